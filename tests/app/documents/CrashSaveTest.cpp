@@ -14,12 +14,11 @@
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "WideText.h"
 #include "ZEProjDoc.h"
 #include "ZEQtText.h"
 
 namespace {
-
-CVXWString W(const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); }
 
 // One numbered save: "Seq" and as many children as "Count" says.
 template <class Doc>

@@ -14,22 +14,14 @@
 #include <tinyxml2.h>
 #include <unistd.h>
 
+#include "FileText.h"
 #include "TempDir.h"
+#include "WideText.h"
 #include "ZEProjDoc.h"
 #include "ZEQtText.h"
 #include "ZEXmlTextWriter.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-CVXWString W(const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); }
 
 class Documents : public ::testing::Test {
 protected:

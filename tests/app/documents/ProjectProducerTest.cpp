@@ -16,7 +16,9 @@
 #include "ZEGPObjectXml.h"
 #include <tinyxml2.h>
 
+#include "FileText.h"
 #include "TempDir.h"
+#include "WideText.h"
 #include "ZEProjectContent.h"
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
@@ -25,15 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-CVXWString W(const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); }
 std::string U(const CVXWString& text) { return ZE_ToUtf8(text); }
 
 // A media bin whose entries store their paths through the document, as the

@@ -6,6 +6,9 @@
 
 #include "../../support/MachineSettingsFile.h"
 
+// The loopback server's certificate and key.
+inline const std::string kFixtures = QV_TEST_FIXTURES;
+
 class MachineSettings : public MachineSettingsFile {
 public:
     MachineSettings(const std::string& host, const std::string& caBundle)

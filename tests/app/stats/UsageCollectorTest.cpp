@@ -30,7 +30,6 @@
 namespace {
 
 using Reply = LoopbackServer::Reply;
-const std::string kFixtures = QV_TEST_FIXTURES;
 
 // A trigger for a path with one "face" pair after the agent's id.
 class FaceTrigger : public CQFUBPMTrigger {

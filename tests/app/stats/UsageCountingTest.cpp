@@ -26,7 +26,6 @@
 namespace {
 
 using Reply = LoopbackServer::Reply;
-const std::string kFixtures = QV_TEST_FIXTURES;
 
 // The statistics host (none when empty), trusting the server's certificate.
 class HostSetting : public MachineSettings {

@@ -27,7 +27,7 @@
 namespace vxtest {
 namespace {
 
-constexpr int kW = 48, kH = 27;
+constexpr int kPassW = 48, kPassH = 27;
 
 // A class and values that leave the picture as it is.
 struct PassCase {
@@ -35,7 +35,7 @@ struct PassCase {
     VXEffectValues neutral;
 };
 
-const PassCase kCases[] = {
+const PassCase kPassCases[] = {
     {"LiftGainGamma", {{"u_lift", {50}}, {"u_gain", {50}}, {"u_gamma", {1.0f}}}},
 };
 
@@ -43,12 +43,12 @@ const PassCase kCases[] = {
 // one row or column off shows.
 STVXEFFECT_PICTURE Ramps()
 {
-    STVXEFFECT_PICTURE picture{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 4)};
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = &picture.rgba[(size_t(y) * kW + x) * 4];
-            p[0] = uint8_t(x * 255 / (kW - 1));
-            p[1] = uint8_t(y * 255 / (kH - 1));
+    STVXEFFECT_PICTURE picture{kPassW, kPassH, std::vector<uint8_t>(size_t(kPassW) * kPassH * 4)};
+    for (int y = 0; y < kPassH; ++y)
+        for (int x = 0; x < kPassW; ++x) {
+            uint8_t* p = &picture.rgba[(size_t(y) * kPassW + x) * 4];
+            p[0] = uint8_t(x * 255 / (kPassW - 1));
+            p[1] = uint8_t(y * 255 / (kPassH - 1));
             p[2] = uint8_t((x * 7 + y * 13) % 256);
             p[3] = 255;
         }
@@ -67,14 +67,15 @@ protected:
     {
         std::string error;
         STVXEFFECT_CHAIN built = VXBuildCatalogChain(
-            Manager()->GetRendPool(), &m_cache, RowOf(c.key), values, std::span(&m_picture, 1), kW, kH, {}, 0, error);
+            Manager()->GetRendPool(), &m_cache, RowOf(c.key), values, std::span(&m_picture, 1), kPassW, kPassH, {}, 0,
+            error);
         EXPECT_TRUE(built.chain) << error;
         return built;
     }
     static std::vector<uint8_t> Draw(STVXEFFECT_CHAIN& built)
     {
-        RenderTarget target(kW, kH);
-        EXPECT_TRUE(built.chain && built.chain->RenderToTarget(target.FrameBuffer(), 0, 0, kW, kH));
+        RenderTarget target(kPassW, kPassH);
+        EXPECT_TRUE(built.chain && built.chain->RenderToTarget(target.FrameBuffer(), 0, 0, kPassW, kPassH));
         return target.Read();
     }
     // Whether a phase of the chain runs the pass-through program.
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(CatalogPassThrough, AtNeutralValuesThePictureIsTheFullSourcesByteForByte)
 {
-    for (const PassCase& c : kCases) {
+    for (const PassCase& c : kPassCases) {
         SCOPED_TRACE(c.key);
         STVXEFFECT_CHAIN passing = Build(c, c.neutral);
         ASSERT_TRUE(passing.chain);
@@ -151,7 +152,7 @@ TEST_F(CatalogPassThrough, OnlyTheSourcesOwnNeutralValuesPassThrough)
 
 TEST_F(CatalogPassThrough, AKeptChainTakesTheSourceItsValuesNeedEachFrame)
 {
-    const PassCase& c = kCases[0];
+    const PassCase& c = kPassCases[0];
     const STVXGLVF_EFFECT_ROW& row = RowOf(c.key);
     STVXEFFECT_CHAIN kept = Build(c, c.neutral);
     ASSERT_TRUE(kept.chain);

@@ -16,8 +16,8 @@
 namespace vxtest {
 namespace {
 
-constexpr uint32_t kWidth = 32;
-constexpr uint32_t kHeight = 16;
+constexpr uint32_t kSourceWidth = 32;
+constexpr uint32_t kSourceHeight = 16;
 
 // A pack source with its own type id (the program cache keys on it).
 class PackSourceEffect : public PackTestEffect {
@@ -38,27 +38,27 @@ class ChainPackSource : public GLChainTest {
 protected:
     std::unique_ptr<CVXGLVFChain> MakeChain()
     {
-        return std::make_unique<CVXGLVFChain>(static_cast<float>(kWidth), static_cast<float>(kHeight),
+        return std::make_unique<CVXGLVFChain>(static_cast<float>(kSourceWidth), static_cast<float>(kSourceHeight),
                                               Manager()->GetRendPool(), Manager()->GetProgramCache());
     }
     static int At(const std::vector<uint8_t>& pixels, int x, int y, int channel)
     {
-        return pixels[(static_cast<size_t>(y) * kWidth + x) * 4 + channel];
+        return pixels[(static_cast<size_t>(y) * kSourceWidth + x) * 4 + channel];
     }
 };
 
 TEST_F(ChainPackSource, OverlayDrawsTheSecondInputOverTheFirst)
 {
-    const FlatPicture bottom(kWidth, kHeight, 200, 40, 0, 255);
-    const FlatPicture top(kWidth, kHeight, 0, 60, 220, 128);
+    const FlatPicture bottom(kSourceWidth, kSourceHeight, 200, 40, 0, 255);
+    const FlatPicture top(kSourceWidth, kSourceHeight, 0, 60, 220, 128);
     auto chain = MakeChain();
     CVXGLVFNode* overlay = chain->AddEffect(new PackSourceEffect(9010, "overlay.frag", 2));
     CVXGLVFNode::Connect(chain->AddInput(bottom.MakeInput(Manager()->GetRendPool())), overlay);
     CVXGLVFNode::Connect(chain->AddInput(top.MakeInput(Manager()->GetRendPool())), overlay);
     ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
 
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kSourceWidth, kSourceHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kSourceWidth, kSourceHeight));
     const std::vector<uint8_t> pixels = target.Read();
     // "Over" in linear light on an opaque bottom: opaque, the colours mixed
     // by the top's alpha.
@@ -87,7 +87,7 @@ TEST_F(ChainPackSource, TransformPlacesFadesAndLeavesTheOutsideTransparent)
         {0.0f, {{12, 8, 128}, {9, 5, 128}, {22, 10, 128}, {4, 8, 0}, {28, 8, 0}, {16, 2, 0}, {16, 14, 0}}},
         {90.0f, {{16, 1, 128}, {16, 14, 128}, {13, 8, 128}, {9, 5, 0}, {22, 10, 0}, {4, 8, 0}}},
     };
-    const FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
+    const FlatPicture picture(kSourceWidth, kSourceHeight, 200, 100, 50, 255);
     for (const Case& c : cases) {
         CVXGLVFEFParam param;
         auto* transform = new CVXGLVFTransformEffect(&param);
@@ -103,8 +103,8 @@ TEST_F(ChainPackSource, TransformPlacesFadesAndLeavesTheOutsideTransparent)
                              chain->AddEffect(transform));
         ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
 
-        RenderTarget target(kWidth, kHeight);
-        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        RenderTarget target(kSourceWidth, kSourceHeight);
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kSourceWidth, kSourceHeight));
         const std::vector<uint8_t> pixels = target.Read();
         for (const Probe& probe : c.probes)
             EXPECT_NEAR(At(pixels, probe.x, probe.y, 3), probe.alpha, 2)

@@ -19,12 +19,12 @@
 namespace vxtest {
 namespace {
 
-constexpr uint32_t kWidth = 32;
-constexpr uint32_t kHeight = 16;
+constexpr uint32_t kChainWidth = 32;
+constexpr uint32_t kChainHeight = 16;
 
 class ChainRender : public GLChainTest {
 protected:
-    std::unique_ptr<CVXGLVFChain> MakeChain(uint32_t width = kWidth, uint32_t height = kHeight)
+    std::unique_ptr<CVXGLVFChain> MakeChain(uint32_t width = kChainWidth, uint32_t height = kChainHeight)
     {
         return std::make_unique<CVXGLVFChain>(static_cast<float>(width), static_cast<float>(height),
                                               Manager()->GetRendPool(), Manager()->GetProgramCache());
@@ -67,7 +67,7 @@ struct CurveCase {
 // What the chain must produce: the input's BT.709 curve expanded to linear
 // light (unless the effect takes encoded values), multiplied, compressed to
 // the output curve; alpha passes (postmultiplied output).
-int Expected(const CurveCase& c, int channel)
+int ExpectedLevel(const CurveCase& c, int channel)
 {
     if (channel == 3)
         return c.alpha;
@@ -82,7 +82,7 @@ class ChainCurves : public ChainRender, public ::testing::WithParamInterface<Cur
 TEST_P(ChainCurves, FlatInputThroughEffectFollowsTheCurves)
 {
     const CurveCase& c = GetParam();
-    FlatPicture picture(kWidth, kHeight, c.rgb[0], c.rgb[1], c.rgb[2], c.alpha);
+    FlatPicture picture(kChainWidth, kChainHeight, c.rgb[0], c.rgb[1], c.rgb[2], c.alpha);
     // An effect on encoded values keeps the alpha type, so nothing linear is
     // put in front of it.
     const bool encoded = c.effectFlags & VXGLVF_EF_GAMMA_ENCODED;
@@ -90,9 +90,9 @@ TEST_P(ChainCurves, FlatInputThroughEffectFollowsTheCurves)
                                                                encoded ? VXGLVF_ALPHA_KEEP : VXGLVF_ALPHA_PREMULTIPLIED));
     ASSERT_TRUE(chain->SetOutput(c.outputCurve, nullptr));
 
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
-    const int expected[4] = {Expected(c, 0), Expected(c, 1), Expected(c, 2), Expected(c, 3)};
+    RenderTarget target(kChainWidth, kChainHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
+    const int expected[4] = {ExpectedLevel(c, 0), ExpectedLevel(c, 1), ExpectedLevel(c, 2), ExpectedLevel(c, 3)};
     ExpectFlat(target.Read(), expected);
 
     // Linear light only where the effect needs it.
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChainCurves,
 
 TEST_F(ChainRender, FixUpInsertsConversionsAndEndsWithDither)
 {
-    FlatPicture picture(kWidth, kHeight, 10, 20, 30, 128);
+    FlatPicture picture(kChainWidth, kChainHeight, 10, 20, 30, 128);
     auto chain = MultiplyChain(picture, new MultiplyTestEffect(0.5f));
     ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
 
@@ -129,35 +129,35 @@ TEST_F(ChainRender, TransparentPixelsStayTransparentBlack)
 {
     // Premultiplied in the middle, divided at the end: alpha 0 must not
     // divide by zero.
-    FlatPicture picture(kWidth, kHeight, 200, 100, 50, 0);
+    FlatPicture picture(kChainWidth, kChainHeight, 200, 100, 50, 0);
     auto chain = MultiplyChain(picture, new MultiplyTestEffect(0.5f));
     ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kChainWidth, kChainHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
     const int expected[4] = {0, 0, 0, 0};
     ExpectFlat(target.Read(), expected);
 }
 
 TEST_F(ChainRender, EffectWithOwnPhaseIsReadThroughATexture)
 {
-    FlatPicture picture(kWidth, kHeight, 10, 20, 30, 255);
+    FlatPicture picture(kChainWidth, kChainHeight, 10, 20, 30, 255);
     auto chain = MultiplyChain(picture, new MultiplyTestEffect(1.0f, VXGLVF_EF_OWN_PHASE));
     ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
     ASSERT_EQ(chain->GetPhases().size(), 3u);
     EXPECT_EQ(chain->GetPhases()[1]->m_pOutput->GetTypeId(), MultiplyTestEffect::kTypeId);
 
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kChainWidth, kChainHeight);
+    ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
     const int expected[4] = {10, 20, 30, 255};
     ExpectFlat(target.Read(), expected);
-    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, 0, kHeight));
+    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, 0, kChainHeight));
 }
 
 TEST_F(ChainRender, CompiledOnceAndRenderedPerFrame)
 {
     CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
     CVXGLVFRendPool* pool = Manager()->GetRendPool();
-    FlatPicture picture(kWidth, kHeight, 200, 100, 50, 255);
+    FlatPicture picture(kChainWidth, kChainHeight, 200, 100, 50, 255);
     auto* effect = new MultiplyTestEffect(1.0f);
     auto chain = MakeChain();
     auto* input = picture.MakeInput(pool);
@@ -166,17 +166,17 @@ TEST_F(ChainRender, CompiledOnceAndRenderedPerFrame)
     const size_t programs = cache->GetProgramCount();
     const CVXGLVFMDObject* program = chain->GetPhases().back()->GetProgram();
 
-    RenderTarget target(kWidth, kHeight);
+    RenderTarget target(kChainWidth, kChainHeight);
     uint32_t warmObjects = 0;
     struct Frame {
         uint8_t value;
         float factor;
     };
     for (const Frame& frame : {Frame{200, 1.0f}, Frame{100, 1.0f}, Frame{60, 1.0f}, Frame{240, 1.0f}}) {
-        FlatPicture next(kWidth, kHeight, frame.value, frame.value, frame.value, 255);
+        FlatPicture next(kChainWidth, kChainHeight, frame.value, frame.value, frame.value, 255);
         input->SetPixelData(next.pixels.data());
         effect->SetFactor(frame.factor);
-        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
         const int expected[4] = {frame.value, frame.value, frame.value, 255};
         ExpectFlat(target.Read(), expected);
         // Once warm, a frame makes no GL object.
@@ -191,14 +191,14 @@ TEST_F(ChainRender, CompiledOnceAndRenderedPerFrame)
 
 TEST_F(ChainRender, UniformChangesReachTheNextFrame)
 {
-    FlatPicture picture(kWidth, kHeight, 200, 200, 200, 255);
+    FlatPicture picture(kChainWidth, kChainHeight, 200, 200, 200, 255);
     auto* effect = new MultiplyTestEffect(1.0f, VXGLVF_EF_GAMMA_ENCODED, VXGLVF_ALPHA_KEEP);
     auto chain = MultiplyChain(picture, effect);
     ASSERT_TRUE(chain->SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-    RenderTarget target(kWidth, kHeight);
+    RenderTarget target(kChainWidth, kChainHeight);
     for (float factor : {1.0f, 0.5f, 0.25f}) {
         effect->SetFactor(factor);
-        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        ASSERT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
         const int v = ToByte(200.0 / 255.0 * factor);
         const int expected[4] = {v, v, v, 255};
         ExpectFlat(target.Read(), expected);
@@ -217,14 +217,14 @@ TEST_P(ChainFailure, FailsAndDrawsNothing)
 {
     CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
     const size_t programs = cache->GetProgramCount();
-    FlatPicture picture(kWidth, kHeight, 10, 20, 30, 255);
+    FlatPicture picture(kChainWidth, kChainHeight, 10, 20, 30, 255);
     auto chain = MakeChain();
     CVXGLVFNode::Connect(chain->AddInput(picture.MakeInput(Manager()->GetRendPool())),
                          chain->AddEffect(GetParam().make()));
     EXPECT_FALSE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
 
-    RenderTarget target(kWidth, kHeight);
-    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kChainWidth, kChainHeight);
+    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
     const int untouched[4] = {255, 0, 255, 255};
     ExpectFlat(target.Read(), untouched);
     // The input's program may be new; the broken one is never kept.
@@ -259,8 +259,8 @@ TEST_F(ChainRender, UnfixableGraphEndsTheFixUp)
     auto chain = MakeChain();
     CVXGLVFNode::Connect(chain->AddEffect(new OrphanSource()), chain->AddEffect(new MultiplyTestEffect(1.0f)));
     EXPECT_FALSE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
-    RenderTarget target(kWidth, kHeight);
-    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kChainWidth, kChainHeight);
+    EXPECT_FALSE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
 }
 
 TEST_F(ChainRender, EmptyChainHasNoOutput)
@@ -372,7 +372,7 @@ TEST_F(ChainRender, OutputRectangleCurvesAndPrimaries)
         std::vector<ReportingInput*> inputs;
         double linear = 0;
         for (const Input& in : row.inputs) {
-            pictures.emplace_back(kWidth, kHeight, in.grey, in.grey, in.grey, 255);
+            pictures.emplace_back(kChainWidth, kChainHeight, in.grey, in.grey, in.grey, 255);
             inputs.push_back(new ReportingInput(pictures.back(), in.colorSpace, in.curve, in.ownPhase,
                                                 Manager()->GetRendPool()));
             linear += toLinear(in) / double(row.inputs.size());

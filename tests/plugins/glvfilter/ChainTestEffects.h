@@ -202,5 +202,10 @@ inline int ToByte(double v)
 {
     return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
+// Rec. 709 luma of an 8-bit RGB(A) pixel, in levels.
+inline double Luma(const uint8_t* px)
+{
+    return 0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2];
+}
 
 } // namespace vxtest

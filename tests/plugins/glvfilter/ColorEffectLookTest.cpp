@@ -11,8 +11,8 @@
 namespace vxtest {
 namespace {
 
-constexpr int kW = 32;
-constexpr int kH = 18;
+constexpr int kColourW = 32;
+constexpr int kColourH = 18;
 
 // Settings that must give the input (within one level). Effects whose
 // defaults are not neutral get the setting that switches them off. Effects
@@ -90,7 +90,7 @@ class ColorEffectLook : public EffectLookTest {};
 
 TEST_F(ColorEffectLook, NeutralSettingsGiveTheInput)
 {
-    const LookPicture scene = Scene(kW, kH);
+    const LookPicture scene = Scene(kColourW, kColourH);
     for (const NeutralCase& c : kNeutral) {
         SCOPED_TRACE(c.key);
         const LookPicture out = Render(c.key, With(c.key, c.changes), scene, c.time);
@@ -101,14 +101,14 @@ TEST_F(ColorEffectLook, NeutralSettingsGiveTheInput)
 // Grey at the grayscale defaults and at saturation level 0: R = G = B.
 TEST_F(ColorEffectLook, GreyLooksHaveEqualChannels)
 {
-    const LookPicture bars = ColourBars(kW, kH);
+    const LookPicture bars = ColourBars(kColourW, kColourH);
     for (const auto& [key, changes] : {std::pair<const char*, LookValues>{"Grayscale", {}},
                                         std::pair<const char*, LookValues>{"Saturation", {{"Level", "0.0"}}}}) {
         SCOPED_TRACE(key);
         const LookPicture out = Render(key, With(key, changes), bars);
         int spread = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
+        for (int y = 0; y < kColourH; ++y)
+            for (int x = 0; x < kColourW; ++x) {
                 const uint8_t* c = out.At(x, y);
                 spread = std::max(spread, std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}));
             }

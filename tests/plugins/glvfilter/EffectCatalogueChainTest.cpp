@@ -20,8 +20,8 @@
 namespace vxtest {
 namespace {
 
-constexpr uint32_t kWidth = 16;
-constexpr uint32_t kHeight = 8;
+constexpr uint32_t kCatalogueWidth = 16;
+constexpr uint32_t kCatalogueHeight = 8;
 
 // A source that reads every uniform and sampler of the row (the chain
 // declares them) and passes its first input on.
@@ -93,7 +93,8 @@ protected:
         effect->BindUniforms();
         effect->AppendServiceSamplers();
         auto chain = std::make_unique<CVXGLVFChain>(
-            static_cast<float>(kWidth), static_cast<float>(kHeight), Manager()->GetRendPool(), &m_cache);
+            static_cast<float>(kCatalogueWidth), static_cast<float>(kCatalogueHeight), Manager()->GetRendPool(),
+            &m_cache);
         CVXGLVFNode* node = chain->AddEffect(effect);
         for (int i = 0; i < effect->GetInputCount(); ++i)
             CVXGLVFNode::Connect(chain->AddInput(m_picture.MakeInput(Manager()->GetRendPool())), node);
@@ -103,8 +104,8 @@ protected:
     {
         if (!chain.SetOutput(VXGLVF_GAMMA_SRGB, nullptr))
             return false;
-        RenderTarget target(kWidth, kHeight);
-        return chain.RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight);
+        RenderTarget target(kCatalogueWidth, kCatalogueHeight);
+        return chain.RenderToTarget(target.FrameBuffer(), 0, 0, kCatalogueWidth, kCatalogueHeight);
     }
     CVXGLVFEFParam* Store(const STVXGLVF_EFFECT_ROW& row)
     {
@@ -113,7 +114,7 @@ protected:
 
     CVXGLVFProgramCache m_cache;
     std::map<int, CVXGLVFEFParam> m_stores;
-    const FlatPicture m_picture{kWidth, kHeight, 40, 120, 200, 255};
+    const FlatPicture m_picture{kCatalogueWidth, kCatalogueHeight, 40, 120, 200, 255};
 
 private:
     CVXGLVFShaderLib* m_pPrevious = nullptr;
@@ -181,7 +182,8 @@ TEST_F(EffectCatalogueChain, MissingSourceFailsWithoutCachingAnotherText)
     std::string key;
     EXPECT_EQ(missing->GetShaderSource(key), nullptr);
     auto failing = std::make_unique<CVXGLVFChain>(
-        static_cast<float>(kWidth), static_cast<float>(kHeight), Manager()->GetRendPool(), &m_cache);
+        static_cast<float>(kCatalogueWidth), static_cast<float>(kCatalogueHeight), Manager()->GetRendPool(),
+        &m_cache);
     CVXGLVFNode::Connect(failing->AddInput(m_picture.MakeInput(Manager()->GetRendPool())), failing->AddEffect(missing));
     EXPECT_FALSE(failing->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
     EXPECT_EQ(m_cache.GetProgramCount(), programs);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "GLChainTest.h"
+#include "MltFramePtr.h"
 #include "MltProfile.h"
 #include "VXGLVFCatalogEffects.h"
 
@@ -16,11 +17,7 @@ namespace {
 struct ProducerCloser {
     void operator()(mlt_producer producer) const { mlt_producer_close(producer); }
 };
-struct FrameCloser {
-    void operator()(mlt_frame frame) const { mlt_frame_close(frame); }
-};
 using ProducerPtr = std::unique_ptr<struct mlt_producer_s, ProducerCloser>;
-using FramePtr = std::unique_ptr<struct mlt_frame_s, FrameCloser>;
 
 class EffectFrameData : public MltTest {
 protected:

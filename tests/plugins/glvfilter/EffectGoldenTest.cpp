@@ -20,8 +20,8 @@
 namespace vxtest {
 namespace {
 
-constexpr int kWidth = 160;
-constexpr int kHeight = 90;
+constexpr int kGoldenWidth = 160;
+constexpr int kGoldenHeight = 90;
 
 struct Golden {
     const char* key;
@@ -123,9 +123,9 @@ class EffectGolden : public SheetRenderTest, public ::testing::WithParamInterfac
 TEST_P(EffectGolden, MatchesItsPicture)
 {
     const Golden& golden = GetParam();
-    const STVXEFFECT_PICTURE picture = Render(golden.key, kWidth, kHeight, {golden.progress, golden.time});
-    ASSERT_EQ(picture.rgba.size(), size_t(kWidth) * kHeight * 4);
-    const QImage drawn(picture.rgba.data(), kWidth, kHeight, kWidth * 4, QImage::Format_RGBA8888);
+    const STVXEFFECT_PICTURE picture = Render(golden.key, kGoldenWidth, kGoldenHeight, {golden.progress, golden.time});
+    ASSERT_EQ(picture.rgba.size(), size_t(kGoldenWidth) * kGoldenHeight * 4);
+    const QImage drawn(picture.rgba.data(), kGoldenWidth, kGoldenHeight, kGoldenWidth * 4, QImage::Format_RGBA8888);
     const std::string path = GoldenPath(golden.key);
     if (const char* out = std::getenv("VX_GOLDEN_OUT"); out && *out) {
         const std::string copy = std::string(out) + "/" + golden.key + ".png";
@@ -139,8 +139,8 @@ TEST_P(EffectGolden, MatchesItsPicture)
     QImage expected(QString::fromStdString(path));
     ASSERT_FALSE(expected.isNull()) << "no golden picture " << path << " (VX_REWRITE_GOLDEN=1 writes it)";
     expected = expected.convertToFormat(QImage::Format_RGBA8888);
-    ASSERT_EQ(expected.width(), kWidth);
-    ASSERT_EQ(expected.height(), kHeight);
+    ASSERT_EQ(expected.width(), kGoldenWidth);
+    ASSERT_EQ(expected.height(), kGoldenHeight);
     const Agreement a = Compare(expected, picture);
     EXPECT_GE(a.within2, 0.995) << golden.key << ": most off by " << a.most;
     EXPECT_LE(a.most, 8) << golden.key << ": " << 100.0 * a.within2 << " % within 2 levels";

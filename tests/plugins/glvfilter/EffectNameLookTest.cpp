@@ -28,11 +28,6 @@ protected:
     }
 };
 
-double Luma(const uint8_t* p)
-{
-    return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
-}
-
 // Flames at height 50 rise from the bottom edge over about half the frame:
 // the bottom quarter is mostly fire (bright, red over green over blue), the
 // band above it partly, and the top quarter keeps the picture.

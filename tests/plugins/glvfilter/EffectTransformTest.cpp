@@ -12,7 +12,7 @@
 namespace vxtest {
 namespace {
 
-constexpr float kW = 1920.0f, kH = 1080.0f;
+constexpr float kFrameW = 1920.0f, kFrameH = 1080.0f;
 
 struct Point {
     float x, y;
@@ -37,9 +37,9 @@ VXMatrix4 Placed(float rotation, float scale, float x, float y)
     VXMatrix4 model;
     model.Identity();
     VXVector3 size;
-    size.Set(kW, kH, 1.0f);
+    size.Set(kFrameW, kFrameH, 1.0f);
     model.Scale_i(&size, &model);
-    effect.ApplyTransform(model, kW, kH);
+    effect.ApplyTransform(model, kFrameW, kFrameH);
     return model;
 }
 
@@ -54,7 +54,7 @@ TEST(EffectTransform, NeutralValuesLeaveThePictureInPlace)
     VXMatrix4 unplaced;
     unplaced.Identity();
     VXVector3 size;
-    size.Set(kW, kH, 1.0f);
+    size.Set(kFrameW, kFrameH, 1.0f);
     unplaced.Scale_i(&size, &unplaced);
     ExpectSame(Placed(0.0f, 1.0f, 0.0f, 0.0f), unplaced, "neutral");
     // Values read from a project may be anything: a non-finite one counts as

@@ -33,7 +33,7 @@ constexpr double kTolerance = 3.0;
 constexpr const char* kOrange = "0xff8000ff";
 constexpr const char* kBlue = "0x2060ffff";
 
-STVXEFFECT_PICTURE Flat(uint8_t r, uint8_t g, uint8_t b)
+STVXEFFECT_PICTURE FlatFrame(uint8_t r, uint8_t g, uint8_t b)
 {
     STVXEFFECT_PICTURE p{kWidth, kHeight, {}};
     for (int i = 0; i < kWidth * kHeight; ++i)
@@ -62,7 +62,7 @@ STVXEFFECT_PICTURE OnServiceCurve(STVXEFFECT_PICTURE picture)
     return picture;
 }
 
-double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+double MeanByteDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
     double sum = 0.0;
     for (size_t i = 0; i < a.size(); ++i)
@@ -178,7 +178,7 @@ TEST_F(EndToEndLookTest, OneFilterPerFamilyMatchesTheDirectRenderTheRightWayUp)
         "VXGLVF.Glitch.01",            // effects/video
         "VXGLVF.Shaep.Circle",         // shapes
     };
-    const STVXEFFECT_PICTURE orange[] = {Flat(0xff, 0x80, 0x00)};
+    const STVXEFFECT_PICTURE orange[] = {FlatFrame(0xff, 0x80, 0x00)};
     constexpr int kPosition = 25;
     const STVXEFFECT_MOMENT moment{0.5f, kPosition / 25.0f};
     for (const char* id : ids) {
@@ -201,8 +201,8 @@ TEST_F(EndToEndLookTest, OneFilterPerFamilyMatchesTheDirectRenderTheRightWayUp)
             direct = Direct(effect->GetTypeId(), ValuesOf(*effect), inputs, moment);
         }
         ASSERT_EQ(direct.rgba.size(), service.size());
-        EXPECT_LE(MeanDifference(service, direct.rgba), kTolerance)
-            << "the effect moves its input by " << MeanDifference(gradient.rgba, direct.rgba);
+        EXPECT_LE(MeanByteDifference(service, direct.rgba), kTolerance)
+            << "the effect moves its input by " << MeanByteDifference(gradient.rgba, direct.rgba);
         Release();
     }
 }
@@ -221,7 +221,7 @@ TEST_F(EndToEndLookTest, ATransitionHalfwayMatchesTheDirectRender)
         {"VXGLVF.TR.Wipe.To", 178, {{"u_reverse", {1}}, {"u_direction_type", {0}}}},
         {"VXGLVF.TR.Circle.Open.Close", 286, {{"u_reverse", {1}}, {"u_direction_type", {0}}}},
     };
-    const STVXEFFECT_PICTURE inputs[] = {Flat(0xff, 0x80, 0x00), Flat(0x20, 0x60, 0xff)};
+    const STVXEFFECT_PICTURE inputs[] = {FlatFrame(0xff, 0x80, 0x00), FlatFrame(0x20, 0x60, 0xff)};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         mlt_tractor tractor = mlt_tractor_new();
@@ -241,7 +241,7 @@ TEST_F(EndToEndLookTest, ATransitionHalfwayMatchesTheDirectRender)
         ASSERT_EQ(service.size(), size_t(kWidth) * kHeight * 4);
         const STVXEFFECT_PICTURE direct = Direct(c.typeId, c.values, inputs, {0.5f, 0.2f});
         ASSERT_EQ(direct.rgba.size(), service.size());
-        EXPECT_LE(MeanDifference(service, direct.rgba), kTolerance);
+        EXPECT_LE(MeanByteDifference(service, direct.rgba), kTolerance);
     }
 }
 

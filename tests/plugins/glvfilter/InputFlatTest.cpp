@@ -19,8 +19,8 @@
 namespace vxtest {
 namespace {
 
-constexpr int kWidth = 8;
-constexpr int kHeight = 4;
+constexpr int kFlatWidth = 8;
+constexpr int kFlatHeight = 4;
 
 class FlatInputs : public GLChainTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         mlt_properties_set_int(properties.get(), "rgb_corder", bgr);
         mlt_properties_set_int(properties.get(), "premtp_alpha", premultiplied);
         std::unique_ptr<CVXGLVFImgData> record(
-            VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), format, kWidth, kHeight));
+            VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), format, kFlatWidth, kFlatHeight));
         if (record)
             record->SetImage(bytes.data());
         return record;
@@ -41,25 +41,25 @@ protected:
     // curve, postmultiplied; the rows as GL reads them (bottom first).
     std::vector<uint8_t> Render(CVXGLVFImgData& record, bool flip = false)
     {
-        CVXGLVFChain chain(kWidth, kHeight, Manager()->GetRendPool(), Manager()->GetProgramCache());
+        CVXGLVFChain chain(kFlatWidth, kFlatHeight, Manager()->GetRendPool(), Manager()->GetProgramCache());
         chain.AddInput(record.GiveInputToChain());
         if (flip)
             chain.AddOutputEffect(new CVXGLVFFFixEffect());
         EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-        RenderTarget target(kWidth, kHeight);
-        EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+        RenderTarget target(kFlatWidth, kFlatHeight);
+        EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kFlatWidth, kFlatHeight));
         return target.Read();
     }
     static std::vector<uint8_t> Fill(int channels, std::vector<uint8_t> pixel)
     {
         std::vector<uint8_t> bytes;
-        for (int i = 0; i < kWidth * kHeight; ++i)
+        for (int i = 0; i < kFlatWidth * kFlatHeight; ++i)
             bytes.insert(bytes.end(), pixel.begin(), pixel.begin() + channels);
         return bytes;
     }
     static void ExpectEvery(const std::vector<uint8_t>& pixels, const std::vector<int>& rgba, int tolerance = 1)
     {
-        ASSERT_EQ(pixels.size(), static_cast<size_t>(kWidth * kHeight * 4));
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(kFlatWidth * kFlatHeight * 4));
         for (size_t i = 0; i < pixels.size(); ++i)
             ASSERT_NEAR(pixels[i], rgba[i % 4], tolerance) << "byte " << i;
     }
@@ -132,27 +132,27 @@ TEST_F(FlatInputs, OutputFlipReversesTheRows)
 {
     // Top half red, bottom half blue.
     std::vector<uint8_t> bytes;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            bytes.insert(bytes.end(), y < kHeight / 2 ? std::initializer_list<uint8_t>{255, 0, 0, 255}
+    for (int y = 0; y < kFlatHeight; ++y)
+        for (int x = 0; x < kFlatWidth; ++x)
+            bytes.insert(bytes.end(), y < kFlatHeight / 2 ? std::initializer_list<uint8_t>{255, 0, 0, 255}
                                                       : std::initializer_list<uint8_t>{0, 0, 255, 255});
     auto plain = Record(mlt_image_rgba, 0, 0, bytes);
     auto flipped = Record(mlt_image_rgba, 0, 0, bytes);
     ASSERT_TRUE(plain && flipped);
     const std::vector<uint8_t> a = Render(*plain);
     const std::vector<uint8_t> b = Render(*flipped, true);
-    const size_t row = kWidth * 4;
-    EXPECT_NE(a[0], a[(kHeight - 1) * row]); // the two halves differ
-    for (int y = 0; y < kHeight; ++y)
+    const size_t row = kFlatWidth * 4;
+    EXPECT_NE(a[0], a[(kFlatHeight - 1) * row]); // the two halves differ
+    for (int y = 0; y < kFlatHeight; ++y)
         for (size_t i = 0; i < row; ++i)
-            ASSERT_EQ(b[y * row + i], a[(kHeight - 1 - y) * row + i]) << "row " << y;
+            ASSERT_EQ(b[y * row + i], a[(kFlatHeight - 1 - y) * row + i]) << "row " << y;
 }
 
 TEST_F(FlatInputs, OneChannelRequestShowsGrey)
 {
-    CVXGLVFImgData record(kWidth, kHeight, mlt_image_rgb, Manager()->GetRendPool());
+    CVXGLVFImgData record(kFlatWidth, kFlatHeight, mlt_image_rgb, Manager()->GetRendPool());
     ASSERT_TRUE(record.CreateFlatInput(CVXGLVFImgData::kRequestGrey));
-    const std::vector<uint8_t> bytes(kWidth * kHeight, 90);
+    const std::vector<uint8_t> bytes(kFlatWidth * kFlatHeight, 90);
     record.SetImage(bytes.data());
     ExpectEvery(Render(record), {90, 90, 90, 255});
 }
@@ -165,7 +165,7 @@ TEST_F(FlatInputs, CachedChainTakesNewPixelsThroughItsRecord)
     std::vector<uint8_t> second = Fill(4, {40, 50, 60, 255});
     auto record = Record(mlt_image_rgba, 0, 0, first);
     ASSERT_NE(record, nullptr);
-    auto chain = std::make_unique<CVXGLVFChain>(kWidth, kHeight, Manager()->GetRendPool(),
+    auto chain = std::make_unique<CVXGLVFChain>(kFlatWidth, kFlatHeight, Manager()->GetRendPool(),
                                                 Manager()->GetProgramCache());
     chain->AddInput(record->GiveInputToChain());
     EXPECT_EQ(record->GiveInputToChain(), nullptr); // given once
@@ -174,12 +174,12 @@ TEST_F(FlatInputs, CachedChainTakesNewPixelsThroughItsRecord)
     const CVXGLVFEFData::ImageKey key{nullptr, 1000};
     data.SetImage(key, record.release());
 
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(data.GetChain()->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kFlatWidth, kFlatHeight);
+    ASSERT_TRUE(data.GetChain()->RenderToTarget(target.FrameBuffer(), 0, 0, kFlatWidth, kFlatHeight));
     ExpectEvery(target.Read(), {10, 20, 30, 255});
     ASSERT_NE(data.FindImage(key), nullptr);
     data.FindImage(key)->SetImage(second.data());
-    ASSERT_TRUE(data.GetChain()->RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    ASSERT_TRUE(data.GetChain()->RenderToTarget(target.FrameBuffer(), 0, 0, kFlatWidth, kFlatHeight));
     ExpectEvery(target.Read(), {40, 50, 60, 255});
     EXPECT_EQ(data.FindImage({nullptr, 1001}), nullptr);
 }

@@ -21,8 +21,8 @@
 namespace vxtest {
 namespace {
 
-constexpr int kWidth = 16;
-constexpr int kHeight = 8;
+constexpr int kYCbCrWidth = 16;
+constexpr int kYCbCrHeight = 8;
 
 PropertiesPtr FrameProperties(int colorspace, int fullRange)
 {
@@ -37,11 +37,11 @@ std::vector<uint8_t> FrameBytes(int format, uint8_t y, uint8_t cb, uint8_t cr)
 {
     std::vector<uint8_t> bytes;
     if (format == mlt_image_yuv420p) {
-        bytes.assign(kWidth * kHeight, y);
-        bytes.insert(bytes.end(), kWidth * kHeight / 4, cb);
-        bytes.insert(bytes.end(), kWidth * kHeight / 4, cr);
+        bytes.assign(kYCbCrWidth * kYCbCrHeight, y);
+        bytes.insert(bytes.end(), kYCbCrWidth * kYCbCrHeight / 4, cb);
+        bytes.insert(bytes.end(), kYCbCrWidth * kYCbCrHeight / 4, cr);
     } else {
-        for (int i = 0; i < kWidth * kHeight / 2; ++i)
+        for (int i = 0; i < kYCbCrWidth * kYCbCrHeight / 2; ++i)
             bytes.insert(bytes.end(), {y, cb, y, cr});
     }
     return bytes;
@@ -77,17 +77,17 @@ TEST_P(YCbCrColours, ConvertToTheRightRgb)
     const auto& [c, format] = GetParam();
     PropertiesPtr properties = FrameProperties(c.colorspace, c.fullRange);
     std::unique_ptr<CVXGLVFImgData> record(
-        VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), format, kWidth, kHeight));
+        VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), format, kYCbCrWidth, kYCbCrHeight));
     ASSERT_NE(record, nullptr);
     const std::vector<uint8_t> bytes = FrameBytes(format, c.y, c.cb, c.cr);
     record->SetImage(bytes.data());
 
     // The input's own curve out: no gamma work, only the dither.
-    CVXGLVFChain chain(kWidth, kHeight, Manager()->GetRendPool(), Manager()->GetProgramCache());
+    CVXGLVFChain chain(kYCbCrWidth, kYCbCrHeight, Manager()->GetRendPool(), Manager()->GetProgramCache());
     chain.AddInput(record->GiveInputToChain());
     ASSERT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-    RenderTarget target(kWidth, kHeight);
-    ASSERT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    RenderTarget target(kYCbCrWidth, kYCbCrHeight);
+    ASSERT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kYCbCrWidth, kYCbCrHeight));
     const std::vector<uint8_t> pixels = target.Read();
     for (size_t i = 0; i < pixels.size(); i += 4) {
         for (int channel = 0; channel < 3; ++channel)

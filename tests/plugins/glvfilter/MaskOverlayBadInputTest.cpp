@@ -16,8 +16,8 @@
 namespace vxtest {
 namespace {
 
-constexpr int kW = 16;
-constexpr int kH = 9;
+constexpr int kBadInputW = 16;
+constexpr int kBadInputH = 9;
 
 class MaskOverlayBadInput : public MaskOverlayTest {
 protected:
@@ -41,11 +41,11 @@ protected:
         effect->SetFlags(row.flags);
         effect->BindUniforms();
         effect->AppendServiceSamplers();
-        auto chain = std::make_unique<CVXGLVFChain>(static_cast<float>(kW), static_cast<float>(kH),
+        auto chain = std::make_unique<CVXGLVFChain>(static_cast<float>(kBadInputW), static_cast<float>(kBadInputH),
                                                     Manager()->GetRendPool(), &m_cache);
         CVXGLVFNode* node = chain->AddEffect(effect);
         auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
-                                           GL_UNSIGNED_BYTE, kW, kH, Manager()->GetRendPool());
+                                           GL_UNSIGNED_BYTE, kBadInputW, kBadInputH, Manager()->GetRendPool());
         input->SetPixelData(picture.rgba.data());
         CVXGLVFNode::Connect(chain->AddInput(input), node);
         if (!chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr))
@@ -53,17 +53,17 @@ protected:
         GLuint texture = 0, frameBuffer = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kW, kH, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kBadInputW, kBadInputH, 0, GL_RGBA, GL_FLOAT, nullptr);
         glBindTexture(GL_TEXTURE_2D, 0);
         glGenFramebuffers(1, &frameBuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         std::vector<float> pixels;
-        if (chain->RenderToTarget(frameBuffer, 0, 0, kW, kH)) {
-            pixels.resize(static_cast<size_t>(kW) * kH * 4);
+        if (chain->RenderToTarget(frameBuffer, 0, 0, kBadInputW, kBadInputH)) {
+            pixels.resize(static_cast<size_t>(kBadInputW) * kBadInputH * 4);
             glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-            glReadPixels(0, 0, kW, kH, GL_RGBA, GL_FLOAT, pixels.data());
+            glReadPixels(0, 0, kBadInputW, kBadInputH, GL_RGBA, GL_FLOAT, pixels.data());
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         glDeleteFramebuffers(1, &frameBuffer);
@@ -72,21 +72,12 @@ protected:
     }
 };
 
-bool OursToTest(const STVXGLVF_EFFECT_ROW& row)
-{
-    if (!row.shader)
-        return false;
-    const std::string source = row.shader;
-    return (source.rfind("effects/alpha_crop_mask/", 0) == 0 && source.find("shape_mask_blur") == std::string::npos) ||
-           source.rfind("effects/transform/", 0) == 0 || source.rfind("overlays/", 0) == 0;
-}
-
 TEST_F(MaskOverlayBadInput, ExtremeValuesGiveFiniteColoursAndAlphaInRange)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kBadInputW, kBadInputH);
     int rows = 0;
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!OursToTest(row))
+        if (!IsMaskOverlayRow(row))
             continue;
         ++rows;
         for (float v : {0.0f, -1.0f, 100000.0f, -100000.0f}) {
@@ -137,7 +128,7 @@ TEST_F(MaskOverlayBadInput, EveryValueOfTheRowIsActiveInTheProgram)
     const std::string vertex = "#version 150\nin vec2 position;\nout vec2 tc;\nvoid main()\n{\n\ttc = position;\n"
                                "\tgl_Position = vec4(position * 2.0 - 1.0, 0.0, 1.0);\n}\n";
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!OursToTest(row))
+        if (!IsMaskOverlayRow(row))
             continue;
         SCOPED_TRACE(row.key);
         CVXData data;

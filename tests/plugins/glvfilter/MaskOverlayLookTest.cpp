@@ -15,14 +15,6 @@
 namespace vxtest {
 namespace {
 
-constexpr int kW = 96;
-constexpr int kH = 54;
-
-double Luma(const uint8_t* px)
-{
-    return 0.2126 * px[0] + 0.7152 * px[1] + 0.0722 * px[2];
-}
-
 // Pearson correlation of the two pictures' luma.
 double LumaCorrelation(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
@@ -47,19 +39,6 @@ double BrightenedShare(const std::vector<uint8_t>& before, const std::vector<uin
     return static_cast<double>(count) / static_cast<double>(n);
 }
 
-// Share of pixels where the two differ by more than 8 levels in a channel.
-double ChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    size_t count = 0;
-    for (size_t i = 0; i < a.size(); i += 4) {
-        int most = 0;
-        for (int k = 0; k < 4; ++k)
-            most = std::max(most, std::abs(int(a[i + k]) - int(b[i + k])));
-        count += most > 8;
-    }
-    return static_cast<double>(count) / static_cast<double>(a.size() / 4);
-}
-
 class MaskOverlayLook : public MaskOverlayTest {
 protected:
     // The scene as the chain gives it back untouched (sRGB bytes through
@@ -70,7 +49,7 @@ protected:
     }
 };
 
-struct NeutralCase {
+struct NeutralMaskCase {
     const char* key;
     EffectValues values;
     float time;
@@ -85,10 +64,10 @@ struct NeutralCase {
 // stripes, halos and vignettes drawn at every setting.
 TEST_F(MaskOverlayLook, NeutralSettingsGiveThePictureBack)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kSceneW, kSceneH);
     const std::vector<uint8_t> plain = Plain(scene);
     ASSERT_FALSE(plain.empty());
-    const std::vector<NeutralCase> cases = {
+    const std::vector<NeutralMaskCase> cases = {
         {"Crop4Points", {{"u_left_top", {0, 0}}, {"u_left_bottom", {0, 1}}, {"u_right_bottom", {1, 1}}, {"u_right_top", {1, 0}}}, 0.5f},
         {"Crop4PointsMask", {{"u_left_top", {0, 0}}, {"u_left_bottom", {0, 1}}, {"u_right_bottom", {1, 1}}, {"u_right_top", {1, 0}}}, 0.5f},
         {"CropRect", {{"u_center_x", {0}}, {"u_center_y", {0}}, {"u_width", {1}}, {"u_height", {1}}}, 0.5f},
@@ -130,7 +109,7 @@ TEST_F(MaskOverlayLook, NeutralSettingsGiveThePictureBack)
         {"UFO", {{"u_intensity", {0}}}, 0.5f},
         {"PassBy01", {{"u_bokeh_intensity", {0}}, {"u_vignette_intensity", {0}}}, 0.5f},
     };
-    for (const NeutralCase& c : cases) {
+    for (const NeutralMaskCase& c : cases) {
         SCOPED_TRACE(c.key);
         const std::vector<uint8_t> out = Render(c.key, scene, c.values, c.time);
         ASSERT_EQ(out.size(), plain.size());
@@ -142,9 +121,11 @@ TEST_F(MaskOverlayLook, NeutralSettingsGiveThePictureBack)
 // pixels reordered, exactly but for the output's one-level dither.
 TEST_F(MaskOverlayLook, FlipsAndMirrorsAreExact)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kSceneW, kSceneH);
     const std::vector<uint8_t> plain = Plain(scene);
-    auto at = [&](const std::vector<uint8_t>& p, int x, int y) { return &p[(static_cast<size_t>(y) * kW + x) * 4]; };
+    auto at = [&](const std::vector<uint8_t>& p, int x, int y) {
+        return &p[(static_cast<size_t>(y) * kSceneW + x) * 4];
+    };
     struct Case {
         const char* key;
         EffectValues values;
@@ -153,21 +134,28 @@ TEST_F(MaskOverlayLook, FlipsAndMirrorsAreExact)
         int (*sy)(int y);
     };
     const std::vector<Case> cases = {
-        {"Flip", {{"FlipType", {0}}}, [](int x) { return kW - 1 - x; }, [](int y) { return y; }},
-        {"Flip", {{"FlipType", {1}}}, [](int x) { return x; }, [](int y) { return kH - 1 - y; }},
-        {"Flip", {{"FlipType", {2}}}, [](int x) { return kW - 1 - x; }, [](int y) { return kH - 1 - y; }},
-        {"Mirror", {{"u_MirrorType", {0}}, {"u_invert", {0}}}, [](int x) { return x < kW / 2 ? x : kW - 1 - x; }, [](int y) { return y; }},
-        {"Mirror", {{"u_MirrorType", {0}}, {"u_invert", {1}}}, [](int x) { return x >= kW / 2 ? x : kW - 1 - x; }, [](int y) { return y; }},
-        {"Mirror", {{"u_MirrorType", {1}}, {"u_invert", {0}}}, [](int x) { return x; }, [](int y) { return y < kH / 2 ? y : kH - 1 - y; }},
-        {"Mirror", {{"u_MirrorType", {2}}, {"u_invert", {0}}}, [](int x) { return x < kW / 2 ? x : kW - 1 - x; }, [](int y) { return y < kH / 2 ? y : kH - 1 - y; }},
+        {"Flip", {{"FlipType", {0}}}, [](int x) { return kSceneW - 1 - x; }, [](int y) { return y; }},
+        {"Flip", {{"FlipType", {1}}}, [](int x) { return x; }, [](int y) { return kSceneH - 1 - y; }},
+        {"Flip", {{"FlipType", {2}}}, [](int x) { return kSceneW - 1 - x; }, [](int y) { return kSceneH - 1 - y; }},
+        {"Mirror", {{"u_MirrorType", {0}}, {"u_invert", {0}}},
+         [](int x) { return x < kSceneW / 2 ? x : kSceneW - 1 - x; },
+         [](int y) { return y; }},
+        {"Mirror", {{"u_MirrorType", {0}}, {"u_invert", {1}}},
+         [](int x) { return x >= kSceneW / 2 ? x : kSceneW - 1 - x; },
+         [](int y) { return y; }},
+        {"Mirror", {{"u_MirrorType", {1}}, {"u_invert", {0}}}, [](int x) { return x; },
+         [](int y) { return y < kSceneH / 2 ? y : kSceneH - 1 - y; }},
+        {"Mirror", {{"u_MirrorType", {2}}, {"u_invert", {0}}},
+         [](int x) { return x < kSceneW / 2 ? x : kSceneW - 1 - x; },
+         [](int y) { return y < kSceneH / 2 ? y : kSceneH - 1 - y; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.values.begin()->second[0]));
         const std::vector<uint8_t> out = Render(c.key, scene, c.values);
         ASSERT_EQ(out.size(), plain.size());
         int worst = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
+        for (int y = 0; y < kSceneH; ++y)
+            for (int x = 0; x < kSceneW; ++x)
                 for (int k = 0; k < 4; ++k)
                     worst = std::max(worst, std::abs(int(at(out, x, y)[k]) - int(at(plain, c.sx(x), c.sy(y))[k])));
         EXPECT_LE(worst, 1);
@@ -181,12 +169,13 @@ TEST_F(MaskOverlayLook, CropsAndKeysClearTheRightPartsForEitherAlphaForm)
 {
     for (bool premultiplied : {false, true}) {
         SCOPED_TRACE(premultiplied ? "premultiplied" : "postmultiplied");
-        ScenePicture scene = MakeScene(kW, kH, 128);
+        ScenePicture scene = MakeScene(kSceneW, kSceneH, 128);
         // Left third pure green, then a skin patch (colours stored in the input's own form).
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                uint8_t* px = &scene.rgba[(static_cast<size_t>(y) * kW + x) * 4];
-                const uint8_t r = x < kW / 3 ? 0 : 232, g = x < kW / 3 ? 255 : 184, b = x < kW / 3 ? 0 : 153;
+        for (int y = 0; y < kSceneH; ++y)
+            for (int x = 0; x < kSceneW; ++x) {
+                uint8_t* px = &scene.rgba[(static_cast<size_t>(y) * kSceneW + x) * 4];
+                const bool left = x < kSceneW / 3;
+                const uint8_t r = left ? 0 : 232, g = left ? 255 : 184, b = left ? 0 : 153;
                 const double a = premultiplied ? 128.0 / 255.0 : 1.0;
                 px[0] = static_cast<uint8_t>(std::lround(r * a)), px[1] = static_cast<uint8_t>(std::lround(g * a));
                 px[2] = static_cast<uint8_t>(std::lround(b * a));
@@ -195,16 +184,16 @@ TEST_F(MaskOverlayLook, CropsAndKeysClearTheRightPartsForEitherAlphaForm)
             SCOPED_TRACE(key);
             const std::vector<uint8_t> out = Render(key, scene, {}, 0.5f, premultiplied);
             ASSERT_FALSE(out.empty());
-            const uint8_t* green = &out[(static_cast<size_t>(kH / 2) * kW + 5) * 4];
-            const uint8_t* skin = &out[(static_cast<size_t>(kH / 2) * kW + kW - 10) * 4];
+            const uint8_t* green = &out[(static_cast<size_t>(kSceneH / 2) * kSceneW + 5) * 4];
+            const uint8_t* skin = &out[(static_cast<size_t>(kSceneH / 2) * kSceneW + kSceneW - 10) * 4];
             EXPECT_LE(green[3], 3);
             EXPECT_LE(std::max({green[0], green[1], green[2]}), 3);
             EXPECT_NEAR(skin[3], 128, 2);
         }
         const std::vector<uint8_t> crop = Render("CropCircle", scene, {{"u_center", {0.25f, 0.25f}}, {"u_rect_size", {0.5f, 0.5f}}}, 0.5f, premultiplied);
         ASSERT_FALSE(crop.empty());
-        const uint8_t* corner = &crop[(static_cast<size_t>(2) * kW + 2) * 4];
-        const uint8_t* middle = &crop[(static_cast<size_t>(kH / 2) * kW + kW / 2) * 4];
+        const uint8_t* corner = &crop[(static_cast<size_t>(2) * kSceneW + 2) * 4];
+        const uint8_t* middle = &crop[(static_cast<size_t>(kSceneH / 2) * kSceneW + kSceneW / 2) * 4];
         EXPECT_EQ(corner[0] + corner[1] + corner[2] + corner[3], 0);
         EXPECT_NEAR(middle[3], 128, 2);
     }
@@ -215,10 +204,10 @@ TEST_F(MaskOverlayLook, CropsAndKeysClearTheRightPartsForEitherAlphaForm)
 // the whole picture as it was; inside the square the green still goes.
 TEST_F(MaskOverlayLook, ChromakeyActsOnlyInsideItsKeyedArea)
 {
-    ScenePicture scene = MakeScene(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW / 3; ++x) {
-            uint8_t* px = &scene.rgba[(static_cast<size_t>(y) * kW + x) * 4];
+    ScenePicture scene = MakeScene(kSceneW, kSceneH);
+    for (int y = 0; y < kSceneH; ++y)
+        for (int x = 0; x < kSceneW / 3; ++x) {
+            uint8_t* px = &scene.rgba[(static_cast<size_t>(y) * kSceneW + x) * 4];
             px[0] = 0, px[1] = 255, px[2] = 0;
         }
     const std::vector<uint8_t> plain = Plain(scene);
@@ -234,21 +223,21 @@ TEST_F(MaskOverlayLook, ChromakeyActsOnlyInsideItsKeyedArea)
         ASSERT_EQ(out.size(), plain.size());
         const float half = c.size / 2000.0f, cx = c.centreX / 1000.0f;
         int outside = 0, cleared = 0, changed = 0;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const float u = (x + 0.5f) / kW, v = (y + 0.5f) / kH;
-                const size_t i = (static_cast<size_t>(y) * kW + x) * 4;
+        for (int y = 0; y < kSceneH; ++y)
+            for (int x = 0; x < kSceneW; ++x) {
+                const float u = (x + 0.5f) / kSceneW, v = (y + 0.5f) / kSceneH;
+                const size_t i = (static_cast<size_t>(y) * kSceneW + x) * 4;
                 // A pixel's width of margin round the square's edge.
                 const float du = std::fabs(u - cx) - half, dv = std::fabs(v - 0.5f) - half;
-                if (std::max(du, dv) > 1.5f / kH) {
+                if (std::max(du, dv) > 1.5f / kSceneH) {
                     ++outside;
                     for (int k = 0; k < 4; ++k)
                         changed += std::abs(out[i + k] - plain[i + k]) > 2;
-                } else if (std::max(du, dv) < -1.5f / kH && x < kW / 3 - 1) {
+                } else if (std::max(du, dv) < -1.5f / kSceneH && x < kSceneW / 3 - 1) {
                     cleared += out[i + 3] <= 3;
                 }
             }
-        EXPECT_GT(outside, kW * kH / 2);
+        EXPECT_GT(outside, kSceneW * kSceneH / 2);
         EXPECT_EQ(changed, 0);
         if (c.centreX < 300) {
             EXPECT_GT(cleared, 0); // green in the square is keyed out
@@ -262,7 +251,7 @@ TEST_F(MaskOverlayLook, ChromakeyActsOnlyInsideItsKeyedArea)
 // bottom of the frame (EffectNameLook judges them).
 TEST_F(MaskOverlayLook, ParticleOverlaysKeepThePictureAndAddFeatures)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kSceneW, kSceneH);
     const std::vector<uint8_t> plain = Plain(scene);
     const std::vector<std::pair<const char*, EffectValues>> cases = {
         {"FallingDownBokeh", {}}, {"MagicParticles", {}}, {"RisingBokeh01", {}}, {"Space01", {}},
@@ -292,7 +281,7 @@ TEST_F(MaskOverlayLook, ParticleOverlaysKeepThePictureAndAddFeatures)
 // itself).
 TEST_F(MaskOverlayLook, EffectsOfAFolderLookDifferentAtTheirDefaults)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kSceneW, kSceneH);
     const std::vector<std::vector<const char*>> folders = {
         {"Chromakey01", "Chromakey02", "Crop4Points", "Crop4PointsMask", "CropCircle", "CropRect",
          "CropRoundedRectMask", "CropStarMask", "FillColor", "Glow", "InkSplatter", "InnerGlow", "IsolateMask",

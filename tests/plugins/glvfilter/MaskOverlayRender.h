@@ -21,6 +21,7 @@
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
 #include "VXGLVFCatalogEffect.h"
+#include "VXGLVFCatalogRow.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFProgramCache.h"
 #include "VXResMgr.h"
@@ -129,6 +130,34 @@ inline int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_
     for (size_t i = 0; i < a.size() && i < b.size(); ++i)
         most = std::max(most, std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i])));
     return most;
+}
+
+// The look tests' scene (16:9), large enough for a shape's edge to show.
+constexpr int kSceneW = 96;
+constexpr int kSceneH = 54;
+
+// Share of pixels where the two differ by more than 8 levels in a channel.
+inline double ChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    size_t count = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
+        int most = 0;
+        for (int k = 0; k < 4; ++k)
+            most = std::max(most, std::abs(int(a[i + k]) - int(b[i + k])));
+        count += most > 8;
+    }
+    return static_cast<double>(count) / static_cast<double>(a.size() / 4);
+}
+
+// The catalogue rows of the mask, crop, transform and overlay effects (the
+// masks' blur has tests of its own).
+inline bool IsMaskOverlayRow(const STVXGLVF_EFFECT_ROW& row)
+{
+    if (!row.shader)
+        return false;
+    const std::string source = row.shader;
+    return (source.rfind("effects/alpha_crop_mask/", 0) == 0 && source.find("shape_mask_blur") == std::string::npos) ||
+           source.rfind("effects/transform/", 0) == 0 || source.rfind("overlays/", 0) == 0;
 }
 
 class MaskOverlayTest : public GLChainTest {

@@ -18,21 +18,6 @@
 namespace vxtest {
 namespace {
 
-constexpr int kW = 96;
-constexpr int kH = 54;
-
-double ChangedShare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    size_t count = 0;
-    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4) {
-        int most = 0;
-        for (int k = 0; k < 4; ++k)
-            most = std::max(most, std::abs(int(a[i + k]) - int(b[i + k])));
-        count += most > 8;
-    }
-    return static_cast<double>(count) / static_cast<double>(a.size() / 4);
-}
-
 bool Has(const std::string& name, std::initializer_list<const char*> parts)
 {
     for (const char* part : parts)
@@ -118,7 +103,7 @@ float MomentFor(const STVXGLVF_EFFECT_ROW& row, const std::string& name)
 }
 
 // Values left out, with why.
-const std::set<std::string> kExceptions = {
+const std::set<std::string> kUnseenValues = {
     "DropShadow u_pos_x", "DropShadow u_pos_y", "DropShadow u_blur_intensity", "DropShadow u_color1", // an opaque picture hides its shadow
     "Chromakey01 u_size", "Chromakey02 u_size", "Chromakey01 u_center_x", "Chromakey01 u_center_y",
     "Chromakey02 u_center_x", "Chromakey02 u_center_y", // the keyed area is the whole frame at size 1000 (pick mode off)
@@ -147,28 +132,19 @@ const std::set<std::string> kExceptions = {
     "Sphere u_light_pos_x", "Sphere u_light_pos_y", "Sphere u_color1", "Sphere u_color2", // lighting is off at the default
 };
 
-bool OursToTest(const STVXGLVF_EFFECT_ROW& row)
-{
-    if (!row.shader)
-        return false;
-    const std::string source = row.shader;
-    return (source.rfind("effects/alpha_crop_mask/", 0) == 0 && source.find("shape_mask_blur") == std::string::npos) ||
-           source.rfind("effects/transform/", 0) == 0 || source.rfind("overlays/", 0) == 0;
-}
-
 class MaskOverlayValue : public MaskOverlayTest {};
 
 TEST_F(MaskOverlayValue, EveryValueChangesTheLook)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kSceneW, kSceneH);
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!OursToTest(row))
+        if (!IsMaskOverlayRow(row))
             continue;
         const auto found = SheetDefaults().find(row.key);
         ASSERT_NE(found, SheetDefaults().end()) << row.key;
         for (const auto& [name, value] : found->second) {
             if (name == "u_duration" || name == "choice" || name == "choice2" ||
-                kExceptions.count(std::string(row.key) + " " + name))
+                kUnseenValues.count(std::string(row.key) + " " + name))
                 continue;
             const float moment = MomentFor(row, name);
             const std::vector<uint8_t> base = Render(row.key, scene, {}, moment);
@@ -185,12 +161,12 @@ TEST_F(MaskOverlayValue, EveryValueChangesTheLook)
 // the noise fade's static, whose grain is a pixel of either size, and the
 // patterns whose parts are a few pixels at 160 x 90 and so snap to whole
 // pixels there (halftone dots, speed lines, star points).
-const std::set<std::string> kPixelScale = {"NoiseFade", "ComicHalftone", "ConcentratedLine", "Space01", "Space02"};
+const std::set<std::string> kPixelSnapped = {"NoiseFade", "ComicHalftone", "ConcentratedLine", "Space01", "Space02"};
 TEST_F(MaskOverlayValue, LargeAndSmallDrawingsAgree)
 {
     const ScenePicture small = MakeScene(160, 90), large = MakeScene(480, 270);
     for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows()) {
-        if (!OursToTest(row) || kPixelScale.count(row.key))
+        if (!IsMaskOverlayRow(row) || kPixelSnapped.count(row.key))
             continue;
         SCOPED_TRACE(row.key);
         const std::vector<uint8_t> a = Render(row.key, small, {}, 0.45f);

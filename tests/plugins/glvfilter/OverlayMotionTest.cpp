@@ -12,9 +12,6 @@
 namespace vxtest {
 namespace {
 
-constexpr int kW = 96;
-constexpr int kH = 54;
-
 class OverlayMotion : public MaskOverlayTest {};
 
 struct MotionCase {
@@ -25,7 +22,7 @@ struct MotionCase {
 
 TEST_F(OverlayMotion, DeterministicAndSmoothInTime)
 {
-    const ScenePicture scene = MakeScene(kW, kH);
+    const ScenePicture scene = MakeScene(kSceneW, kSceneH);
     const std::vector<MotionCase> cases = {
         {"FallingDownBokeh", 2.0f, {}}, {"MagicParticles", 2.0f, {{"u_repeat", {1}}}}, {"RisingBokeh01", 2.0f, {}},
         {"Space01", 2.0f, {}}, {"Space02", 2.0f, {}}, {"SparksFromFire", 2.0f, {}},

@@ -23,7 +23,7 @@ struct Picture {
     const uint8_t* At(int x, int y) const { return &bgra[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
-Picture Load(int id)
+Picture LoadOverlay(int id)
 {
     Picture p;
     CVXImage image;
@@ -68,7 +68,7 @@ TEST_F(OverlayPicture, FamiliesLoadAndDiffer)
         std::vector<Picture> pictures;
         for (int id = family.first; id <= family.last; ++id) {
             SCOPED_TRACE(id);
-            pictures.push_back(Load(id));
+            pictures.push_back(LoadOverlay(id));
             ASSERT_GT(pictures.back().width, 0);
         }
         for (size_t i = 0; i < pictures.size(); ++i)
@@ -81,7 +81,7 @@ TEST_F(OverlayPicture, SpritesStandClearOfTheirBackground)
 {
     for (int id = 250; id <= 264; ++id) {
         SCOPED_TRACE(id);
-        const Picture p = Load(id);
+        const Picture p = LoadOverlay(id);
         ASSERT_GT(p.width, 0);
         size_t clear = 0, solid = 0;
         for (size_t i = 3; i < p.bgra.size(); i += 4)
@@ -99,7 +99,7 @@ TEST_F(OverlayPicture, RayStripsAreSeamlessAcrossTheirWidth)
 {
     for (int id = 326; id <= 345; ++id) {
         SCOPED_TRACE(id);
-        const Picture p = Load(id);
+        const Picture p = LoadOverlay(id);
         ASSERT_GT(p.width, 2);
         // The step from the last column to the first is no larger than the
         // picture's typical step between neighbouring columns.

@@ -12,6 +12,7 @@
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
+#include "MltFramePtr.h"
 #include "VXGLVFChain.h"
 #include "VXGLVFFrmBuffer.h"
 #include "VXGLVFMemoryWatch.h"
@@ -23,10 +24,6 @@
 namespace vxtest {
 namespace {
 
-struct FrameCloser {
-    void operator()(mlt_frame frame) const { mlt_frame_close(frame); }
-};
-using FramePtr = std::unique_ptr<struct mlt_frame_s, FrameCloser>;
 
 class Pool : public GLChainTest {};
 

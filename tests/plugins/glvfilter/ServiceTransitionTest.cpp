@@ -46,12 +46,12 @@ namespace {
 // The transition list as the engine knows it: identifier, counter and the
 // values its class gets (P progress set, R with the size, D direction as a
 // float, F fade, O overlay, B blend mode, M matte kind, X displacement).
-struct Expected {
+struct EngineTransition {
     const char* id;
     int counter;
     char values;
 };
-constexpr Expected kTransitions[] = {
+constexpr EngineTransition kEngineTransitions[] = {
     {"VXGLVF.Overlay", 0, 'O'},
     {"VXGLVF.Fade", 1, 'F'},
     {"VXGLVF.TR.Wipe.To", 2, 'D'},
@@ -254,8 +254,8 @@ protected:
 // inputs and has the values its row names.
 TEST_F(TransitionTest, EveryRowIsMadeWithItsDefaultsCounterAndClass)
 {
-    ASSERT_EQ(VXGLVF_TransitionRows().size(), std::size(kTransitions));
-    for (const Expected& e : kTransitions) {
+    ASSERT_EQ(VXGLVF_TransitionRows().size(), std::size(kEngineTransitions));
+    for (const EngineTransition& e : kEngineTransitions) {
         SCOPED_TRACE(e.id);
         mlt_transition t = Make(e.id);
         ASSERT_NE(t, nullptr);
@@ -628,7 +628,7 @@ TEST_F(TransitionTest, ASecondPictureOfAnotherSizeKeepsTheFirstsSize)
 TEST_F(TransitionTest, BadPropertyValuesGiveFiniteValues)
 {
     const char* const bad[] = {"nan", "inf", "-inf", "2147483647", "-2147483648", "", "1,5;x", "0=nan;10=inf"};
-    for (const Expected& e : kTransitions) {
+    for (const EngineTransition& e : kEngineTransitions) {
         for (const char* value : bad) {
             SCOPED_TRACE(std::string(e.id) + " = \"" + value + "\"");
             mlt_transition t = Make(e.id, e.values == 'F' ? value : nullptr);

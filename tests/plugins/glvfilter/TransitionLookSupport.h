@@ -90,7 +90,11 @@ struct LookValue {
     double z = 0.0;
     double w = 0.0;
 };
-using LookValues = std::vector<LookValue>;
+using LookValueList = std::vector<LookValue>;
+
+// The two flat colours the look tests draw their pictures in.
+constexpr uint8_t kWarm[3] = {220, 120, 40};
+constexpr uint8_t kCool[3] = {30, 110, 200};
 
 // Rendered bytes (RGBA, bottom row first as GL reads them) of one size.
 struct LookImage {
@@ -111,10 +115,10 @@ struct LookImage {
 
 // The values of tools/effectrender/defaults/transitions.tsv for key, then
 // extra ones.
-inline LookValues SheetDefaults(const std::string& key, const LookValues& extra = {})
+inline LookValueList SheetDefaults(const std::string& key, const LookValueList& extra = {})
 {
     std::ifstream in(std::string(VX_SOURCE_DIR) + "/tools/effectrender/defaults/transitions.tsv");
-    LookValues values;
+    LookValueList values;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#' || line.compare(0, key.size() + 1, key + "\t") != 0)
             continue;
@@ -157,7 +161,7 @@ protected:
     // Renders class key between a and b (or on a alone for one input).
     // With checked, the render is followed by a node that marks pixels that
     // are not finite or whose alpha is outside 0..1 (FiniteCheckTestEffect).
-    LookImage Render(const std::string& key, const LookValues& values, const FlatPicture& a, const FlatPicture* b,
+    LookImage Render(const std::string& key, const LookValueList& values, const FlatPicture& a, const FlatPicture* b,
                      bool checked = false)
     {
         const STVXGLVF_EFFECT_ROW* row = FindRowByKey(key);

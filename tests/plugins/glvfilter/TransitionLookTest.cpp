@@ -19,8 +19,8 @@
 namespace vxtest {
 namespace {
 
-constexpr uint32_t kW = 48;
-constexpr uint32_t kH = 27;
+constexpr uint32_t kTransitionW = 48;
+constexpr uint32_t kTransitionH = 27;
 
 // The transitions with progress and direction, and how many directions
 // their panels offer.
@@ -38,15 +38,13 @@ constexpr TransitionVariants kTransitions[] = {
     {"TREllipseOpenClose", 2}, {"TRCircleOpenClose", 2}, {"TRHeartOpenClose", 2}, {"TRSplitShift", 2},
     {"TRBlindBand03", 2}, {"TRPullTo02", 4}};
 
-constexpr uint8_t kWarm[3] = {220, 120, 40};
 constexpr uint8_t kWarmDark[3] = {120, 40, 20};
-constexpr uint8_t kCool[3] = {30, 110, 200};
 constexpr uint8_t kCoolLight[3] = {150, 210, 240};
 
 class TransitionLook : public TransitionLookTest {
 protected:
-    const TestPicture m_a = CheckerPicture(kW, kH, kWarm, kWarmDark, 6);
-    const TestPicture m_b = CheckerPicture(kW, kH, kCool, kCoolLight, 5);
+    const TestPicture m_a = CheckerPicture(kTransitionW, kTransitionH, kWarm, kWarmDark, 6);
+    const TestPicture m_b = CheckerPicture(kTransitionW, kTransitionH, kCool, kCoolLight, 5);
 
     LookImage Transition(const char* key, int variant, double progress, int reverse = 1)
     {

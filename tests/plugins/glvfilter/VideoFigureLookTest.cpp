@@ -12,20 +12,18 @@
 namespace vxtest {
 namespace {
 
-constexpr uint32_t kW = 96;
-constexpr uint32_t kH = 54;
-constexpr uint8_t kWarm[3] = {220, 120, 40};
-constexpr uint8_t kCool[3] = {30, 110, 200};
+constexpr uint32_t kFigureW = 96;
+constexpr uint32_t kFigureH = 54;
 
 // Four flat quadrants: red top left, green top right, blue bottom left,
 // yellow bottom right.
 TestPicture QuadrantPicture()
 {
-    TestPicture picture(kW, kH, 0, 0, 0);
+    TestPicture picture(kFigureW, kFigureH, 0, 0, 0);
     const uint8_t colours[4][3] = {{220, 40, 40}, {40, 200, 60}, {40, 60, 220}, {230, 210, 40}};
-    for (uint32_t y = 0; y < kH; ++y)
-        for (uint32_t x = 0; x < kW; ++x) {
-            const int q = (x >= kW / 2 ? 1 : 0) + (y >= kH / 2 ? 2 : 0);
+    for (uint32_t y = 0; y < kFigureH; ++y)
+        for (uint32_t x = 0; x < kFigureW; ++x) {
+            const int q = (x >= kFigureW / 2 ? 1 : 0) + (y >= kFigureH / 2 ? 2 : 0);
             std::copy(colours[q], colours[q] + 3, picture.At(x, y));
         }
     return picture;
@@ -47,15 +45,15 @@ bool HasValue(const char* key, const char* name)
 }
 
 // The sheet's defaults of key at time t.
-LookValues SheetValues(const char* key, double t)
+LookValueList SheetValues(const char* key, double t)
 {
     return SheetDefaults(key, {{"iTime", t}});
 }
 
 class VideoFigureLook : public TransitionLookTest {
 protected:
-    const TestPicture m_picture = CheckerPicture(kW, kH, kWarm, kCool, 8);
-    LookImage Effect(const char* key, const LookValues& values, const FlatPicture* picture = nullptr)
+    const TestPicture m_picture = CheckerPicture(kFigureW, kFigureH, kWarm, kCool, 8);
+    LookImage Effect(const char* key, const LookValueList& values, const FlatPicture* picture = nullptr)
     {
         return Render(key, values, picture ? *picture : m_picture, nullptr);
     }
@@ -68,7 +66,7 @@ TEST_F(VideoFigureLook, TimedEffectsLeaveTheInputOutsideTheirWindows)
     const LookImage plain = PassThrough(m_picture);
     struct Case {
         const char* key;
-        LookValues values;
+        LookValueList values;
         bool unchanged;
     };
     const Case cases[] = {
@@ -151,10 +149,10 @@ TEST_F(VideoFigureLook, PanesAndWallsRepeatThePicture)
 // nothing when the part is empty.
 TEST_F(VideoFigureLook, TrimPathsDrawTheTrimmedPart)
 {
-    const TestPicture dark(kW, kH, 20, 20, 20);
+    const TestPicture dark(kFigureW, kFigureH, 20, 20, 20);
     const LookImage plain = PassThrough(dark);
-    const LookValues white = {{"u_color1", 1.0, 1.0, 1.0, 1.0}};
-    auto with = [&](LookValues values) {
+    const LookValueList white = {{"u_color1", 1.0, 1.0, 1.0, 1.0}};
+    auto with = [&](LookValueList values) {
         values.insert(values.end(), white.begin(), white.end());
         return values;
     };
@@ -206,9 +204,9 @@ TEST_F(VideoFigureLook, WildValuesGiveFinitePictures)
         const std::string source = row.shader ? row.shader : "";
         if (source.rfind("transitions/", 0) != 0 && source.rfind("effects/video/", 0) != 0 && source.rfind("effects/figure/", 0) != 0)
             continue;
-        std::vector<std::pair<std::string, LookValues>> cases;
+        std::vector<std::pair<std::string, LookValueList>> cases;
         for (double value : {0.0, -1.0}) {
-            LookValues all;
+            LookValueList all;
             for (const STVXGLVF_UNIFORM_ROW& uniform : row.Values())
                 if (uniform.bound)
                     all.push_back({uniform.name, value, value, value, value});
@@ -303,7 +301,7 @@ TEST_F(VideoFigureLook, EveryUniformChangesThePicture)
     for (const Move& move : moves) {
         SCOPED_TRACE(std::string(move.key) + " " + move.uniform);
         const bool timed = HasValue(move.key, "iTime");
-        LookValues base = timed ? SheetDefaults(move.key, {{"iTime", move.time}}) : SheetDefaults(move.key);
+        LookValueList base = timed ? SheetDefaults(move.key, {{"iTime", move.time}}) : SheetDefaults(move.key);
         const LookImage before = Render(move.key, base, picture, nullptr);
         base.push_back({move.uniform, move.x, move.y, move.z, move.w});
         const LookImage after = Render(move.key, base, picture, nullptr);

@@ -62,7 +62,7 @@ protected:
 };
 
 // The mean difference of two pictures per channel value.
-double MeanDifference(const QImage& a, const QImage& b)
+double MeanByteDifference(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size() || a.isNull())
         return 0;
@@ -101,7 +101,7 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     EXPECT_EQ(effect->GetEffectId(), 47);
     RefreshPreview();
     const QImage withEffect = Picture(10);
-    EXPECT_GT(MeanDifference(withEffect, own), 1.0) << "the effect shows";
+    EXPECT_GT(MeanByteDifference(withEffect, own), 1.0) << "the effect shows";
 
     // The contents pages' trans-filter 57 over the clip's start.
     int index = -1;
@@ -113,7 +113,7 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     const QImage withTransFilter = Picture(10);
     // With nothing before the clip the clip passes: the track keeps its
     // picture for the trans-filter's section.
-    EXPECT_LT(MeanDifference(withTransFilter, withEffect), 1.0) << "the clip stays in the picture";
+    EXPECT_LT(MeanByteDifference(withTransFilter, withEffect), 1.0) << "the clip stays in the picture";
 
     // Transition 66 (a blend mode) between a second track's clip (the same
     // video from frame 10 on) and this one.
@@ -138,5 +138,5 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     EXPECT_EQ(in, 0);
     EXPECT_EQ(out, 39);
     RefreshPreview();
-    EXPECT_GT(MeanDifference(Picture(20), stacked), 1.0) << "the blend shows on the frame shown before";
+    EXPECT_GT(MeanByteDifference(Picture(20), stacked), 1.0) << "the blend shows on the frame shown before";
 }

@@ -34,7 +34,7 @@ namespace {
 
 using namespace smoke;
 
-double MeanDifference(const QImage& a, const QImage& b)
+double MeanRgbDifference(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
     if (x.size() != y.size() || x.isNull())
@@ -133,7 +133,7 @@ TEST_F(PlayerXvfb, AClickOnPlayPlaysSpacePausesAndThePictureIsTheFrame)
         << "the time moves on: at " << m_frame->m_pPreview->GetPos() << ", play state " << plant->GetPlayState()
         << ", painted " << preview->GetPaintedCount();
     const QImage playing = ScreenPreview();
-    EXPECT_GT(MeanDifference(before, playing), 10.0) << "the preview changed";
+    EXPECT_GT(MeanRgbDifference(before, playing), 10.0) << "the preview changed";
 
     // Space pauses; the paused picture is ffmpeg's frame of the position.
     ASSERT_TRUE(m_input->Key(0x20));
@@ -146,8 +146,8 @@ TEST_F(PlayerXvfb, AClickOnPlayPlaysSpacePausesAndThePictureIsTheFrame)
     const QImage reference =
         QImage(QString::fromStdString(vxtest::Media::FrameOf(video, position)))
             .scaled(preview->GetPixelSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    ASSERT_TRUE(PumpUntil([&] { return MeanDifference(paused = ScreenPreview(), reference) <= 10.0; }))
-        << "frame " << position << " on the screen differs by " << MeanDifference(paused, reference);
+    ASSERT_TRUE(PumpUntil([&] { return MeanRgbDifference(paused = ScreenPreview(), reference) <= 10.0; }))
+        << "frame " << position << " on the screen differs by " << MeanRgbDifference(paused, reference);
     SaveShot(GrabWindow(m_input->Connection(), FindWindow(m_input->Connection(), m_input->Root(), "Qor Vantel")),
              "player");
     manager->RemoveTrackClip(0, 0, clip);

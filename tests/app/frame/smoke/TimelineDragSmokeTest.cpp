@@ -22,7 +22,7 @@ using namespace smoke;
 
 // The video track lists of a saved project, one text per track, top of the
 // file first ("Main V1" first); empty until the file is written whole.
-std::vector<std::string> SavedVideoTracks(const std::string& path)
+std::vector<std::string> SavedTrackLists(const std::string& path)
 {
     const std::string text = ReadFile(path);
     const size_t start = text.find("<CRVideoTrackArr");
@@ -67,7 +67,7 @@ std::vector<std::string> Save(XInput& input, const std::string& project)
         const auto wait = Clock::now() + std::chrono::seconds(8);
         do {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            tracks = SavedVideoTracks(project);
+            tracks = SavedTrackLists(project);
         } while (tracks.empty() && Clock::now() < wait);
     } while (tracks.empty() && Clock::now() < until);
     return tracks;
