@@ -1,6 +1,7 @@
 // The program's text and picture model and its style units: building a text
 // from plain text, comparing, copying, and the units' conversions and saved
 // form.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "ZEGPUnitPicker.h"
 #include "ZEProjElement.h"
 #include "ZEUIFont.h"
+#include "ZEXmlInt.h"
 
 namespace {
 
@@ -322,6 +324,33 @@ TEST(GCUnits, SavedUnitsReadByKindAndSubType)
     CZELogImgGCBrush named;
     EXPECT_NE(UnitXml(named).find("VID106"), std::string::npos);
     EXPECT_EQ(UnitXml(named).find("VID105"), std::string::npos);
+}
+
+// The units' own integer readers take the short decimals; every text reads
+// as the library call each stands for reads it, the others through it.
+TEST(GCUnits, IntegersReadAsTheLibraryReadsThem)
+{
+    const char* texts[] = {"0",     "7",          "-1",          "123456789",   "-999999999", "007",   "-0012",
+                           "-0",    "1234567890", "2147483647",  "-2147483648", "2147483648", "4294967295",
+                           "+5",    " 5",         "5 ",          "0x1F",        "0X10",       "12abc", "-12x",
+                           "-",     "",           "abc",         "1e3",         "--1",        "- 1",   "99999999999",
+                           "123456789012345678901234567890"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ZE_AtoI(text), std::atoi(text));
+        EXPECT_EQ(ZE_StrToLL(text), std::strtoll(text, nullptr, 10));
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* element = doc.NewElement("GCUnit");
+        doc.InsertEndChild(element);
+        element->SetAttribute("Type", text);
+        int expected = -77, read = -77;
+        const bool ok = element->FindAttribute("Type")->QueryIntValue(&expected) == tinyxml2::XML_SUCCESS;
+        EXPECT_EQ(ZE_QueryXmlInt(*element->FindAttribute("Type"), &read), ok);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(ZE_XmlIntAttribute(*element, "Type", -5), element->IntAttribute("Type", -5));
+    }
+    tinyxml2::XMLDocument doc;
+    EXPECT_EQ(ZE_XmlIntAttribute(*doc.NewElement("GCUnit"), "Type", -5), -5) << "missing";
 }
 
 // Collects the missing items a document would list.
