@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include "VXLogBrush.h"
+#include "VXLogFont.h"
 #include "VXLogImg.h"
 #include "GuiApp.h"
 #include "ZEFontFaces.h"
@@ -36,6 +38,27 @@ CZEGPTextGCAttData Style(int height)
 std::u16string TextOf(const CZEGPString& run)
 {
     return run.m_strText.GetLength() ? std::u16string(run.m_strText.GetString()) : std::u16string();
+}
+
+// Four runs in one line whose fonts alternate between two pool units
+// (heights 60 and 90).
+void AddAlternatingFontRuns(CZEGPText& text)
+{
+    CZEGPTextGCAttData small = Style(60), large = Style(90);
+    for (int i = 0; i < 4; ++i) {
+        CZEGPText one;
+        one.SetString(u"x", i % 2 ? large : small);
+        std::unique_ptr<CZELogGCUnit> font(one.GetTextAtt()->GetPools()->GetPool(1)->GetAt(0)->Clone());
+        int existed = 0;
+        const int index = text.GetTextAtt()->GetPools()->AddUnit(font.get(), &existed);
+        if (!existed)
+            font.release();
+        auto run = std::make_unique<CZEGPCTxtString>();
+        run->m_nFont = index;
+        if (text.GetLines().empty())
+            text.GetLines().emplace_back();
+        text.GetLines()[0].push_back(std::move(run));
+    }
 }
 
 // CR LF, a lone CR and LF end lines; a final LF gives an empty last line;
@@ -137,21 +160,7 @@ TEST(GPText, CopiesNeedTheFontOfEveryRun)
 TEST(GPText, AlternatingFontsShareTwoPoolUnits)
 {
     CZEGPText text;
-    CZEGPTextGCAttData small = Style(60), large = Style(90);
-    for (int i = 0; i < 4; ++i) {
-        CZEGPText one;
-        one.SetString(u"x", i % 2 ? large : small);
-        std::unique_ptr<CZELogGCUnit> font(one.GetTextAtt()->GetPools()->GetPool(1)->GetAt(0)->Clone());
-        int existed = 0;
-        const int index = text.GetTextAtt()->GetPools()->AddUnit(font.get(), &existed);
-        if (!existed)
-            font.release();
-        auto run = std::make_unique<CZEGPCTxtString>();
-        run->m_nFont = index;
-        if (text.GetLines().empty())
-            text.GetLines().emplace_back();
-        text.GetLines()[0].push_back(std::move(run));
-    }
+    AddAlternatingFontRuns(text);
     std::string saved[2];
     for (std::string& xml : saved) {
         tinyxml2::XMLDocument doc;
@@ -240,6 +249,38 @@ std::string UnitXml(const CZELogGCUnit& unit)
 // An opaque red logical brush: red in the unit's low byte, written as a
 // negative decimal, read back equal; the per-run gradient bit 4 becomes
 // unit bit 3 and goes back as bit 4.
+// A text picker makes each unit's object once and hands out copies: every
+// answer is a new object of the caller's, equal to the one its run's unit
+// makes, and runs of the other unit get the other font.
+TEST(GPText, PickersHandOutANewObjectPerAskEqualToTheRunsUnit)
+{
+    CZEGPText text;
+    AddAlternatingFontRuns(text);
+    const CZELogGCUnitPool* fonts = text.GetTextAtt()->GetPools()->GetPool(1);
+    CZEIEGPTextUnitPicker picker(&text);
+    ASSERT_EQ(picker.FirstGPLine(), 1);
+    std::vector<std::unique_ptr<CVXLogObject>> answers;
+    size_t run = 0;
+    do {
+        ASSERT_LT(run, text.GetLines()[0].size());
+        const CZELogGCUnit* unit = fonts->GetAt(text.GetLines()[0][run]->m_nFont);
+        const std::unique_ptr<CVXLogObject> fresh(ZE_CreateLogObject(unit));
+        for (int ask = 0; ask < 2; ++ask) {
+            std::unique_ptr<CVXLogObject> font(picker.GetCUnitObject(EVX_GPOBJ_CUNIT_FONT));
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(font->GetHashCode(), fresh->GetHashCode()) << "run " << run;
+            EXPECT_EQ(static_cast<const CVXLogFont&>(*font).GetHeight(), run % 2 ? 90 : 60) << "run " << run;
+            for (const auto& earlier : answers)
+                EXPECT_NE(earlier.get(), font.get());
+            answers.push_back(std::move(font));
+        }
+        ++run;
+    } while (picker.NextGPString());
+    EXPECT_EQ(run, 4u);
+    EXPECT_NE(answers[0]->GetHashCode(), answers[2]->GetHashCode());
+    EXPECT_EQ(picker.GetCUnitObject(EVX_GPOBJ_CUNIT_IMAGE), nullptr);
+}
+
 // The pickers hand the engine a placement on one of the nine anchor points,
 // any other stored code as none.
 TEST(GPText, PickersPassOnlyThePagesNineAnchorPoints)
