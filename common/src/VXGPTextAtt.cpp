@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "VXGPUnitPicker.h"
 #include "VXLogObject.h"
@@ -131,4 +132,34 @@ CVXRGPStrAtt* CVXGPTextAtt::UpdateStrAtt(CVXRGPStrAtt* att, int type, CVXLogObje
         List(changed);
     ReleaseStrAtt(&att);
     return changed;
+}
+
+CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(CVXLogFont* font, CVXLogObject* border, CVXLogObject* fill,
+                                      CVXLogObject* shadow)
+{
+    if (!font)
+        return nullptr;
+    auto* att = new (std::nothrow) CVXRGPStrAtt(GetOwner());
+    if (!att)
+        return nullptr;
+    if (!att->Create(font)) {
+        att->Release();
+        return nullptr;
+    }
+    // A part hashing as the one in place leaves the set as it is, as an
+    // update would; a set no part changed is listed anew, as CreateStrAtt's.
+    const std::pair<int, CVXLogObject*> parts[] = {{2, border}, {4, fill}, {6, shadow}};
+    bool changed = false;
+    for (const auto& [type, object] : parts) {
+        const CVXLogObject* current = att->GetObject(type);
+        if (object && !(current && current->GetHashCode() == object->GetHashCode()))
+            changed = att->SetObject(type, object) || changed;
+    }
+    if (!changed)
+        return List(att);
+    if (CVXRGPStrAtt* pooled = FindStrAtt(att->GetHashCode())) {
+        att->Release();
+        return pooled;
+    }
+    return List(att);
 }
