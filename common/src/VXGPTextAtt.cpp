@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <new>
-#include <utility>
 
 #include "VXGPUnitPicker.h"
 #include "VXLogObject.h"
@@ -139,6 +138,13 @@ CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(CVXLogFont* font, CVXLogObject* border, C
 {
     if (!font)
         return nullptr;
+    // A listed set with the hash is the one the updates would reach; one no
+    // part changes is listed anew, as CreateStrAtt's is.
+    CVXLogObject* parts[3] = {border, fill, shadow};
+    const uint32_t hash = CVXRGPStrAtt::MakeCreateHashCode(font, parts);
+    if (parts[0] || parts[1] || parts[2])
+        if (CVXRGPStrAtt* pooled = FindStrAtt(hash))
+            return pooled;
     auto* att = new (std::nothrow) CVXRGPStrAtt(GetOwner());
     if (!att)
         return nullptr;
@@ -146,20 +152,8 @@ CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(CVXLogFont* font, CVXLogObject* border, C
         att->Release();
         return nullptr;
     }
-    // A part hashing as the one in place leaves the set as it is, as an
-    // update would; a set no part changed is listed anew, as CreateStrAtt's.
-    const std::pair<int, CVXLogObject*> parts[] = {{2, border}, {4, fill}, {6, shadow}};
-    bool changed = false;
-    for (const auto& [type, object] : parts) {
-        const CVXLogObject* current = att->GetObject(type);
-        if (object && !(current && current->GetHashCode() == object->GetHashCode()))
-            changed = att->SetObject(type, object) || changed;
-    }
-    if (!changed)
-        return List(att);
-    if (CVXRGPStrAtt* pooled = FindStrAtt(att->GetHashCode())) {
-        att->Release();
-        return pooled;
-    }
+    for (int i = 0; i < 3; ++i)
+        if (parts[i])
+            att->SetObject(i == 0 ? 2 : i == 1 ? 4 : 6, parts[i]);
     return List(att);
 }

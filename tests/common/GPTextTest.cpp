@@ -254,6 +254,7 @@ TEST_F(GPTextTest, MakingARunsSetInOneStepAnswersWhatPartByPartUpdatesDo)
         {"the border step of those", &larger, &border, nullptr, nullptr},
         {"every part past a shared step", &larger, &border, &red, &shadow},
         {"shadow only", &m_font, nullptr, nullptr, &shadow},
+        {"a fill given as the border: left out", &m_font, &red, nullptr, nullptr},
         {"no font", nullptr, &border, nullptr, nullptr},
     };
     CVXGPText oneStep(nullptr);
