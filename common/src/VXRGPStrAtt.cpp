@@ -86,8 +86,9 @@ void CVXRGPStrAtt::GetMakeHashString(int type, CVXLogObject* object, CVXHashText
 
 uint32_t CVXRGPStrAtt::MakeCreateHashCode(CVXLogFont* font, CVXLogObject* parts[3])
 {
-    CVXLogNullBorder border;
-    CVXLogSolidBrush fill(kCreateFill);
+    // Made once: a title's open asks for this run by run.
+    static const CVXLogNullBorder border;
+    static const CVXLogSolidBrush fill(kCreateFill);
     const CVXLogObject* created[3] = {&border, &fill, nullptr};
     const bool ofKind[3] = {As<CVXLogBorder>(parts[0]) != nullptr, As<CVXLogBrush>(parts[1]) != nullptr,
                             As<CVXLogShadow>(parts[2]) != nullptr};
