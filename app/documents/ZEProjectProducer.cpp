@@ -180,6 +180,10 @@ bool CZEProjectLoader::CheckMedia(const CZEProjElement& section)
     const size_t before = m_missing.size();
     // False when the element names no path.
     auto check = [&](const CZEProjElement& element) {
+        // Most clips name no file: no wide text is made for them.
+        const char* text = element.GetAttribute("Path");
+        if (!text || !*text)
+            return false;
         const CVXWString stored = element.GetWideTextAttribute("Path");
         if (stored.IsEmpty())
             return false;

@@ -9,6 +9,7 @@
 #include "ZEFontFaces.h"
 #include "ZEGPObject.h"
 #include "ZEProjElement.h"
+#include "ZEXmlInt.h"
 #include "ZEXmlTextWriter.h"
 
 namespace {
@@ -219,7 +220,7 @@ void LoadUnitArr(const tinyxml2::XMLElement* array, CZEGPObjAtt& attribute, int 
                  CZEProjElementOwner* owner)
 {
     for (const tinyxml2::XMLElement* unit = array->FirstChildElement(); unit; unit = unit->NextSiblingElement())
-        if (unit->IntAttribute("GPCUType", 0) == gpcuType)
+        if (ZE_XmlIntAttribute(*unit, "GPCUType", 0) == gpcuType)
             if (CZELogGCUnit* loaded = ZE_LoadGCUnit(unit)) {
                 ResolvePath(loaded, owner);
                 attribute.SetUnit(part, loaded);
@@ -247,7 +248,7 @@ int LoadPools(const tinyxml2::XMLElement* array, CZEGPStrAttPool& pools)
     for (const tinyxml2::XMLElement* pool = array->FirstChildElement(); pool; pool = pool->NextSiblingElement()) {
         if (std::strcmp(pool->Name(), "GCUnitPool") != 0)
             return 0;
-        const int kind = pool->IntAttribute("Type", 0);
+        const int kind = ZE_XmlIntAttribute(*pool, "Type", 0);
         CZELogGCUnitPool* units = kind == 1 || kind == 2 || kind == 4 || kind == 5 ? pools.GetPool(kind) : nullptr;
         ok = units && (!pool->FirstChildElement() || units->LoadXml(pool)) ? 1 : 0;
     }

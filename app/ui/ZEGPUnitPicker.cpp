@@ -1,6 +1,8 @@
 #include "ZEGPUnitPicker.h"
 
+#include "VXLogObject.h"
 #include "ZEGPObject.h"
+#include "ZELogGCUnit.h"
 
 // ---- pictures ----
 
@@ -54,18 +56,35 @@ int CZEIEGPImgUnitPicker::IsFixedRatio()
 
 // ---- texts ----
 
+CZEIEGPTextUnitPicker::CZEIEGPTextUnitPicker(CZEGPText* text) : m_pObject(text) {}
+
+CZEIEGPTextUnitPicker::~CZEIEGPTextUnitPicker() = default;
+
+CVXLogObject* CZEIEGPTextUnitPicker::ObjectFor(const CZELogGCUnit* unit)
+{
+    if (!unit)
+        return nullptr;
+    for (const auto& [made, object] : m_made)
+        if (made == unit)
+            return object ? object->Clone() : nullptr;
+    std::unique_ptr<CVXLogObject> object(ZE_CreateLogObject(unit));
+    CVXLogObject* copy = object ? object->Clone() : nullptr;
+    m_made.emplace_back(unit, std::move(object));
+    return copy;
+}
+
 CVXLogObject* CZEIEGPTextUnitPicker::GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE type)
 {
     const CZEGPTextAtt* attribute = m_pObject ? m_pObject->GetTextAtt() : nullptr;
     if (!attribute)
         return nullptr;
     if (type == EVX_GPOBJ_CUNIT_BGBRUSH)
-        return ZE_CreateLogObject(attribute->GetUnit(5));
+        return ObjectFor(attribute->GetUnit(5));
     if (!m_pRun || type == EVX_GPOBJ_CUNIT_IMAGE)
         return nullptr;
     const int poolKind = type == EVX_GPOBJ_CUNIT_SHADOW ? 5 : int(type);
     const CZELogGCUnitPool* pool = attribute->GetPools()->GetPool(poolKind);
-    return pool ? ZE_CreateLogObject(pool->GetAt(m_pRun->IndexOf(poolKind))) : nullptr;
+    return pool ? ObjectFor(pool->GetAt(m_pRun->IndexOf(poolKind))) : nullptr;
 }
 
 void CZEIEGPTextUnitPicker::GetOffset(ST_FPOINT& offset) { offset.x = offset.y = 0; }

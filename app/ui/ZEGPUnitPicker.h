@@ -1,11 +1,17 @@
 // The program's pickers: a text or picture of the program's object model
 // (ZEGPObject.h) served to the engine, which loads its own object from
 // them. Every object GetCUnitObject answers is new and the caller's. Made on
-// the stack of one load; they own nothing.
+// the stack of one load; they own only the text picker's made objects.
 #pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "VXGPUnitPicker.h"
 
+class CVXLogObject;
+class CZELogGCUnit;
 class CZEGPImg;
 class CZEGPString;
 class CZEGPText;
@@ -30,7 +36,8 @@ private:
 // without text (never -1: the engine takes any non-zero answer as a move).
 class CZEIEGPTextUnitPicker : public CVXIFGPTextUnitPicker {
 public:
-    explicit CZEIEGPTextUnitPicker(CZEGPText* text) : m_pObject(text) {}
+    explicit CZEIEGPTextUnitPicker(CZEGPText* text);
+    ~CZEIEGPTextUnitPicker();
     // Part 5 from the text's brush; 1, 2, 4 and 6 from the current run's
     // pool indexes (none outside its pool).
     CVXLogObject* GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE type) override;
@@ -55,7 +62,13 @@ public:
 
 private:
     int Moved(int answer, bool lineMove);
+    // A copy of the object made for unit, made once in the picker's walk: a
+    // text's runs share a few pool units, and making the object (its hash)
+    // again for every run and part cost much of a title's open. The text's
+    // units stay as they are while the engine reads through the picker.
+    CVXLogObject* ObjectFor(const CZELogGCUnit* unit);
 
     CZEGPText* m_pObject;
     const CZEGPString* m_pRun = nullptr;
+    std::vector<std::pair<const CZELogGCUnit*, std::unique_ptr<CVXLogObject>>> m_made;
 };

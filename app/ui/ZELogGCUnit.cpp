@@ -15,13 +15,14 @@
 #include "VXLogShadow.h"
 #include "ZEStyleData.h"
 #include "ZEUserStyleXml.h"
+#include "ZEXmlInt.h"
 #include "ZEQtText.h"
 #include "ZETextUtil.h"
 
 namespace {
 
-uint32_t AsColor(const char* text) { return uint32_t(std::strtoll(text, nullptr, 10)); }
-int32_t AsInt(const char* text) { return int32_t(std::atoi(text)); }
+uint32_t AsColor(const char* text) { return uint32_t(ZE_StrToLL(text)); }
+int32_t AsInt(const char* text) { return int32_t(ZE_AtoI(text)); }
 float AsFloat(const char* text) { return std::strtof(text, nullptr); }
 
 template <class T>
@@ -394,9 +395,9 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
     }
     int type = 0;
     if (typeAttribute)
-        typeAttribute->QueryIntValue(&type);
+        ZE_QueryXmlInt(*typeAttribute, &type);
     const char* subText = subAttribute ? subAttribute->Value() : nullptr;
-    const int sub = subText ? std::atoi(subText) : -1;
+    const int sub = subText ? ZE_AtoI(subText) : -1;
     std::unique_ptr<CZELogGCUnit> unit;
     switch (type) {
     case 1: unit = std::make_unique<CZELogGCFont>(); break;
@@ -432,7 +433,7 @@ CZELogGCUnit* ZE_LoadGCUnit(const tinyxml2::XMLElement* element)
     for (; attribute; attribute = attribute->Next()) {
         const char* name = attribute->Name();
         const char* vid = std::strncmp(name, "VID", 3) == 0 ? name : std::strstr(name, "VID");
-        const int number = vid ? std::atoi(vid + 3) : -1;
+        const int number = vid ? ZE_AtoI(vid + 3) : -1;
         unit->LoadValue(number, attribute->Value());
         if (!valued)
             break; // the null kinds look at their first attribute only

@@ -10,6 +10,7 @@
 #include <tinyxml2.h>
 
 #include "ZEQtText.h"
+#include "ZEXmlInt.h"
 #include "ZEXmlTextWriter.h"
 
 namespace {
@@ -41,6 +42,11 @@ int ParseInt(const char* text)
 {
     if (!text)
         return 0;
+    // The short decimals the program writes, without the measuring.
+    int quick = 0;
+    const char* quickEnd = ZE_ShortDecimal(text, &quick);
+    if (quickEnd && *quickEnd == '\0')
+        return quick;
     const char* end = text + std::strlen(text);
     while (text < end && *text == ' ')
         ++text;
@@ -151,6 +157,8 @@ int CZEProjAtt::GetVID() const
         return -1;
     const char* digits = found + 3;
     int id = -1;
+    if (const char* end = ZE_ShortDecimal(digits, &id); end && *end == '\0')
+        return id >= 0 ? id : -1;
     const auto result = std::from_chars(digits, digits + std::strlen(digits), id);
     return result.ec == std::errc() && *result.ptr == '\0' && id >= 0 ? id : -1;
 }

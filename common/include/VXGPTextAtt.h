@@ -45,6 +45,11 @@ public:
     // Takes the caller's reference on att and answers one on the set with
     // the part changed: att itself, a listed equal set, or a new one.
     CVXRGPStrAtt* UpdateStrAtt(CVXRGPStrAtt* att, int type, CVXLogObject* object);
+    // The set CreateStrAtt (font) and then UpdateStrAtt with each non-null
+    // part of border (2), fill (4) and shadow (6) would answer, hashed once
+    // instead of at every step (a title's open makes one per run). One
+    // reference for the caller; null without font.
+    CVXRGPStrAtt* MakeStrAtt(CVXLogFont* font, CVXLogObject* border, CVXLogObject* fill, CVXLogObject* shadow);
     int GetPoolCount() const { return m_pool.GetCount(); }
 
     int32_t m_nAlign = 0;

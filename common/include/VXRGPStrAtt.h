@@ -44,6 +44,12 @@ public:
     CVXRGPUnitAtt* Clone(CVXGPObject* owner) override;
     void CopyData(CVXRGPUnitAtt* other) override;
 
+    // The hash of the set Create (font) makes once border (2), fill (4) and
+    // shadow (6) of parts are set, without making it. A part null, not of
+    // its kind, or hashing as the one Create puts is cleared: setting it
+    // would leave the set as Create made it.
+    static uint32_t MakeCreateHashCode(CVXLogFont* font, CVXLogObject* parts[3]);
+
     CVXLogFont* GetFont() const { return m_pFont; }
     CVXLogBorder* GetBorder() const { return m_pBorder; }
     CVXLogShadow* GetShadow() const { return m_pShadow; }

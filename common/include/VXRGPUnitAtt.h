@@ -35,6 +35,8 @@ public:
     {
         m_nHash = m_nHash * 33u + static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(c)));
     }
+    // n in decimal, as snprintf("%d") writes it.
+    void AppendInt(int32_t n) { m_nHash = vx::HashDecimal(int64_t(n), m_nHash); }
     uint32_t GetHash() const { return m_nHash; }
 
 private:

@@ -202,11 +202,15 @@ int CVXGPText::LoadLines(CVXIFGPTextUnitPicker* picker)
                 return 0;
             if (picker->m_pText && picker->m_nLength > 0)
                 run->m_strText.SetString(picker->m_pText, picker->m_nLength);
-            // The font first: the other parts change the set it makes.
-            for (const int part : {1, 2, 4, 6}) {
-                std::unique_ptr<CVXLogObject> object(picker->GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE(part)));
-                if (object)
-                    ApplyPart(*run, part, object.get());
+            // Font, border, fill and shadow make the run's set in one step.
+            std::unique_ptr<CVXLogObject> parts[4];
+            const int types[4] = {1, 2, 4, 6};
+            for (int i = 0; i < 4; ++i)
+                parts[i].reset(picker->GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE(types[i])));
+            if (parts[0]) {
+                run->SetAtt(GetTextAtt()->MakeStrAtt(dynamic_cast<CVXLogFont*>(parts[0].get()), parts[1].get(),
+                                                     parts[2].get(), parts[3].get()));
+                run->SetChanged();
             }
             if (line->Add(run.get()) < 0)
                 return 0;

@@ -132,3 +132,28 @@ CVXRGPStrAtt* CVXGPTextAtt::UpdateStrAtt(CVXRGPStrAtt* att, int type, CVXLogObje
     ReleaseStrAtt(&att);
     return changed;
 }
+
+CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(CVXLogFont* font, CVXLogObject* border, CVXLogObject* fill,
+                                      CVXLogObject* shadow)
+{
+    if (!font)
+        return nullptr;
+    // A listed set with the hash is the one the updates would reach; one no
+    // part changes is listed anew, as CreateStrAtt's is.
+    CVXLogObject* parts[3] = {border, fill, shadow};
+    const uint32_t hash = CVXRGPStrAtt::MakeCreateHashCode(font, parts);
+    if (parts[0] || parts[1] || parts[2])
+        if (CVXRGPStrAtt* pooled = FindStrAtt(hash))
+            return pooled;
+    auto* att = new (std::nothrow) CVXRGPStrAtt(GetOwner());
+    if (!att)
+        return nullptr;
+    if (!att->Create(font)) {
+        att->Release();
+        return nullptr;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (parts[i])
+            att->SetObject(i == 0 ? 2 : i == 1 ? 4 : 6, parts[i]);
+    return List(att);
+}

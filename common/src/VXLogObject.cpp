@@ -5,6 +5,7 @@
 
 #include "VXExtLogObject.h"
 #include "VXHash.h"
+#include "VXHashFormat.h"
 #include "VXWFormat.h"
 #include "VXWString.h"
 #include "VXXValue.h"
@@ -75,22 +76,28 @@ CVXExtLogObject* CVXLogObject::CreateExtLogObject(CVXXValue* value, EVX_VALUE_TY
 
 uint32_t CVXLogObject::HashText(const VXWChar* tail, const VXWChar* format, ...)
 {
-    // Every object hashes on construction: its few numbers fit a buffer on
-    // the stack, formatted once, without the string's measuring pass and block.
-    VXWChar buffer[128];
+    // Every object hashes on construction: the text's numbers are hashed as
+    // they are written, and only a form the quick path does not take is
+    // formatted, on the stack when it fits.
     va_list arguments;
     va_start(arguments, format);
     va_list again;
     va_copy(again, arguments);
-    const int n = vx::WFormatV(buffer, sizeof buffer / sizeof buffer[0], format, arguments);
+    uint32_t h = vx::kHashSeed;
+    const bool hashed = vx::HashFormatV(format, arguments, h);
     va_end(arguments);
-    uint32_t h = 0;
-    if (n > 0 && size_t(n) < sizeof buffer / sizeof buffer[0]) {
-        h = vx::HashUnits(buffer);
-    } else {
-        CVXWString text;
-        text.FormatV(format, again);
-        h = vx::HashUnits(text.GetString());
+    if (!hashed) {
+        VXWChar buffer[128];
+        const int n = vx::WFormatV(buffer, sizeof buffer / sizeof buffer[0], format, again);
+        if (n > 0 && size_t(n) < sizeof buffer / sizeof buffer[0]) {
+            h = vx::HashUnits(buffer);
+        } else {
+            va_end(again);
+            va_start(again, format);
+            CVXWString text;
+            text.FormatV(format, again);
+            h = vx::HashUnits(text.GetString());
+        }
     }
     va_end(again);
     return vx::HashUnits(tail, h);

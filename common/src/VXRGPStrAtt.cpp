@@ -31,6 +31,9 @@ Unit* UnitOf(CVXRGPUnitAtt& att, CVXGCUnit* unit, int unitType)
     return static_cast<Unit*>(unit);
 }
 
+// The fill a new set starts with.
+constexpr uint32_t kCreateFill = 0xFFFFFFFFu;
+
 } // namespace
 
 CVXRGPStrAtt::~CVXRGPStrAtt() { CVXRGPStrAtt::Delete(); }
@@ -64,7 +67,7 @@ int CVXRGPStrAtt::Create(CVXLogFont* font)
         return 0;
     CVXLogNullBorder border;
     SetBorder(&border);
-    CVXLogSolidBrush white(0xFFFFFFFFu);
+    CVXLogSolidBrush white(kCreateFill);
     SetBrush(&white);
     if (!SetFont(font)) {
         Delete();
@@ -79,6 +82,29 @@ void CVXRGPStrAtt::GetMakeHashString(int type, CVXLogObject* object, CVXHashText
     CVXRGPUnitAtt::GetMakeHashString(type, object, text);
     GetHashString(2, type == 2 ? object : m_pBorder, text);
     GetHashString(6, type == 6 ? object : m_pShadow, text);
+}
+
+uint32_t CVXRGPStrAtt::MakeCreateHashCode(CVXLogFont* font, CVXLogObject* parts[3])
+{
+    // Made once: a title's open asks for this run by run.
+    static const CVXLogNullBorder border;
+    static const CVXLogSolidBrush fill(kCreateFill);
+    const CVXLogObject* created[3] = {&border, &fill, nullptr};
+    const bool ofKind[3] = {As<CVXLogBorder>(parts[0]) != nullptr, As<CVXLogBrush>(parts[1]) != nullptr,
+                            As<CVXLogShadow>(parts[2]) != nullptr};
+    for (int i = 0; i < 3; ++i) {
+        if (!ofKind[i] || (created[i] && created[i]->GetHashCode() == parts[i]->GetHashCode()))
+            parts[i] = nullptr;
+        if (parts[i])
+            created[i] = parts[i];
+    }
+    // The entries GetMakeHashString makes for such a set: BG mode off, no image.
+    CVXHashText text;
+    GetHashString(1, font, text);
+    GetHashString(4, created[1], text);
+    GetHashString(2, created[0], text);
+    GetHashString(6, created[2], text);
+    return text.GetHash();
 }
 
 CVXLogObject* CVXRGPStrAtt::GetObject(int type)

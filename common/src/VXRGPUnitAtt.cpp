@@ -1,6 +1,5 @@
 #include "VXRGPUnitAtt.h"
 
-#include <charconv>
 #include <memory>
 #include <new>
 
@@ -14,13 +13,6 @@
 namespace {
 
 bool IsPartType(int type) { return type >= 1 && type <= 7; }
-
-void AppendInt(CVXHashText& text, int32_t n)
-{
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    text.Append(digits, int(end - digits));
-}
 
 // Deletes an extension when the realisation is done with it.
 using ExtPtr = std::unique_ptr<CVXExtLogObject>;
@@ -95,8 +87,8 @@ int CVXRGPUnitAtt::SetObjectWithHash(int type, CVXLogObject* object, uint32_t ha
 void CVXRGPUnitAtt::GetHashString(int type, const CVXLogObject* object, CVXHashText& text)
 {
     const bool present = IsPartType(type) && object;
-    AppendInt(text, present ? type : 0);
-    AppendInt(text, present ? static_cast<int32_t>(const_cast<CVXLogObject*>(object)->GetHashCode()) : 0);
+    text.AppendInt(present ? type : 0);
+    text.AppendInt(present ? static_cast<int32_t>(const_cast<CVXLogObject*>(object)->GetHashCode()) : 0);
     text.AppendChar(':');
 }
 

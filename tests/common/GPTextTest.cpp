@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "GuiApp.h"
 #include "VXGCUnitMgr.h"
 #include "VXGPText.h"
+#include "VXGPTextAtt.h"
 #include "VXGPUnitPicker.h"
 #include "VXLogBorder.h"
 #include "VXLogBrush.h"
@@ -223,6 +225,69 @@ TEST_F(GPTextTest, LastReleaseUnlistsTheSet)
     EXPECT_EQ(PoolCount(), 1);
     EXPECT_EQ(m_text.AddStrAtt(nullptr), nullptr);
     EXPECT_EQ(m_text.CreateStrAtt(nullptr), nullptr);
+}
+
+TEST_F(GPTextTest, MakingARunsSetInOneStepAnswersWhatPartByPartUpdatesDo)
+{
+    // Both ways, in turn on two texts: the same sets shared or listed anew,
+    // with the same hashes and references, case after case on one pool.
+    CVXLogFont larger(u"Sans", 0, 60);
+    CVXLogNullBorder noBorder;
+    CVXLogSolidBorder border(0xFF000000u, 0.2f);
+    CVXLogSolidBrush white(0xFFFFFFFFu);
+    CVXLogSolidBrush red(0xFFFF0000u);
+    CVXLogShadow shadow(0x80000000u, 3, 0.2f);
+    struct Case {
+        const char* name;
+        CVXLogFont* font;
+        CVXLogObject* border;
+        CVXLogObject* fill;
+        CVXLogObject* shadow;
+    };
+    const Case cases[] = {
+        {"font only: a new listing", &m_font, nullptr, nullptr, nullptr},
+        {"red fill", &m_font, nullptr, &red, nullptr},
+        {"red fill again: shared", &m_font, nullptr, &red, nullptr},
+        {"parts equal to the first ones: a new listing", &m_font, &noBorder, &white, nullptr},
+        {"every part", &larger, &border, &red, &shadow},
+        {"every part again: shared", &larger, &border, &red, &shadow},
+        {"the border step of those", &larger, &border, nullptr, nullptr},
+        {"every part past a shared step", &larger, &border, &red, &shadow},
+        {"shadow only", &m_font, nullptr, nullptr, &shadow},
+        {"a fill given as the border: left out", &m_font, &red, nullptr, nullptr},
+        {"no font", nullptr, &border, nullptr, nullptr},
+    };
+    CVXGPText oneStep(nullptr);
+    ASSERT_EQ(oneStep.Create(&m_font), 1);
+    std::vector<CVXRGPStrAtt*> updated, made;
+    // The earlier case whose set a result is, or -1.
+    const auto sameAs = [](const std::vector<CVXRGPStrAtt*>& held, CVXRGPStrAtt* att) {
+        const auto it = std::find(held.begin(), held.end(), att);
+        return it == held.end() ? -1 : int(it - held.begin());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVXRGPStrAtt* byParts = c.font ? m_text.CreateStrAtt(c.font) : nullptr;
+        for (const auto& [type, object] : {std::pair{2, c.border}, {4, c.fill}, {6, c.shadow}})
+            if (object)
+                byParts = m_text.UpdateStrAtt(byParts, type, object);
+        CVXRGPStrAtt* inOne = oneStep.GetTextAtt()->MakeStrAtt(c.font, c.border, c.fill, c.shadow);
+        ASSERT_EQ(inOne == nullptr, byParts == nullptr);
+        EXPECT_EQ(sameAs(made, inOne), sameAs(updated, byParts));
+        if (inOne) {
+            EXPECT_EQ(inOne->GetHashCode(), byParts->GetHashCode());
+            EXPECT_EQ(inOne->GetRef(), byParts->GetRef());
+        }
+        EXPECT_EQ(oneStep.GetTextAtt()->GetPoolCount(), PoolCount());
+        updated.push_back(byParts);
+        made.push_back(inOne);
+    }
+    for (CVXRGPStrAtt*& att : updated)
+        m_text.ReleaseStrAtt(&att);
+    for (CVXRGPStrAtt*& att : made)
+        oneStep.ReleaseStrAtt(&att);
+    EXPECT_EQ(PoolCount(), 1);
+    EXPECT_EQ(oneStep.GetTextAtt()->GetPoolCount(), 1);
 }
 
 TEST_F(GPTextTest, LoadsLinesCleansEmptyRunsAndStringJoinsThem)

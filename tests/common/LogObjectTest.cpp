@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -230,6 +232,37 @@ TEST(LogObjectHash, NumbersIgnoreTheUserLocale)
     if (!german.Active())
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     ExpectHashesMatchTheirTexts();
+}
+
+// The numbers of a hash text are hashed without formatting the text; every
+// width, ratio and colour must still hash as the formatted text does.
+TEST(LogObjectHash, NumbersHashAsTheirFormattedText)
+{
+    const auto widthText = [](double width) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%f", width);
+        return u"3:1:1:-16777216:" + Widen(text);
+    };
+    // Exact halves of a millionth round to even; then zeros, signs, tiny and
+    // huge values, the last ones formatted the long way.
+    const float cases[] = {0.0078125f, 0.0234375f, -0.0078125f, 1.5f / 1048576.0f, 2.5e-7f, -2.5e-7f, 0.1f,
+                           0.9999995f, 0.0f, -0.0f, 1e-7f, -1e-7f, 5e-7f, -4e-7f, 1e-45f, -1e-45f, 999999.9375f,
+                           16777216.0f, 1e11f, 999999995904.0f, 1e12f, -1e12f, 3.4028235e38f, -3.4028235e38f,
+                           INFINITY, -INFINITY, NAN, -NAN};
+    for (const float w : cases) {
+        SCOPED_TRACE(w);
+        EXPECT_EQ(CVXLogSolidPen::GetHashCodeEx(kOn, 0xFF000000, w), HashOf(widthText(w)));
+    }
+    // A sweep over float bit patterns: every exponent, signs and mantissas.
+    for (uint64_t bits = 0; bits < (uint64_t(1) << 32); bits += 100003) {
+        float w;
+        const uint32_t pattern = uint32_t(bits);
+        std::memcpy(&w, &pattern, sizeof w);
+        ASSERT_EQ(CVXLogSolidPen::GetHashCodeEx(kOn, 0xFF000000, w), HashOf(widthText(w))) << "bits " << pattern;
+    }
+    EXPECT_EQ(CVXLogSolidBorder::GetHashCodeEx(kOff, 0x80000000, -1.25f), HashOf(u"2:0:-2147483648:-1.250000"));
+    EXPECT_EQ(CVXLogShadow::GetHashCodeEx(kOn, 0, 255, 0.0f), HashOf(u"5:1:0:255:0.000000"));
+    EXPECT_EQ(CVXLogSolidBrush::GetHashCodeEx(kOn, 0x7FFFFFFF), HashOf(u"4:1:1:2147483647"));
 }
 
 TEST(LogObject, FlagsDefaultToEnabledAndUpdateWithoutRehashing)

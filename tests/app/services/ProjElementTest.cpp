@@ -93,6 +93,13 @@ TEST_F(ProjElement, TheAttributeCursorReadsEveryValueOrZero)
         {"Text", "abc", -1, 0, 0, 0, 0},
         {"VIDx", "1", -1, 1, 1, 0, 0},
         {"BadPair", "x:nan", -1, 0, 0, 0, 0},
+        // Short decimals are read directly, the rest as the general form.
+        {"VID-5", "-0", -1, 0, 0, 0, 0},
+        {"VID12x", "12x", -1, 0, 0, 0, 0},
+        {"XVID3", "+7", 3, 7, 7, 0, 0},
+        {"VID0", " 5 ", 0, 5, 5, 0, 0},
+        {"VID0012", "-999999999", 12, -999999999, -999999999.0f, 0, 0},
+        {"VID2147483648", "2147483648", -1, int(2147483648u), 2147483648.0f, 0, 0},
     };
     for (const auto& c : cases)
         m_root->SetAttribute(c.name, c.value);

@@ -1,13 +1,16 @@
 // The program's text and picture model and its style units: building a text
 // from plain text, comparing, copying, and the units' conversions and saved
 // form.
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include "VXLogBrush.h"
+#include "VXLogFont.h"
 #include "VXLogImg.h"
 #include "GuiApp.h"
 #include "ZEFontFaces.h"
@@ -18,6 +21,7 @@
 #include "ZEGPUnitPicker.h"
 #include "ZEProjElement.h"
 #include "ZEUIFont.h"
+#include "ZEXmlInt.h"
 
 namespace {
 
@@ -34,6 +38,27 @@ CZEGPTextGCAttData Style(int height)
 std::u16string TextOf(const CZEGPString& run)
 {
     return run.m_strText.GetLength() ? std::u16string(run.m_strText.GetString()) : std::u16string();
+}
+
+// Four runs in one line whose fonts alternate between two pool units
+// (heights 60 and 90).
+void AddAlternatingFontRuns(CZEGPText& text)
+{
+    CZEGPTextGCAttData small = Style(60), large = Style(90);
+    for (int i = 0; i < 4; ++i) {
+        CZEGPText one;
+        one.SetString(u"x", i % 2 ? large : small);
+        std::unique_ptr<CZELogGCUnit> font(one.GetTextAtt()->GetPools()->GetPool(1)->GetAt(0)->Clone());
+        int existed = 0;
+        const int index = text.GetTextAtt()->GetPools()->AddUnit(font.get(), &existed);
+        if (!existed)
+            font.release();
+        auto run = std::make_unique<CZEGPCTxtString>();
+        run->m_nFont = index;
+        if (text.GetLines().empty())
+            text.GetLines().emplace_back();
+        text.GetLines()[0].push_back(std::move(run));
+    }
 }
 
 // CR LF, a lone CR and LF end lines; a final LF gives an empty last line;
@@ -135,21 +160,7 @@ TEST(GPText, CopiesNeedTheFontOfEveryRun)
 TEST(GPText, AlternatingFontsShareTwoPoolUnits)
 {
     CZEGPText text;
-    CZEGPTextGCAttData small = Style(60), large = Style(90);
-    for (int i = 0; i < 4; ++i) {
-        CZEGPText one;
-        one.SetString(u"x", i % 2 ? large : small);
-        std::unique_ptr<CZELogGCUnit> font(one.GetTextAtt()->GetPools()->GetPool(1)->GetAt(0)->Clone());
-        int existed = 0;
-        const int index = text.GetTextAtt()->GetPools()->AddUnit(font.get(), &existed);
-        if (!existed)
-            font.release();
-        auto run = std::make_unique<CZEGPCTxtString>();
-        run->m_nFont = index;
-        if (text.GetLines().empty())
-            text.GetLines().emplace_back();
-        text.GetLines()[0].push_back(std::move(run));
-    }
+    AddAlternatingFontRuns(text);
     std::string saved[2];
     for (std::string& xml : saved) {
         tinyxml2::XMLDocument doc;
@@ -238,6 +249,38 @@ std::string UnitXml(const CZELogGCUnit& unit)
 // An opaque red logical brush: red in the unit's low byte, written as a
 // negative decimal, read back equal; the per-run gradient bit 4 becomes
 // unit bit 3 and goes back as bit 4.
+// A text picker makes each unit's object once and hands out copies: every
+// answer is a new object of the caller's, equal to the one its run's unit
+// makes, and runs of the other unit get the other font.
+TEST(GPText, PickersHandOutANewObjectPerAskEqualToTheRunsUnit)
+{
+    CZEGPText text;
+    AddAlternatingFontRuns(text);
+    const CZELogGCUnitPool* fonts = text.GetTextAtt()->GetPools()->GetPool(1);
+    CZEIEGPTextUnitPicker picker(&text);
+    ASSERT_EQ(picker.FirstGPLine(), 1);
+    std::vector<std::unique_ptr<CVXLogObject>> answers;
+    size_t run = 0;
+    do {
+        ASSERT_LT(run, text.GetLines()[0].size());
+        const CZELogGCUnit* unit = fonts->GetAt(text.GetLines()[0][run]->m_nFont);
+        const std::unique_ptr<CVXLogObject> fresh(ZE_CreateLogObject(unit));
+        for (int ask = 0; ask < 2; ++ask) {
+            std::unique_ptr<CVXLogObject> font(picker.GetCUnitObject(EVX_GPOBJ_CUNIT_FONT));
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(font->GetHashCode(), fresh->GetHashCode()) << "run " << run;
+            EXPECT_EQ(static_cast<const CVXLogFont&>(*font).GetHeight(), run % 2 ? 90 : 60) << "run " << run;
+            for (const auto& earlier : answers)
+                EXPECT_NE(earlier.get(), font.get());
+            answers.push_back(std::move(font));
+        }
+        ++run;
+    } while (picker.NextGPString());
+    EXPECT_EQ(run, 4u);
+    EXPECT_NE(answers[0]->GetHashCode(), answers[2]->GetHashCode());
+    EXPECT_EQ(picker.GetCUnitObject(EVX_GPOBJ_CUNIT_IMAGE), nullptr);
+}
+
 // The pickers hand the engine a placement on one of the nine anchor points,
 // any other stored code as none.
 TEST(GPText, PickersPassOnlyThePagesNineAnchorPoints)
@@ -322,6 +365,33 @@ TEST(GCUnits, SavedUnitsReadByKindAndSubType)
     CZELogImgGCBrush named;
     EXPECT_NE(UnitXml(named).find("VID106"), std::string::npos);
     EXPECT_EQ(UnitXml(named).find("VID105"), std::string::npos);
+}
+
+// The units' own integer readers take the short decimals; every text reads
+// as the library call each stands for reads it, the others through it.
+TEST(GCUnits, IntegersReadAsTheLibraryReadsThem)
+{
+    const char* texts[] = {"0",     "7",          "-1",          "123456789",   "-999999999", "007",   "-0012",
+                           "-0",    "1234567890", "2147483647",  "-2147483648", "2147483648", "4294967295",
+                           "+5",    " 5",         "5 ",          "0x1F",        "0X10",       "12abc", "-12x",
+                           "-",     "",           "abc",         "1e3",         "--1",        "- 1",   "99999999999",
+                           "123456789012345678901234567890"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ZE_AtoI(text), std::atoi(text));
+        EXPECT_EQ(ZE_StrToLL(text), std::strtoll(text, nullptr, 10));
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* element = doc.NewElement("GCUnit");
+        doc.InsertEndChild(element);
+        element->SetAttribute("Type", text);
+        int expected = -77, read = -77;
+        const bool ok = element->FindAttribute("Type")->QueryIntValue(&expected) == tinyxml2::XML_SUCCESS;
+        EXPECT_EQ(ZE_QueryXmlInt(*element->FindAttribute("Type"), &read), ok);
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(ZE_XmlIntAttribute(*element, "Type", -5), element->IntAttribute("Type", -5));
+    }
+    tinyxml2::XMLDocument doc;
+    EXPECT_EQ(ZE_XmlIntAttribute(*doc.NewElement("GCUnit"), "Type", -5), -5) << "missing";
 }
 
 // Collects the missing items a document would list.
