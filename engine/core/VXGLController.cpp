@@ -95,6 +95,10 @@ void CVXGLController::OnFrameShow(mlt_frame handle)
     CVXControllerLock lock(m_mutex);
     if (m_nPlayState == EVX_PLAY_STATE_STOPPED || !m_pConsumer || m_pConsumer->GetInt("refresh_lock"))
         return;
+    // Made while the producer ran and shown after a pause or seek stopped it:
+    // its position is from before, and the host would take it for the new one.
+    if (m_nPlayState == EVX_PLAY_STATE_PAUSED && mlt_properties_get_double(MLT_FRAME_PROPERTIES(handle), "_speed") != 0)
+        return;
     // Without a graphics frame the host still hears of every shown frame.
     auto* frame = new CVXFrame(handle, width, height);
     if (!m_pHolder) {

@@ -111,6 +111,49 @@ TEST_F(PreviewTest, PauseSeekAndRewindReportTheirPositions)
     ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
 }
 
+// After a seek stopped the producer, a frame it made while it ran may still
+// be shown (the consumer held it through the purge): its position is from
+// before the seek and is not reported, so the host never takes it for the
+// sought one (a player switched to frame 10 showed the old end, and play
+// restarted from the start). A frame made at rest is reported.
+TEST_F(PreviewTest, AFrameMadeWhileRunningIsNotReportedAfterASeek)
+{
+    CVXRProducer* clip = NewClip("color:#00ff00", 50);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    clip->Release();
+    m_controller->Seek(10);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 10, 0));
+    ASSERT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PAUSED);
+
+    // Frames of another producer of the profile, shown as the consumer shows its own.
+    CVXRProducer* other = NewClip("color:#0000ff", 50);
+    auto show = [&](int position, double speed) {
+        mlt_producer producer = other->GetProducerHandle();
+        mlt_producer_seek(producer, position);
+        mlt_frame frame = nullptr;
+        ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(producer), &frame, 0), 0);
+        mlt_properties_set_double(MLT_FRAME_PROPERTIES(frame), "_speed", speed);
+        mlt_events_fire(m_controller->GetConsumer()->GetPropertyHandle(), "consumer-frame-show",
+                        mlt_event_data_from_frame(frame));
+        mlt_frame_close(frame);
+    };
+    const struct {
+        int position;
+        double speed;
+        bool reported;
+    } cases[] = {{40, 1.0, false}, {45, -2.0, false}, {20, 0.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        m_host.ClearCalls();
+        show(c.position, c.speed);
+        const std::vector<HostCall> calls = m_host.Calls();
+        const bool reported = std::any_of(calls.begin(), calls.end(),
+                                          [&](const HostCall& call) { return call.position == c.position; });
+        EXPECT_EQ(reported, c.reported);
+    }
+    other->Release();
+}
+
 // A range narrower than the producer plays from its start, positions counted
 // from there; a wider one is narrowed to the producer's section.
 TEST_F(PreviewTest, ShowRangeIsNarrowedToTheProducer)
