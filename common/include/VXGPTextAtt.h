@@ -56,6 +56,9 @@ public:
 
 private:
     int FindInPool(const CVXRGPStrAtt* att) const;
+    // A set made from font, not listed (one reference, the caller's); null
+    // on failure.
+    CVXRGPStrAtt* NewStrAtt(CVXLogFont* font);
     // Lists att (one reference, the caller's) and answers it.
     CVXRGPStrAtt* List(CVXRGPStrAtt* att);
 

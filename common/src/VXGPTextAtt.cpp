@@ -62,18 +62,20 @@ CVXRGPStrAtt* CVXGPTextAtt::List(CVXRGPStrAtt* att)
     return att;
 }
 
-CVXRGPStrAtt* CVXGPTextAtt::CreateStrAtt(CVXLogFont* font)
+CVXRGPStrAtt* CVXGPTextAtt::NewStrAtt(CVXLogFont* font)
 {
-    if (!font)
-        return nullptr;
     auto* att = new (std::nothrow) CVXRGPStrAtt(GetOwner());
-    if (!att)
-        return nullptr;
-    if (!att->Create(font)) {
+    if (att && !att->Create(font)) {
         att->Release();
         return nullptr;
     }
-    return List(att);
+    return att;
+}
+
+CVXRGPStrAtt* CVXGPTextAtt::CreateStrAtt(CVXLogFont* font)
+{
+    CVXRGPStrAtt* att = font ? NewStrAtt(font) : nullptr;
+    return att ? List(att) : nullptr;
 }
 
 CVXRGPStrAtt* CVXGPTextAtt::FindStrAtt(uint32_t hash)
@@ -145,13 +147,9 @@ CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(CVXLogFont* font, CVXLogObject* border, C
     if (parts[0] || parts[1] || parts[2])
         if (CVXRGPStrAtt* pooled = FindStrAtt(hash))
             return pooled;
-    auto* att = new (std::nothrow) CVXRGPStrAtt(GetOwner());
+    CVXRGPStrAtt* att = NewStrAtt(font);
     if (!att)
         return nullptr;
-    if (!att->Create(font)) {
-        att->Release();
-        return nullptr;
-    }
     for (int i = 0; i < 3; ++i)
         if (parts[i])
             att->SetObject(i == 0 ? 2 : i == 1 ? 4 : 6, parts[i]);
