@@ -5,20 +5,14 @@
 // for one fetch per read.
 #include <gtest/gtest.h>
 
-#include <framework/mlt.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
-#include "MltPropertiesPtr.h"
-#include "VXGLVFChain.h"
-#include "VXGLVFImgData.h"
-#include "VXGLVFNode.h"
+#include "Yuv420EffectDraw.h"
 
 namespace vxtest {
 namespace {
@@ -48,32 +42,11 @@ public:
 
 class ChainManyReads : public GLChainTest {
 protected:
-    struct Drawn {
-        std::vector<uint8_t> pixels;
-        size_t phases = 0;
-    };
+    using Drawn = Yuv420Drawn;
 
-    // A BT.709 limited-range 4:2:0 frame of bytes through effect at its size.
     Drawn Draw(int width, int height, const std::vector<uint8_t>& bytes, CVXGLVFEffect* effect)
     {
-        PropertiesPtr properties(mlt_properties_new());
-        mlt_properties_set_int(properties.get(), "colorspace", 709);
-        std::unique_ptr<CVXGLVFImgData> record(
-            VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), mlt_image_yuv420p, width, height));
-        EXPECT_NE(record, nullptr);
-        Drawn drawn;
-        if (!record)
-            return drawn;
-        record->SetImage(bytes.data());
-        CVXGLVFChain chain(float(width), float(height), Manager()->GetRendPool(), Manager()->GetProgramCache());
-        CVXGLVFNode* input = chain.AddInput(record->GiveInputToChain());
-        CVXGLVFNode::Connect(input, chain.AddEffect(effect));
-        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-        drawn.phases = chain.GetPhases().size();
-        RenderTarget target(width, height);
-        EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, width, height));
-        drawn.pixels = target.Read();
-        return drawn;
+        return DrawYuv420Through(Manager(), width, height, bytes, effect);
     }
 };
 

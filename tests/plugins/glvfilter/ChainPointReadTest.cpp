@@ -5,18 +5,12 @@
 // linear read.
 #include <gtest/gtest.h>
 
-#include <framework/mlt.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ChainTestEffects.h"
 #include "GLChainTest.h"
-#include "MltPropertiesPtr.h"
-#include "VXGLVFChain.h"
-#include "VXGLVFImgData.h"
-#include "VXGLVFNode.h"
+#include "Yuv420EffectDraw.h"
 
 namespace vxtest {
 namespace {
@@ -42,29 +36,16 @@ protected:
         GLint lumaFilter = 0; // the luma plane's filter after the draw
     };
 
-    // A BT.709 limited-range 4:2:0 frame of bytes through effect at its size.
     Drawn Draw(int width, int height, const std::vector<uint8_t>& bytes, CVXGLVFEffect* effect)
     {
-        PropertiesPtr properties(mlt_properties_new());
-        mlt_properties_set_int(properties.get(), "colorspace", 709);
-        std::unique_ptr<CVXGLVFImgData> record(
-            VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), mlt_image_yuv420p, width, height));
-        EXPECT_NE(record, nullptr);
         Drawn drawn;
-        if (!record)
-            return drawn;
-        record->SetImage(bytes.data());
-        CVXGLVFChain chain(float(width), float(height), Manager()->GetRendPool(), Manager()->GetProgramCache());
-        CVXGLVFNode* input = chain.AddInput(record->GiveInputToChain());
-        CVXGLVFNode::Connect(input, chain.AddEffect(effect));
-        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
-        EXPECT_EQ(chain.GetPhases().size(), 1u);
-        RenderTarget target(width, height);
-        EXPECT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, width, height));
         // The luma plane is the phase's first texture (no phase inputs).
-        glActiveTexture(GL_TEXTURE0);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &drawn.lumaFilter);
-        drawn.pixels = target.Read();
+        Yuv420Drawn yuv = DrawYuv420Through(Manager(), width, height, bytes, effect, [&] {
+            glActiveTexture(GL_TEXTURE0);
+            glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &drawn.lumaFilter);
+        });
+        EXPECT_EQ(yuv.phases, 1u);
+        drawn.pixels = std::move(yuv.pixels);
         return drawn;
     }
 };
