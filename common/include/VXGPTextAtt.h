@@ -48,8 +48,10 @@ public:
     // The set CreateStrAtt (font) and then UpdateStrAtt with each non-null
     // part of border (2), fill (4) and shadow (6) would answer, hashed once
     // instead of at every step (a title's open makes one per run). One
-    // reference for the caller; null without font.
-    CVXRGPStrAtt* MakeStrAtt(CVXLogFont* font, CVXLogObject* border, CVXLogObject* fill, CVXLogObject* shadow);
+    // reference for the caller; null without font. The parts are copied, so
+    // they may be lent by a picker.
+    CVXRGPStrAtt* MakeStrAtt(const CVXLogFont* font, const CVXLogObject* border, const CVXLogObject* fill,
+                             const CVXLogObject* shadow);
     int GetPoolCount() const { return m_pool.GetCount(); }
 
     int32_t m_nAlign = 0;

@@ -202,14 +202,21 @@ int CVXGPText::LoadLines(CVXIFGPTextUnitPicker* picker)
                 return 0;
             if (picker->m_pText && picker->m_nLength > 0)
                 run->m_strText.SetString(picker->m_pText, picker->m_nLength);
-            // Font, border, fill and shadow make the run's set in one step.
-            std::unique_ptr<CVXLogObject> parts[4];
+            // Font, border, fill and shadow make the run's set in one step,
+            // from the picker's own objects where it lends them.
+            const CVXLogObject* parts[4];
+            std::unique_ptr<CVXLogObject> copies[4];
             const int types[4] = {1, 2, 4, 6};
-            for (int i = 0; i < 4; ++i)
-                parts[i].reset(picker->GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE(types[i])));
+            for (int i = 0; i < 4; ++i) {
+                const auto type = EVX_GPOBJ_CUNIT_TYPE(types[i]);
+                if (!picker->LendCUnitObject(type, parts[i])) {
+                    copies[i].reset(picker->GetCUnitObject(type));
+                    parts[i] = copies[i].get();
+                }
+            }
             if (parts[0]) {
-                run->SetAtt(GetTextAtt()->MakeStrAtt(dynamic_cast<CVXLogFont*>(parts[0].get()), parts[1].get(),
-                                                     parts[2].get(), parts[3].get()));
+                run->SetAtt(GetTextAtt()->MakeStrAtt(dynamic_cast<const CVXLogFont*>(parts[0]), parts[1], parts[2],
+                                                     parts[3]));
                 run->SetChanged();
             }
             if (line->Add(run.get()) < 0)
