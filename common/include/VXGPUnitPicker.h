@@ -60,10 +60,10 @@ public:
     // Forgets the current run and gives its attribute back.
     virtual void ResetGPString() = 0;
     // Lends the current run's part of that type: 1 with part set to an
-    // object the picker keeps at least until the walk leaves the run (null
-    // when the run has none), so a text loading run by run copies only the
-    // parts it keeps. 0 when the picker lends nothing: GetCUnitObject then
-    // makes the copy.
+    // object the picker keeps, unchanged, until its walk ends (null when the
+    // run has none), so a text loading run by run copies only the parts it
+    // keeps, and knows runs lent the same objects share their style. 0 when
+    // the picker lends nothing: GetCUnitObject then makes the copy.
     virtual int LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part)
     {
         (void)type;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
+#include "VXGPTextAtt.h"
 #include "VXGPUnitPicker.h"
 #include "VXLogFont.h"
 #include "VXRGPStrAtt.h"
@@ -194,6 +196,14 @@ int CVXGPText::LoadLines(CVXIFGPTextUnitPicker* picker)
 {
     if (!picker->FirstGPLine())
         return 0;
+    // Lent parts stay their picker's, unchanged, through the walk: runs lent
+    // the same parts (a text's runs share a few styles) take the key their
+    // set is looked up by again instead of hashing the parts anew.
+    struct LentKey {
+        const CVXLogObject* parts[4];
+        CVXGPTextAtt::StrAttKey key;
+    };
+    std::vector<LentKey> keys;
     do {
         auto line = std::make_unique<CVXGPStrLine>();
         do {
@@ -207,16 +217,28 @@ int CVXGPText::LoadLines(CVXIFGPTextUnitPicker* picker)
             const CVXLogObject* parts[4];
             std::unique_ptr<CVXLogObject> copies[4];
             const int types[4] = {1, 2, 4, 6};
+            bool lent = true;
             for (int i = 0; i < 4; ++i) {
                 const auto type = EVX_GPOBJ_CUNIT_TYPE(types[i]);
                 if (!picker->LendCUnitObject(type, parts[i])) {
                     copies[i].reset(picker->GetCUnitObject(type));
                     parts[i] = copies[i].get();
+                    lent = false;
                 }
             }
             if (parts[0]) {
-                run->SetAtt(GetTextAtt()->MakeStrAtt(dynamic_cast<const CVXLogFont*>(parts[0]), parts[1], parts[2],
-                                                     parts[3]));
+                const auto* font = dynamic_cast<const CVXLogFont*>(parts[0]);
+                const auto same = [&parts](const LentKey& seen) { return std::equal(parts, parts + 4, seen.parts); };
+                auto seen = lent ? std::find_if(keys.begin(), keys.end(), same) : keys.end();
+                if (seen == keys.end()) {
+                    const LentKey made{{parts[0], parts[1], parts[2], parts[3]},
+                                       CVXGPTextAtt::MakeStrAttKey(font, parts[1], parts[2], parts[3])};
+                    run->SetAtt(GetTextAtt()->MakeStrAtt(font, made.key));
+                    if (lent)
+                        keys.push_back(made);
+                } else {
+                    run->SetAtt(GetTextAtt()->MakeStrAtt(font, seen->key));
+                }
                 run->SetChanged();
             }
             if (line->Add(run.get()) < 0)

@@ -62,8 +62,8 @@ public:
     void SetGPString(int index, const VXWChar* text, int length, CVXRGPStrAtt* attribute) override;
     EVX_HOR_ALIGN_TYPE GeHorTextAlign() override;
     void ResetGPString() override;
-    // The object GetCUnitObject copies: the text's or the held run
-    // attribute's, kept while the walk stays on the run.
+    // The object GetCUnitObject copies: the text's or the run attribute's,
+    // which the walked text keeps through the walk.
     int LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part) override;
 
     CVXRGPStrAtt* GetRunAtt() const { return m_pRunAtt; }
