@@ -60,31 +60,41 @@ CZEIEGPTextUnitPicker::CZEIEGPTextUnitPicker(CZEGPText* text) : m_pObject(text) 
 
 CZEIEGPTextUnitPicker::~CZEIEGPTextUnitPicker() = default;
 
-CVXLogObject* CZEIEGPTextUnitPicker::ObjectFor(const CZELogGCUnit* unit)
+const CVXLogObject* CZEIEGPTextUnitPicker::ObjectFor(const CZELogGCUnit* unit)
 {
     if (!unit)
         return nullptr;
     for (const auto& [made, object] : m_made)
         if (made == unit)
-            return object ? object->Clone() : nullptr;
-    std::unique_ptr<CVXLogObject> object(ZE_CreateLogObject(unit));
-    CVXLogObject* copy = object ? object->Clone() : nullptr;
-    m_made.emplace_back(unit, std::move(object));
-    return copy;
+            return object.get();
+    m_made.emplace_back(unit, std::unique_ptr<CVXLogObject>(ZE_CreateLogObject(unit)));
+    return m_made.back().second.get();
 }
 
-CVXLogObject* CZEIEGPTextUnitPicker::GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE type)
+const CZELogGCUnit* CZEIEGPTextUnitPicker::UnitFor(EVX_GPOBJ_CUNIT_TYPE type) const
 {
     const CZEGPTextAtt* attribute = m_pObject ? m_pObject->GetTextAtt() : nullptr;
     if (!attribute)
         return nullptr;
     if (type == EVX_GPOBJ_CUNIT_BGBRUSH)
-        return ObjectFor(attribute->GetUnit(5));
+        return attribute->GetUnit(5);
     if (!m_pRun || type == EVX_GPOBJ_CUNIT_IMAGE)
         return nullptr;
     const int poolKind = type == EVX_GPOBJ_CUNIT_SHADOW ? 5 : int(type);
     const CZELogGCUnitPool* pool = attribute->GetPools()->GetPool(poolKind);
-    return pool ? ObjectFor(pool->GetAt(m_pRun->IndexOf(poolKind))) : nullptr;
+    return pool ? pool->GetAt(m_pRun->IndexOf(poolKind)) : nullptr;
+}
+
+CVXLogObject* CZEIEGPTextUnitPicker::GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE type)
+{
+    const CVXLogObject* object = ObjectFor(UnitFor(type));
+    return object ? object->Clone() : nullptr;
+}
+
+int CZEIEGPTextUnitPicker::LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part)
+{
+    part = ObjectFor(UnitFor(type));
+    return 1;
 }
 
 void CZEIEGPTextUnitPicker::GetOffset(ST_FPOINT& offset) { offset.x = offset.y = 0; }

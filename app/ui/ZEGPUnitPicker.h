@@ -54,6 +54,8 @@ public:
     void SetGPString(int index, const VXWChar* text, int length, CVXRGPStrAtt* attribute) override;
     EVX_HOR_ALIGN_TYPE GeHorTextAlign() override;
     void ResetGPString() override;
+    // The object GetCUnitObject copies, kept for the picker's life.
+    int LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part) override;
 
     // Makes the run current (nothing for a null run or negative index).
     void SetString(int index, const VXWChar* text, int length, const CZEGPString* run);
@@ -62,11 +64,14 @@ public:
 
 private:
     int Moved(int answer, bool lineMove);
-    // A copy of the object made for unit, made once in the picker's walk: a
+    // The object made for unit, made once in the picker's walk and kept: a
     // text's runs share a few pool units, and making the object (its hash)
     // again for every run and part cost much of a title's open. The text's
     // units stay as they are while the engine reads through the picker.
-    CVXLogObject* ObjectFor(const CZELogGCUnit* unit);
+    const CVXLogObject* ObjectFor(const CZELogGCUnit* unit);
+    // The text's unit for the part: 5 from the text, the others from the
+    // current run's pool indexes (none outside its pool).
+    const CZELogGCUnit* UnitFor(EVX_GPOBJ_CUNIT_TYPE type) const;
 
     CZEGPText* m_pObject;
     const CZEGPString* m_pRun = nullptr;

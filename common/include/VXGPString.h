@@ -38,6 +38,8 @@ public:
 
     uint8_t m_nChanged = 0;
     CVXWString m_strText;
+    // The outline, made at the run's first draw: a text loaded and never
+    // drawn (every title of a project's open) makes none.
     std::unique_ptr<CVXGPPath> m_pPath;
     // One reference, obtained from and given back to the pool.
     CVXRGPStrAtt* m_pAtt = nullptr;

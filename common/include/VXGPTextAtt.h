@@ -48,8 +48,22 @@ public:
     // The set CreateStrAtt (font) and then UpdateStrAtt with each non-null
     // part of border (2), fill (4) and shadow (6) would answer, hashed once
     // instead of at every step (a title's open makes one per run). One
-    // reference for the caller; null without font.
-    CVXRGPStrAtt* MakeStrAtt(CVXLogFont* font, CVXLogObject* border, CVXLogObject* fill, CVXLogObject* shadow);
+    // reference for the caller; null without font. The parts are copied, so
+    // they may be lent by a picker.
+    CVXRGPStrAtt* MakeStrAtt(const CVXLogFont* font, const CVXLogObject* border, const CVXLogObject* fill,
+                             const CVXLogObject* shadow);
+    // What MakeStrAtt looks a set up by and makes it from: the hash of the
+    // set the parts give, and the parts it takes (border, fill, shadow; one
+    // not of its kind, or equal to what a new set starts with, cleared). A
+    // caller meeting the same parts again keeps the key instead of hashing.
+    struct StrAttKey {
+        uint32_t hash = 0;
+        const CVXLogObject* parts[3] = {};
+    };
+    static StrAttKey MakeStrAttKey(const CVXLogFont* font, const CVXLogObject* border, const CVXLogObject* fill,
+                                   const CVXLogObject* shadow);
+    // MakeStrAtt with the key MakeStrAttKey gave for font and the parts.
+    CVXRGPStrAtt* MakeStrAtt(const CVXLogFont* font, const StrAttKey& key);
     int GetPoolCount() const { return m_pool.GetCount(); }
 
     int32_t m_nAlign = 0;

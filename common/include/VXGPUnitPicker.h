@@ -59,6 +59,17 @@ public:
     virtual EVX_HOR_ALIGN_TYPE GeHorTextAlign() = 0;
     // Forgets the current run and gives its attribute back.
     virtual void ResetGPString() = 0;
+    // Lends the current run's part of that type: 1 with part set to an
+    // object the picker keeps, unchanged, until its walk ends (null when the
+    // run has none), so a text loading run by run copies only the parts it
+    // keeps, and knows runs lent the same objects share their style. 0 when
+    // the picker lends nothing: GetCUnitObject then makes the copy.
+    virtual int LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part)
+    {
+        (void)type;
+        part = nullptr;
+        return 0;
+    }
 
     int32_t m_nLine = -1;
     int32_t m_nRun = -1;

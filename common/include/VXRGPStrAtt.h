@@ -48,7 +48,7 @@ public:
     // shadow (6) of parts are set, without making it. A part null, not of
     // its kind, or hashing as the one Create puts is cleared: setting it
     // would leave the set as Create made it.
-    static uint32_t MakeCreateHashCode(CVXLogFont* font, CVXLogObject* parts[3]);
+    static uint32_t MakeCreateHashCode(const CVXLogFont* font, const CVXLogObject* parts[3]);
 
     CVXLogFont* GetFont() const { return m_pFont; }
     CVXLogBorder* GetBorder() const { return m_pBorder; }

@@ -1,7 +1,9 @@
 // CVXWString: the UTF-16 text of the base library (lengths and positions count
-// code units), over an owned CVXTData that always holds a zero behind the last
-// unit once a buffer exists. A string that never held text has no buffer.
-// Owned by value by its holder, copies are deep; not thread-safe.
+// code units), over a CVXTData held in the string itself that always holds a
+// zero behind the last unit once a buffer exists. A string that never held
+// text has no buffer and allocates nothing: a project's open makes thousands
+// of empty ones. Owned by value by its holder, copies are deep; not
+// thread-safe.
 #pragma once
 
 #include <cstdarg>
@@ -94,5 +96,5 @@ public:
 private:
     void SetLength(int n);
 
-    CVXWData* m_pData;
+    CVXWData m_data;
 };

@@ -1,10 +1,9 @@
 #include "VXGPString.h"
 
 #include "VXGPTextAtt.h"
-#include "VXPath.h"
 #include "VXRGPStrAtt.h"
 
-CVXGPString::CVXGPString(CVXGPTextAtt* pool) : m_pPath(std::make_unique<CVXGPPath>(VXI_CreatePath())), m_pPool(pool) {}
+CVXGPString::CVXGPString(CVXGPTextAtt* pool) : m_pPool(pool) {}
 
 CVXGPString::~CVXGPString() { SetAtt(nullptr); }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
+#include "VXGPTextAtt.h"
 #include "VXGPUnitPicker.h"
 #include "VXLogFont.h"
 #include "VXRGPStrAtt.h"
@@ -194,6 +196,14 @@ int CVXGPText::LoadLines(CVXIFGPTextUnitPicker* picker)
 {
     if (!picker->FirstGPLine())
         return 0;
+    // Lent parts stay their picker's, unchanged, through the walk: runs lent
+    // the same parts (a text's runs share a few styles) take the key their
+    // set is looked up by again instead of hashing the parts anew.
+    struct LentKey {
+        const CVXLogObject* parts[4];
+        CVXGPTextAtt::StrAttKey key;
+    };
+    std::vector<LentKey> keys;
     do {
         auto line = std::make_unique<CVXGPStrLine>();
         do {
@@ -202,14 +212,33 @@ int CVXGPText::LoadLines(CVXIFGPTextUnitPicker* picker)
                 return 0;
             if (picker->m_pText && picker->m_nLength > 0)
                 run->m_strText.SetString(picker->m_pText, picker->m_nLength);
-            // Font, border, fill and shadow make the run's set in one step.
-            std::unique_ptr<CVXLogObject> parts[4];
+            // Font, border, fill and shadow make the run's set in one step,
+            // from the picker's own objects where it lends them.
+            const CVXLogObject* parts[4];
+            std::unique_ptr<CVXLogObject> copies[4];
             const int types[4] = {1, 2, 4, 6};
-            for (int i = 0; i < 4; ++i)
-                parts[i].reset(picker->GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE(types[i])));
+            bool lent = true;
+            for (int i = 0; i < 4; ++i) {
+                const auto type = EVX_GPOBJ_CUNIT_TYPE(types[i]);
+                if (!picker->LendCUnitObject(type, parts[i])) {
+                    copies[i].reset(picker->GetCUnitObject(type));
+                    parts[i] = copies[i].get();
+                    lent = false;
+                }
+            }
             if (parts[0]) {
-                run->SetAtt(GetTextAtt()->MakeStrAtt(dynamic_cast<CVXLogFont*>(parts[0].get()), parts[1].get(),
-                                                     parts[2].get(), parts[3].get()));
+                const auto* font = dynamic_cast<const CVXLogFont*>(parts[0]);
+                const auto same = [&parts](const LentKey& seen) { return std::equal(parts, parts + 4, seen.parts); };
+                auto seen = lent ? std::find_if(keys.begin(), keys.end(), same) : keys.end();
+                if (seen == keys.end()) {
+                    const LentKey made{{parts[0], parts[1], parts[2], parts[3]},
+                                       CVXGPTextAtt::MakeStrAttKey(font, parts[1], parts[2], parts[3])};
+                    run->SetAtt(GetTextAtt()->MakeStrAtt(font, made.key));
+                    if (lent)
+                        keys.push_back(made);
+                } else {
+                    run->SetAtt(GetTextAtt()->MakeStrAtt(font, seen->key));
+                }
                 run->SetChanged();
             }
             if (line->Add(run.get()) < 0)

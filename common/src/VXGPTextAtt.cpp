@@ -135,23 +135,39 @@ CVXRGPStrAtt* CVXGPTextAtt::UpdateStrAtt(CVXRGPStrAtt* att, int type, CVXLogObje
     return changed;
 }
 
-CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(CVXLogFont* font, CVXLogObject* border, CVXLogObject* fill,
-                                      CVXLogObject* shadow)
+CVXGPTextAtt::StrAttKey CVXGPTextAtt::MakeStrAttKey(const CVXLogFont* font, const CVXLogObject* border,
+                                                    const CVXLogObject* fill, const CVXLogObject* shadow)
+{
+    StrAttKey key;
+    key.parts[0] = border;
+    key.parts[1] = fill;
+    key.parts[2] = shadow;
+    key.hash = CVXRGPStrAtt::MakeCreateHashCode(font, key.parts);
+    return key;
+}
+
+CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(const CVXLogFont* font, const CVXLogObject* border, const CVXLogObject* fill,
+                                      const CVXLogObject* shadow)
+{
+    return font ? MakeStrAtt(font, MakeStrAttKey(font, border, fill, shadow)) : nullptr;
+}
+
+CVXRGPStrAtt* CVXGPTextAtt::MakeStrAtt(const CVXLogFont* font, const StrAttKey& key)
 {
     if (!font)
         return nullptr;
     // A listed set with the hash is the one the updates would reach; one no
     // part changes is listed anew, as CreateStrAtt's is.
-    CVXLogObject* parts[3] = {border, fill, shadow};
-    const uint32_t hash = CVXRGPStrAtt::MakeCreateHashCode(font, parts);
+    const CVXLogObject* const* parts = key.parts;
     if (parts[0] || parts[1] || parts[2])
-        if (CVXRGPStrAtt* pooled = FindStrAtt(hash))
+        if (CVXRGPStrAtt* pooled = FindStrAtt(key.hash))
             return pooled;
-    CVXRGPStrAtt* att = NewStrAtt(font);
+    // The set's setters copy what they are given and never change it.
+    CVXRGPStrAtt* att = NewStrAtt(const_cast<CVXLogFont*>(font));
     if (!att)
         return nullptr;
     for (int i = 0; i < 3; ++i)
         if (parts[i])
-            att->SetObject(i == 0 ? 2 : i == 1 ? 4 : 6, parts[i]);
+            att->SetObject(i == 0 ? 2 : i == 1 ? 4 : 6, const_cast<CVXLogObject*>(parts[i]));
     return List(att);
 }

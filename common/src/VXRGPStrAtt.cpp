@@ -20,6 +20,12 @@ Kind* As(CVXLogObject* object)
     return dynamic_cast<Kind*>(object);
 }
 
+template <class Kind>
+const Kind* As(const CVXLogObject* object)
+{
+    return dynamic_cast<const Kind*>(object);
+}
+
 // A realised unit of the expected kind, or null (giving back another kind).
 template <class Unit>
 Unit* UnitOf(CVXRGPUnitAtt& att, CVXGCUnit* unit, int unitType)
@@ -84,7 +90,7 @@ void CVXRGPStrAtt::GetMakeHashString(int type, CVXLogObject* object, CVXHashText
     GetHashString(6, type == 6 ? object : m_pShadow, text);
 }
 
-uint32_t CVXRGPStrAtt::MakeCreateHashCode(CVXLogFont* font, CVXLogObject* parts[3])
+uint32_t CVXRGPStrAtt::MakeCreateHashCode(const CVXLogFont* font, const CVXLogObject* parts[3])
 {
     // Made once: a title's open asks for this run by run.
     static const CVXLogNullBorder border;

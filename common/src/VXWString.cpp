@@ -5,37 +5,37 @@
 
 using vx::WideText;
 
-CVXWString::CVXWString() : m_pData(new CVXWData) {}
+CVXWString::CVXWString() = default;
 
 CVXWString::CVXWString(const CVXWString& other) : CVXWString(other.GetString(), other.GetLength()) {}
 
 CVXWString::CVXWString(const VXWChar* text) : CVXWString(text, WideText::Measure(text)) {}
 
-CVXWString::CVXWString(const VXWChar* text, int n) : m_pData(new CVXWData)
+CVXWString::CVXWString(const VXWChar* text, int n)
 {
-    WideText::Init(*m_pData, text, n);
+    WideText::Init(m_data, text, n);
 }
 
-CVXWString::~CVXWString() { delete m_pData; }
+CVXWString::~CVXWString() = default;
 
-int CVXWString::GetLength() const { return m_pData->m_nCount; }
-int CVXWString::GetCapacity() const { return m_pData->m_nCapacity; }
-int CVXWString::IsEmpty() const { return m_pData->m_nCount == 0 ? 1 : 0; }
-const VXWChar* CVXWString::GetString() const { return WideText::Data(*m_pData); }
-VXWChar* CVXWString::GetBuffer() { return WideText::Data(*m_pData); }
-VXWChar* CVXWString::GetBuffer(int n) { return WideText::Reserve(*m_pData, n); }
-void CVXWString::ReleaseBuffer(int n) { WideText::ReleaseBuffer(*m_pData, n); }
-VXWChar* CVXWString::CopyString() const { return WideText::Copy(*m_pData); }
-void CVXWString::SetLength(int n) { WideText::SetLength(*m_pData, n); }
-void CVXWString::Empty() { WideText::Empty(*m_pData); }
+int CVXWString::GetLength() const { return m_data.m_nCount; }
+int CVXWString::GetCapacity() const { return m_data.m_nCapacity; }
+int CVXWString::IsEmpty() const { return m_data.m_nCount == 0 ? 1 : 0; }
+const VXWChar* CVXWString::GetString() const { return WideText::Data(m_data); }
+VXWChar* CVXWString::GetBuffer() { return WideText::Data(m_data); }
+VXWChar* CVXWString::GetBuffer(int n) { return WideText::Reserve(m_data, n); }
+void CVXWString::ReleaseBuffer(int n) { WideText::ReleaseBuffer(m_data, n); }
+VXWChar* CVXWString::CopyString() const { return WideText::Copy(m_data); }
+void CVXWString::SetLength(int n) { WideText::SetLength(m_data, n); }
+void CVXWString::Empty() { WideText::Empty(m_data); }
 
 void CVXWString::SetString(const CVXWString& other) { SetString(other.GetString(), other.GetLength()); }
 void CVXWString::SetString(const VXWChar* text) { SetString(text, WideText::Measure(text)); }
-void CVXWString::SetString(const VXWChar* text, int n) { WideText::Assign(*m_pData, text, n); }
+void CVXWString::SetString(const VXWChar* text, int n) { WideText::Assign(m_data, text, n); }
 void CVXWString::Append(const CVXWString& other) { Append(other.GetString(), other.GetLength()); }
 void CVXWString::Append(const VXWChar* text) { Append(text, WideText::Measure(text)); }
-void CVXWString::Append(const VXWChar* text, int n) { WideText::Append(*m_pData, text, n); }
-void CVXWString::AppendChar(VXWChar c) { WideText::AppendChar(*m_pData, c); }
+void CVXWString::Append(const VXWChar* text, int n) { WideText::Append(m_data, text, n); }
+void CVXWString::AppendChar(VXWChar c) { WideText::AppendChar(m_data, c); }
 
 int CVXWString::Insert(int pos, const VXWChar* text)
 {
@@ -44,10 +44,10 @@ int CVXWString::Insert(int pos, const VXWChar* text)
 
 int CVXWString::Insert(int pos, const VXWChar* text, int n)
 {
-    return WideText::Insert(*m_pData, pos, text, n);
+    return WideText::Insert(m_data, pos, text, n);
 }
 
-int CVXWString::Delete(int pos, int n) { return WideText::Delete(*m_pData, pos, n); }
+int CVXWString::Delete(int pos, int n) { return WideText::Delete(m_data, pos, n); }
 
 CVXWString CVXWString::Left(int n) const
 {
@@ -125,17 +125,17 @@ void CVXWString::SetAt(int i, VXWChar c)
 
 int CVXWString::Find(const VXWChar* text, int start) const
 {
-    return WideText::Find(*m_pData, text, start);
+    return WideText::Find(m_data, text, start);
 }
 
 int CVXWString::Replace(const VXWChar* find, const VXWChar* with)
 {
-    return WideText::Replace(*m_pData, find, with);
+    return WideText::Replace(m_data, find, with);
 }
 
 int CVXWString::Replace(VXWChar oldChar, VXWChar newChar)
 {
-    return WideText::ReplaceChar(*m_pData, oldChar, newChar);
+    return WideText::ReplaceChar(m_data, oldChar, newChar);
 }
 
 void CVXWString::Format(const VXWChar* format, ...)
@@ -148,7 +148,7 @@ void CVXWString::Format(const VXWChar* format, ...)
 
 void CVXWString::FormatV(const VXWChar* format, va_list arguments)
 {
-    WideText::FormatV(*m_pData, format, arguments);
+    WideText::FormatV(m_data, format, arguments);
 }
 
 CVXWString CVXWString::Mid(int pos) const { return Mid(pos, GetLength()); }

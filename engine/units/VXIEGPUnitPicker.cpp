@@ -72,12 +72,23 @@ CVXIEGPTextUnitPicker::~CVXIEGPTextUnitPicker()
     ResetGPString();
 }
 
-CVXLogObject* CVXIEGPTextUnitPicker::GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE part)
+const CVXLogObject* CVXIEGPTextUnitPicker::ObjectFor(EVX_GPOBJ_CUNIT_TYPE part) const
 {
     if (m_pGPText)
         if (const CVXLogObject* own = m_pGPText->GetCUnitObject(part))
-            return CopyOf(own);
-    return m_pRunAtt ? CopyOf(m_pRunAtt->GetObject(part)) : nullptr;
+            return own;
+    return m_pRunAtt ? m_pRunAtt->GetObject(part) : nullptr;
+}
+
+CVXLogObject* CVXIEGPTextUnitPicker::GetCUnitObject(EVX_GPOBJ_CUNIT_TYPE part)
+{
+    return CopyOf(ObjectFor(part));
+}
+
+int CVXIEGPTextUnitPicker::LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part)
+{
+    part = ObjectFor(type);
+    return 1;
 }
 
 void CVXIEGPTextUnitPicker::GetOffset(ST_FPOINT& offset)

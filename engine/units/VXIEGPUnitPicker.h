@@ -62,10 +62,14 @@ public:
     void SetGPString(int index, const VXWChar* text, int length, CVXRGPStrAtt* attribute) override;
     EVX_HOR_ALIGN_TYPE GeHorTextAlign() override;
     void ResetGPString() override;
+    // The object GetCUnitObject copies: the text's or the run attribute's,
+    // which the walked text keeps through the walk.
+    int LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part) override;
 
     CVXRGPStrAtt* GetRunAtt() const { return m_pRunAtt; }
 
 private:
+    const CVXLogObject* ObjectFor(EVX_GPOBJ_CUNIT_TYPE part) const;
     // The end of a walk: no run, no line.
     int EndWalk();
     void GiveBack(CVXRGPStrAtt* attribute);

@@ -361,6 +361,31 @@ TEST_F(GPTextDrawTest, ChangedRunsRebuildTheirOutline)
     EXPECT_EQ(Render().pixels, fresh.pixels);
 }
 
+// A run makes its outline at its first draw, whatever its changed bit says:
+// runs are made without one, and one not marked changed must not draw empty.
+TEST_F(GPTextDrawTest, RunsMakeTheirOutlineAtTheirFirstDraw)
+{
+    const std::vector<std::vector<DrawRun>> cases[] = {
+        {{{u"B"}}},
+        {{{u"A"}, {u"B"}}},
+        {{{u"A"}}, {{u"CD"}}},
+    };
+    for (const auto& lines : cases) {
+        SetLines(lines);
+        const Picture marked = Render();
+        ASSERT_GT(marked.width, 0);
+        SetLines(lines);
+        for (int l = 0; l < m_text.GetGPLineCount(); ++l)
+            for (CVXGPString* run : *m_text.GetLines()->Get(l)) {
+                EXPECT_EQ(run->m_pPath, nullptr);
+                run->ClearChanged();
+            }
+        const Picture unmarked = Render();
+        EXPECT_EQ(unmarked.pixels, marked.pixels) << lines.size() << " lines";
+        EXPECT_NE(Run(0, 0).m_pPath, nullptr);
+    }
+}
+
 TEST_F(GPTextDrawTest, NoBackgroundAndNoDeviceContext)
 {
     SetLines({{{u"A"}}});

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,8 +77,28 @@ public:
             m_pGiveBack->ReleaseStrAtt(&m_pHeld);
         m_nRun = -1;
     }
+    // With lends set, the objects GetCUnitObject would give, one kept object
+    // for each part type and value (a text's runs share them).
+    int LendCUnitObject(EVX_GPOBJ_CUNIT_TYPE type, const CVXLogObject*& part) override
+    {
+        part = nullptr;
+        if (!lends)
+            return 0;
+        ++lentCount;
+        std::unique_ptr<CVXLogObject> made(GetCUnitObject(type));
+        if (!made)
+            return 1;
+        auto& kept = lent[{int(type), made->GetHashCode()}];
+        if (!kept)
+            kept = std::move(made);
+        part = kept.get();
+        return 1;
+    }
 
     std::unique_ptr<CVXLogObject> background;
+    bool lends = false;
+    size_t lentCount = 0;
+    std::map<std::pair<int, uint32_t>, std::unique_ptr<CVXLogObject>> lent;
     std::vector<std::vector<RunSpec>> fed; // text and attribute hash per run
 
 private:
@@ -311,6 +334,48 @@ TEST_F(GPTextTest, LoadsLinesCleansEmptyRunsAndStringJoinsThem)
     CVXWString text;
     EXPECT_EQ(m_text.GetString(text), 8);
     EXPECT_EQ(Str(text), u"AB\r\n\r\nCD");
+}
+
+// A text loaded from lent parts has the runs, sets and references one
+// loaded from copies has, and leaves the lent objects to their picker.
+TEST_F(GPTextTest, LoadsTheSameRunsFromLentPartsAsFromCopies)
+{
+    const Lines cases[] = {
+        {{{u"A"}}},
+        {{{u""}, {u"A"}, {u""}, {u"B", 0xFFFF0000u}}, {{u""}, {u""}}, {{u"CD"}}},
+        {{{u"ab"}, {u"cd", 0xFF00FF00u}, {u"ef", 0xFF00FF00u}, {u"gh", 0xFFFFFFFFu}}},
+        // Styles met again after others, and a fill equal to the one a set starts with.
+        {{{u"a", 0xFF00FF00u}, {u"b"}, {u"c", 0xFFFF0000u}, {u"d", 0xFF00FF00u}}, {{u"e"}, {u"f", 0xFFFF0000u}},
+         {{u"g", 0xFFFFFFFFu}, {u"h"}, {u"i", 0xFFFFFFFFu}}},
+    };
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(c);
+        CVXGPText copied{nullptr}, lentTo{nullptr};
+        ASSERT_EQ(copied.Create(&m_font), 1);
+        ASSERT_EQ(lentTo.Create(&m_font), 1);
+        FakeTextPicker copying(cases[c]), lending(cases[c]);
+        lending.lends = true;
+        ASSERT_EQ(copied.Load(&copying), 1);
+        ASSERT_EQ(lentTo.Load(&lending), 1);
+        size_t runs = 0;
+        for (const auto& line : cases[c])
+            runs += line.size();
+        EXPECT_EQ(lending.lentCount, 4 * runs); // font, border, fill and shadow of every run
+        for (const auto& [kind, part] : lending.lent)
+            EXPECT_EQ(part->GetHashCode(), kind.second); // still the picker's, whole
+        ASSERT_EQ(lentTo.GetGPLineCount(), copied.GetGPLineCount());
+        EXPECT_EQ(lentTo.GetTextAtt()->GetPoolCount(), copied.GetTextAtt()->GetPoolCount());
+        for (int l = 0; l < copied.GetGPLineCount(); ++l) {
+            CVXGPStrLine& a = *copied.GetLines()->Get(l);
+            CVXGPStrLine& b = *lentTo.GetLines()->Get(l);
+            ASSERT_EQ(b.GetCount(), a.GetCount()) << "line " << l;
+            for (int r = 0; r < a.GetCount(); ++r) {
+                EXPECT_EQ(Str(b.Get(r)->m_strText), Str(a.Get(r)->m_strText)) << l << "/" << r;
+                EXPECT_EQ(b.Get(r)->GetAttHash(), a.Get(r)->GetAttHash()) << l << "/" << r;
+                EXPECT_EQ(b.Get(r)->m_pAtt->GetRef(), a.Get(r)->m_pAtt->GetRef()) << l << "/" << r;
+            }
+        }
+    }
 }
 
 TEST_F(GPTextTest, FeedsAPickerRunByRunWithReferences)

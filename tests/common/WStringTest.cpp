@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "TextCases.h"
@@ -59,4 +60,50 @@ TEST(WideString, LivesInAnArray)
     ASSERT_EQ(copy.GetCount(), 100);
     EXPECT_EQ(TextOf(copy.Get(7)), u"clip 007");
     EXPECT_EQ(TextOf(copy.Get(99)), u"clip 099");
+}
+
+// The text data lives in the string itself: an empty string, however it was
+// made, reads empty, copies and assigns as one, and grows once written.
+TEST(WideString, EmptyStringsReadCopyAndGrowAlike)
+{
+    const CVXWString abc(u"abc");
+    const CVXWString byDefault, fromNull(nullptr), fromEmpty(u""), zeroUnits(u"abc", 0);
+    const CVXWString copied(byDefault), left(abc.Left(0)), pastTheEnd(abc.Mid(9));
+    CVXWString emptied(u"xyz"), assigned(u"old");
+    emptied.Empty();
+    assigned = CVXWString();
+    const struct Case {
+        const char* made;
+        const CVXWString& s;
+        int capacity; // of a buffer kept from earlier text, -1 for none
+    } cases[] = {
+        {"default", byDefault, -1},      {"null text", fromNull, -1},        {"empty text", fromEmpty, -1},
+        {"zero units", zeroUnits, -1},   {"copy of empty", copied, -1},      {"left 0", left, -1},
+        {"mid past the end", pastTheEnd, -1}, {"emptied", emptied, 3},       {"assigned empty", assigned, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        EXPECT_EQ(c.s.GetString() != nullptr, c.capacity >= 0);
+        EXPECT_EQ(c.s.GetCapacity(), std::max(c.capacity, 0));
+        EXPECT_EQ(c.s.GetLength(), 0);
+        EXPECT_EQ(c.s.IsEmpty(), 1);
+        EXPECT_EQ(c.s.CopyString(), nullptr);
+        EXPECT_EQ(c.s == abc, c.capacity < 0); // without a buffer it equals any text
+
+        CVXWString copy(c.s); // a copy takes the units, not the buffer
+        EXPECT_EQ(copy.GetString(), nullptr);
+        EXPECT_EQ(copy.GetCapacity(), 0);
+        CVXWString other(u"keep");
+        other = c.s;
+        EXPECT_EQ(other.GetLength(), 0);
+        copy = copy;
+        EXPECT_EQ(copy.GetLength(), 0);
+        copy.Append(u"ab");
+        EXPECT_EQ(TextOf(copy), u"ab");
+        copy.Format(u"%d-%ls", 7, u"x");
+        EXPECT_EQ(TextOf(copy), u"7-x");
+        other += u'z';
+        EXPECT_EQ(TextOf(other), u"z");
+        EXPECT_EQ(TextOf(c.s), u"");
+    }
 }

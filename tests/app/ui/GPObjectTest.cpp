@@ -281,6 +281,46 @@ TEST(GPText, PickersHandOutANewObjectPerAskEqualToTheRunsUnit)
     EXPECT_EQ(picker.GetCUnitObject(EVX_GPOBJ_CUNIT_IMAGE), nullptr);
 }
 
+// What a text picker lends is the object its copies are made from: equal to
+// the copy (and null where the copy is), the same object at every ask, and
+// one object for the runs of one unit.
+TEST(GPText, PickersLendTheObjectTheirCopiesAreMadeFrom)
+{
+    CZEGPText text;
+    AddAlternatingFontRuns(text);
+    text.GetTextAtt()->SetUnit(5, Style(60).MakeUnit(5));
+    CZEIEGPTextUnitPicker picker(&text);
+    ASSERT_EQ(picker.FirstGPLine(), 1);
+    const EVX_GPOBJ_CUNIT_TYPE types[] = {EVX_GPOBJ_CUNIT_FONT,   EVX_GPOBJ_CUNIT_BORDER,  EVX_GPOBJ_CUNIT_BRUSH,
+                                          EVX_GPOBJ_CUNIT_SHADOW, EVX_GPOBJ_CUNIT_BGBRUSH, EVX_GPOBJ_CUNIT_IMAGE};
+    std::vector<const CVXLogObject*> fonts;
+    int lent = 0;
+    do {
+        for (const EVX_GPOBJ_CUNIT_TYPE type : types) {
+            SCOPED_TRACE(testing::Message() << "run " << fonts.size() << ", part " << int(type));
+            const CVXLogObject* part = nullptr;
+            ASSERT_EQ(picker.LendCUnitObject(type, part), 1);
+            const std::unique_ptr<CVXLogObject> copy(picker.GetCUnitObject(type));
+            ASSERT_EQ(part != nullptr, copy != nullptr);
+            if (part) {
+                ++lent;
+                EXPECT_NE(part, copy.get());
+                EXPECT_EQ(part->GetHashCode(), copy->GetHashCode());
+            }
+            const CVXLogObject* again = nullptr;
+            picker.LendCUnitObject(type, again);
+            EXPECT_EQ(again, part);
+            if (type == EVX_GPOBJ_CUNIT_FONT)
+                fonts.push_back(part);
+        }
+    } while (picker.NextGPString());
+    ASSERT_EQ(fonts.size(), 4u);
+    EXPECT_EQ(lent, 8); // each run's font and the text's background
+    EXPECT_EQ(fonts[0], fonts[2]);
+    EXPECT_EQ(fonts[1], fonts[3]);
+    EXPECT_NE(fonts[0], fonts[1]);
+}
+
 // The pickers hand the engine a placement on one of the nine anchor points,
 // any other stored code as none.
 TEST(GPText, PickersPassOnlyThePagesNineAnchorPoints)
