@@ -24,6 +24,8 @@
 // after a change).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +106,26 @@ private:
 double Seconds(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// CPU time of every thread of the process (the engine's export runs in it),
+// or of its children waited for (the peers' programs).
+double CpuSeconds(int who = RUSAGE_SELF)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Exports per case: 3, or VX_BENCH_REPEATS (1 to 9) when a loaded machine
+// leaves time for fewer; the exports of ours and the peers' then alternate
+// by hand.
+int Repeats()
+{
+    const char* text = std::getenv("VX_BENCH_REPEATS");
+    const int n = text ? std::atoi(text) : 0;
+    return n >= 1 && n <= 9 ? n : 3;
 }
 
 // The three effects, as the engine's filter wrapper makes them; the
@@ -191,6 +213,7 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
 
         CVXExportController exporter;
         BenchFacts facts(exporter, c.width, c.height);
+        const double cpu = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         if (!exporter.StartExport(controller.get(), tractor, store, Target(c.target).c_str(), 0)) {
             state.SkipWithError("the export did not start");
@@ -201,6 +224,7 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
         while (!exporter.IsEncodeStopped() && Seconds(start) < 1800)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         state.SetIterationTime(Seconds(start));
+        state.counters["cpu_s"] = CpuSeconds() - cpu;
         exporter.StopEncoding();
         exporter.ReleaseExport(1);
         controller.reset();
@@ -242,9 +266,11 @@ void ExportFfmpeg(benchmark::State& state, const char* size, bool effects = fals
                              "+faststart",
                              Target(scaled ? "ffmpeg-scaled.mp4" : effects ? "ffmpeg-effects.mp4" : "ffmpeg.mp4")});
     for (auto _ : state) {
+        const double cpu = CpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
         vxbench::RunProgram(args);
         state.SetIterationTime(Seconds(start));
+        state.counters["cpu_s"] = CpuSeconds(RUSAGE_CHILDREN) - cpu;
     }
 }
 
@@ -271,14 +297,16 @@ void ExportMelt(benchmark::State& state, bool brightness)
 void BM_ExportMelt(benchmark::State& state) { ExportMelt(state, false); }
 void BM_ExportMeltBrightness(benchmark::State& state) { ExportMelt(state, true); }
 
-BENCHMARK(BM_ExportEngine)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportFfmpeg)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportMelt)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportEngineScaled)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportFfmpegScaled)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportEngineThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportFfmpegThreeEffects)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportEngineJourney)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngine)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpeg)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportMelt)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineScaled)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegScaled)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineThreeEffects)
+    ->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegThreeEffects)
+    ->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineJourney)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -5,7 +5,8 @@
 // The program's modules serve "VXDRENDER.Mem" and "VXGLVF.Overlay" when they
 // are in the module folder; otherwise MLT's "color" producer and "composite"
 // transition stand in (EngineBenchMedia.h). Without and with the effects
-// manager filter the engine sets.
+// manager filter the engine sets, and with it and three GL effects on the
+// upper track's clip (a colour, a blur, a vignette: ExportBench's case).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -43,6 +45,10 @@
 namespace {
 
 constexpr int kFrames = 250;
+
+// As ExportBench's effects case: the saturation at 150, the blur at its
+// default 50, the circle vignette.
+constexpr const char* kEffects[] = {"VXGLVF.Saturation", "VXGLVF.Blur", "VXGLVF.Vignette.Circle"};
 
 // The host: a 576 x 324 window that drops its pictures, and a callback that
 // counts the distinct positions shown.
@@ -103,6 +109,7 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
             controller->SetManagerFilter(new CVXMIFilter(profile, "VXGLVFilter"));
         auto timeline = std::make_unique<CVXMultiTrack>(profile, &CVXVirtualTractor::Make);
         std::vector<std::unique_ptr<CVXTrack>> tracks;
+        std::vector<std::unique_ptr<CVXMIFilter>> filters;
         for (const std::string& clip : clips) {
             auto* producer = new CVXRProducer();
             CVXString resource;
@@ -112,6 +119,18 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
                 state.SkipWithError("the media did not open");
                 return;
             }
+            if (state.range(0) == 2 && &clip == &clips[1])
+                for (const char* id : kEffects) {
+                    filters.push_back(std::make_unique<CVXMIFilter>(profile, id));
+                    if (!filters.back()->GetFilterHandle()) {
+                        producer->Release();
+                        state.SkipWithError("an effect service is missing");
+                        return;
+                    }
+                    if (std::strcmp(id, "VXGLVF.Saturation") == 0)
+                        filters.back()->Set("ivalue", 150);
+                    mlt_producer_attach(producer->GetProducerHandle(), filters.back()->GetFilterHandle());
+                }
             tracks.emplace_back(timeline->AddTrack(1));
             tracks.back()->AppendClip(producer, 0, kFrames - 1);
             producer->Release();
@@ -146,6 +165,7 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
         controller.reset();
         tracks.clear();
         timeline.reset();
+        filters.clear();
     }
     VXIGP_UnLoadGraphic();
     VXI_ReleaseResLoader();
@@ -153,7 +173,8 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
 
 // 0: no effects manager (the GL side never starts; MLT's CPU path); 1: the
 // effects manager as the engine sets it, so the preview thread's start
-// readies the GL side and the tracks are composited by the GL overlay.
-BENCHMARK(BM_PreviewTwoTracks1080p)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// readies the GL side and the tracks are composited by the GL overlay; 2:
+// that with the three effects on the upper clip.
+BENCHMARK(BM_PreviewTwoTracks1080p)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "VXGLVFBlurPasses.h"
+#include "VXGLVFNode.h"
 #include "VXGLVFShaderLib.h"
 #include "VXGLVFTexture.h"
 #include "VXImage.h"
@@ -236,6 +238,12 @@ int CVXGLVFCatalogEffect::RefreshParams()
         }
     }
     return 1;
+}
+
+void CVXGLVFCatalogEffect::InformAdded(CVXGLVFChain* chain, CVXGLVFNode* node)
+{
+    if (m_row.hook == EVXGLVF_HOOK_BLUR_PASSES && chain && node && !node->m_bDisabled)
+        VXGLVF_SplitBlur(*chain, *node, *this);
 }
 
 int CVXGLVFCatalogEffect::GetVariant() const

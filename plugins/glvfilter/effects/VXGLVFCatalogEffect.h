@@ -80,6 +80,8 @@ public:
     // Writes every value that has a slot into the store again.
     void PublishParams() override;
     void SetFrame(mlt_frame frame) override;
+    // A class drawn in passes (the blur) puts them in its node's place.
+    void InformAdded(CVXGLVFChain* chain, CVXGLVFNode* node) override;
 
     // Appends the uniform entries, sizes a fresh store to the row's counts and
     // writes every value that has a slot.

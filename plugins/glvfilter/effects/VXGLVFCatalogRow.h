@@ -63,6 +63,7 @@ enum EVXGLVF_HOOK : uint8_t {
     EVXGLVF_HOOK_OVERLAY, // core source, no store, refreshes nothing
     EVXGLVF_HOOK_SATURATION, // its service binds "Level" itself
     EVXGLVF_HOOK_LOOKUPTABLE, // picture by (group, entry)
+    EVXGLVF_HOOK_BLUR_PASSES, // draws as a horizontal and a vertical pass (VXGLVFBlurPasses.h)
 };
 
 // One value of a class: a uniform (bound) or a value that only travels

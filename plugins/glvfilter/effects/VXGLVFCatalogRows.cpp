@@ -3937,6 +3937,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
     {.key = "BlurCollects", .typeId = 47, .shader = "effects/image_adjust/blur_collects.frag", .uniforms = kUniformsBlurCollects,
      .service = {.id = "VXGLVF.Blur.Collects", .order = 28, .defaults = kDefaultsBlurCollects, .reads = kReadsBlurCollects}},
     {.key = "Blur", .typeId = 45, .shader = "effects/image_adjust/blur.frag", .flags = 0x601, .uniforms = kUniformsIntensityResolution, .ctorArgs = true,
+     .hook = EVXGLVF_HOOK_BLUR_PASSES,
      .service = {.id = "VXGLVF.Blur", .order = 26, .defaults = kDefaultsIntensity, .reads = kReadsIntensityResolution}},
     {.key = "BokehBlur", .typeId = 272, .shader = "effects/image_adjust/bokeh_blur.frag", .uniforms = kUniformsBokehBlur,
      .service = {.id = "VXGLVF.Bokeh.Blur", .order = 187, .defaults = kDefaultsBokehBlur, .reads = kReadsBokehBlur}},

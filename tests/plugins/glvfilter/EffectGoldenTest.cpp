@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -27,6 +28,13 @@ struct Golden {
     const char* key;
     float progress; // transitions
     float time;     // animated classes, in seconds
+    // A class kept at more than its sheet value: the picture's name and the
+    // one value set instead of the sheet's.
+    const char* name = nullptr;
+    const char* value = nullptr;
+    float number = 0.0f;
+
+    std::string Name() const { return name ? name : key; }
 };
 
 // A few per family (and per folder of the video effects), chosen among the
@@ -64,6 +72,8 @@ const Golden kGoldens[] = {
     {"TrimPathCircle", 0.5f, 1.0f},
     // image adjustments
     {"Blur", 0.5f, 1.0f},
+    {"Blur", 0.5f, 1.0f, "Blur20", "u_intensity", 20.0f},
+    {"Blur", 0.5f, 1.0f, "Blur100", "u_intensity", 100.0f},
     {"Emboss01", 0.5f, 1.0f},
     // lookup tables and colour maps
     {"ColorLookupTable", 0.5f, 1.0f},
@@ -89,9 +99,9 @@ const Golden kGoldens[] = {
     {"GrungeVignette", 0.5f, 1.0f},
 };
 
-std::string GoldenPath(const char* key)
+std::string GoldenPath(const std::string& name)
 {
-    return std::string(VX_SOURCE_DIR) + "/tests/plugins/glvfilter/golden/" + key + ".png";
+    return std::string(VX_SOURCE_DIR) + "/tests/plugins/glvfilter/golden/" + name + ".png";
 }
 
 struct Agreement {
@@ -123,12 +133,18 @@ class EffectGolden : public SheetRenderTest, public ::testing::WithParamInterfac
 TEST_P(EffectGolden, MatchesItsPicture)
 {
     const Golden& golden = GetParam();
-    const STVXEFFECT_PICTURE picture = Render(golden.key, kGoldenWidth, kGoldenHeight, {golden.progress, golden.time});
+    VXEffectValues values = Defaults().Of(golden.key);
+    if (golden.value) {
+        std::erase_if(values, [&golden](const STVXEFFECT_VALUE& v) { return v.name == golden.value; });
+        values.push_back({golden.value, {golden.number}});
+    }
+    const STVXEFFECT_PICTURE picture =
+        Render(golden.key, values, kGoldenWidth, kGoldenHeight, {golden.progress, golden.time});
     ASSERT_EQ(picture.rgba.size(), size_t(kGoldenWidth) * kGoldenHeight * 4);
     const QImage drawn(picture.rgba.data(), kGoldenWidth, kGoldenHeight, kGoldenWidth * 4, QImage::Format_RGBA8888);
-    const std::string path = GoldenPath(golden.key);
+    const std::string path = GoldenPath(golden.Name());
     if (const char* out = std::getenv("VX_GOLDEN_OUT"); out && *out) {
-        const std::string copy = std::string(out) + "/" + golden.key + ".png";
+        const std::string copy = std::string(out) + "/" + golden.Name() + ".png";
         ASSERT_TRUE(drawn.save(QString::fromStdString(copy), "PNG")) << copy;
     }
     if (const char* rewrite = std::getenv("VX_REWRITE_GOLDEN"); rewrite && std::string(rewrite) == "1") {
@@ -142,12 +158,12 @@ TEST_P(EffectGolden, MatchesItsPicture)
     ASSERT_EQ(expected.width(), kGoldenWidth);
     ASSERT_EQ(expected.height(), kGoldenHeight);
     const Agreement a = Compare(expected, picture);
-    EXPECT_GE(a.within2, 0.995) << golden.key << ": most off by " << a.most;
-    EXPECT_LE(a.most, 8) << golden.key << ": " << 100.0 * a.within2 << " % within 2 levels";
+    EXPECT_GE(a.within2, 0.995) << golden.Name() << ": most off by " << a.most;
+    EXPECT_LE(a.most, 8) << golden.Name() << ": " << 100.0 * a.within2 << " % within 2 levels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, EffectGolden, ::testing::ValuesIn(kGoldens),
-                         [](const ::testing::TestParamInfo<Golden>& info) { return std::string(info.param.key); });
+                         [](const ::testing::TestParamInfo<Golden>& info) { return info.param.Name(); });
 
 } // namespace
 } // namespace vxtest

@@ -64,14 +64,20 @@ protected:
     // empty (and a failure) when it does not render.
     STVXEFFECT_PICTURE Render(const std::string& key, int width, int height, STVXEFFECT_MOMENT moment)
     {
+        return Render(key, Defaults().Of(key), width, height, moment);
+    }
+    // The same with values in place of the sheet's.
+    STVXEFFECT_PICTURE Render(const std::string& key, const VXEffectValues& values, int width, int height,
+                              STVXEFFECT_MOMENT moment)
+    {
         const STVXGLVF_EFFECT_ROW* row = Row(key);
         EXPECT_NE(row, nullptr) << key;
         if (!row)
             return {};
         const STVXEFFECT_PICTURE* inputs = Scenes(width, height);
         std::string error;
-        STVXEFFECT_PICTURE out =
-            VXRenderCatalogEffect(Manager(), &m_cache, *row, Defaults().Of(key), std::span(inputs, 2), width, height, moment, error);
+        STVXEFFECT_PICTURE out = VXRenderCatalogEffect(Manager(), &m_cache, *row, values, std::span(inputs, 2), width,
+                                                       height, moment, error);
         EXPECT_FALSE(out.rgba.empty()) << error;
         return out;
     }

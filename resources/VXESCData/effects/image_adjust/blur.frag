@@ -1,42 +1,19 @@
-// Written top down (y = 0 the picture's top row); the chain's coordinates
-// grow upward, so FUNCNAME below flips y once and input reads flip back.
-#define VXPFIX_input_td(p) INPUT(vec2((p).x, 1.0 - (p).y))
-
-// Gaussian blur. u_intensity 0..100 sets the radius (standard deviation up to
-// 15 pixels at a shorter side of 1080; 0 gives the input). 64 taps on a
-// golden-angle spiral cover the kernel out to 2.5 deviations, weighted by
-// the Gaussian.
-// One pixel at a shorter side of 1080, in texture coordinates (from
-// u_resolution, or from the derivatives of tc when it is 0 x 0).
-vec2 VXPFIX_unit(vec2 tc)
-{
-    vec2 size = VXPFIX_u_resolution;
-    if (!(min(size.x, size.y) >= 1.0))
-        size = 1.0 / max(vec2(abs(dFdx(tc.x)), abs(dFdy(tc.y))), vec2(1.0e-6));
-    return vec2(min(size.x, size.y) / 1080.0) / size;
-}
-
-vec4 VXPFIX_top_down(vec2 tc)
-{
-    float k = clamp(float(VXPFIX_u_intensity), 0.0, 100.0) * 0.01;
-    vec4 c = VXPFIX_input_td(tc);
-    if (k <= 0.0)
-        return c;
-    vec2 unit = VXPFIX_unit(tc);
-    float sigma = 15.0 * k;
-    vec4 sum = c;
-    float total = 1.0;
-    for (int i = 0; i < 64; ++i) {
-        float r = sqrt((float(i) + 0.5) / 64.0) * 2.5;
-        float a = float(i) * 2.39996323;
-        float w = exp(-0.5 * r * r);
-        sum += VXPFIX_input_td(tc + vec2(cos(a), sin(a)) * r * sigma * unit) * w;
-        total += w;
-    }
-    return sum / total;
-}
-
+// Gaussian blur, one axis a pass: the chain draws the class as a horizontal
+// and a vertical pass of this source (plugins/glvfilter/effects/
+// VXGLVFBlurPasses.h), whose product is the two-dimensional kernel.
+// u_intensity 0..100 sets the standard deviation, up to 15 pixels at a
+// shorter side of 1080; the pass works out its taps on the CPU from it:
+// u_taps[0] is the centre's weight, then u_count pairs of an offset in
+// texels and the weight of each of the two fetches at + and - that offset
+// (linearly filtered between two texels, so one fetch reads both). u_step
+// is one input texel along the pass's axis in texture coordinates. The
+// kernel is symmetric, so the chain's upward rows need no flip.
 vec4 FUNCNAME(vec2 tc)
 {
-    return VXPFIX_top_down(vec2(tc.x, 1.0 - tc.y));
+    vec4 sum = INPUT(tc) * VXPFIX_u_taps[0];
+    for (int i = 0; i < VXPFIX_u_count; ++i) {
+        vec2 offset = VXPFIX_u_step * VXPFIX_u_taps[2 * i + 1];
+        sum += (INPUT(tc + offset) + INPUT(tc - offset)) * VXPFIX_u_taps[2 * i + 2];
+    }
+    return sum;
 }

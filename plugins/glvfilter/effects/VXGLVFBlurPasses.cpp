@@ -1,0 +1,75 @@
+#include "VXGLVFBlurPasses.h"
+
+#include <algorithm>
+#include <string>
+
+#include "VXGLVFCatalogEffect.h"
+#include "VXGLVFChain.h"
+#include "VXGLVFSourceText.h"
+
+CVXGLVFBlurPassEffect::CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis)
+    : m_blur(blur), m_nAxis(axis == 0 ? 0 : 1)
+{
+    // The class's flags (its output through a texture) and its input in a
+    // texture of its own, in linear light: the fetches between two texels
+    // must blend linear values (the input in its own curve would darken an
+    // edge on one side), and the conversions and effects before the blur
+    // are drawn once rather than again at every read.
+    m_nFlags = blur.GetFlags() | VXGLVF_EF_TEX_INPUTS;
+    BindUniform(EVXGLVF_U_VEC2, "u_step", m_step);
+    BindUniform(EVXGLVF_U_INT, "u_count", &m_taps.count);
+    BindFloatArray("u_taps", m_taps.values, static_cast<int32_t>(std::size(m_taps.values)));
+}
+
+int CVXGLVFBlurPassEffect::GetAlphaHandling() const
+{
+    return m_blur.GetAlphaHandling();
+}
+
+void CVXGLVFBlurPassEffect::InformInputSize(int index, const STVXGLVF_SIZE& size)
+{
+    if (index == 0)
+        m_input = size;
+}
+
+const std::string* CVXGLVFBlurPassEffect::GetShaderSource(std::string& key)
+{
+    std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFBlurPassEffect");
+    if (!source || !VXGLVF_AppendPackSource(*source, m_blur.Row().shader))
+        return nullptr;
+    return source;
+}
+
+void CVXGLVFBlurPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
+{
+    (void)phase;
+    (void)unit;
+    const int32_t* intensity = m_blur.Int("u_intensity");
+    const float* resolution = m_blur.Vec("u_resolution");
+    const float none[2] = {0.0f, 0.0f};
+    const uint32_t drawn[2] = {m_input.width, m_input.height};
+    const float sigma = m_input.IsEmpty() ? 0.0f
+                                          : VXGLVF_BlurDeviation(intensity ? *intensity : 0,
+                                                                 resolution ? resolution : none, drawn, m_nAxis);
+    VXGLVF_BlurTaps(sigma, m_taps);
+    m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / static_cast<float>(m_input.width) : 0.0f;
+    m_step[1] = m_nAxis == 1 && m_input.height ? 1.0f / static_cast<float>(m_input.height) : 0.0f;
+}
+
+bool VXGLVF_SplitBlur(CVXGLVFChain& chain, CVXGLVFNode& node, CVXGLVFCatalogEffect& blur)
+{
+    std::string source;
+    if (!VXGLVF_AppendPackSource(source, blur.Row().shader))
+        return false;
+    CVXGLVFNode* horizontal = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 0));
+    CVXGLVFNode* vertical = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 1));
+    CVXGLVFNode::Connect(horizontal, vertical);
+    for (CVXGLVFNode* input : node.m_incoming) {
+        std::replace(input->m_outgoing.begin(), input->m_outgoing.end(), &node, horizontal);
+        horizontal->m_incoming.push_back(input);
+    }
+    CVXGLVFChain::ReplaceSender(&node, vertical);
+    node.m_incoming.clear();
+    node.m_bDisabled = 1;
+    return true;
+}

@@ -1,0 +1,48 @@
+// The blur (catalogue class Blur) drawn as two passes. A Gaussian is
+// separable: a horizontal pass of one dimension and a vertical pass over its
+// result give the two-dimensional kernel, for 2 x (1 + 2 x pairs) reads a
+// pixel (taps in VXGLVFBlurTaps.h) where one pass over the whole kernel
+// would need every texel of its disc. Added to a chain, the class's node
+// gives its place to the two passes, which read the class's values (the
+// service refreshes the class, not the passes). Rendering thread, under the
+// manager mutex.
+#pragma once
+
+#include "VXGLVFBlurTaps.h"
+#include "VXGLVFEffect.h"
+
+class CVXGLVFCatalogEffect;
+
+class CVXGLVFBlurPassEffect : public CVXGLVFEffect {
+public:
+    static constexpr int kTypeId = 1045;
+
+    // axis 0 horizontal, 1 vertical; blur outlives the pass (its node stays
+    // in the chain, disabled).
+    CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis);
+
+    int GetTypeId() const override { return kTypeId; }
+    int GetAlphaHandling() const override;
+    void InformInputSize(int index, const STVXGLVF_SIZE& size) override;
+    // Both passes share one program: the axis is a uniform.
+    const std::string* GetShaderSource(std::string& key) override;
+    // Works out the taps for the blur's current values and the input's size.
+    void SetGLState(CVXGLVFPhase* phase, int* unit) override;
+
+    int GetAxis() const { return m_nAxis; }
+    const STVXGLVF_BLUR_TAPS& GetTaps() const { return m_taps; }
+
+private:
+    CVXGLVFCatalogEffect& m_blur;
+    const int m_nAxis;
+    STVXGLVF_SIZE m_input;
+    STVXGLVF_BLUR_TAPS m_taps;
+    float m_step[2] = {};
+};
+
+// Puts a horizontal and a vertical pass of blur in node's place (input ->
+// horizontal -> vertical -> consumers) and disables node. False, with the
+// chain as it was, when the pack lacks the source: the class's own node
+// then fails the chain as any class without its source does, before any
+// phase is compiled.
+bool VXGLVF_SplitBlur(CVXGLVFChain& chain, CVXGLVFNode& node, CVXGLVFCatalogEffect& blur);

@@ -1,0 +1,73 @@
+#include "VXGLVFBlurTaps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The Gaussian of deviation sigma over the picture as linear filtering
+// reads it between texel centres: the kernel's weight at whole texel j is
+// the Gaussian times the tent of the texel's filter, integrated.
+class TentGaussian {
+public:
+    explicit TentGaussian(double sigma) : m_sigma(sigma) {}
+    double At(int j) const
+    {
+        const double left = (1.0 - j) * (Cdf(j) - Cdf(j - 1)) + Moment(j) - Moment(j - 1);
+        const double right = (1.0 + j) * (Cdf(j + 1) - Cdf(j)) - (Moment(j + 1) - Moment(j));
+        return left + right;
+    }
+
+private:
+    double Cdf(double t) const { return 0.5 * std::erfc(-t / (m_sigma * std::sqrt(2.0))); }
+    // The integral of x times the density up to t.
+    double Moment(double t) const
+    {
+        return -m_sigma / std::sqrt(2.0 * 3.14159265358979323846) * std::exp(-t * t / (2.0 * m_sigma * m_sigma));
+    }
+    double m_sigma;
+};
+
+} // namespace
+
+float VXGLVF_BlurDeviation(int32_t intensity, const float resolution[2], const uint32_t drawn[2], int axis)
+{
+    const float k = static_cast<float>(std::clamp(intensity, 0, 100)) * 0.01f;
+    float width = resolution[0], height = resolution[1];
+    if (!(std::min(width, height) >= 1.0f)) {
+        width = static_cast<float>(drawn[0]);
+        height = static_cast<float>(drawn[1]);
+    }
+    const float frame = axis == 0 ? width : height;
+    const float sigma = 15.0f * k * std::min(width, height) / 1080.0f * static_cast<float>(drawn[axis]) / frame;
+    return std::isfinite(sigma) && sigma > 0.0f ? sigma : 0.0f;
+}
+
+void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps)
+{
+    constexpr int kMaxPairs = STVXGLVF_BLUR_TAPS::kMaxPairs;
+    taps = {};
+    if (!(sigma >= 1.0e-3f))
+        return;
+    // Past 4096 texels of radius a frame is all one colour anyway.
+    const double deviation = std::min(double(sigma), 4096.0 / 3.0);
+    const int radius = static_cast<int>(std::ceil(3.0 * deviation)) + 1;
+    const int span = std::max(2, (radius + kMaxPairs - 1) / kMaxPairs);
+    const TentGaussian kernel(deviation);
+    double total = kernel.At(0);
+    for (int j = 1; j <= radius; ++j)
+        total += 2.0 * kernel.At(j);
+    taps.values[0] = static_cast<float>(kernel.At(0) / total);
+    for (int first = 1; first <= radius; first += span) {
+        double sum = 0.0, moment = 0.0;
+        for (int j = first; j < first + span && j <= radius; ++j) {
+            sum += kernel.At(j);
+            moment += j * kernel.At(j);
+        }
+        if (!(sum > 0.0))
+            break;
+        taps.values[1 + 2 * taps.count] = static_cast<float>(moment / sum);
+        taps.values[2 + 2 * taps.count] = static_cast<float>(sum / total);
+        ++taps.count;
+    }
+}
