@@ -9,6 +9,7 @@
 
 #include "EngineSuite.h"
 #include "PlantTestSupport.h"
+#include "VXShownRecord.h"
 #include "ZEClipPlant.h"
 
 using namespace plantest;
@@ -35,10 +36,7 @@ protected:
     // A frame-shown callback at position with the engine's playing flag.
     int Shown(int position, int32_t playing)
     {
-        struct {
-            int32_t frame;
-            uint8_t time[4];
-        } record {position, {0, 0, 1, 2}};
+        SVX_SHOWN_POSITION record {position, {0, 0, 1, 2}};
         return m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
     }
     ui::LPARAM Target() const { return reinterpret_cast<ui::LPARAM>(m_plant->GetPlayTarget()); }
@@ -102,16 +100,13 @@ TEST_F(PlantCallback, OtherCallbackTypes)
 
 TEST_F(PlantCallback, OnlyTheFirstPastRangeCallbackUntilTheNextSeek)
 {
-    struct {
-        int32_t frame;
-        uint8_t time[4];
-    } end {80, {0, 0, 3, 5}};
+    SVX_SHOWN_POSITION end {80, {0, 0, 3, 5}};
     m_plant->SetPlayState(ZE_PLAY_PLAYING);
     EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(2, 2), Event(4, 80)}));
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 80);
 
-    end.frame = 90;
+    end.position = 90;
     EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_TRUE(m_frame->Take().empty());
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 80);
@@ -243,10 +238,7 @@ TEST_F(PlantCallback, FlagsAndPositionsCrossThreadsWhole)
     std::atomic<bool> done {false};
     std::thread consumer([&] {
         for (int i = 0; i < 200000 && !done; ++i) {
-            struct {
-                int32_t frame;
-                uint8_t time[4];
-            } record {i, {uint8_t(i), uint8_t(i), uint8_t(i), uint8_t(i)}};
+            SVX_SHOWN_POSITION record {i, {uint8_t(i), uint8_t(i), uint8_t(i), uint8_t(i)}};
             int32_t playing = 1;
             m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         }
