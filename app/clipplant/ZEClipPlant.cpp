@@ -343,6 +343,9 @@ void CZEClipPlant::PlayFrom(int start)
             m_pInterface->SetSection(t.m_pProducer, t.m_nAppliedIn, t.m_nAppliedOut);
     }
     if (start == -1) {
+        // A frame made at rest before the play and shown as it starts says
+        // "not playing": it answers the earlier request and pauses nothing.
+        NoteEngineRequest();
         SetPlayState(ZE_PLAY_PLAYING);
         m_pInterface->Play();
         return;

@@ -524,7 +524,12 @@ void CVXXController::Play()
     m_nPlayState = EVX_PLAY_STATE_PLAYING;
     m_pConsumer->Set("PlayRun", 1);
     m_position.ResetForPlay(m_pProducer);
-    m_pProducer->SetRun(1);
+    {
+        // A frame made at rest before the play answers the earlier request.
+        CVXMIEditLock making;
+        NextGeneration();
+        m_pProducer->SetRun(1);
+    }
     StartConsumer();
     Refresh();
 }

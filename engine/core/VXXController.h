@@ -115,8 +115,8 @@ public:
     CVXRProducer* CreateProxyClip(CVXRProducer* source, int show, int value);
 
     // --- Requests ---
-    // The preview's request count (never 0): each seek, rewind and switch of
-    // the producer adds one. Every frame is stamped with the count current
+    // The preview's request count (never 0): each seek, play, rewind and
+    // switch of the producer adds one. Every frame is stamped with the count current
     // when the consumer made it (the count changes under the consumer's own
     // lock, which it holds while it makes a frame), and the host record of
     // its showing carries it: a frame made before a request and shown after

@@ -34,9 +34,9 @@ protected:
         ui::testkit::DrainPosted();
     }
     // A frame-shown callback at position with the engine's playing flag.
-    int Shown(int position, int32_t playing)
+    int Shown(int position, int32_t playing, uint32_t generation = 0)
     {
-        SVX_SHOWN_POSITION record {position, {0, 0, 1, 2}};
+        SVX_SHOWN_POSITION record {position, {0, 0, 1, 2}, generation};
         return m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
     }
     ui::LPARAM Target() const { return reinterpret_cast<ui::LPARAM>(m_plant->GetPlayTarget()); }
@@ -96,6 +96,30 @@ TEST_F(PlantCallback, OtherCallbackTypes)
     EXPECT_EQ(m_plant->OnEngineEvent(4, nullptr, nullptr), 0);
     EXPECT_EQ(m_plant->OnEngineEvent(99, nullptr, nullptr), 0);
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(0, reinterpret_cast<ui::LPARAM>(&left)), Event(3, 0)}));
+}
+
+// A play pressed while the engine rests: a frame it made at rest before the
+// play request ("not playing") and shows while the request reaches it answers
+// the earlier request and leaves the player playing; the frames made for the
+// play count.
+TEST_F(PlantCallback, AFrameMadeAtRestBeforeAPlayLeavesItPlaying)
+{
+    m_engine.generation = 6;
+    m_plant->SetPlayState(ZE_PLAY_PAUSED);
+    m_plant->Seek(10, false);
+    m_engine.generation = 7; // the seek's
+    ASSERT_EQ(Shown(10, 0, 7), 1);
+    m_frame->Take();
+    m_engine.onPlay = [&] {
+        Shown(10, 0, m_engine.generation);
+        ++m_engine.generation;
+    };
+    m_plant->PlayFrom(-1);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    EXPECT_TRUE(m_frame->Take().empty());
+    ASSERT_EQ(Shown(11, 1, m_engine.generation), 1);
+    EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(1, Target())}));
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
 }
 
 TEST_F(PlantCallback, OnlyTheFirstPastRangeCallbackUntilTheNextSeek)
