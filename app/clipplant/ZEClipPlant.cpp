@@ -10,6 +10,7 @@
 #include "VXIEG.h"
 #include "VXInterface.h"
 #include "VXLog.h"
+#include "VXShownRecord.h"
 #include "VXTextFunc.h"
 #include "ZEEngineEvents.h"
 #include "ZEFrameCommands.h"
@@ -37,19 +38,14 @@ SZE_PLAY_TIME UnpackTime(uint64_t packed)
     return {uint8_t(time), uint8_t(time >> 8), uint8_t(time >> 16), uint8_t(time >> 24)};
 }
 
-// The engine's position record: a 32-bit frame number, then the time bytes.
-struct SPositionRecord {
-    int32_t frame;
-    uint8_t time[4];
-};
-
-void ReadPositionRecord(const void* a, int& frame, SZE_PLAY_TIME& time)
+// The engine's position record: frame number, time bytes, request count.
+SVX_SHOWN_POSITION ReadPositionRecord(const void* a)
 {
-    SPositionRecord record {};
+    SVX_SHOWN_POSITION record;
+    record.position = 0;
     if (a)
         std::memcpy(&record, a, sizeof record);
-    frame = record.frame;
-    time = {record.time[0], record.time[1], record.time[2], record.time[3]};
+    return record;
 }
 
 } // namespace
@@ -202,11 +198,13 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
         Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_EXPORT_PROGRESS, reinterpret_cast<ui::LPARAM>(a));
         return 1;
     case EVX_HOST_FRAME_SHOWN: {
-        int frame = 0;
-        SZE_PLAY_TIME time;
-        ReadPositionRecord(a, frame, time);
+        const SVX_SHOWN_POSITION record = ReadPositionRecord(a);
+        // Made for an earlier request: its position is not the new one's, and
+        // the one-shot bits wait for the frame that answers.
+        if (AnswersEarlierRequest(record.generation))
+            return 1;
         if (m_pTarget)
-            m_pTarget->StorePosition(frame, time, true);
+            m_pTarget->StorePosition(record.position, FromEngineTime(record.time), true);
         SetFlags(ZE_PLANT_FRAME_SHOWN);
         if (m_flags.fetch_and(uint8_t(~ZE_PLANT_TRACKS_REMOVED)) & ZE_PLANT_TRACKS_REMOVED)
             Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_DELETE_TRACKS, 0);
@@ -230,13 +228,14 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
         return 1;
     }
     case EVX_HOST_PAST_RANGE_END: {
+        const SVX_SHOWN_POSITION record = ReadPositionRecord(a);
+        if (AnswersEarlierRequest(record.generation))
+            return 1;
         if (m_flags.fetch_or(ZE_PLANT_RANGE_END) & ZE_PLANT_RANGE_END)
             return 1;
-        int frame = 0;
-        SZE_PLAY_TIME time;
-        ReadPositionRecord(a, frame, time);
+        const int frame = record.position;
         if (m_pTarget)
-            m_pTarget->StorePosition(frame, time, true);
+            m_pTarget->StorePosition(frame, FromEngineTime(record.time), true);
         if (GetPlayState() == ZE_PLAY_PLAYING)
             Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED);
         Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, frame);
@@ -256,6 +255,7 @@ void CZEClipPlant::ShowProducer(CVXIFObject* producer)
 {
     m_nPreviewMode = ZE_PREVIEW_PRODUCER;
     SetPlayState(StateByHandle(producer));
+    NoteEngineRequest();
     m_pTarget->Attach(producer, 0);
     m_pInterface->PreviewClip(producer);
 }
@@ -270,6 +270,7 @@ void CZEClipPlant::ShowTimelineAt(int position)
     m_nPreviewMode = ZE_PREVIEW_TIMELINE;
     SetPlayState(ZE_PLAY_PAUSED);
     SetPlayState(StateByHandle(m_pTimeline));
+    NoteEngineRequest();
     m_pTarget->Attach(m_pTimeline, position);
     m_pInterface->PreviewTimeline(position);
 }
@@ -278,6 +279,7 @@ void CZEClipPlant::ShowObjectFrames(CVXIFObject* producer, CVXIFObject** hiddenT
 {
     m_nPreviewMode = ZE_PREVIEW_OBJECT_FRAMES;
     SetPlayState(StateByHandle(producer));
+    NoteEngineRequest();
     m_pTarget->Attach(producer, 0);
     m_pInterface->PreviewOverlay(producer, hiddenTracks, count);
 }
@@ -286,6 +288,7 @@ void CZEClipPlant::ShowTrackClipAt(CVXIFObject* trackClip, int trackIndex, int p
 {
     m_nPreviewMode = ZE_PREVIEW_TRACK_CLIP;
     SetPlayState(StateByHandle(trackClip));
+    NoteEngineRequest();
     m_pTarget->Attach(trackClip, 0);
     m_pInterface->PreviewTrackClipAt(trackClip, trackIndex, position);
 }
@@ -294,6 +297,7 @@ void CZEClipPlant::ShowTrackClipForOutput(CVXIFObject* trackClip, int position)
 {
     m_nPreviewMode = 4;
     SetPlayState(StateByHandle(trackClip));
+    NoteEngineRequest();
     m_pTarget->Attach(trackClip, 0);
     m_pInterface->PreviewTrackClip(trackClip, position);
 }
@@ -304,6 +308,7 @@ int CZEClipPlant::LoadProducer(CVXIFObject* producer)
         return 0;
     if (producer && producer == m_pTarget->m_pProducer)
         return 1;
+    NoteEngineRequest();
     if (!m_pInterface->ShowClip(producer))
         return 0;
     SetPlayState(StateByHandle(producer));
@@ -316,6 +321,7 @@ void CZEClipPlant::ReleaseProducer(CVXIFObject* producer)
     if (!producer || producer != m_pTarget->m_pProducer)
         return;
     SetPlayState(ZE_PLAY_NONE);
+    NoteEngineRequest();
     m_pTarget->Attach(nullptr, 0);
     m_pInterface->PreviewClip(nullptr);
 }
@@ -337,6 +343,9 @@ void CZEClipPlant::PlayFrom(int start)
             m_pInterface->SetSection(t.m_pProducer, t.m_nAppliedIn, t.m_nAppliedOut);
     }
     if (start == -1) {
+        // A frame made at rest before the play and shown as it starts says
+        // "not playing": it answers the earlier request and pauses nothing.
+        NoteEngineRequest();
         SetPlayState(ZE_PLAY_PLAYING);
         m_pInterface->Play();
         return;
@@ -370,6 +379,7 @@ void CZEClipPlant::Seek(int position, bool quiet)
         if (GetPlayState() == ZE_PLAY_PLAYING && !quiet)
             SetFlags(ZE_PLANT_SEEK_IN_PLAY);
     }
+    NoteEngineRequest();
     m_pInterface->Seek(position);
 }
 
@@ -421,6 +431,8 @@ CVXIFObject* CZEClipPlant::CreateUnitProducer(int unitKind, int subKind, int* pa
     if (!m_pInterface)
         return nullptr;
     const int type = ZE_ToEngineUnitKind(unitKind, subKind);
+    if (show)
+        NoteEngineRequest();
     CVXIFObject* producer = m_pInterface->CreateUnitClip(type, subKind, params, show, length);
     if (show) {
         m_nPreviewMode = ZE_PREVIEW_PRODUCER;

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 
+#include "VXInterface.h"
 #include "VXValue.h"
 #include "ZEEngInterface.h"
 #include "ui/UiTypes.h"
@@ -185,6 +186,19 @@ public:
     void OnTargetSwitchSeen(uint32_t count) { m_nSwitchesSeen = count; }
     bool IsTargetSwitchPending() const { return m_nSwitchesSeen != m_nSwitches; }
 
+    // Notes the engine's request count before a seek or a switch the plant
+    // asks for: a shown frame stamped with it or an earlier count was made
+    // for an earlier request (one made before a switch may be shown after
+    // it) and is ignored. UI thread; the consumer thread reads the count.
+    void NoteEngineRequest() { m_nRequestFloor.store(m_pInterface ? m_pInterface->GetPreviewGeneration() : 0); }
+    // Whether a record of that generation answers a request made before the
+    // last one noted (0 on either side: not counted, never earlier).
+    bool AnswersEarlierRequest(uint32_t generation) const
+    {
+        const uint32_t floor = m_nRequestFloor.load();
+        return generation != 0 && floor != 0 && int32_t(generation - floor) <= 0;
+    }
+
     // The timeline cursor follows the frames the engine shows, but a cursor
     // placed since the engine was last asked to move (a seek, a pause, a play
     // or a new target) stands: until the next request, the frames shown
@@ -220,6 +234,7 @@ private:
     uint8_t m_nBaseFlags = 0;
     std::atomic<uint8_t> m_flags {0};
     std::atomic<int32_t> m_nPlayState {0};
+    std::atomic<uint32_t> m_nRequestFloor {0}; // see NoteEngineRequest
     std::recursive_mutex m_lock; // guards a seek request's flag update
     ui::Wnd* m_pFrame = nullptr;
     std::atomic<ui::HWND> m_hFrame {nullptr};

@@ -12,6 +12,7 @@
 
 #include "BenchPlant.h"
 #include "VXInterface.h"
+#include "VXShownRecord.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEWnd.h"
@@ -130,14 +131,11 @@ void BM_FrameShownToPostedMessage(benchmark::State& state)
     ZE_CreateZEWndEx(&frame, 0, nullptr);
     plant->SetFrame(&frame);
     plant->ClearFlags(0xFF);
-    struct {
-        int32_t frame;
-        uint8_t time[4];
-    } record {0, {}};
+    SVX_SHOWN_POSITION record {0, {}};
     int32_t playing = 1;
     int n = 0;
     for (auto _ : state) {
-        record.frame = n;
+        record.position = n;
         plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         if (++n % 1000 == 0) {
             state.PauseTiming();

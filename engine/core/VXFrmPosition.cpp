@@ -39,6 +39,7 @@ int CVXFrmPosition::OnFrame(CVXMIProducer* producer, CVXMIFrame* frame, const in
 {
     if (!producer || !frame || !playState)
         return 0;
+    m_shown.generation = static_cast<uint32_t>(frame->GetInt(kGenerationProperty));
     int playing = 1;
     const int framePosition = frame->GetPosition();
     int end = m_nRangeOut;

@@ -9,20 +9,19 @@
 
 #include "VXDefs.h"
 #include "VXInterface.h"
+#include "VXShownRecord.h"
 #include "VXTextFunc.h"
 
 class CVXMIFrame;
 class CVXMIProducer;
 class CVXPreviewEngine;
 
-// The record the host callback points at.
-struct SVX_SHOWN_POSITION {
-    int32_t position = -1; // -1 none
-    SVX_MTIME time;
-};
-
 class VX_API CVXFrmPosition {
 public:
+    // The frame property that carries the generation of the request a frame
+    // answers (stamped by the preview controller as the frame is made).
+    static constexpr const char* kGenerationProperty = "_vx_preview_generation";
+
     explicit CVXFrmPosition(CVXPreviewEngine* engine) : m_pEngine(engine) {}
 
     // Loop off, range 0 .. -1, nothing shown.
@@ -32,9 +31,10 @@ public:
     // Before a play: current and last none, the time that of the range in.
     void ResetForPlay(CVXMIProducer* producer);
 
-    // Books the frame shown by producer and calls the host; 1 when the frame
-    // is to be drawn, 0 when it is past the range end, the end reported while
-    // playing, or stale. playState is the controller's EVX_PLAY_STATE.
+    // Books the frame shown by producer and calls the host, the record
+    // carrying the frame's generation; 1 when the frame is to be drawn, 0
+    // when it is past the range end, the end reported while playing, or
+    // stale. playState is the controller's EVX_PLAY_STATE.
     int OnFrame(CVXMIProducer* producer, CVXMIFrame* frame, const int* playState);
 
     int GetPosition() const { return m_shown.position; }

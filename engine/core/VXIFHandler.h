@@ -218,6 +218,7 @@ public:
     int Reserved121() override { return 0; }
     VXValue CallNamedCommand(const char* name, VXValue argument) override;
     void RegisterNamedCommands() override;
+    uint32_t GetPreviewGeneration() override;
 
 private:
     // The objects behind handles of one kind; null for a wrong or empty handle.
@@ -244,6 +245,20 @@ private:
     static bool SectionFits(CVXTrack& track, CVXMIProducer& clip, int in, int out);
     // The hide switch of ShowOverlayTracks and ShowPlacedTracks for a placement kind.
     void ShowPlacementTracks(int kind, int show);
+    // A switch of what the preview shows, for its scope: a new request even
+    // when it changed nothing (the shown producer shown again), so that the
+    // host tells the frames shown for it from those of earlier requests.
+    class SwitchScope {
+    public:
+        SwitchScope();
+        ~SwitchScope();
+        SwitchScope(const SwitchScope&) = delete;
+        SwitchScope& operator=(const SwitchScope&) = delete;
+
+    private:
+        CVXGLController* m_pController;
+        uint32_t m_nBefore;
+    };
 
     // The export settings store and controller, made and dropped with the engine.
     struct ExportParts;

@@ -191,6 +191,12 @@ void CVXIFHandler::RedrawPreview(intptr_t, intptr_t, intptr_t)
         controller->Redraw();
 }
 
+uint32_t CVXIFHandler::GetPreviewGeneration()
+{
+    CVXGLController* controller = Controller();
+    return controller ? controller->GetGeneration() : 0;
+}
+
 int CVXIFHandler::GetShownFramePosition()
 {
     CVXGLController* controller = Controller();
@@ -336,6 +342,7 @@ int CVXIFHandler::ShowClip(CVXIFObject* clip)
     CVXRProducer* producer = ClipOf(clip);
     if (!producer || !g_pVXEngine)
         return 0;
+    const SwitchScope request;
     g_pVXEngine->ShowOnPreview(producer);
     return 1;
 }

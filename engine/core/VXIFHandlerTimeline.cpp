@@ -37,14 +37,28 @@ int ContentLength(CVXMultiTrack* timeline)
 
 // --- Engine modes ---
 
+CVXIFHandler::SwitchScope::SwitchScope()
+    : m_pController(g_pVXEngine ? g_pVXEngine->GetController() : nullptr),
+      m_nBefore(m_pController ? m_pController->GetGeneration() : 0)
+{
+}
+
+CVXIFHandler::SwitchScope::~SwitchScope()
+{
+    if (m_pController && m_pController->GetGeneration() == m_nBefore)
+        m_pController->RenewRequest();
+}
+
 void CVXIFHandler::PreviewClip(CVXIFObject* clip)
 {
+    const SwitchScope request;
     if (g_pVXEngine)
         g_pVXEngine->EnterClipMode(ClipOf(clip));
 }
 
 void CVXIFHandler::PreviewTrackClip(CVXIFObject* trackClip, int position)
 {
+    const SwitchScope request;
     CVXMultiTrack* timeline = Timeline();
     if (!timeline)
         return;
@@ -62,6 +76,7 @@ void CVXIFHandler::PreviewTrackClip(CVXIFObject* trackClip, int position)
 
 void CVXIFHandler::PreviewTimeline(int frame)
 {
+    const SwitchScope request;
     if (g_pVXEngine)
         g_pVXEngine->EnterTimelineMode(frame);
 }
@@ -74,6 +89,7 @@ void CVXIFHandler::SetBlankPreview(int flag)
 
 void CVXIFHandler::PreviewOverlay(CVXIFObject* clip, CVXIFObject** tracks, int count)
 {
+    const SwitchScope request;
     if (!g_pVXEngine)
         return;
     std::vector<CVXTrack*> list;
@@ -97,6 +113,7 @@ void CVXIFHandler::ShowOverlayTracks(int show)
 
 void CVXIFHandler::PreviewTrackClipAt(CVXIFObject* trackClip, int trackIndex, int position)
 {
+    const SwitchScope request;
     if (g_pVXEngine)
         g_pVXEngine->PlaceTrackClip(TrackClipOf(trackClip), trackIndex, position);
 }

@@ -235,9 +235,51 @@ void CVXXController::DeleteConsumer()
     m_pConsumer.reset();
 }
 
+void CVXXController::NextGeneration()
+{
+    const uint32_t next = m_nGeneration.load() + 1;
+    m_nGeneration.store(next ? next : 1);
+}
+
+void CVXXController::RenewRequest()
+{
+    {
+        CVXMIEditLock making;
+        NextGeneration();
+    }
+    RefreshOrRedraw();
+}
+
+mlt_frame CVXXController::StampFrame(mlt_filter stamp, mlt_frame frame)
+{
+    const auto* self = static_cast<const CVXXController*>(stamp->child);
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), CVXFrmPosition::kGenerationProperty,
+                           static_cast<int>(self->m_nGeneration.load()));
+    return frame;
+}
+
+void CVXXController::AttachGenerationStamp()
+{
+    constexpr const char* kAttached = "_vx_generation_stamp";
+    if (m_pConsumer->GetInt(kAttached))
+        return;
+    mlt_filter stamp = mlt_filter_new();
+    if (!stamp)
+        return;
+    // The consumer runs its own filters on each frame it makes, under its
+    // lock; it keeps the filter (and closes it) for its life, which ends
+    // before the controller's.
+    stamp->process = StampFrame;
+    stamp->child = this;
+    if (mlt_service_attach(m_pConsumer->GetServiceHandle(), stamp) == 0)
+        m_pConsumer->Set(kAttached, 1);
+    mlt_filter_close(stamp);
+}
+
 void CVXXController::SetConsumerProperties()
 {
     CVXMIConsumer& consumer = *m_pConsumer;
+    AttachGenerationStamp();
     consumer.Set("mlt_image_format", "rgba");
     m_pFrameShowEvent.reset(consumer.SetEvtListener("consumer-frame-show", this, FrameShowListener));
     consumer.Set("real_time", 1);
@@ -317,8 +359,11 @@ int CVXXController::SetProducer(CVXRProducer* producer, const int* range, int lo
     if (producer && producer == m_pProducer) {
         producer->SetPreviewMode(1);
         SetShowRange(range, loop);
-        if (m_pConsumer && m_pConsumer->IsConnected(producer))
+        if (m_pConsumer && m_pConsumer->IsConnected(producer)) {
+            CVXMIEditLock making;
+            NextGeneration();
             return 0;
+        }
     } else {
         DetachProducer(0);
         if (!producer) {
@@ -344,6 +389,9 @@ int CVXXController::SetProducer(CVXRProducer* producer, const int* range, int lo
         return 0;
     }
     SetConsumerProperties();
+    // Stopped, the consumer makes no frame: those it makes from its start on
+    // answer the switch.
+    NextGeneration();
     return PauseAndStart();
 }
 
@@ -476,7 +524,12 @@ void CVXXController::Play()
     m_nPlayState = EVX_PLAY_STATE_PLAYING;
     m_pConsumer->Set("PlayRun", 1);
     m_position.ResetForPlay(m_pProducer);
-    m_pProducer->SetRun(1);
+    {
+        // A frame made at rest before the play answers the earlier request.
+        CVXMIEditLock making;
+        NextGeneration();
+        m_pProducer->SetRun(1);
+    }
     StartConsumer();
     Refresh();
 }
@@ -507,8 +560,13 @@ void CVXXController::Seek(int position)
     if (!m_pProducer)
         return;
     m_nPlayState = EVX_PLAY_STATE_PAUSED;
-    m_pProducer->SetRun(0);
-    m_pProducer->Seek(position);
+    {
+        // A frame being made finishes first: it answers the earlier request.
+        CVXMIEditLock making;
+        NextGeneration();
+        m_pProducer->SetRun(0);
+        m_pProducer->Seek(position);
+    }
     if (!m_pConsumer)
         return;
     if (m_pConsumer->IsStopped()) {
@@ -524,9 +582,13 @@ void CVXXController::RewindUnlocked()
     if (!m_pProducer || !m_pConsumer)
         return;
     m_nPlayState = EVX_PLAY_STATE_REWOUND;
-    m_pProducer->Seek(0);
-    if (m_pProducer->IsRun())
-        m_pProducer->SetRun(0);
+    {
+        CVXMIEditLock making;
+        NextGeneration();
+        m_pProducer->Seek(0);
+        if (m_pProducer->IsRun())
+            m_pProducer->SetRun(0);
+    }
     Purge();
     Refresh();
 }

@@ -114,6 +114,18 @@ public:
                              int reverse, int keepPitch);
     CVXRProducer* CreateProxyClip(CVXRProducer* source, int show, int value);
 
+    // --- Requests ---
+    // The preview's request count (never 0): each seek, play, rewind and
+    // switch of the producer adds one. Every frame is stamped with the count current
+    // when the consumer made it (the count changes under the consumer's own
+    // lock, which it holds while it makes a frame), and the host record of
+    // its showing carries it: a frame made before a request and shown after
+    // it tells the host it answers the earlier one.
+    uint32_t GetGeneration() const { return m_nGeneration.load(); }
+    // A request that changed nothing (the shown producer shown again): a new
+    // count, and the frame shown again for it.
+    void RenewRequest();
+
     // --- Playback (callers hold the mutex around Play, Pause and Stop) ---
     void Play();
     void Pause();
@@ -170,6 +182,13 @@ protected:
     // Pause; 0 when the consumer had to start and did not.
     int PauseAndStart();
     void SetConsumerProperties();
+    // The next request count; the caller holds the edit lock (CVXMIEditLock)
+    // across it and the producer change it stands for.
+    void NextGeneration();
+    // Attaches to the consumer, once, the filter that stamps each frame it
+    // makes with the request count.
+    void AttachGenerationStamp();
+    static mlt_frame StampFrame(mlt_filter stamp, mlt_frame frame);
     virtual void OnFrameShow(mlt_frame frame) = 0;
     virtual void OnThreadStarted();
     virtual void OnThreadStopped();
@@ -180,6 +199,7 @@ protected:
 
     std::atomic<uint8_t> m_nFlags{kFlagConsumerStopped};
     std::atomic<bool> m_bExportProducer{false};
+    std::atomic<uint32_t> m_nGeneration{1};
     // How long a start waits for a thread that never reports (a derived
     // controller whose consumer is known to start no thread shortens it).
     int m_nStartLimitMs = kStartLimitMs;

@@ -1,5 +1,5 @@
 // CVXInterface: the editing engine's whole interface to the main program and
-// the libraries below it: 134 operations in a fixed virtual-table order that
+// the libraries below it: 135 operations in a fixed virtual-table order that
 // binds every implementation and every caller. The engine owns the one
 // implementation (made by VXIEG_Load, destroyed by VXIEG_Unload) and publishes
 // it through g_pEngIFHandler. Callers use it on the user-interface thread
@@ -236,6 +236,12 @@ public:
     virtual VXValue CallNamedCommand(const char* name, VXValue argument) = 0;
     virtual int GetClipPlayPosRange(CVXIFObject* track, int position, ST_RANGE* out) = 0;
     virtual void RegisterNamedCommands() = 0;
+
+    // The preview's request count: each seek, play and switch of what the
+    // preview shows adds one (never 0; 0 without a preview). The host reads
+    // it before a request: a shown frame whose record carries this count or
+    // an earlier one answers a request made before.
+    virtual uint32_t GetPreviewGeneration() = 0;
 
 protected:
     CVXInterface() = default;

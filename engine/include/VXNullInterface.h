@@ -150,4 +150,5 @@ public:
     VXValue CallNamedCommand(const char*, VXValue) override { return VXValue::Bool(false); }
     int GetClipPlayPosRange(CVXIFObject*, int, ST_RANGE*) override { return 0; }
     void RegisterNamedCommands() override {}
+    uint32_t GetPreviewGeneration() override { return 0; }
 };

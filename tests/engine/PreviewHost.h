@@ -24,6 +24,7 @@ struct HostCall {
     unsigned type = 0;
     int position = -1;
     int playing = -1; // -1 when the call had no flag
+    uint32_t generation = 0; // the record's request count (not compared)
     bool operator==(const HostCall& other) const
     {
         return type == other.type && position == other.position && playing == other.playing;
@@ -101,8 +102,10 @@ private:
             return 0;
         HostCall call;
         call.type = type;
-        if (first)
+        if (first) {
             call.position = static_cast<SVX_SHOWN_POSITION*>(first)->position;
+            call.generation = static_cast<SVX_SHOWN_POSITION*>(first)->generation;
+        }
         if (second)
             call.playing = *static_cast<int*>(second);
         std::function<void(const HostCall&)> onCall;

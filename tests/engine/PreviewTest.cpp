@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 
 #include "PreviewTestSupport.h"
@@ -152,6 +153,65 @@ TEST_F(PreviewTest, AFrameMadeWhileRunningIsNotReportedAfterASeek)
         EXPECT_EQ(reported, c.reported);
     }
     other->Release();
+}
+
+// Each seek, rewind and switch of the producer is a new request: the count
+// goes up, and the frames the consumer makes from then on carry it in the
+// host's record, at the request's position; none carries it at a position of
+// the request before (the host tells a frame made before a request and shown
+// after it by its earlier count). A frame not made by the consumer carries 0.
+TEST_F(PreviewTest, FramesCarryTheCountOfTheRequestTheyAnswer)
+{
+    CVXRProducer* clip = NewClip("color:#00ff00", 50);
+    CVXRProducer* other = NewClip("color:#0000ff", 50);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    const struct {
+        const char* name;
+        std::function<void()> request;
+        int position;
+    } requests[] = {
+        {"seek", [&] { m_controller->Seek(30); }, 30},
+        {"rewind", [&] { m_controller->Rewind(); }, 0},
+        {"seek again", [&] { m_controller->Seek(12); }, 12},
+        {"another producer", [&] { m_controller->SetProducer(other, nullptr, 0); }, 0},
+        {"the first again", [&] { m_controller->ShowProducer(clip); }, 0},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.name);
+        const uint32_t before = m_controller->GetGeneration();
+        m_host.ClearCalls();
+        r.request();
+        const uint32_t generation = m_controller->GetGeneration();
+        EXPECT_GT(generation, before);
+        ASSERT_TRUE(m_host.WaitFor([&](const std::vector<HostCall>& calls) {
+            return std::any_of(calls.begin(), calls.end(), [&](const HostCall& call) {
+                return call.type == EVX_HOST_FRAME_SHOWN && call.generation == generation;
+            });
+        }));
+        for (const HostCall& call : m_host.Calls())
+            if (call.type == EVX_HOST_FRAME_SHOWN && call.generation == generation)
+                EXPECT_EQ(call.position, r.position);
+    }
+    other->Release();
+    clip->Release();
+
+    // A frame from elsewhere, shown as the consumer shows its own.
+    CVXRProducer* elsewhere = NewClip("color:#ff0000", 50);
+    mlt_producer_seek(elsewhere->GetProducerHandle(), 40);
+    mlt_frame frame = nullptr;
+    ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(elsewhere->GetProducerHandle()), &frame, 0), 0);
+    mlt_properties_set_double(MLT_FRAME_PROPERTIES(frame), "_speed", 0);
+    m_host.ClearCalls();
+    mlt_events_fire(m_controller->GetConsumer()->GetPropertyHandle(), "consumer-frame-show",
+                    mlt_event_data_from_frame(frame));
+    mlt_frame_close(frame);
+    elsewhere->Release();
+    const std::vector<HostCall> calls = m_host.Calls();
+    const auto shown =
+        std::find_if(calls.begin(), calls.end(), [](const HostCall& call) { return call.position == 40; });
+    ASSERT_NE(shown, calls.end());
+    EXPECT_EQ(shown->generation, 0u);
 }
 
 // A range narrower than the producer plays from its start, positions counted

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineSuite.h"
+#include "VXShownRecord.h"
 
 using namespace plantest;
 
@@ -21,10 +22,7 @@ protected:
     // A frame-shown callback as the consumer thread makes it.
     void FrameShown()
     {
-        struct {
-            int32_t frame;
-            uint8_t time[4];
-        } record {0, {}};
+        SVX_SHOWN_POSITION record {0, {}};
         int32_t playing = 0;
         s_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         s_frame->Take();

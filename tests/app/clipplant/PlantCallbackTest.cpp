@@ -9,6 +9,7 @@
 
 #include "EngineSuite.h"
 #include "PlantTestSupport.h"
+#include "VXShownRecord.h"
 #include "ZEClipPlant.h"
 
 using namespace plantest;
@@ -33,12 +34,9 @@ protected:
         ui::testkit::DrainPosted();
     }
     // A frame-shown callback at position with the engine's playing flag.
-    int Shown(int position, int32_t playing)
+    int Shown(int position, int32_t playing, uint32_t generation = 0)
     {
-        struct {
-            int32_t frame;
-            uint8_t time[4];
-        } record {position, {0, 0, 1, 2}};
+        SVX_SHOWN_POSITION record {position, {0, 0, 1, 2}, generation};
         return m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
     }
     ui::LPARAM Target() const { return reinterpret_cast<ui::LPARAM>(m_plant->GetPlayTarget()); }
@@ -100,18 +98,39 @@ TEST_F(PlantCallback, OtherCallbackTypes)
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(0, reinterpret_cast<ui::LPARAM>(&left)), Event(3, 0)}));
 }
 
+// A play pressed while the engine rests: a frame it made at rest before the
+// play request ("not playing") and shows while the request reaches it answers
+// the earlier request and leaves the player playing; the frames made for the
+// play count.
+TEST_F(PlantCallback, AFrameMadeAtRestBeforeAPlayLeavesItPlaying)
+{
+    m_engine.generation = 6;
+    m_plant->SetPlayState(ZE_PLAY_PAUSED);
+    m_plant->Seek(10, false);
+    m_engine.generation = 7; // the seek's
+    ASSERT_EQ(Shown(10, 0, 7), 1);
+    m_frame->Take();
+    m_engine.onPlay = [&] {
+        Shown(10, 0, m_engine.generation);
+        ++m_engine.generation;
+    };
+    m_plant->PlayFrom(-1);
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
+    EXPECT_TRUE(m_frame->Take().empty());
+    ASSERT_EQ(Shown(11, 1, m_engine.generation), 1);
+    EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(1, Target())}));
+    EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
+}
+
 TEST_F(PlantCallback, OnlyTheFirstPastRangeCallbackUntilTheNextSeek)
 {
-    struct {
-        int32_t frame;
-        uint8_t time[4];
-    } end {80, {0, 0, 3, 5}};
+    SVX_SHOWN_POSITION end {80, {0, 0, 3, 5}};
     m_plant->SetPlayState(ZE_PLAY_PLAYING);
     EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(2, 2), Event(4, 80)}));
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 80);
 
-    end.frame = 90;
+    end.position = 90;
     EXPECT_EQ(m_plant->OnEngineEvent(EVX_HOST_PAST_RANGE_END, &end, nullptr), 1);
     EXPECT_TRUE(m_frame->Take().empty());
     EXPECT_EQ(m_plant->GetPlayTarget()->GetPosition(), 80);
@@ -243,10 +262,7 @@ TEST_F(PlantCallback, FlagsAndPositionsCrossThreadsWhole)
     std::atomic<bool> done {false};
     std::thread consumer([&] {
         for (int i = 0; i < 200000 && !done; ++i) {
-            struct {
-                int32_t frame;
-                uint8_t time[4];
-            } record {i, {uint8_t(i), uint8_t(i), uint8_t(i), uint8_t(i)}};
+            SVX_SHOWN_POSITION record {i, {uint8_t(i), uint8_t(i), uint8_t(i), uint8_t(i)}};
             int32_t playing = 1;
             m_plant->OnEngineEvent(EVX_HOST_FRAME_SHOWN, &record, &playing);
         }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,12 @@
 #include "PlantTestSupport.h"
 #include "PreviewSize.h"
 #include "TempDir.h"
+#include "VXEngine.h"
+#include "VXFrmPosition.h"
+#include "VXGLController.h"
 #include "VXInterface.h"
+#include "VXMIConsumer.h"
+#include "VXMIProfile.h"
 #include "ZEClipPlant.h"
 
 using namespace plantest;
@@ -166,6 +172,71 @@ TEST_F(PlantEngine, DeletingThePlantWhileTheTimelinePlaysLeavesNoThreadBehind)
         ASSERT_NE(m_plant, nullptr);
         SmallPreview();
     }
+}
+
+// A frame the engine made before the plant's seek or switch may be shown
+// after it (the consumer held it through the purge, or showed it while the
+// switch began): it answers the earlier request, and the new target keeps
+// the position of the frame that answers the new one. A player switched to
+// the timeline at frame 10 took the old end for its position, and play
+// restarted from the start.
+TEST_F(PlantEngine, AFrameMadeBeforeASeekOrSwitchLeavesTheNewTargetAlone)
+{
+    CVXInterface* engine = m_plant->GetEngine();
+    CVXIFObject* track = engine->AddTrack(1);
+    CVXIFObject* clip = m_plant->OpenFileProducer(TestMedia::Video().c_str(), 3, 0.0f, -1, 0);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(engine->InsertClip(track, clip, 0, 100, -1), 0);
+    engine->ReleaseObject(&track);
+    m_plant->ShowTimelineAt(0);
+    CZEPlayTarget* target = m_plant->GetPlayTarget();
+    auto shows = [&](int position) {
+        return vxtest::WaitFor([&] {
+            m_frame->Take();
+            return !target->IsStale() && target->GetPosition() == position;
+        });
+    };
+    constexpr int kOld = 45;
+    m_plant->Seek(kOld, false);
+    ASSERT_TRUE(shows(kOld));
+
+    // A frame at the old position made for the request before, shown through
+    // the preview consumer's own event as the consumer shows its frames.
+    CVXGLController* controller = g_pVXEngine->GetController();
+    mlt_producer colour = mlt_factory_producer(controller->GetPreviewProfile()->GetHandle(), "color", "#0000ff");
+    ASSERT_NE(colour, nullptr);
+    auto showLate = [&](uint32_t generation) {
+        mlt_producer_seek(colour, kOld);
+        mlt_frame frame = nullptr;
+        ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(colour), &frame, 0), 0);
+        mlt_properties_set_double(MLT_FRAME_PROPERTIES(frame), "_speed", 0);
+        mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), CVXFrmPosition::kGenerationProperty, int(generation));
+        mlt_events_fire(controller->GetConsumer()->GetPropertyHandle(), "consumer-frame-show",
+                        mlt_event_data_from_frame(frame));
+        mlt_frame_close(frame);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> request;
+        int position;
+    } requests[] = {
+        {"a switch to the timeline at 10", [&] { m_plant->ShowTimelineAt(10); }, 10},
+        {"a seek", [&] { m_plant->Seek(20, false); }, 20},
+        {"a switch to a producer", [&] { m_plant->ShowProducer(clip); }, 0},
+    };
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.name);
+        const uint32_t before = engine->GetPreviewGeneration();
+        ASSERT_NE(before, 0u);
+        r.request();
+        ASSERT_TRUE(shows(r.position));
+        showLate(before);
+        EXPECT_EQ(target->GetPosition(), r.position);
+        EXPECT_FALSE(target->IsStale());
+    }
+    mlt_producer_close(colour);
+    m_plant->ShowProducer(nullptr);
+    engine->ReleaseObject(&clip);
 }
 
 TEST_F(PlantEngine, ASecondCreateAnswersNull)

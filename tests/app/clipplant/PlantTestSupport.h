@@ -4,6 +4,7 @@
 // ffmpeg. UI (test) thread unless a test says otherwise.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,9 @@ public:
     int sectionIn = 0, sectionOut = 99;
     VXValue commandAnswer = VXValue::Bool(false);
     std::vector<std::pair<std::string, VXValue>> commands;
+    // The preview's request count, and what happens as a play request arrives.
+    uint32_t generation = 0;
+    std::function<void()> onPlay;
 
     CVXIFObject* Handle(int n) { return reinterpret_cast<CVXIFObject*>(&m_handles[n]); }
 
@@ -89,7 +93,13 @@ public:
     void PreviewTimeline(int frame) override { calls.push_back("PreviewTimeline " + std::to_string(frame)); }
     void PreviewClip(CVXIFObject*) override { calls.push_back("PreviewClip"); }
     void Seek(int frame) override { calls.push_back("Seek " + std::to_string(frame)); }
-    void Play() override { calls.push_back("Play"); }
+    void Play() override
+    {
+        calls.push_back("Play");
+        if (onPlay)
+            onPlay();
+    }
+    uint32_t GetPreviewGeneration() override { return generation; }
     void Pause() override { calls.push_back("Pause"); }
     int GetSection(CVXIFObject*, int* in, int* out) override
     {
