@@ -18,6 +18,7 @@
 #include <QScreen>
 
 #include "VXLog.h"
+#include "scenes/ShotDatabases.h"
 #include "scenes/ShotEngine.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
@@ -156,7 +157,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "uishot: no scene named %s (see --list)\n", options.scene.c_str());
             failed = 1;
         }
-        // The scenes' shared engine goes with its threads before the tool.
+        // The scenes' shared databases and engine go with their threads
+        // before the tool.
+        ZE_ReleaseShotDatabases();
         ZE_ReleaseShotEngine();
         Settle(10);
     }
