@@ -20,6 +20,7 @@
 #include "VXLog.h"
 #include "scenes/ShotDatabases.h"
 #include "scenes/ShotEngine.h"
+#include "scenes/ShotMedia.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv)
         // before the tool.
         ZE_ReleaseShotDatabases();
         ZE_ReleaseShotEngine();
+        ZE_ReleaseShotMedia(); // the engine held its files open
         Settle(10);
     }
     ui::kit::VisualManager::SetInstance(nullptr);
