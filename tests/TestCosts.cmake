@@ -67,9 +67,12 @@ set(VX_SUITE_COSTS_QVLibraryTests # 610 s on two pinned cores of a busy machine
     ThumbMaker 28 BarsTest 15 PresetPictures 6 CategoryTest 6 * 1)
 set(VX_SUITE_COSTS_QVClipPlantTests # 129 s
     PlantEngine 71 VolumeBar 30 ClipMgrEngine 12 RemovalUndo 8 * 11)
-set(VX_SUITE_COSTS_QVTimelineTests # 615 s
-    ClipEdits 80 ClipReplay 60 ClipEditWalk 130 ClipSpeed 60 MultiSel 80 ClipMenu 40 EffectRows 35 ClipDrags 20 DockPartRange 24 PartGuideLayer 12 TimelineWindow 17 RowsItems 15 DockBookmarks 12 RulerMarks 16 RulerZoom 7 DockScroll 20 DockPicture 35
-    TrackHeader 5 MarkerDialog 5 DockMessages 30 DockLayout 9 TrackSection 55 TrackUndo 150 TransFilterRow 25 ClipFilters 4 TrackSectionFuzzInputs 4 ClipEditModes 42 TimelineDrops 40 TrackCtrlBarText 3 DockPosBar 15 ProfileQuestion 10 ProfileCandidate 1 * 3)
+set(VX_SUITE_COSTS_QVTimelineTests # 698 CPU-s: each suite's share of one whole run's wall time on 6 busy cores
+    TrackUndo 117 ClipEditWalk 107 MultiSel 48 TrackSection 46 TransFilterRow 36 DockPicture 32 ClipSpeed 28
+    ClipEdits 27 TimelineDrops 25 TimelineWindow 24 RulerMarks 22 PartGuideLayer 19 RowsItems 18 EffectRows 17
+    ClipEditModes 17 ClipDrags 16 DockPartRange 12 ClipMenu 12 ProfileQuestion 9 DockBookmarks 9 MarkerDialog 8
+    ClipReplay 8 ClipFilters 6 DockPosBar 5 DockMessages 5 RulerZoom 4 DockScroll 4 TrackSectionFuzzInputs 3
+    TrackHeader 2 DockLayout 1 TrackCtrlBarText 1 ProfileCandidate 1 * 3)
 set(VX_SUITE_COSTS_QVProgramSmokeTest # 2170 s, on a machine twice as busy
     ProgramSmoke 1380 ContentsFlow 330 Screens/WindowLayoutSmoke 263 ContentsTabs 180 HomeFlow 55 * 1)
 set(VX_SUITE_COSTS_QVFrameEngineTests # 1790 s: each suite's tests on a fresh clone, 8 busy cores

@@ -18,7 +18,9 @@
 #include <QScreen>
 
 #include "VXLog.h"
+#include "scenes/ShotDatabases.h"
 #include "scenes/ShotEngine.h"
+#include "scenes/ShotMedia.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZEUIFont.h"
@@ -156,8 +158,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "uishot: no scene named %s (see --list)\n", options.scene.c_str());
             failed = 1;
         }
-        // The scenes' shared engine goes with its threads before the tool.
+        // The scenes' shared databases and engine go with their threads
+        // before the tool.
+        ZE_ReleaseShotDatabases();
         ZE_ReleaseShotEngine();
+        ZE_ReleaseShotMedia(); // the engine held its files open
         Settle(10);
     }
     ui::kit::VisualManager::SetInstance(nullptr);

@@ -10,15 +10,14 @@
 #include <string>
 #include <thread>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "ShotDatabases.h"
 #include "ShotEngine.h"
 #include "ZECategoryColumn.h"
 #include "ZEClipMgr.h"
@@ -51,9 +50,8 @@ public:
     {
         m_wnd.reset();
         m_host.reset();
-        if (g_pZEDBMgr == &m_set)
-            g_pZEDBMgr = nullptr;
-        m_set.CloseAll();
+        if (m_set && g_pZEDBMgr == m_set)
+            g_pZEDBMgr = nullptr; // the run keeps the set open for the next scene
     }
 
     bool Build() override
@@ -89,28 +87,20 @@ protected:
     const QTemporaryDir& Folder() const { return m_dir; }
 
 private:
-    // The asset databases qvdbbuild ships (with their pictures), copied
-    // into a private folder so nothing the pages write reaches the build's.
+    // The run's shared copies of the asset databases qvdbbuild ships.
     bool FillDatabases()
     {
-        const QDir shipped(QCoreApplication::applicationDirPath() + "/data");
-        if (!m_dir.isValid() || !QDir(m_dir.path()).mkpath("data") || !QDir(m_dir.path()).mkpath("common"))
+        m_set = ZE_ShotDatabases();
+        if (!m_set || !m_dir.isValid())
             return false;
-        for (const QString& name : shipped.entryList({"ze*.dat"}, QDir::Files))
-            if (!QFile::copy(shipped.filePath(name), m_dir.filePath("data/" + name)))
-                return false;
-        m_set.m_strPresetFolder = CVXWString(m_dir.filePath("data").toStdU16String().c_str());
-        m_set.m_strCommonFolder = CVXWString(m_dir.filePath("common").toStdU16String().c_str());
-        if (!m_set.Start() || !m_set.WaitLoaded(60000))
-            return false;
-        g_pZEDBMgr = &m_set;
+        g_pZEDBMgr = m_set;
         return true;
     }
 
     int m_nTab;
     CZEEngineHost* m_engine = nullptr; // the run's, not owned
-    QTemporaryDir m_dir;
-    CZEDBMgr m_set;
+    QTemporaryDir m_dir; // the media scene's files
+    CZEDBMgr* m_set = nullptr; // the run's, not owned
     std::unique_ptr<CZEShotColorWnd> m_host;
     std::unique_ptr<CZEContentsWnd> m_wnd;
 };

@@ -8,12 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTemporaryDir>
 
+#include "ShotDatabases.h"
 #include "ZEBitmap.h"
 #include "ZEDBMgr.h"
 #include "ZEMediaBar.h"
@@ -242,24 +240,16 @@ public:
     {
         m_pane.reset();
         m_host.reset();
-        if (g_pZEDBMgr == &m_set)
-            g_pZEDBMgr = nullptr;
-        m_set.CloseAll();
+        if (m_set && g_pZEDBMgr == m_set)
+            g_pZEDBMgr = nullptr; // the run keeps the set open for the next scene
     }
 
     bool Build() override
     {
-        const QDir shipped(QCoreApplication::applicationDirPath() + "/data");
-        if (!m_dir.isValid() || !QDir(m_dir.path()).mkpath("data") || !QDir(m_dir.path()).mkpath("common"))
+        m_set = ZE_ShotDatabases();
+        if (!m_set)
             return false;
-        for (const QString& name : shipped.entryList({"ze*.dat"}, QDir::Files))
-            if (!QFile::copy(shipped.filePath(name), m_dir.filePath("data/" + name)))
-                return false;
-        m_set.m_strPresetFolder = CVXWString(m_dir.filePath("data").toStdU16String().c_str());
-        m_set.m_strCommonFolder = CVXWString(m_dir.filePath("common").toStdU16String().c_str());
-        if (!m_set.Start() || !m_set.WaitLoaded(60000))
-            return false;
-        g_pZEDBMgr = &m_set;
+        g_pZEDBMgr = m_set;
         m_host = std::make_unique<CZEShotColorWnd>(0x111111);
         if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
             return false;
@@ -283,8 +273,7 @@ public:
 
 private:
     ui::UINT m_nButton;
-    QTemporaryDir m_dir;
-    CZEDBMgr m_set;
+    CZEDBMgr* m_set = nullptr; // the run's, not owned
     std::unique_ptr<CZEShotColorWnd> m_host;
     std::unique_ptr<CZEMediaWnd> m_pane;
 };

@@ -5,10 +5,9 @@
 // the left. The cursor bar shows as in the editor.
 #include <memory>
 
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include "ShotEngine.h"
+#include "ShotMedia.h"
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -87,14 +86,8 @@ protected:
     CZEMediaData* LoadPattern(int seconds)
     {
         CZEClipMgr* manager = Manager();
-        const QString path = m_media.filePath(QStringLiteral("pattern.mp4"));
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"), QStringLiteral("-f"),
-                      QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x90:rate=25"),
-                      QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-pix_fmt"),
-                      QStringLiteral("yuv420p"), path});
-        if (!manager || !ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        const QString path = ZE_ShotPattern(seconds);
+        if (!manager || path.isEmpty())
             return nullptr;
         const QByteArray utf8 = path.toUtf8();
         return manager->LoadMediaFile(ZE_FromUtf8(utf8.constData()).GetString(), -1, -1);
@@ -173,7 +166,6 @@ protected:
     CZEEngineHost* m_engine = nullptr; // the run's, not owned
     std::unique_ptr<CZEShotColorWnd> m_window;
     std::unique_ptr<CZETrackDockWnd> m_dock;
-    QTemporaryDir m_media;
     CZEMediaData* m_video = nullptr;
 };
 

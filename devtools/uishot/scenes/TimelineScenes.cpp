@@ -2,8 +2,8 @@
 // and state (video, picture, speed copy, blank, audio with its waveform;
 // selected, hovered, locked, expanded, an open effect row), the time ruler at
 // levels 0, 2 and 7, the track headers in their states, and the zoom bar.
-// The media are made in a temporary folder (the video by ffmpeg when it is
-// installed; the picture and the tone by the scene itself).
+// The media are the run's (ShotMedia.h), made once: the video by ffmpeg when
+// it is installed, the picture and the tone by the tool itself.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -11,15 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include <QDataStream>
 #include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include "ShotEngine.h"
+#include "ShotMedia.h"
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -57,53 +52,6 @@
 namespace {
 
 constexpr gdi::COLORREF kFace = 0x111111;
-
-// A 16-bit mono WAV of a tone rising and falling in loudness.
-bool WriteTone(const QString& path, int seconds)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const int rate = 44100, samples = rate * seconds;
-    QDataStream out(&file);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    for (int i = 0; i < samples; ++i) {
-        const double t = double(i) / rate;
-        const double loud = 0.15 + 0.8 * std::fabs(std::sin(t * 1.7));
-        out << qint16(std::lround(loud * 30000 * std::sin(2 * M_PI * 330 * t)));
-    }
-    return true;
-}
-
-// A picture of colour bars.
-bool WritePicture(const QString& path)
-{
-    QImage picture(320, 180, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
-    for (int i = 0; i < 7; ++i)
-        painter.fillRect(QRect(i * 320 / 7, 0, 320 / 7 + 1, 180), bars[i]);
-    painter.end();
-    return picture.save(path, "PNG");
-}
-
-// Ten seconds of ffmpeg's test pattern; false without ffmpeg.
-bool WriteVideo(const QString& path)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"),
-                                             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                             QStringLiteral("testsrc2=size=160x90:rate=25"), QStringLiteral("-t"),
-                                             QStringLiteral("10"), QStringLiteral("-pix_fmt"),
-                                             QStringLiteral("yuv420p"), path});
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
-}
 
 // A top-level host with the dock filling it.
 class CTimelineHost {
@@ -201,10 +149,8 @@ protected:
     {
         if (!MakeDock(u"Timeline", width, 420))
             return false;
-        const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
-        const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
-        tone = WriteTone(tonePath, 12) ? Load(tonePath) : nullptr;
-        video = WriteVideo(videoPath) ? Load(videoPath) : nullptr;
+        tone = Load(ZE_ShotTone());
+        video = Load(ZE_ShotPattern(10));
         CZETrackDockWnd* dock = m_host.m_dock.get();
         dock->AddTrack(0, false, true);
         dock->GetZoomBar()->SetZoom(40);
@@ -231,7 +177,6 @@ protected:
     std::unique_ptr<CZEAppState> m_state;
     CZEEngineHost* m_engine = nullptr; // the run's, not owned
     CTimelineHost m_host;
-    QTemporaryDir m_media;
 };
 
 class CTimelineWindowScene : public CTimelineSceneBase {
@@ -240,12 +185,9 @@ public:
     {
         if (!MakeDock(u"Timeline", 1100, 520))
             return false;
-        const QString tone = m_media.filePath(QStringLiteral("tone.wav"));
-        const QString bars = m_media.filePath(QStringLiteral("bars.png"));
-        const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
-        CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
-        CZEMediaData* barsMedia = WritePicture(bars) ? Load(bars) : nullptr;
-        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
+        CZEMediaData* toneMedia = Load(ZE_ShotTone());
+        CZEMediaData* barsMedia = Load(ZE_ShotBars());
+        CZEMediaData* videoMedia = Load(ZE_ShotPattern(10));
         CZETrackDockWnd* dock = m_host.m_dock.get();
         CZETrackWnd* rows = Rows();
         // A third video track and a second audio track.
@@ -846,10 +788,8 @@ public:
     {
         if (!MakeDock(u"Timeline", 1000, 560))
             return false;
-        const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
-        const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
-        CZEMediaData* tone = WriteTone(tonePath, 12) ? Load(tonePath) : nullptr;
-        CZEMediaData* video = WriteVideo(videoPath) ? Load(videoPath) : nullptr;
+        CZEMediaData* tone = Load(ZE_ShotTone());
+        CZEMediaData* video = Load(ZE_ShotPattern(10));
         CZETrackDockWnd* dock = m_host.m_dock.get();
         dock->AddTrack(0, false, true);
         dock->AddTrack(0, false, true);
