@@ -179,7 +179,7 @@ void CVXExportController::SetEncoderProperties(CVXMIProperty& p, const SVX_EXPOR
         if (vxmlcore_tractor_use_region(m_pTimeline->GetTractorHandle()) != 0)
             VXI_LogOut(EVX_LOG_WARNING, "export: the timeline's pictures cannot be drawn into their rectangle");
     }
-    p.Set("mlt_image_format", kEncoderImageFormat);
+    p.Set("mlt_image_format", m_bYCbCrHandOver ? kEncoderImageFormat : "rgba");
 }
 
 void CVXExportController::AttachPauseGate()

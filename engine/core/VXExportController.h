@@ -104,6 +104,11 @@ public:
     // encoder (the default) or on the encoder's thread; read at the start.
     // The pictures are the same either way (the tests compare them).
     void SetRenderAhead(bool on) { m_bRenderAhead = on; }
+    // Whether the timeline's frames reach the encoder in its Y'CbCr, drawn by
+    // the GL chain's last pass (the default), or as RGBA that the encoder's
+    // own converter turns into Y'CbCr (the path exports took before); read at
+    // the start. The tests compare the two.
+    void SetYCbCrHandOver(bool on) { m_bYCbCrHandOver = on; }
 
     // The frames still to go, one value for the whole library (the host reads
     // it through the type-0 callback's pointer).
@@ -147,6 +152,7 @@ private:
     std::unique_ptr<CVXMIProperty> m_pPresets;
     std::string m_presetsStamp; // both folders' stamps when the list was read
     bool m_bRenderAhead = true;
+    bool m_bYCbCrHandOver = true;
 
     static inline int32_t s_nRemaining = 0;
 };
