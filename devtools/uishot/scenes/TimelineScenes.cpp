@@ -82,7 +82,7 @@ bool WriteTone(const QString& path, int seconds)
 }
 
 // A picture of colour bars.
-bool WritePicture(const QString& path)
+bool WriteTimelinePicture(const QString& path)
 {
     QImage picture(320, 180, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -94,7 +94,7 @@ bool WritePicture(const QString& path)
 }
 
 // Ten seconds of ffmpeg's test pattern; false without ffmpeg.
-bool WriteVideo(const QString& path)
+bool WriteTimelineVideo(const QString& path)
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-y"),
@@ -204,7 +204,7 @@ protected:
         const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
         const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
         tone = WriteTone(tonePath, 12) ? Load(tonePath) : nullptr;
-        video = WriteVideo(videoPath) ? Load(videoPath) : nullptr;
+        video = WriteTimelineVideo(videoPath) ? Load(videoPath) : nullptr;
         CZETrackDockWnd* dock = m_host.m_dock.get();
         dock->AddTrack(0, false, true);
         dock->GetZoomBar()->SetZoom(40);
@@ -244,8 +244,8 @@ public:
         const QString bars = m_media.filePath(QStringLiteral("bars.png"));
         const QString video = m_media.filePath(QStringLiteral("pattern.mp4"));
         CZEMediaData* toneMedia = WriteTone(tone, 12) ? Load(tone) : nullptr;
-        CZEMediaData* barsMedia = WritePicture(bars) ? Load(bars) : nullptr;
-        CZEMediaData* videoMedia = WriteVideo(video) ? Load(video) : nullptr;
+        CZEMediaData* barsMedia = WriteTimelinePicture(bars) ? Load(bars) : nullptr;
+        CZEMediaData* videoMedia = WriteTimelineVideo(video) ? Load(video) : nullptr;
         CZETrackDockWnd* dock = m_host.m_dock.get();
         CZETrackWnd* rows = Rows();
         // A third video track and a second audio track.
@@ -849,7 +849,7 @@ public:
         const QString tonePath = m_media.filePath(QStringLiteral("tone.wav"));
         const QString videoPath = m_media.filePath(QStringLiteral("pattern.mp4"));
         CZEMediaData* tone = WriteTone(tonePath, 12) ? Load(tonePath) : nullptr;
-        CZEMediaData* video = WriteVideo(videoPath) ? Load(videoPath) : nullptr;
+        CZEMediaData* video = WriteTimelineVideo(videoPath) ? Load(videoPath) : nullptr;
         CZETrackDockWnd* dock = m_host.m_dock.get();
         dock->AddTrack(0, false, true);
         dock->AddTrack(0, false, true);
