@@ -12,7 +12,7 @@
 
 namespace effectart {
 
-namespace {
+namespace color_lookup {
 
 // One look, applied in this order to sRGB-encoded colour:
 //  hue     turns every colour about the grey axis (degrees);
@@ -290,10 +290,11 @@ Vec3 Apply(const LookRecipe& k, Vec3 s)
     return s;
 }
 
-} // namespace
+} // namespace color_lookup
 
 QImage DrawColorLookup(const ArtEntry& entry)
 {
+    using namespace color_lookup;
     if (entry.index < 0 || entry.index >= static_cast<int>(std::size(kLooks)))
         return {};
     const LookRecipe& look = kLooks[entry.index];

@@ -9,7 +9,7 @@
 
 namespace effectart {
 
-namespace {
+namespace duotone {
 
 using namespace gen;
 
@@ -129,10 +129,11 @@ VX_GEN_FAST float Tone(int n, float u, float v, uint32_t s)
     }
 }
 
-} // namespace
+} // namespace duotone
 
 QImage DrawDuotone(const ArtEntry& entry)
 {
+    using namespace duotone;
     const int n = PathNumber(entry.path);
     const uint32_t s = Hash(static_cast<uint32_t>(entry.index) * 2246822519u);
     return GreyImage(kWidth, kHeight, [&](float x, float y) { return Tone(n, x / kHeight, y / kHeight, s); });

@@ -15,7 +15,7 @@
 
 namespace effectart {
 
-namespace {
+namespace glyph_sheet {
 
 constexpr int kCell = 96;
 constexpr int kHeight = 128;
@@ -39,10 +39,11 @@ QString DejaVuSans()
     return family;
 }
 
-} // namespace
+} // namespace glyph_sheet
 
 QImage DrawGlyphSheet(const ArtEntry&)
 {
+    using namespace glyph_sheet;
     QImage sheet(kCell * 16, kHeight, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     QFont font(DejaVuSans());

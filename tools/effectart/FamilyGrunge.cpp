@@ -13,7 +13,7 @@
 
 namespace effectart {
 
-namespace {
+namespace grunge {
 
 using namespace gen;
 
@@ -296,10 +296,11 @@ VX_GEN_FAST float Other(float u, float v, uint32_t s, int n)
     }
 }
 
-} // namespace
+} // namespace grunge
 
 QImage DrawGrunge(const ArtEntry& entry)
 {
+    using namespace grunge;
     const std::string folder = PathFolder(entry.path);
     const std::string file = entry.path.substr(entry.path.rfind('/') + 1);
     const int n = PathNumber(entry.path);

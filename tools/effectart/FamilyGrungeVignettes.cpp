@@ -11,7 +11,7 @@
 
 namespace effectart {
 
-namespace {
+namespace grunge_vignettes {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
@@ -71,10 +71,11 @@ constexpr GrungeLook kLooks[6] = {
     {0.89, 0.12, 8.0, 0.3, 0.6, 0.3},  // dusty
 };
 
-} // namespace
+} // namespace grunge_vignettes
 
 QImage DrawGrungeVignettes(const ArtEntry& entry)
 {
+    using namespace grunge_vignettes;
     const int k = entry.index - 382;
     if (k < 0 || k > 5)
         return {};

@@ -14,7 +14,7 @@
 
 namespace effectart {
 
-namespace {
+namespace petals {
 
 constexpr int kSize = 128;
 constexpr double kPi = 3.14159265358979;
@@ -179,10 +179,11 @@ void DrawSnowflake(QPainter& p, int kind)
     p.drawEllipse(QPointF(0.0, 0.0), 14.0, 14.0);
 }
 
-} // namespace
+} // namespace petals
 
 QImage DrawPetals(const ArtEntry& entry)
 {
+    using namespace petals;
     const int k = entry.index - 250;
     if (k < 0 || k > 14)
         return {};

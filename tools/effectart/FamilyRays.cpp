@@ -12,7 +12,7 @@
 
 namespace effectart {
 
-namespace {
+namespace rays {
 
 constexpr int kWidth = 512;
 constexpr int kHeight = 128;
@@ -63,10 +63,11 @@ void Tint(int tint, double at, double& r, double& g, double& b)
     }
 }
 
-} // namespace
+} // namespace rays
 
 QImage DrawRays(const ArtEntry& entry)
 {
+    using namespace rays;
     const int k = entry.index - 326;
     if (k < 0 || k > 19)
         return {};

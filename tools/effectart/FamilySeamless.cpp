@@ -10,7 +10,7 @@
 
 namespace effectart {
 
-namespace {
+namespace seamless {
 
 using namespace gen;
 
@@ -181,10 +181,11 @@ VX_GEN_FAST Rgb Other(float u, float v, uint32_t s, int n)
     }
 }
 
-} // namespace
+} // namespace seamless
 
 QImage DrawSeamless(const ArtEntry& entry)
 {
+    using namespace seamless;
     const std::string kind = PathFolder(entry.path);
     const int n = std::max(1, PathNumber(entry.path));
     const uint32_t s = Hash(static_cast<uint32_t>(entry.index) * 31337u);

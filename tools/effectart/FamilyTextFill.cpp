@@ -12,7 +12,7 @@
 
 namespace effectart {
 
-namespace {
+namespace text_fill {
 
 using namespace gen;
 
@@ -114,10 +114,11 @@ VX_GEN_FAST Rgb Fill(int n, float u, float v, uint32_t s)
     }
 }
 
-} // namespace
+} // namespace text_fill
 
 QImage DrawTextFill(const ArtEntry& entry)
 {
+    using namespace text_fill;
     const int n = PathNumber(entry.path);
     const uint32_t s = Hash(static_cast<uint32_t>(entry.index) * 2654435761u);
     return ColourImage(kSize, kSize, [&](float x, float y) { return Fill(n, x / kSize, y / kSize, s); });

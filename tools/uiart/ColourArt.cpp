@@ -6,7 +6,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace colour_art {
 
 // A painter's palette: an outlined blob with a thumb hole and three dots.
 QImage PaletteIcon(QColor tint, bool colouredDots)
@@ -105,10 +105,11 @@ QImage LetterIcon(int kind)
     return picture;
 }
 
-} // namespace
+} // namespace colour_art
 
 std::vector<std::pair<int, std::function<QImage()>>> ColourArt()
 {
+    using namespace colour_art;
     const QColor normal(0xAA, 0xAA, 0xAA), hot(0xFF, 0xFF, 0xFF), disabled(0x44, 0x44, 0x44),
         held(0x66, 0x66, 0x66);
     std::vector<std::pair<int, std::function<QImage()>>> art;

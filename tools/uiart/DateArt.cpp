@@ -5,7 +5,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace date_art {
 
 // A month chevron pointing left or right.
 QImage Chevron(bool right, QColor colour)
@@ -68,10 +68,11 @@ QImage Cross(QColor colour)
     return picture;
 }
 
-} // namespace
+} // namespace date_art
 
 std::vector<std::pair<int, std::function<QImage()>>> DateArt()
 {
+    using namespace date_art;
     const QColor normal(0xBB, 0xBB, 0xBB), bright(Qt::white), dim(0x44, 0x44, 0x44), mid(0x88, 0x88, 0x88),
         accent(0xF2, 0x36, 0x56);
     std::vector<std::pair<int, std::function<QImage()>>> art;

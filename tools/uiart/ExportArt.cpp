@@ -8,7 +8,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace export_art {
 
 const QColor kNormal(0xAA, 0xAA, 0xAA), kHot(0xFF, 0xFF, 0xFF), kDisabled(0x44, 0x44, 0x44);
 
@@ -89,10 +89,11 @@ QImage Category(Icon icon, QColor ink)
     return picture;
 }
 
-} // namespace
+} // namespace export_art
 
 std::vector<std::pair<int, std::function<QImage()>>> ExportArt()
 {
+    using namespace export_art;
     std::vector<std::pair<int, std::function<QImage()>>> art = {
         // The reset and delete pictures the export windows share are the
         // options pages' (OptionArt).

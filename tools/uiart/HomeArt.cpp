@@ -7,7 +7,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace home_art {
 
 const QColor kAccent(0xF2, 0x36, 0x56);
 // The four state colours of a line icon: normal, hot, pressed, disabled.
@@ -373,10 +373,11 @@ QImage NoticeStep(int step)
     return picture;
 }
 
-} // namespace
+} // namespace home_art
 
 std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
 {
+    using namespace home_art;
     std::vector<std::pair<int, std::function<QImage()>>> art;
     art.push_back({3485, [] { return Mark(); }});
     art.push_back({3503, [] { return UpdateMark(); }});

@@ -7,7 +7,7 @@
 #include "VXIFDKFrameInfo.h"
 #include "VXMIEase.h"
 
-namespace {
+namespace key_frame_art {
 
 const QColor kAccent(0xF2, 0x36, 0x56);
 const QColor kGrey(0xAA, 0xAA, 0xAA);
@@ -134,10 +134,11 @@ QImage ButtonGlyph(Glyph glyph, QColor colour)
     return picture;
 }
 
-} // namespace
+} // namespace key_frame_art
 
 std::vector<std::pair<int, std::function<QImage()>>> KeyFrameArt()
 {
+    using namespace key_frame_art;
     std::vector<std::pair<int, std::function<QImage()>>> art;
     for (int type = 0; type < 32; ++type)
         art.push_back({1096 + type, [type] { return EaseCurve(type); }});

@@ -10,7 +10,7 @@
 #include "ArtCanvas.h"
 #include "ZEPopupPresets.h"
 
-namespace {
+namespace kit_art {
 
 const QColor kAccent(0xF2, 0x36, 0x56); // the skin's accent 0x5636F2
 const QColor kGrey(0xAA, 0xAA, 0xAA);
@@ -150,10 +150,11 @@ QImage PresetTile(int kind, int number, int width, int height)
     return picture;
 }
 
-} // namespace
+} // namespace kit_art
 
 std::vector<std::pair<int, std::function<QImage()>>> KitArt()
 {
+    using namespace kit_art;
     std::vector<std::pair<int, std::function<QImage()>>> art = {
         {3040, [] { return Handle(true, kAccent); }}, // highlighted corner or point
         {3039, [] { return Handle(true, kGrey); }},

@@ -7,7 +7,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace layer_art {
 
 constexpr int kWideFirst = 3345, kWideFrames = 24, kRoundFirst = 3455, kRoundFrames = 12;
 
@@ -77,10 +77,11 @@ QImage Trash(QColor color)
     return picture;
 }
 
-} // namespace
+} // namespace layer_art
 
 std::vector<std::pair<int, std::function<QImage()>>> LayerArt()
 {
+    using namespace layer_art;
     std::vector<std::pair<int, std::function<QImage()>>> art;
     for (int i = 0; i < kWideFrames; ++i)
         art.push_back({kWideFirst + i, [i] { return WideFrame(i); }});

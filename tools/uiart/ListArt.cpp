@@ -7,7 +7,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace list_art {
 
 // A 2 × 2 grid of rounded squares: the category icon.
 QImage Category(QColor color)
@@ -217,10 +217,11 @@ QImage SmallStar()
     return picture;
 }
 
-} // namespace
+} // namespace list_art
 
 std::vector<std::pair<int, std::function<QImage()>>> ListArt()
 {
+    using namespace list_art;
     const QColor normal(0xAA, 0xAA, 0xAA), white(0xFF, 0xFF, 0xFF), dim(0x44, 0x44, 0x44), held(0x66, 0x66, 0x66);
     const QColor face(0x11, 0x11, 0x11, 0xD8), pressed(0x56, 0x36, 0xF2);
     std::vector<std::pair<int, std::function<QImage()>>> art = {

@@ -9,7 +9,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace media_art {
 
 enum class Icon {
     Film, Note, Picture, Layers, Background, All, Star, Search, Import, ImportLayers, Rows, Large, Grid, Voice
@@ -165,10 +165,11 @@ void States(Art& art, Icon icon, std::array<int, 4> ids, std::array<QColor, 4> c
         }
 }
 
-} // namespace
+} // namespace media_art
 
 std::vector<std::pair<int, std::function<QImage()>>> MediaArt()
 {
+    using namespace media_art;
     Art art;
     // The file list's badges by media kind.
     const std::pair<int, Icon> badges[] = {

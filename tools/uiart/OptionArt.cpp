@@ -7,7 +7,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace option_art {
 
 // A circular arrow turning clockwise (reset to defaults) on an optional
 // round backdrop.
@@ -65,10 +65,11 @@ QImage Delete(QColor color, QColor back)
     return picture;
 }
 
-} // namespace
+} // namespace option_art
 
 std::vector<std::pair<int, std::function<QImage()>>> OptionArt()
 {
+    using namespace option_art;
     const QColor normal(0xAA, 0xAA, 0xAA), hot(0xFF, 0xFF, 0xFF), disabled(0x44, 0x44, 0x44);
     return {
         // Reset: normal, hot, disabled, pressed.

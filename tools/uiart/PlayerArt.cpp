@@ -7,7 +7,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace player_art {
 
 enum class Glyph { Play, Pause, Start, End, StepBack, StepForward, PrevEdit, NextEdit, Snapshot, Repeat, Zoom,
                    Overlay, Placed };
@@ -162,10 +162,11 @@ QImage Mark(bool in, const QColor& colour)
     return picture;
 }
 
-} // namespace
+} // namespace player_art
 
 std::vector<std::pair<int, std::function<QImage()>>> PlayerArt()
 {
+    using namespace player_art;
     std::vector<std::pair<int, std::function<QImage()>>> art;
     // Four-state sets: the ids of the pressed, hover, normal and disabled pictures.
     const struct {

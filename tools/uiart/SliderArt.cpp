@@ -6,7 +6,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace slider_art {
 
 // Thumb and halo: 9 x 9, as the 9-pixel groove the sliders are laid out in
 // (the thumb is drawn at the slider's top-left corner, so a taller picture
@@ -137,10 +137,11 @@ QImage SectionHandle(QColor color)
     return picture;
 }
 
-} // namespace
+} // namespace slider_art
 
 std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
 {
+    using namespace slider_art;
     std::vector<std::pair<int, std::function<QImage()>>> art;
     // A track's three pictures {first, middle, last}.
     const auto track = [&art](const int (&ids)[3], bool vertical, int across, int bar, QGradientStops stops) {

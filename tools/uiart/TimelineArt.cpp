@@ -8,7 +8,7 @@
 
 #include "ArtCanvas.h"
 
-namespace {
+namespace timeline_art {
 
 // The greys of a picture's states, and the timeline's accents.
 const QColor kNormal(0xAA, 0xAA, 0xAA), kHot(0xFF, 0xFF, 0xFF), kDisabled(0x44, 0x44, 0x44), kHeld(0xCC, 0xCC, 0xCC);
@@ -491,10 +491,11 @@ void Variants(Art& art, int off, int marked, int selected, int plain, std::funct
         art.push_back({plain, [draw] { return draw(kNormal); }});
 }
 
-} // namespace
+} // namespace timeline_art
 
 std::vector<std::pair<int, std::function<QImage()>>> TimelineArt()
 {
+    using namespace timeline_art;
     Art art;
     // The zoom bar: normal, hot, disabled, held.
     const std::pair<Zoom, std::array<int, 4>> zoom[] = {{Zoom::OutAll, {654, 653, 0, 655}},

@@ -30,7 +30,7 @@
 #include "SliderArt.h"
 #include "TimelineArt.h"
 
-namespace {
+namespace common_art {
 
 constexpr int kSpinnerFirst = 3607, kSpinnerFrames = 12, kSpinnerSize = 33;
 constexpr int kCorner = 6; // skin corner segments, at 100 %
@@ -418,10 +418,11 @@ struct Art {
     std::function<QImage()> draw;
 };
 
-} // namespace
+} // namespace common_art
 
 int main(int argc, char** argv)
 {
+    using namespace common_art;
     if (argc != 3 || std::string(argv[1]) != "--out") {
         std::fprintf(stderr, "usage: uiart --out DIR\n");
         return 2;

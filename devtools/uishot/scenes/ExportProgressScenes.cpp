@@ -85,13 +85,13 @@ class CExportDoneScene : public CExportProgressScene {
 public:
     CExportDoneScene() : CExportProgressScene(100, false) {}
 };
-class CExportAudioScene : public CExportProgressScene {
+class CExportProgressAudioScene : public CExportProgressScene {
 public:
-    CExportAudioScene() : CExportProgressScene(40, true) {}
+    CExportProgressAudioScene() : CExportProgressScene(40, true) {}
 };
 
 } // namespace
 
 ZE_SHOT_SCENE(export-progress, CExportRunningScene);
 ZE_SHOT_SCENE(export-progress-done, CExportDoneScene);
-ZE_SHOT_SCENE(export-progress-audio, CExportAudioScene);
+ZE_SHOT_SCENE(export-progress-audio, CExportProgressAudioScene);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kPanel = 0x222222;
+constexpr gdi::COLORREF kInputPanel = 0x222222;
 
 class CInputGalleryScene : public CZEShotScene {
 public:
@@ -27,7 +27,7 @@ public:
 
     bool Build() override
     {
-        m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_panel = std::make_unique<CZEShotColorWnd>(kInputPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Edits", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(560), ZE_ScaleInt(300), nullptr, 0))
             return false;
@@ -67,7 +67,7 @@ public:
         info.fMask = ui::SIF_ALL;
         info.nMin = 0;
         // The program's edit base with its reset and folder buttons.
-        auto path = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET | ZE_EDIT_BTN_FOLDER);
+        auto path = std::make_unique<CZEBEditCtrl>(kInputPanel, ZE_EDIT_BTN_RESET | ZE_EDIT_BTN_FOLDER);
         path->SetDefaultBackground();
         path->m_nOptions |= ZE_EDIT_OPT_FRAME;
         if (!path->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, ZE_ScaleInt(16), ZE_ScaleInt(200), ZE_ScaleInt(240), ZE_ScaleInt(32), *m_panel, 101))
@@ -75,7 +75,7 @@ public:
         path->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
         path->SetWindowText(u"/home/user/Videos/Exports");
         m_controls.push_back(std::move(path));
-        auto plainPath = std::make_unique<CZEBEditCtrl>(kPanel, ZE_EDIT_BTN_RESET);
+        auto plainPath = std::make_unique<CZEBEditCtrl>(kInputPanel, ZE_EDIT_BTN_RESET);
         plainPath->m_clrFrame = 0x444444;
         plainPath->m_nOptions |= ZE_EDIT_OPT_FRAME;
         if (!plainPath->CreateEx(0, u"EDIT", u"", ui::WS_CHILD | ui::WS_VISIBLE, ZE_ScaleInt(16), ZE_ScaleInt(244), ZE_ScaleInt(240), ZE_ScaleInt(32), *m_panel, 102))

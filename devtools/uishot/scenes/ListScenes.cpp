@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kPanel = 0x222222;
+constexpr gdi::COLORREF kListPanel = 0x222222;
 
 // A row of the owner-drawn list: a name and a size at the right, on a bar
 // when selected or hovered.
@@ -100,7 +100,7 @@ public:
 
     bool Build() override
     {
-        m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_panel = std::make_unique<CZEShotColorWnd>(kListPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Lists", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(480), ZE_ScaleInt(260), nullptr, 0))
             return false;
@@ -138,7 +138,7 @@ public:
 
         // The program's skinned list with its right-hand column.
         auto skinned = std::make_unique<CZEListBox>();
-        skinned->m_clrBack = kPanel;
+        skinned->m_clrBack = kListPanel;
         skinned->m_nFixedItemHeight = ZE_ScaleInt(26);
         if (!skinned->Create(ui::WS_VISIBLE | ui::kit::LBS_OWNERDRAWFIXED | ui::kit::LBS_HASSTRINGS,
                              ui::RECT{ZE_ScaleInt(232), ZE_ScaleInt(164), ZE_ScaleInt(464), ZE_ScaleInt(244)}, m_panel.get(), 102))
@@ -157,7 +157,7 @@ private:
     // The owner-drawn list and the object list's view modes on a second panel.
     bool BuildProgramLists()
     {
-        m_second = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_second = std::make_unique<CZEShotColorWnd>(kListPanel);
         if (!m_second->CreateEx(0, ZE_WaitWndClassName(), u"Program lists", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40),
                                 ZE_ScaleInt(320), ZE_ScaleInt(1000), ZE_ScaleInt(580), nullptr, 0))
             return false;
@@ -263,7 +263,7 @@ public:
 
     bool Build() override
     {
-        m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_panel = std::make_unique<CZEShotColorWnd>(kListPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Combos", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(480), ZE_ScaleInt(260), nullptr, 0))
             return false;
@@ -310,7 +310,7 @@ public:
         m_controls.push_back(std::move(editable));
         // The program's skinned combo: idle and disabled.
         for (int i = 0; i < 2; ++i) {
-            auto skinned = std::make_unique<CZEComboBox>(0, kPanel);
+            auto skinned = std::make_unique<CZEComboBox>(0, kListPanel);
             if (!skinned->Create(ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST,
                                  ui::RECT{ZE_ScaleInt(252), ZE_ScaleInt(56 + 40 * i), ZE_ScaleInt(464), ZE_ScaleInt(256 + 40 * i)}, m_panel.get(), 102))
                 return false;

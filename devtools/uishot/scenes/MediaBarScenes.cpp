@@ -159,7 +159,7 @@ private:
 };
 
 // A gradient picture of width x height.
-CZEBitmap* Picture(QColor from, QColor to, int width, int height)
+CZEBitmap* BarPicture(QColor from, QColor to, int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGBA8888);
     QPainter painter(&picture);
@@ -206,7 +206,7 @@ public:
         for (const auto& item : items) {
             auto media = std::make_unique<CZENormalMData>(uint8_t(item.kind), u"/media/x", nullptr, item.name);
             if (item.width)
-                media->m_pThumb = Picture(item.from, item.to, ZE_ScaleInt(item.width), ZE_ScaleInt(item.height));
+                media->m_pThumb = BarPicture(item.from, item.to, ZE_ScaleInt(item.width), ZE_ScaleInt(item.height));
             m_media.push_back(std::move(media));
         }
         const struct {

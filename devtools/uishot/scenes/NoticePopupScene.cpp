@@ -16,7 +16,7 @@ public:
     std::u16string GetDetailText(int line) const override { return line == 0 ? u"3840 x 2160, 25 fps" : u"00:00:42"; }
 };
 
-int S(int v) { return ZE_ScaleInt(v); }
+int Scaled(int v) { return ZE_ScaleInt(v); }
 
 class CNoticePopupScene : public CZEShotScene {
 public:
@@ -31,12 +31,13 @@ public:
         m_host = std::make_unique<CZEShotColorWnd>(0x1C1C1C);
         if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
             return false;
-        m_host->SetWindowPos(nullptr, S(20), S(20), S(420), S(260), ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_host->SetWindowPos(nullptr, Scaled(20), Scaled(20), Scaled(420), Scaled(260),
+                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
         m_host->ShowWindow(ui::SW_SHOW);
         AddTopLevel(*m_host);
 
         m_notice = std::make_unique<CZEPopupWnd>(true, 0x222222, 0x111111, 0xAAAAAA);
-        ui::POINT at{S(60), S(60)};
+        ui::POINT at{Scaled(60), Scaled(60)};
         m_host->ClientToScreen(&at);
         if (!m_notice->Create(m_host.get(), SZE_POPUP_PARAMS{}, nullptr, at, &m_item))
             return false;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kPanel = 0x222222;
+constexpr gdi::COLORREF kSliderPanel = 0x222222;
 
 class CSlidersScene : public CZEShotScene {
 public:
@@ -27,7 +27,7 @@ public:
 
     bool Build() override
     {
-        m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_panel = std::make_unique<CZEShotColorWnd>(kSliderPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Sliders", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(720), ZE_ScaleInt(420), nullptr, 0))
             return false;
@@ -52,7 +52,7 @@ public:
         for (const auto& row : rows) {
             if (!Label(row.label, ZE_ScaleInt(16), y, ZE_ScaleInt(100)))
                 return false;
-            auto slider = std::make_unique<CZESliderCtrl>(kPanel, true, row.valueThumb, false, row.thickness);
+            auto slider = std::make_unique<CZESliderCtrl>(kSliderPanel, true, row.valueThumb, false, row.thickness);
             const int x = ZE_ScaleInt(120);
             if (!slider->Create(u"", ui::WS_VISIBLE, ui::RECT{x, y, x + w, y + h}, m_panel.get(), 100))
                 return false;
@@ -68,7 +68,7 @@ public:
         const int vx = ZE_ScaleInt(130), vy = y + ZE_ScaleInt(8), vh = ZE_ScaleInt(180);
         const int values[] = {0, 35, 80, 100};
         for (int i = 0; i < 4; ++i) {
-            auto slider = std::make_unique<CZESliderCtrl>(kPanel, true, i >= 2, true, i == 1 ? 5 : -1);
+            auto slider = std::make_unique<CZESliderCtrl>(kSliderPanel, true, i >= 2, true, i == 1 ? 5 : -1);
             const int x = vx + i * ZE_ScaleInt(40);
             if (!slider->Create(u"", ui::WS_VISIBLE, ui::RECT{x, vy, x + h, vy + vh}, m_panel.get(), 101))
                 return false;
@@ -84,7 +84,7 @@ public:
                                          char16_t(u'0' + type % 10);
             if (!Label(label.c_str(), ZE_ScaleInt(360), y, ZE_ScaleInt(60)))
                 return false;
-            auto slider = std::make_unique<CZESliderCtrl>(kPanel, true, false, false);
+            auto slider = std::make_unique<CZESliderCtrl>(kSliderPanel, true, false, false);
             slider->SetSkinType(type);
             const int x = ZE_ScaleInt(430);
             if (!slider->Create(u"", ui::WS_VISIBLE, ui::RECT{x, y, x + w + ZE_ScaleInt(60), y + h}, m_panel.get(),

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kPanel = 0x222222;
+constexpr gdi::COLORREF kTabPanel = 0x222222;
 
 class CTabsScene : public CZEShotScene {
 public:
@@ -29,7 +29,7 @@ public:
 
     bool Build() override
     {
-        m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_panel = std::make_unique<CZEShotColorWnd>(kTabPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Tabs", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40), ZE_ScaleInt(40),
                                ZE_ScaleInt(520), ZE_ScaleInt(300), nullptr, 0))
             return false;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr gdi::COLORREF kPanel = 0x222222;
+constexpr gdi::COLORREF kSectionPanel = 0x222222;
 
 class CTimeSectionRangeScene : public CZEShotScene {
 public:
@@ -28,7 +28,7 @@ public:
 
     bool Build() override
     {
-        m_panel = std::make_unique<CZEShotColorWnd>(kPanel);
+        m_panel = std::make_unique<CZEShotColorWnd>(kSectionPanel);
         if (!m_panel->CreateEx(0, ZE_WaitWndClassName(), u"Time", ui::WS_POPUP | ui::WS_VISIBLE, ZE_ScaleInt(40),
                                ZE_ScaleInt(40), ZE_ScaleInt(580), ZE_ScaleInt(380), nullptr, 0))
             return false;
@@ -52,7 +52,7 @@ public:
         for (const auto& row : rows) {
             if (!Label(row.label, ZE_ScaleInt(16), y + ZE_ScaleInt(4), ZE_ScaleInt(130)))
                 return false;
-            auto button = std::make_unique<CZETimeButton>(kPanel, row.rate);
+            auto button = std::make_unique<CZETimeButton>(kSectionPanel, row.rate);
             const int x = ZE_ScaleInt(150);
             if (!button->Create(u"", ui::WS_VISIBLE, ui::RECT{x, y, x + ZE_ScaleInt(110), y + ZE_ScaleInt(26)},
                                 m_panel.get(), 200))

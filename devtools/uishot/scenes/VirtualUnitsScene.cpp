@@ -22,7 +22,7 @@ public:
 
 // A timeline row at three pixels a frame (scaled) that draws the mirrors
 // lying over it.
-class CShotRow : public CQFListWnd {
+class CShotUnitRow : public CQFListWnd {
 public:
     int FrameToPixel(int frame, int) override { return ZE_ScaleInt(frame * 3); }
     const CQFVirUnitPackMTList* m_pUnits = nullptr;
@@ -58,7 +58,7 @@ class CVirtualUnitsScene : public CZEShotScene {
 public:
     ~CVirtualUnitsScene() override
     {
-        for (CShotRow& row : m_rows)
+        for (CShotUnitRow& row : m_rows)
             row.DestroyWindow();
     }
 
@@ -95,7 +95,7 @@ public:
 
 private:
     std::unique_ptr<CZEShotColorWnd> m_host;
-    CShotRow m_rows[2];
+    CShotUnitRow m_rows[2];
     CQFVirUnitPackMTList m_units;
 };
 
