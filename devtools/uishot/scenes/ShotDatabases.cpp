@@ -35,14 +35,14 @@ struct ShotDatabases {
 };
 
 std::unique_ptr<ShotDatabases> g_databases;
-bool g_tried = false;
+bool g_databasesTried = false;
 
 } // namespace
 
 CZEDBMgr* ZE_ShotDatabases()
 {
-    if (!g_tried) {
-        g_tried = true;
+    if (!g_databasesTried) {
+        g_databasesTried = true;
         auto databases = std::make_unique<ShotDatabases>();
         if (databases->Open())
             g_databases = std::move(databases);
