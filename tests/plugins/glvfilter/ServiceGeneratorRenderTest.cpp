@@ -10,10 +10,11 @@ class GeneratorRenderTest : public ServiceTest {
 protected:
     void SetUp() override
     {
-        // The shipped pack, with the generators' sources.
-        CVXGLVFShaderLib* shipped = VXGLVF_GetShaderLib();
+        // The shipped pack, with the generators' sources: the manager makes
+        // it when it starts, so it is taken after the set-up (a test run
+        // first in its program found none before).
         ServiceTest::SetUp();
-        VXGLVF_SetShaderLib(shipped);
+        VXGLVF_SetShaderLib(Shipped());
     }
     static std::array<int, 3> At(const std::vector<uint8_t>& picture, int x, int y)
     {
