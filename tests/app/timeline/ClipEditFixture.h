@@ -190,6 +190,9 @@ protected:
             for (int r = 0; r < int(Rows()->GetRows(kind).size()); ++r) {
                 CZETrackListCtrl* row = Row(kind, r);
                 CVXIFObject* track = m_mgr->TracksOfKind(kind)[r]->m_pTrack;
+                // The row's engine states read once, as a save of the row
+                // reads them, not once per item.
+                CZETrackClipStates states(ZE_GetEngine(), row);
                 text << "row " << kind << "/" << r << ":";
                 int i = 0;
                 for (;; ++i) {
@@ -209,7 +212,9 @@ protected:
                     EXPECT_EQ(item->m_nOut, out) << i;
                     text << " " << (item->IsBlank() ? "b" : "c") << start << "(" << in << "-" << out << ")"
                          << (item->m_nItemFlags & ZE_ITEM_MUTED ? "m" : "");
-                    vxtest::WriteItemXml(item, root, i);
+                    CZEXmlTextWriter xml(1);
+                    item->WriteXml(xml, states.At(i));
+                    EXPECT_TRUE(ZE_InsertParsedElement(root, xml.Text()));
                 }
                 EXPECT_EQ(i, row->GetItemCount()) << "items without engine clips";
                 text << "\n";
