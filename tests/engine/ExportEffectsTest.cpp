@@ -47,14 +47,10 @@ public:
     int CreateConsumer(IVXHostTarget*) override { return 0; }
 };
 
-class ExportEffectsTest : public PreviewTest {
+// An export of one clip through the GL effects: the export, the clip shown
+// and the folder the files go to, released in that order.
+class EffectsExportFixture : public PreviewTest {
 protected:
-    void SetUp() override
-    {
-        PreviewTest::SetUp();
-        m_controller = std::make_unique<NoConsumerController>(&m_host);
-        m_controller->SetManagerFilter(new CVXMIFilter(Profile(), "VXGLVFilter"));
-    }
     void TearDown() override
     {
         m_export.ReleaseExport(1);
@@ -68,6 +64,16 @@ protected:
     CVXExportController m_export;
     CVXRProducer* m_clip = nullptr;
     TempDir m_dir;
+};
+
+class ExportEffectsTest : public EffectsExportFixture {
+protected:
+    void SetUp() override
+    {
+        PreviewTest::SetUp();
+        m_controller = std::make_unique<NoConsumerController>(&m_host);
+        m_controller->SetManagerFilter(new CVXMIFilter(Profile(), "VXGLVFilter"));
+    }
 };
 
 TEST_F(ExportEffectsTest, AnExportWithoutAPreviewThreadRendersTheClipsEffects)
@@ -152,21 +158,12 @@ double LargestBlockGap(const HandOverPlanes& a, const HandOverPlanes& b, int i)
     return largest;
 }
 
-class ExportHandOverTest : public PreviewTest {
+class ExportHandOverTest : public EffectsExportFixture {
 protected:
     void SetUp() override
     {
         PreviewTest::SetUp();
         m_controller->SetManagerFilter(new CVXMIFilter(Profile(), "VXGLVFilter"));
-    }
-    void TearDown() override
-    {
-        m_export.ReleaseExport(1);
-        if (m_clip) {
-            m_controller->DetachProducer(1);
-            m_clip->Release();
-        }
-        PreviewTest::TearDown();
     }
 
     // Shows the bars of width x height under the saturation effect at 150.
@@ -225,10 +222,6 @@ protected:
         EXPECT_TRUE(ended) << name;
         return ended ? file : std::string();
     }
-
-    CVXExportController m_export;
-    CVXRProducer* m_clip = nullptr;
-    TempDir m_dir;
 };
 
 TEST_F(ExportHandOverTest, TheEncodersYCbCrFromTheChainDecodesAsTheRGBAPathsPicture)
