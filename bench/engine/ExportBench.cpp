@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "EngineBenchCore.h"
+#include "EngineBenchEffects.h"
 #include "EngineBenchMedia.h"
 #include "VXExportController.h"
 #include "VXExportStore.h"
@@ -128,9 +129,6 @@ int Repeats()
     return n >= 1 && n <= 9 ? n : 3;
 }
 
-// The three effects, as the engine's filter wrapper makes them; the
-// saturation at 150 (level 1.5), the blur at its default.
-constexpr const char* kEffects[] = {"VXGLVF.Saturation", "VXGLVF.Blur", "VXGLVF.Vignette.Circle"};
 // ffmpeg's comparable filters: the same saturation, a Gaussian of the blur's
 // deviation (15 pixels at 1080 lines times intensity 50 %), its vignette.
 constexpr const char* kFfmpegEffects = "eq=saturation=1.5,gblur=sigma=7.5,vignette";
@@ -193,16 +191,10 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
             return;
         }
         std::vector<std::unique_ptr<CVXMIFilter>> filters;
-        for (const char* id : c.effects) {
-            filters.push_back(std::make_unique<CVXMIFilter>(profile, id));
-            if (!filters.back()->GetFilterHandle()) {
-                producer->Release();
-                state.SkipWithError("an effect service is missing");
-                return;
-            }
-            if (std::strcmp(id, "VXGLVF.Saturation") == 0)
-                filters.back()->Set("ivalue", 150);
-            mlt_producer_attach(producer->GetProducerHandle(), filters.back()->GetFilterHandle());
+        if (!vxbench::AttachEffects(profile, producer, c.effects, filters)) {
+            producer->Release();
+            state.SkipWithError("an effect service is missing");
+            return;
         }
         std::unique_ptr<CVXTrack> track(timeline->AddTrack(1));
         track->AppendClip(producer, 0, c.frames - 1);
@@ -241,7 +233,7 @@ void BM_ExportEngine(benchmark::State& state)
 void BM_ExportEngineThreeEffects(benchmark::State& state)
 {
     ExportEngine(state, {.clipSize = "1920x1080",
-                         .effects = {std::begin(kEffects), std::end(kEffects)},
+                         .effects = {std::begin(vxbench::kEffects), std::end(vxbench::kEffects)},
                          .target = "engine-effects.mp4"});
 }
 // A 720p clip scaled into the 1080p output (no effect).

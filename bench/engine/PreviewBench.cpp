@@ -14,7 +14,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -26,6 +25,7 @@
 #include <QSize>
 
 #include "EngineBenchCore.h"
+#include "EngineBenchEffects.h"
 #include "EngineBenchMedia.h"
 #include "IVXHostTarget.h"
 #include "VXGLController.h"
@@ -45,10 +45,6 @@
 namespace {
 
 constexpr int kFrames = 250;
-
-// As ExportBench's effects case: the saturation at 150, the blur at its
-// default 50, the circle vignette.
-constexpr const char* kEffects[] = {"VXGLVF.Saturation", "VXGLVF.Blur", "VXGLVF.Vignette.Circle"};
 
 // The host: a 576 x 324 window that drops its pictures, and a callback that
 // counts the distinct positions shown.
@@ -119,18 +115,13 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
                 state.SkipWithError("the media did not open");
                 return;
             }
-            if (state.range(0) == 2 && &clip == &clips[1])
-                for (const char* id : kEffects) {
-                    filters.push_back(std::make_unique<CVXMIFilter>(profile, id));
-                    if (!filters.back()->GetFilterHandle()) {
-                        producer->Release();
-                        state.SkipWithError("an effect service is missing");
-                        return;
-                    }
-                    if (std::strcmp(id, "VXGLVF.Saturation") == 0)
-                        filters.back()->Set("ivalue", 150);
-                    mlt_producer_attach(producer->GetProducerHandle(), filters.back()->GetFilterHandle());
-                }
+            // As the export benchmark's effects case, on the upper clip.
+            if (state.range(0) == 2 && &clip == &clips[1] &&
+                !vxbench::AttachEffects(profile, producer, vxbench::kEffects, filters)) {
+                producer->Release();
+                state.SkipWithError("an effect service is missing");
+                return;
+            }
             tracks.emplace_back(timeline->AddTrack(1));
             tracks.back()->AppendClip(producer, 0, kFrames - 1);
             producer->Release();
