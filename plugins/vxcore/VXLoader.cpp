@@ -11,7 +11,27 @@
 #include "VXLoaderTables.h"
 #include "vxmlcore.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// MLT 7.12's "resample" filter is never freed once made (a plain C program
+// that makes and closes one shows it), nor what it later holds. Its stacks
+// end inside MLT, built without frame pointers, so no suppression can name
+// it: the sanitizer build's leak check leaves out this one filter, and with
+// it only what it holds.
+mlt_filter MakeFilter(mlt_profile profile, const std::string& id, const char* argument)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    if (id == "resample") {
+        __lsan::ScopedDisabler unfreedByMlt;
+        return mlt_factory_filter(profile, id.c_str(), argument);
+    }
+#endif
+    return mlt_factory_filter(profile, id.c_str(), argument);
+}
 
 std::vector<std::string> Split(const char* text, char separator)
 {
@@ -165,7 +185,7 @@ void CVXLoader::AttachFilter(mlt_profile profile, mlt_producer producer, const c
             break;
     }
 
-    mlt_filter filter = mlt_factory_filter(profile, id.c_str(), argument);
+    mlt_filter filter = MakeFilter(profile, id, argument);
     if (!filter)
         return;
     mlt_properties_set_int(MLT_FILTER_PROPERTIES(filter), "_loader", 1);

@@ -318,28 +318,10 @@ inline double ColourDistance(const std::array<double, 3>& a, const std::array<do
 
 } // namespace vxtest
 
-// MLT and its modules are built without frame pointers: only the slow unwinder
-// gives leak reports the whole stack that tests/lsan.supp matches against.
-extern "C" __attribute__((visibility("default"), used)) inline const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
-// The slow unwinder and llvmpipe cannot share a process: its JIT registers
-// each shader's unwind tables with libgcc, and the next walk, taking libgcc's
-// lock, sorts them and allocates twice; the sanitizer's guard against a walk
-// inside a walk lets the second allocation walk again, and that walk waits for
-// the lock its own thread holds. Programs on this header draw on Mesa's
-// softpipe, which compiles nothing (a GALLIUM_DRIVER set outside still wins);
-// the GL chain's own tests, which need llvmpipe, do without this header.
-namespace vxtest {
-inline const bool g_softwareRasteriser = setenv("GALLIUM_DRIVER", "softpipe", 0) == 0;
-} // namespace vxtest
-
-// That unwinder walks the whole stack at every allocation. OpenSSL's key
+// The sanitizer records a stack at every allocation. OpenSSL's key
 // derivation allocates at each of its rounds, and every open of an encrypted
-// database (SQLCipher) derives its key with tens of thousands of rounds: the
-// walks made an open of the asset databases take minutes. OpenSSL lets a
+// database (SQLCipher) derives its key with tens of thousands of rounds: with
+// full stacks an open of the asset databases took minutes. OpenSSL lets a
 // process choose its allocator before its first allocation; its blocks come
 // from glibc's own allocator, which the sanitizer does not record. libcrypto
 // is not instrumented and keeps no block of ours, so nothing the tests check

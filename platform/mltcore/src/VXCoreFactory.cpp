@@ -7,6 +7,10 @@
 
 #include "vxmlcore.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 bool CopyOut(const std::string& text, char* buffer, size_t size)
@@ -60,7 +64,17 @@ extern "C" mlt_repository vxmlcore_factory_init(const char* directory)
             mlt_log_warning(nullptr, "[VXMLCore] no module folder found; MLT's own is used\n");
     }
 
-    mlt_repository repository = mlt_factory_init(folder.empty() ? nullptr : folder.c_str());
+    mlt_repository repository = nullptr;
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // MLT keeps part of what it builds while loading its modules (the
+        // repository's lists, the modules' own tables, the loader's) past
+        // mlt_factory_close: the sanitizer build's leak check leaves out what
+        // is allocated here, whatever the depth of its stack.
+        __lsan::ScopedDisabler startingMlt;
+#endif
+        repository = mlt_factory_init(folder.empty() ? nullptr : folder.c_str());
+    }
     if (repository)
         mlt_service_cache_set_size(nullptr, "producer_avformat", kAvformatDecoders);
 

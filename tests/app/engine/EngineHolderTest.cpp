@@ -99,7 +99,7 @@ TEST_F(EngineHolder, MediaInformationOfAnH264Clip)
 
 TEST_F(EngineHolder, RenderedFramesAreTopDownRecords)
 {
-    // Small: the picture goes through the GL effects, here on softpipe.
+    // Small: the picture goes through the GL effects, here on Mesa's software rasteriser.
     CZEIFObject clip = Clip(MadeClip(320, 180));
     ASSERT_TRUE(clip.m_pObject);
     CZEIFObject frame(s_engine->GetClipFrame(clip.m_pObject, 3));

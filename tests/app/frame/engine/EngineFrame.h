@@ -1,5 +1,5 @@
 // What the tests of the main frame over the real engine share: the engine on
-// Mesa's softpipe and SDL's dummy audio, the program's set-up before its
+// Mesa's llvmpipe and SDL's dummy audio, the program's set-up before its
 // frame loads the engine and its clearing after the frame went, and the small
 // video their timelines hold.
 #pragma once

@@ -1,5 +1,5 @@
 // The main frame over the real engine (ffmpeg-made media, SDL's dummy audio,
-// Mesa's softpipe): a 50-frame timeline plays, and the engine's events reach
+// Mesa's llvmpipe): a 50-frame timeline plays, and the engine's events reach
 // the frame, whose clip manager moves the player and the placeholder panes;
 // profile changes while two clips play.
 #include <algorithm>
