@@ -6,7 +6,7 @@
 
 namespace {
 
-std::atomic<CVXTransitionCatalogue*> s_catalogue{nullptr};
+std::atomic<CVXTransitionCatalogue*> s_transitionCatalogue{nullptr};
 
 // The installed catalogue when kind is one of count kinds, else null.
 CVXTransitionCatalogue* CatalogueFor(const char* what, int kind, int count)
@@ -15,7 +15,7 @@ CVXTransitionCatalogue* CatalogueFor(const char* what, int kind, int count)
         VXI_LogOut(EVX_LOG_WARNING, "effects: no %s of kind %d", what, kind);
         return nullptr;
     }
-    CVXTransitionCatalogue* catalogue = s_catalogue.load();
+    CVXTransitionCatalogue* catalogue = s_transitionCatalogue.load();
     if (!catalogue)
         VXI_LogOut(EVX_LOG_WARNING, "effects: no catalogue for the %s of kind %d", what, kind);
     return catalogue;
@@ -25,7 +25,7 @@ CVXTransitionCatalogue* CatalogueFor(const char* what, int kind, int count)
 
 CVXTransitionCatalogue* VXEffect_SetTransitionCatalogue(CVXTransitionCatalogue* catalogue)
 {
-    return s_catalogue.exchange(catalogue);
+    return s_transitionCatalogue.exchange(catalogue);
 }
 
 CVXIFTransition* VXEffect_CreateTransition(int kind)

@@ -12,6 +12,7 @@
 #include "VXMIProfile.h"
 
 namespace {
+namespace audio_filters {
 
 constexpr int kSilentLevel = -96;
 constexpr int kFullLevel = 0;
@@ -105,19 +106,20 @@ constexpr CVXIEFilter* (*kMakers[])() = {Make<CVXAEFilterFadeIn>, Make<CVXAEFilt
                                          Make<CVXAEFilterGain>, Make<CVXAEFilterAudioWave>};
 static_assert(std::size(kMakers) == std::size(kRows));
 
+} // namespace audio_filters
 } // namespace
 
-CVXAEFilterFadeIn::CVXAEFilterFadeIn() : CVXEffectClass(kRows[0]) {}
-CVXAEFilterFadeOut::CVXAEFilterFadeOut() : CVXEffectClass(kRows[1]) {}
-CVXAEFilterGain::CVXAEFilterGain() : CVXEffectClass(kRows[2]) {}
-CVXAEFilterAudioWave::CVXAEFilterAudioWave() : CVXEffectClass(kRows[3]) {}
+CVXAEFilterFadeIn::CVXAEFilterFadeIn() : CVXEffectClass(audio_filters::kRows[0]) {}
+CVXAEFilterFadeOut::CVXAEFilterFadeOut() : CVXEffectClass(audio_filters::kRows[1]) {}
+CVXAEFilterGain::CVXAEFilterGain() : CVXEffectClass(audio_filters::kRows[2]) {}
+CVXAEFilterAudioWave::CVXAEFilterAudioWave() : CVXEffectClass(audio_filters::kRows[3]) {}
 
 std::span<const SVX_EFFECT_CLASS> VXEffect_AudioRows()
 {
-    return kRows;
+    return audio_filters::kRows;
 }
 
 CVXIEFilter* VXEffect_NewAudioFilter(int kind)
 {
-    return kind >= 1 && kind <= int(std::size(kMakers)) ? kMakers[kind - 1]() : nullptr;
+    return kind >= 1 && kind <= int(std::size(audio_filters::kMakers)) ? audio_filters::kMakers[kind - 1]() : nullptr;
 }

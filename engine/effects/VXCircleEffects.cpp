@@ -15,6 +15,7 @@
 #include "VXVEGeometryBlock.h"
 
 namespace {
+namespace circle {
 
 using vxgeo::SCopiedProperty;
 using vxgeo::SPlainValue;
@@ -271,21 +272,22 @@ bool GetKeyFrameValue(CVXIEFilter& filter, int id, int position, void* out, int*
     return true;
 }
 
+} // namespace circle
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXCircleHooks = {
-    .construct = Construct,
-    .setValue = SetValue,
-    .getValue = GetValue,
-    .updateClipSize = UpdateClipSize,
-    .setClipSize = SetClipSize,
-    .copyInto = CopyInto,
-    .addKeyFrame = AddKeyFrame,
-    .setKeyFrameValue = SetKeyFrameValue,
-    .getKeyFrameValue = GetKeyFrameValue,
+    .construct = circle::Construct,
+    .setValue = circle::SetValue,
+    .getValue = circle::GetValue,
+    .updateClipSize = circle::UpdateClipSize,
+    .setClipSize = circle::SetClipSize,
+    .copyInto = circle::CopyInto,
+    .addKeyFrame = circle::AddKeyFrame,
+    .setKeyFrameValue = circle::SetKeyFrameValue,
+    .getKeyFrameValue = circle::GetKeyFrameValue,
 };
 
 CVXVECircleFrame* VXEffect_CircleFrameOf(CVXIEFilter& filter)
 {
-    return vxgeo::SharedBlockOf<CVXVECircleFrame>(filter.GetFilter(), kPartName);
+    return vxgeo::SharedBlockOf<CVXVECircleFrame>(filter.GetFilter(), circle::kPartName);
 }

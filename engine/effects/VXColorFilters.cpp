@@ -4,6 +4,7 @@
 #include <iterator>
 
 namespace {
+namespace colour_filters {
 
 constexpr SVX_EFFECT_VALUE kSepiaValues[] = {
     {0, "u", EVX_EFVAL_INT}, {1, "v", EVX_EFVAL_INT}, {9, "type", EVX_EFVAL_INT}};
@@ -57,21 +58,22 @@ constexpr CVXIEFilter* (*kMakers[])() = {
 };
 static_assert(std::size(kMakers) == std::size(kRows));
 
+} // namespace colour_filters
 } // namespace
 
-CVXCFilterSepia::CVXCFilterSepia() : CVXEffectClass(kRows[0]) {}
-CVXCFilterGray::CVXCFilterGray() : CVXEffectClass(kRows[1]) {}
-CVXCFilterBrightness::CVXCFilterBrightness() : CVXEffectClass(kRows[2]) {}
-CVXCFilterSaturation::CVXCFilterSaturation() : CVXEffectClass(kRows[3]) {}
-CVXCFilterMultiLevelThreshold::CVXCFilterMultiLevelThreshold() : CVXEffectClass(kRows[4]) {}
-CVXCFilterHueSaturationBrightness::CVXCFilterHueSaturationBrightness() : CVXEffectClass(kRows[5]) {}
+CVXCFilterSepia::CVXCFilterSepia() : CVXEffectClass(colour_filters::kRows[0]) {}
+CVXCFilterGray::CVXCFilterGray() : CVXEffectClass(colour_filters::kRows[1]) {}
+CVXCFilterBrightness::CVXCFilterBrightness() : CVXEffectClass(colour_filters::kRows[2]) {}
+CVXCFilterSaturation::CVXCFilterSaturation() : CVXEffectClass(colour_filters::kRows[3]) {}
+CVXCFilterMultiLevelThreshold::CVXCFilterMultiLevelThreshold() : CVXEffectClass(colour_filters::kRows[4]) {}
+CVXCFilterHueSaturationBrightness::CVXCFilterHueSaturationBrightness() : CVXEffectClass(colour_filters::kRows[5]) {}
 
 std::span<const SVX_EFFECT_CLASS> VXEffect_ColourRows()
 {
-    return kRows;
+    return colour_filters::kRows;
 }
 
 CVXIEFilter* VXEffect_NewColourFilter(int kind)
 {
-    return kind >= 1 && kind <= int(std::size(kMakers)) ? kMakers[kind - 1]() : nullptr;
+    return kind >= 1 && kind <= int(std::size(colour_filters::kMakers)) ? colour_filters::kMakers[kind - 1]() : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "VXVEGeometryBlock.h"
 
 namespace {
+namespace crop_scale {
 
 constexpr const char* kPartName = "_vx.crop.scale.part";
 
@@ -139,13 +140,14 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
         framework->Set("bShow", sourceFramework->GetInt("bShow"));
 }
 
+} // namespace crop_scale
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXCropScaleHooks = {
-    .construct = Construct,
-    .setValue = SetValueOrBase,
-    .getValue = GetValue,
-    .updateClipSize = UpdateClipSize,
-    .setClipSize = SetClipSize,
-    .copyInto = CopyInto,
+    .construct = crop_scale::Construct,
+    .setValue = crop_scale::SetValueOrBase,
+    .getValue = crop_scale::GetValue,
+    .updateClipSize = crop_scale::UpdateClipSize,
+    .setClipSize = crop_scale::SetClipSize,
+    .copyInto = crop_scale::CopyInto,
 };

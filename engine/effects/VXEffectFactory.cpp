@@ -13,7 +13,7 @@
 
 namespace {
 
-std::atomic<CVXEffectCatalogue*> s_catalogue{nullptr};
+std::atomic<CVXEffectCatalogue*> s_effectCatalogue{nullptr};
 std::atomic<VXEffectProfileSource> s_profileSource{nullptr};
 
 // The kinds 1..count of each category.
@@ -38,7 +38,7 @@ bool IsKnownKind(int category, int kind)
 
 CVXIEFilter* FromCatalogue(EVX_EFFECT_CATEGORY category, int kind)
 {
-    CVXEffectCatalogue* catalogue = s_catalogue.load();
+    CVXEffectCatalogue* catalogue = s_effectCatalogue.load();
     if (!catalogue) {
         VXI_LogOut(EVX_LOG_WARNING, "effects: no catalogue for category %d kind %d", int(category), kind);
         return nullptr;
@@ -50,7 +50,7 @@ CVXIEFilter* FromCatalogue(EVX_EFFECT_CATEGORY category, int kind)
 
 CVXEffectCatalogue* VXEffect_SetCatalogue(CVXEffectCatalogue* catalogue)
 {
-    return s_catalogue.exchange(catalogue);
+    return s_effectCatalogue.exchange(catalogue);
 }
 
 CVXIEFilter* VXEffect_CreateVideoFilter(int kind)

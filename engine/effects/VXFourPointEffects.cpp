@@ -14,6 +14,7 @@
 #include "VXVEGeometryBlock.h"
 
 namespace {
+namespace four_point {
 
 using vxgeo::SCopiedProperty;
 using vxgeo::SPlainValue;
@@ -259,20 +260,21 @@ void ClearKeyFrames(CVXIEFilter& filter)
             list->GetKeyFrameValue(kPointKeys[i][j], 0, &points->points[i][j]);
 }
 
+} // namespace four_point
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXFourPointHooks = {
-    .construct = Construct,
-    .setValue = SetValue,
-    .getValue = GetValue,
-    .copyInto = CopyInto,
-    .addKeyFrame = AddKeyFrame,
-    .setKeyFrameValue = SetKeyFrameValue,
-    .getKeyFrameValue = GetKeyFrameValue,
-    .clearKeyFrames = ClearKeyFrames,
+    .construct = four_point::Construct,
+    .setValue = four_point::SetValue,
+    .getValue = four_point::GetValue,
+    .copyInto = four_point::CopyInto,
+    .addKeyFrame = four_point::AddKeyFrame,
+    .setKeyFrameValue = four_point::SetKeyFrameValue,
+    .getKeyFrameValue = four_point::GetKeyFrameValue,
+    .clearKeyFrames = four_point::ClearKeyFrames,
 };
 
 SVX_FOUR_POINTS* VXEffect_FourPointsOf(CVXIEFilter& filter)
 {
-    return vxgeo::SharedBlockOf<SVX_FOUR_POINTS>(filter.GetFilter(), kPartName);
+    return vxgeo::SharedBlockOf<SVX_FOUR_POINTS>(filter.GetFilter(), four_point::kPartName);
 }

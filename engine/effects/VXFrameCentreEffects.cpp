@@ -18,6 +18,7 @@
 #include "VXVEGeometryBlock.h"
 
 namespace {
+namespace frame_centre {
 
 // How a class publishes its box.
 enum class EStyle {
@@ -723,22 +724,23 @@ void ClearKeyFrames(CVXIEFilter& filter)
     part->UpdateCenter();
 }
 
+} // namespace frame_centre
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXFrameCentreHooks = {
-    .construct = Construct,
-    .setValue = SetValue,
-    .getValue = GetValue,
-    .updateClipSize = UpdateClipSize,
-    .setClipSize = SetClipSize,
-    .copyInto = CopyInto,
-    .addKeyFrame = AddKeyFrame,
-    .setKeyFrameValue = SetKeyFrameValue,
-    .getKeyFrameValue = GetKeyFrameValue,
-    .clearKeyFrames = ClearKeyFrames,
+    .construct = frame_centre::Construct,
+    .setValue = frame_centre::SetValue,
+    .getValue = frame_centre::GetValue,
+    .updateClipSize = frame_centre::UpdateClipSize,
+    .setClipSize = frame_centre::SetClipSize,
+    .copyInto = frame_centre::CopyInto,
+    .addKeyFrame = frame_centre::AddKeyFrame,
+    .setKeyFrameValue = frame_centre::SetKeyFrameValue,
+    .getKeyFrameValue = frame_centre::GetKeyFrameValue,
+    .clearKeyFrames = frame_centre::ClearKeyFrames,
 };
 
 CVXVEFrameCenter* VXEffect_FrameCenterOf(CVXIEFilter& filter)
 {
-    return vxgeo::SharedBlockOf<CVXVEFrameCenter>(filter.GetFilter(), kPartName);
+    return vxgeo::SharedBlockOf<CVXVEFrameCenter>(filter.GetFilter(), frame_centre::kPartName);
 }

@@ -15,6 +15,7 @@
 #include "VXVEScaledFrame.h"
 
 namespace {
+namespace scaled_frame {
 
 constexpr const char* kPartName = "_vx.scaled.frame.part";
 
@@ -185,15 +186,16 @@ void CopyInto(CVXIEFilter& from, CVXIEFilter& to)
     copy->Publish(*framework);
 }
 
+} // namespace scaled_frame
 } // namespace
 
 const SVX_EFFECT_HOOKS kVXScaledFrameHooks = {
-    .construct = Construct,
-    .setValue = SetValue,
-    .getValue = GetValue,
-    .updateClipSize = UpdateClipSize,
-    .setClipSize = SetClipSize,
-    .copyInto = CopyInto,
+    .construct = scaled_frame::Construct,
+    .setValue = scaled_frame::SetValue,
+    .getValue = scaled_frame::GetValue,
+    .updateClipSize = scaled_frame::UpdateClipSize,
+    .setClipSize = scaled_frame::SetClipSize,
+    .copyInto = scaled_frame::CopyInto,
     .addKeyFrame = vxtransform::AddKeyFrame,
     .setKeyFrameValue = vxtransform::SetKeyFrameValue,
     .getKeyFrameValue = vxtransform::GetKeyFrameValue,
@@ -202,5 +204,5 @@ const SVX_EFFECT_HOOKS kVXScaledFrameHooks = {
 
 CVXVEScaledFrame* VXEffect_ScaledFrameOf(CVXIEFilter& filter)
 {
-    return vxgeo::SharedBlockOf<CVXVEScaledFrame>(filter.GetFilter(), kPartName);
+    return vxgeo::SharedBlockOf<CVXVEScaledFrame>(filter.GetFilter(), scaled_frame::kPartName);
 }

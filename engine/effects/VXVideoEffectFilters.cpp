@@ -7,6 +7,7 @@
 #include "VXVideoEffectRows.h"
 
 namespace {
+namespace video_filters {
 
 constexpr SVX_EFFECT_CLASS kRows[] = {
 #define VX_VIDEO_EFFECT_ROW(kind_, Name, service_, family_)                           \
@@ -39,19 +40,20 @@ constexpr CVXIEFilter* (*kMakers[])() = {
 };
 static_assert(std::size(kMakers) == std::size(kRows));
 
+} // namespace video_filters
 } // namespace
 
 #define VX_DEFINE_VIDEO_EFFECT(kind, Name, service, family) \
-    Name::Name() : CVXEffectClass(kRows[kind - 1]) {}
+    Name::Name() : CVXEffectClass(video_filters::kRows[kind - 1]) {}
 VX_VIDEO_EFFECT_KINDS(VX_DEFINE_VIDEO_EFFECT)
 #undef VX_DEFINE_VIDEO_EFFECT
 
 std::span<const SVX_EFFECT_CLASS> VXEffect_VideoRows()
 {
-    return kRows;
+    return video_filters::kRows;
 }
 
 CVXIEFilter* VXEffect_NewVideoFilter(int kind)
 {
-    return kind >= 1 && kind <= int(std::size(kMakers)) ? kMakers[kind - 1]() : nullptr;
+    return kind >= 1 && kind <= int(std::size(video_filters::kMakers)) ? video_filters::kMakers[kind - 1]() : nullptr;
 }

@@ -30,7 +30,7 @@ struct InputState {
     QObject* filter = nullptr;
 };
 
-InputState& State()
+InputState& TheInputState()
 {
     static InputState state;
     return state;
@@ -99,7 +99,7 @@ WPARAM MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 void NoteModifiers(Qt::KeyboardModifiers modifiers)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     state.down[VK_SHIFT] = bool(modifiers & Qt::ShiftModifier);
     state.down[VK_CONTROL] = bool(modifiers & Qt::ControlModifier);
     state.down[VK_MENU] = bool(modifiers & Qt::AltModifier);
@@ -107,7 +107,7 @@ void NoteModifiers(Qt::KeyboardModifiers modifiers)
 
 void NoteButtons(Qt::MouseButtons buttons)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     state.down[VK_LBUTTON] = bool(buttons & Qt::LeftButton);
     state.down[VK_RBUTTON] = bool(buttons & Qt::RightButton);
     state.down[VK_MBUTTON] = bool(buttons & Qt::MiddleButton);
@@ -150,7 +150,7 @@ HWND DeepestAt(HWND hwnd, QPoint screen)
 // pointer, whatever Qt's implicit grab would say.
 bool DeliverMouse(WindowHost* receiver, QMouseEvent* event)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     const QPoint screen = event->globalPosition().toPoint();
     state.cursor = screen;
     state.cursorKnown = true;
@@ -205,7 +205,7 @@ bool DeliverMouse(WindowHost* receiver, QMouseEvent* event)
 
 bool DeliverWheel(WindowHost* receiver, QWheelEvent* event)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     const QPoint screen = event->globalPosition().toPoint();
     NoteModifiers(event->modifiers());
     HWND target = state.capture;
@@ -247,7 +247,7 @@ HWND ModalOver(HWND top)
 
 bool DeliverKey(HWND receiver, QKeyEvent* event)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     HWND target = state.focus ? state.focus : GetAncestorTopLevel(receiver);
     // Keys never go to a disabled window: the window system may still give
     // the keyboard to a window a modal dialog has disabled (no window
@@ -312,9 +312,9 @@ protected:
             return !live || DeliverKey(host->hwnd, static_cast<QKeyEvent*>(event));
         case QEvent::Leave:
             // Hover code that holds capture runs its release path on a move.
-            if (live && State().capture && !(host->style & WS_CHILD)) {
+            if (live && TheInputState().capture && !(host->style & WS_CHILD)) {
                 MSG msg;
-                msg.hwnd = State().capture;
+                msg.hwnd = TheInputState().capture;
                 msg.message = WM_MOUSEMOVE;
                 POINT pt;
                 GetCursorPos(&pt);
@@ -348,7 +348,7 @@ protected:
                 SetActiveWindow(host->hwnd);
             return false;
         case QEvent::WindowDeactivate:
-            if (live && State().active == host->hwnd)
+            if (live && TheInputState().active == host->hwnd)
                 SetActiveWindow(nullptr);
             return false;
         default:
@@ -363,7 +363,7 @@ HWND SetCapture(HWND hwnd)
 {
     if (!detail::CheckUiThread("SetCapture"))
         return nullptr;
-    InputState& state = State();
+    InputState& state = TheInputState();
     if (hwnd && !IsWindow(hwnd))
         return state.capture;
     const HWND previous = state.capture;
@@ -383,14 +383,14 @@ BOOL ReleaseCapture()
 
 HWND GetCapture()
 {
-    return State().capture;
+    return TheInputState().capture;
 }
 
 HWND SetFocus(HWND hwnd)
 {
     if (!detail::CheckUiThread("SetFocus"))
         return nullptr;
-    InputState& state = State();
+    InputState& state = TheInputState();
     if (hwnd && !IsWindow(hwnd))
         return nullptr;
     const HWND previous = state.focus;
@@ -406,19 +406,19 @@ HWND SetFocus(HWND hwnd)
 
 HWND GetFocus()
 {
-    return State().focus;
+    return TheInputState().focus;
 }
 
 HWND GetActiveWindow()
 {
-    return State().active;
+    return TheInputState().active;
 }
 
 HWND SetActiveWindow(HWND hwnd)
 {
     if (!detail::CheckUiThread("SetActiveWindow"))
         return nullptr;
-    InputState& state = State();
+    InputState& state = TheInputState();
     hwnd = GetAncestorTopLevel(hwnd);
     const HWND previous = state.active;
     if (previous == hwnd)
@@ -455,7 +455,7 @@ int16_t GetKeyState(int vk)
 {
     if (vk < 0 || vk > 255)
         return 0;
-    const InputState& state = State();
+    const InputState& state = TheInputState();
     int16_t value = state.down[size_t(vk)] ? int16_t(0x8000) : 0;
     if (state.toggled[size_t(vk)])
         value |= 1;
@@ -471,14 +471,14 @@ BOOL GetCursorPos(POINT* pt)
 {
     if (!pt)
         return FALSE;
-    InputState& state = State();
+    InputState& state = TheInputState();
     *pt = gdi::FromQPoint(state.cursorKnown ? state.cursor : QCursor::pos());
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     state.cursor = QPoint(x, y);
     state.cursorKnown = true;
     QCursor::setPos(x, y);
@@ -588,7 +588,7 @@ bool MessageFromKeyEvent(const QKeyEvent& event, HWND target, MSG* out)
     // Alt (without Ctrl, which makes AltGr combinations), F10 and Alt itself
     // are system keys.
     const bool sys = (alt && !ctrl) || vk == VK_F10 || vk == VK_MENU;
-    const bool wasDown = press ? (event.isAutoRepeat() || State().down[size_t(vk)]) : true;
+    const bool wasDown = press ? (event.isAutoRepeat() || TheInputState().down[size_t(vk)]) : true;
     uint32_t lParam = 1;
     lParam |= (event.nativeScanCode() & 0xFF) << 16;
     if (IsExtendedKey(vk, keypad))
@@ -619,7 +619,7 @@ void DeliverKeyEvent(QKeyEvent* event, HWND receiver)
 
 void InstallInputFilter()
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     if (state.filter || !IsUiThread())
         return;
     // Owned by the application object.
@@ -630,7 +630,7 @@ void InstallInputFilter()
 
 void OnWindowDestroyed(HWND hwnd)
 {
-    InputState& state = State();
+    InputState& state = TheInputState();
     if (state.capture == hwnd) {
         state.capture = nullptr;
         SendMessage(hwnd, WM_CAPTURECHANGED, 0, 0);
@@ -647,7 +647,7 @@ void SetKeyDown(int vk, bool down)
 {
     if (vk < 0 || vk > 255)
         return;
-    InputState& state = State();
+    InputState& state = TheInputState();
     // Lock keys toggle on every press.
     if (down && !state.down[size_t(vk)])
         state.toggled.flip(size_t(vk));

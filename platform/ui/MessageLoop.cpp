@@ -68,7 +68,7 @@ struct LoopState {
     ~LoopState();
 };
 
-LoopState& State()
+LoopState& TheLoopState()
 {
     static LoopState state;
     return state;
@@ -106,7 +106,7 @@ protected:
     {
         if (event->type() != kWakeEvent)
             return QObject::event(event);
-        LoopState& state = State();
+        LoopState& state = TheLoopState();
         {
             std::lock_guard<std::mutex> guard(state.lock);
             state.wakePending = false;
@@ -130,7 +130,7 @@ LoopState::~LoopState()
 
 Dispatcher* EnsureDispatcher()
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     Dispatcher* dispatcher = state.dispatcher.load();
     if (!dispatcher && detail::IsUiThread()) {
         // Owned by the application object; lives until it goes.
@@ -144,12 +144,12 @@ Dispatcher* EnsureDispatcher()
 // Lets Qt deliver its events without our queue being drained meanwhile.
 class Hold {
 public:
-    Hold() { ++State().holdDepth; }
+    Hold() { ++TheLoopState().holdDepth; }
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
     ~Hold()
     {
-        LoopState& state = State();
+        LoopState& state = TheLoopState();
         if (--state.holdDepth == 0 && std::exchange(state.wakeAfterHold, false))
             detail::Wake();
     }
@@ -169,7 +169,7 @@ bool Matches(const MSG& msg, HWND hwnd, UINT min, UINT max)
 // Stale posts are dropped where they are met.
 bool TakePosted(MSG* out, HWND hwnd, UINT min, UINT max, bool remove)
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     std::vector<Posted> dropped;
     bool found = false;
     {
@@ -236,7 +236,7 @@ bool StillRequested(HWND hwnd)
 
 bool TakePaint(MSG* out, HWND hwnd, UINT min, UINT max)
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     for (auto it = state.paintRequests.begin(); it != state.paintRequests.end();) {
         if (!StillRequested(*it)) {
             it = state.paintRequests.erase(it);
@@ -262,7 +262,7 @@ bool TakePaint(MSG* out, HWND hwnd, UINT min, UINT max)
 
 bool PeekInternal(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove)
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     const bool take = remove & PM_REMOVE;
     if (TakePosted(msg, hwnd, min, max, take))
         return true;
@@ -286,7 +286,7 @@ bool PeekInternal(MSG* msg, HWND hwnd, UINT min, UINT max, UINT remove)
 
 void DrainOnce()
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     size_t budget;
     {
         std::lock_guard<std::mutex> guard(state.lock);
@@ -335,7 +335,7 @@ namespace detail {
 
 void Wake()
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     Dispatcher* dispatcher = EnsureDispatcher();
     if (!dispatcher)
         return;
@@ -350,7 +350,7 @@ void Wake()
 
 void PurgeWindow(HWND hwnd)
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     std::vector<Posted> dropped;
     {
         std::lock_guard<std::mutex> guard(state.lock);
@@ -370,7 +370,7 @@ void PurgeWindow(HWND hwnd)
 
 void RequestPaint(HWND hwnd)
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     if (std::find(state.paintRequests.begin(), state.paintRequests.end(), hwnd) == state.paintRequests.end())
         state.paintRequests.push_back(hwnd);
     Wake();
@@ -392,7 +392,7 @@ void RequestShownPaints(HWND hwnd)
 
 void ShutdownQueue()
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     std::deque<Posted> dropped;
     {
         std::lock_guard<std::mutex> guard(state.lock);
@@ -405,7 +405,7 @@ void ShutdownQueue()
 
 size_t QueuedCount()
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     std::lock_guard<std::mutex> guard(state.lock);
     return state.queue.size();
 }
@@ -421,7 +421,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     WindowHost* host = WindowHost::Find(hwnd);
     if (!host || !host->proc)
         return 0;
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     const WNDPROC proc = host->proc;
     ++state.sendDepth;
     const LRESULT result = proc(hwnd, message, wParam, lParam);
@@ -435,7 +435,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, PayloadD
         VXI_LogOut(EVX_LOG_WARNING, "PostMessage(%u): not a window; the payload stays the sender's", message);
         return FALSE;
     }
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     Posted posted;
     posted.msg.hwnd = hwnd;
     posted.msg.message = message;
@@ -455,7 +455,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, PayloadD
 
 void PostQuitMessage(int exitCode)
 {
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     state.quitPending = true;
     state.quitCode = exitCode;
     detail::Wake();
@@ -478,7 +478,7 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT min, UINT max)
     if (!msg || !detail::CheckUiThread("GetMessage"))
         return FALSE;
     Dispatcher* dispatcher = EnsureDispatcher();
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     // A wake that comes while this loop waits asks for the queue to be read,
     // which the unfiltered peek after the wait does. Posted anew at the
     // wait's end it would end the next wait at once, for ever: an idle
@@ -509,7 +509,7 @@ LRESULT DispatchMessage(const MSG* msg)
 {
     if (!msg || !detail::CheckUiThread("DispatchMessage"))
         return 0;
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     PayloadDeleter deleter = nullptr;
     for (auto it = state.inFlight.begin(); it != state.inFlight.end(); ++it) {
         if (it->msg.hwnd == msg->hwnd && it->msg.message == msg->message && it->msg.wParam == msg->wParam &&
@@ -543,7 +543,7 @@ LRESULT DispatchMessage(const MSG* msg)
 
 void SetPreTranslateHook(PreTranslateHook hook)
 {
-    State().hook = std::move(hook);
+    TheLoopState().hook = std::move(hook);
 }
 
 bool WalkPreTranslateTree(MSG* msg)
@@ -573,7 +573,7 @@ bool PreTranslateAndDispatch(MSG* msg)
     // So does a scroll-bar drag.
     if (detail::ScrollTrackFilter(msg))
         return false;
-    LoopState& state = State();
+    LoopState& state = TheLoopState();
     const bool eaten = state.hook ? state.hook(msg) : WalkPreTranslateTree(msg);
     if (!eaten) {
         TranslateMessage(msg);
@@ -589,7 +589,7 @@ bool PreTranslateAndDispatch(MSG* msg)
 
 bool IsCurrentMessagePosted()
 {
-    const LoopState& state = State();
+    const LoopState& state = TheLoopState();
     return state.postedDispatchDepth >= 0 && state.postedDispatchDepth == state.sendDepth;
 }
 

@@ -44,7 +44,7 @@ struct NonClientState {
     SizeMoveLoop* loop = nullptr;
 };
 
-NonClientState& State()
+NonClientState& TheNonClientState()
 {
     static NonClientState state;
     return state;
@@ -146,7 +146,7 @@ POINT ScreenPoint(const MSG* msg)
 
 void RunSizeMoveLoop(HWND hwnd, int hit, POINT anchor)
 {
-    NonClientState& state = State();
+    NonClientState& state = TheNonClientState();
     WindowHost* host = WindowHost::Find(hwnd);
     if (state.loop || !host || (host->style & WS_CHILD))
         return;
@@ -226,9 +226,9 @@ void PlaceInState(HWND hwnd, const RECT& rect, WPARAM kind)
 
 } // namespace
 
-void SetCaptionHeight(int height) { State().captionHeight = std::max(0, height); }
+void SetCaptionHeight(int height) { TheNonClientState().captionHeight = std::max(0, height); }
 
-int GetCaptionHeight() { return State().captionHeight; }
+int GetCaptionHeight() { return TheNonClientState().captionHeight; }
 
 int FrameWidthOfStyle(uint32_t style)
 {
@@ -261,10 +261,10 @@ BOOL IsIconic(HWND hwnd)
 
 BOOL GetRestoreRect(HWND hwnd, RECT* rect)
 {
-    const auto it = State().restore.find(hwnd);
+    const auto it = TheNonClientState().restore.find(hwnd);
     if (!rect || !IsWindow(hwnd))
         return FALSE;
-    if (it == State().restore.end())
+    if (it == TheNonClientState().restore.end())
         return GetWindowRect(hwnd, rect);
     *rect = it->second.rect;
     return TRUE;
@@ -272,7 +272,7 @@ BOOL GetRestoreRect(HWND hwnd, RECT* rect)
 
 bool IsInSizeMoveLoop(HWND hwnd)
 {
-    const SizeMoveLoop* loop = State().loop;
+    const SizeMoveLoop* loop = TheNonClientState().loop;
     return loop && (!hwnd || loop->hwnd == hwnd);
 }
 
@@ -285,7 +285,8 @@ void NonClientCalcSize(HWND /*hwnd*/, uint32_t style, RECT* rect)
         return;
     rect->left += frame;
     rect->right = std::max(rect->left, rect->right - frame);
-    rect->top = std::min(rect->bottom, rect->top + frame + (style & WS_MINIMIZE ? 0 : State().captionHeight));
+    const int caption = style & WS_MINIMIZE ? 0 : TheNonClientState().captionHeight;
+    rect->top = std::min(rect->bottom, rect->top + frame + caption);
     rect->bottom = std::max(rect->top, rect->bottom - frame);
 }
 
@@ -334,7 +335,7 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
         }
     }
     case WM_CANCELMODE:
-        if (SizeMoveLoop* loop = State().loop; loop && loop->hwnd == hwnd)
+        if (SizeMoveLoop* loop = TheNonClientState().loop; loop && loop->hwnd == hwnd)
             EndLoop(loop, true);
         return false; // the capture is released as for any window
     default:
@@ -344,7 +345,7 @@ bool NonClientDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 bool SizeMoveFilter(MSG* msg)
 {
-    SizeMoveLoop* loop = State().loop;
+    SizeMoveLoop* loop = TheNonClientState().loop;
     if (!loop || !msg || !loop->active)
         return false;
     const UINT m = msg->message;
@@ -371,7 +372,7 @@ bool SizeMoveFilter(MSG* msg)
 
 void SizeMoveWindowDestroyed(HWND hwnd)
 {
-    NonClientState& state = State();
+    NonClientState& state = TheNonClientState();
     state.restore.erase(hwnd);
     if (state.loop && state.loop->hwnd == hwnd) {
         state.loop->active = false;
@@ -408,7 +409,7 @@ bool ShowWindowState(HWND hwnd, int command, BOOL* result)
         return false;
     const bool wasVisible = host->style & WS_VISIBLE;
     *result = wasVisible ? TRUE : FALSE;
-    NonClientState& state = State();
+    NonClientState& state = TheNonClientState();
     if (!zoomed && !iconic) {
         RECT now;
         GetWindowRect(hwnd, &now);

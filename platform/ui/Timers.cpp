@@ -40,7 +40,7 @@ struct TimerState {
     uintptr_t nextThreadTimerId = 0x7FFF0000;
 };
 
-TimerState& State()
+TimerState& TheTimerState()
 {
     static TimerState state;
     return state;
@@ -56,7 +56,7 @@ uintptr_t SetTimer(HWND hwnd, uintptr_t id, uint32_t elapseMs, TIMERPROC proc)
         VXI_LogOut(EVX_LOG_WARNING, "SetTimer: not a window");
         return 0;
     }
-    TimerState& state = State();
+    TimerState& state = TheTimerState();
     if (!hwnd)
         id = ++state.nextThreadTimerId;
     const uint32_t elapse = std::max<uint32_t>(elapseMs, 10);
@@ -80,13 +80,13 @@ BOOL KillTimer(HWND hwnd, uintptr_t id)
     if (!detail::CheckUiThread("KillTimer"))
         return FALSE;
     const size_t erased =
-        std::erase_if(State().timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+        std::erase_if(TheTimerState().timers, [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     return erased ? TRUE : FALSE;
 }
 
 void SetTimerClock(TimerClock* clock)
 {
-    TimerState& state = State();
+    TimerState& state = TheTimerState();
     state.clock = clock ? clock : &state.steady;
     const int64_t now = state.clock->NowMs();
     for (Timer& timer : state.timers)
@@ -96,14 +96,14 @@ void SetTimerClock(TimerClock* clock)
 
 const TimerClock& GetTimerClock()
 {
-    return *State().clock;
+    return *TheTimerState().clock;
 }
 
 namespace detail {
 
 int MarkDueTimers()
 {
-    TimerState& state = State();
+    TimerState& state = TheTimerState();
     const int64_t now = state.clock->NowMs();
     int count = 0;
     for (Timer& timer : state.timers) {
@@ -118,7 +118,7 @@ int MarkDueTimers()
 
 bool TakePendingTimer(MSG* out, bool remove)
 {
-    TimerState& state = State();
+    TimerState& state = TheTimerState();
     std::erase_if(state.timers, [](const Timer& t) { return t.hwnd && !IsWindow(t.hwnd); });
     Timer* oldest = nullptr;
     for (Timer& timer : state.timers) {
@@ -143,12 +143,12 @@ bool TakePendingTimer(MSG* out, bool remove)
 
 void KillWindowTimers(HWND hwnd)
 {
-    std::erase_if(State().timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
+    std::erase_if(TheTimerState().timers, [hwnd](const Timer& t) { return t.hwnd == hwnd; });
 }
 
 int64_t MsUntilNextTimer()
 {
-    TimerState& state = State();
+    TimerState& state = TheTimerState();
     const int64_t now = state.clock->NowMs();
     int64_t next = -1;
     for (const Timer& timer : state.timers) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-QByteArray JpegWithOrientation(const QImage& picture, int orientation)
+QByteArray OrientedJpeg(const QImage& picture, int orientation)
 {
     return QByteArray::fromStdString(picture_bytes::JpegWithOrientation(picture, orientation));
 }
@@ -43,7 +43,7 @@ protected:
         m_path = m_dir.File("turned.jpg");
         QFile file(QString::fromStdString(m_path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(JpegWithOrientation(RedBlue(), 6));
+        file.write(OrientedJpeg(RedBlue(), 6));
     }
 
     std::u16string Path() const { return QString::fromStdString(m_path).toStdU16String(); }
@@ -79,7 +79,7 @@ TEST_F(PictureTest, EveryStoredOrientationIsKeptOnTheLoadedPicture)
         {
             QFile file(QString::fromStdString(path));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(JpegWithOrientation(RedBlue(), orientation));
+            file.write(OrientedJpeg(RedBlue(), orientation));
         }
         const std::u16string wide = QString::fromStdString(path).toStdU16String();
         gdi::Image picture;

@@ -32,15 +32,15 @@ struct ButtonState {
     gdi::HFONT font = nullptr;
 };
 
-std::map<HWND, ButtonState>& States()
+std::map<HWND, ButtonState>& ButtonStates()
 {
     static std::map<HWND, ButtonState> states;
     return states;
 }
 
-ButtonState* StateOf(HWND hwnd)
+ButtonState* ButtonStateOf(HWND hwnd)
 {
-    auto& states = States();
+    auto& states = ButtonStates();
     const auto it = states.find(hwnd);
     return it == states.end() ? nullptr : &it->second;
 }
@@ -54,7 +54,7 @@ bool IsCheckType(uint32_t type)
 
 bool IsRadioType(uint32_t type) { return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON; }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+void RedrawButton(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
 // The auto radio buttons of hwnd's group (WS_GROUP starts a group), in
 // creation order.
@@ -79,16 +79,16 @@ std::vector<HWND> RadioGroup(HWND hwnd)
 
 void Click(HWND hwnd)
 {
-    ButtonState* state = StateOf(hwnd);
+    ButtonState* state = ButtonStateOf(hwnd);
     if (!state)
         return;
     const uint32_t type = TypeOf(hwnd);
     if (type == BS_AUTOCHECKBOX) {
         state->check = state->check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-        Redraw(hwnd);
+        RedrawButton(hwnd);
     } else if (type == BS_AUTO3STATE) {
         state->check = (state->check + 1) % 3;
-        Redraw(hwnd);
+        RedrawButton(hwnd);
     } else if (type == BS_AUTORADIOBUTTON) {
         for (HWND other : RadioGroup(hwnd))
             SendMessage(other, BM_SETCHECK, other == hwnd ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -102,7 +102,7 @@ void Click(HWND hwnd)
 // Drops the pointer state (hot, pressed) and a capture the button holds.
 void Unhover(HWND hwnd)
 {
-    ButtonState* state = StateOf(hwnd);
+    ButtonState* state = ButtonStateOf(hwnd);
     if (!state)
         return;
     const bool changed = state->over || state->pressed;
@@ -110,8 +110,8 @@ void Unhover(HWND hwnd)
     state->hoverCapture = false;
     if (GetCapture() == hwnd)
         ReleaseCapture();
-    if (changed && (state = StateOf(hwnd)))
-        Redraw(hwnd);
+    if (changed && (state = ButtonStateOf(hwnd)))
+        RedrawButton(hwnd);
 }
 
 // After its command a clicked button is still hot under the pointer, but
@@ -120,7 +120,7 @@ void Unhover(HWND hwnd)
 // command opened a menu, took the capture or hid the button, it turns back.
 void FollowPointerAfterClick(HWND hwnd)
 {
-    ButtonState* state = StateOf(hwnd);
+    ButtonState* state = ButtonStateOf(hwnd);
     if (!state || state->pressed || !state->over)
         return;
     if (!IsWindowVisible(hwnd) || GetCapture() || PopupMenu::GetActive()) {
@@ -138,7 +138,7 @@ bool Inside(HWND hwnd, LPARAM lParam)
     return client.Contains(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
 }
 
-void Paint(HWND hwnd)
+void PaintButton(HWND hwnd)
 {
     PAINTSTRUCT ps;
     gdi::Dc* dc = BeginPaint(hwnd, &ps);
@@ -153,7 +153,7 @@ void Paint(HWND hwnd)
         button = &plain;
     ButtonPaint state;
     if (button == &plain) {
-        const ButtonState* s = StateOf(hwnd);
+        const ButtonState* s = ButtonStateOf(hwnd);
         state.hwnd = hwnd;
         state.style = uint32_t(GetWindowLong(hwnd, GWL_STYLE));
         state.pushed = s && s->pressed && s->over;
@@ -174,34 +174,34 @@ void Paint(HWND hwnd)
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    ButtonState* state = StateOf(hwnd);
+    ButtonState* state = ButtonStateOf(hwnd);
     switch (message) {
     case WM_NCCREATE:
-        States()[hwnd] = ButtonState();
+        ButtonStates()[hwnd] = ButtonState();
         break;
     case WM_NCDESTROY:
-        States().erase(hwnd);
+        ButtonStates().erase(hwnd);
         break;
     case WM_ERASEBKGND:
         return 1; // the paint covers everything
     case WM_PAINT:
-        Paint(hwnd);
+        PaintButton(hwnd);
         return 0;
     case WM_SETFONT:
         if (state)
             state->font = reinterpret_cast<gdi::HFONT>(wParam);
         if (lParam)
-            Redraw(hwnd);
+            RedrawButton(hwnd);
         return 0;
     case WM_GETFONT:
         return state ? reinterpret_cast<LRESULT>(state->font) : 0;
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
-        Redraw(hwnd);
+        RedrawButton(hwnd);
         return result;
     }
     case WM_ENABLE:
-        Redraw(hwnd);
+        RedrawButton(hwnd);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -211,7 +211,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         state->over = true;
         state->hoverCapture = false;
         SetCapture(hwnd);
-        Redraw(hwnd);
+        RedrawButton(hwnd);
         return 0;
     case WM_MOUSEMOVE: {
         if (!state)
@@ -220,7 +220,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (state->pressed) {
             if (inside != state->over) {
                 state->over = inside;
-                Redraw(hwnd);
+                RedrawButton(hwnd);
             }
             return 0;
         }
@@ -230,14 +230,14 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 state->hoverCapture = true;
                 SetCapture(hwnd);
             }
-            Redraw(hwnd);
+            RedrawButton(hwnd);
         } else if (!inside && state->over) {
             state->over = false;
             if (state->hoverCapture && GetCapture() == hwnd) {
                 state->hoverCapture = false;
                 ReleaseCapture();
             }
-            Redraw(hwnd);
+            RedrawButton(hwnd);
         }
         return 0;
     }
@@ -249,9 +249,9 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         state->over = inside;
         if (GetCapture() == hwnd)
             ReleaseCapture();
-        if ((state = StateOf(hwnd)))
+        if ((state = ButtonStateOf(hwnd)))
             state->over = inside;
-        Redraw(hwnd);
+        RedrawButton(hwnd);
         if (inside) {
             Click(hwnd);
             FollowPointerAfterClick(hwnd);
@@ -271,7 +271,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             state->pressed = false;
             state->over = false;
             state->hoverCapture = false;
-            Redraw(hwnd);
+            RedrawButton(hwnd);
         }
         return 0;
     case BM_GETCHECK:
@@ -279,7 +279,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case BM_SETCHECK:
         if (state && state->check != int(wParam)) {
             state->check = int(wParam);
-            Redraw(hwnd);
+            RedrawButton(hwnd);
         }
         return 0;
     case BM_GETSTATE:
@@ -290,7 +290,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (state) {
             state->pressed = wParam != 0;
             state->over = wParam != 0;
-            Redraw(hwnd);
+            RedrawButton(hwnd);
         }
         return 0;
     case BM_CLICK:
@@ -328,19 +328,19 @@ BOOL Button::Create(const char16_t* text, uint32_t style, const RECT& rect, Wnd*
 
 bool Button::IsPushed() const
 {
-    const ButtonState* s = StateOf(m_hWnd);
+    const ButtonState* s = ButtonStateOf(m_hWnd);
     return s && s->pressed && s->over;
 }
 
 bool Button::IsHeld() const
 {
-    const ButtonState* s = StateOf(m_hWnd);
+    const ButtonState* s = ButtonStateOf(m_hWnd);
     return s && s->pressed && !s->over;
 }
 
 bool Button::IsHighlighted() const
 {
-    const ButtonState* s = StateOf(m_hWnd);
+    const ButtonState* s = ButtonStateOf(m_hWnd);
     return s && s->over;
 }
 
@@ -356,7 +356,7 @@ bool Button::IsRadioButton() const { return IsRadioType(TypeOf(m_hWnd)); }
 
 gdi::HFONT Button::GetFont() const
 {
-    const ButtonState* s = StateOf(m_hWnd);
+    const ButtonState* s = ButtonStateOf(m_hWnd);
     return s ? s->font : nullptr;
 }
 
@@ -367,7 +367,7 @@ void Button::SetTextColors(COLORREF normal, COLORREF active, COLORREF held, COLO
         if (from != kKeepColor)
             *to = from;
     if (m_hWnd)
-        Redraw(m_hWnd);
+        RedrawButton(m_hWnd);
 }
 
 void Button::SetBGImage(gdi::HBITMAP normal, int /*normalFlag*/, gdi::HBITMAP hot, int /*hotFlag*/,
@@ -377,7 +377,7 @@ void Button::SetBGImage(gdi::HBITMAP normal, int /*normalFlag*/, gdi::HBITMAP ho
     for (int i = 0; i < kImageCount; ++i)
         m_bgImages[i] = given[i] ? given[i]->Picture() : QImage();
     if (m_hWnd)
-        Redraw(m_hWnd);
+        RedrawButton(m_hWnd);
 }
 
 const QImage& Button::GetBGImage(int state) const
@@ -407,7 +407,7 @@ ButtonPaint Button::GetPaintState() const
     state.captured = IsCaptured();
     state.disabled = !IsWindowEnabled(m_hWnd);
     state.focus = GetFocus() == m_hWnd;
-    const ButtonState* s = StateOf(m_hWnd);
+    const ButtonState* s = ButtonStateOf(m_hWnd);
     state.check = s ? s->check : 0;
     state.text = GetWindowText();
     state.font = GetFont();

@@ -41,22 +41,22 @@ struct ComboState {
     bool OwnerDraw() const { return style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE); }
 };
 
-std::map<HWND, ComboState>& States()
+std::map<HWND, ComboState>& ComboStates()
 {
     static std::map<HWND, ComboState> states;
     return states;
 }
 
-ComboState* StateOf(HWND hwnd)
+ComboState* ComboStateOf(HWND hwnd)
 {
-    auto& states = States();
+    auto& states = ComboStates();
     const auto it = states.find(hwnd);
     return it == states.end() ? nullptr : &it->second;
 }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+void RedrawCombo(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
-void Notify(HWND hwnd, WPARAM code)
+void NotifyCombo(HWND hwnd, WPARAM code)
 {
     if (const HWND parent = GetParent(hwnd))
         SendMessage(parent, WM_COMMAND, WPARAM(uint16_t(GetDlgCtrlID(hwnd))) | (code << 16),
@@ -95,9 +95,9 @@ void ShowSelection(ComboState& s)
     const HWND hwnd = s.hwnd;
     if (s.edit)
         SetWindowText(s.edit, text.c_str());
-    if (StateOf(hwnd)) {
+    if (ComboStateOf(hwnd)) {
         DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        Redraw(hwnd);
+        RedrawCombo(hwnd);
     }
 }
 
@@ -121,14 +121,14 @@ void Close(ComboState& s, bool chosen)
     ShowWindow(s.list, SW_HIDE);
     if (GetCapture() == s.list)
         ReleaseCapture();
-    Redraw(hwnd);
-    Notify(hwnd, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    RedrawCombo(hwnd);
+    NotifyCombo(hwnd, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
     if (!IsWindow(hwnd))
         return;
-    Notify(hwnd, CBN_CLOSEUP);
-    ComboState* still = StateOf(hwnd);
+    NotifyCombo(hwnd, CBN_CLOSEUP);
+    ComboState* still = ComboStateOf(hwnd);
     if (still && chosen && CurSel(*still) != before)
-        Notify(hwnd, CBN_SELCHANGE);
+        NotifyCombo(hwnd, CBN_SELCHANGE);
 }
 
 void Open(ComboState& s)
@@ -136,8 +136,8 @@ void Open(ComboState& s)
     if (s.dropped || !s.list || !IsWindowEnabled(s.hwnd))
         return;
     const HWND hwnd = s.hwnd;
-    Notify(hwnd, CBN_DROPDOWN); // the parent may fill the list now
-    ComboState* live = StateOf(hwnd);
+    NotifyCombo(hwnd, CBN_DROPDOWN); // the parent may fill the list now
+    ComboState* live = ComboStateOf(hwnd);
     if (!live || live->dropped)
         return;
     ComboState& st = *live;
@@ -167,15 +167,15 @@ void Open(ComboState& s)
     if (st.selectionAtDrop >= 0)
         SendMessage(st.list, LB_SETTOPINDEX, WPARAM(st.selectionAtDrop), 0);
     SetCapture(st.list);
-    Redraw(hwnd);
+    RedrawCombo(hwnd);
 }
 
 void Choose(ComboState& s, int index)
 {
     SendMessage(s.list, LB_SETCURSEL, WPARAM(index), 0);
-    if (ComboState* still = StateOf(s.hwnd)) {
+    if (ComboState* still = ComboStateOf(s.hwnd)) {
         ShowSelection(*still);
-        if ((still = StateOf(s.hwnd)))
+        if ((still = ComboStateOf(s.hwnd)))
             Close(*still, true);
     }
 }
@@ -194,7 +194,7 @@ void Step(ComboState& s, int delta)
         return;
     SendMessage(s.list, LB_SETCURSEL, WPARAM(to), 0);
     ShowSelection(s);
-    Notify(s.hwnd, CBN_SELCHANGE);
+    NotifyCombo(s.hwnd, CBN_SELCHANGE);
 }
 
 void MoveHot(ComboState& s, int delta)
@@ -245,7 +245,7 @@ void Paint(ComboState& s)
     if (s.OwnerDraw())
         face.text.clear(); // the owner draws the item part
     drawer.OnDrawFace(dc, client, face);
-    if (!StateOf(hwnd)) {
+    if (!ComboStateOf(hwnd)) {
         EndPaint(hwnd, &ps);
         return;
     }
@@ -289,7 +289,7 @@ void MeasureFace(ComboState& s)
             const LRESULT answered = parent ? SendMessage(parent, WM_MEASUREITEM, WPARAM(m.CtlID), reinterpret_cast<LPARAM>(&m)) : 0;
             if (!answered && IsWindow(s.hwnd))
                 SendMessage(s.hwnd, OCM_MEASUREITEM, WPARAM(m.CtlID), reinterpret_cast<LPARAM>(&m));
-            if (id == UINT(0) && s.list && StateOf(s.hwnd))
+            if (id == UINT(0) && s.list && ComboStateOf(s.hwnd))
                 SendMessage(s.list, LB_SETITEMHEIGHT, 0, MAKELPARAM(std::clamp(int(m.itemHeight), 1, 255), 0));
             if (id == UINT(-1))
                 itemHeight = std::max(1, int(m.itemHeight));
@@ -297,7 +297,7 @@ void MeasureFace(ComboState& s)
     } else if (s.list) {
         SendMessage(s.list, LB_SETITEMHEIGHT, 0, MAKELPARAM(itemHeight, 0));
     }
-    if (ComboState* still = StateOf(s.hwnd))
+    if (ComboState* still = ComboStateOf(s.hwnd))
         still->faceHeight = itemHeight + 6;
 }
 
@@ -320,7 +320,7 @@ void CreateParts(ComboState& s)
     if (s.style & CBS_SORT) listStyle |= LBS_SORT;
     const HWND list = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, u"ComboLBox", u"", listStyle, 0, 0,
                                      100, 100, GetAncestorTopLevel(hwnd), 0, nullptr);
-    ComboState* st = StateOf(hwnd);
+    ComboState* st = ComboStateOf(hwnd);
     if (!st)
         return;
     st->list = list;
@@ -328,12 +328,12 @@ void CreateParts(ComboState& s)
     if (st->Kind() == CBS_DROPDOWN) {
         const HWND edit = CreateWindowEx(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10, hwnd,
                                          kEditId, nullptr);
-        if ((st = StateOf(hwnd)))
+        if ((st = ComboStateOf(hwnd)))
             st->edit = edit;
     }
-    if ((st = StateOf(hwnd)))
+    if ((st = ComboStateOf(hwnd)))
         MeasureFace(*st);
-    if ((st = StateOf(hwnd))) {
+    if ((st = ComboStateOf(hwnd))) {
         FitFace(*st);
         Layout(*st);
     }
@@ -348,14 +348,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             s.style = cs->style;
             s.createHeight = cs->cy;
         }
-        States()[hwnd] = s;
+        ComboStates()[hwnd] = s;
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
-        States().erase(hwnd);
+        ComboStates().erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
-    ComboState* s = StateOf(hwnd);
+    ComboState* s = ComboStateOf(hwnd);
     if (!s)
         return DefWindowProc(hwnd, message, wParam, lParam);
     const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -385,39 +385,39 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SendMessage(s->list, WM_SETFONT, wParam, 0);
         if (s->edit)
             SendMessage(s->edit, WM_SETFONT, wParam, 0);
-        if ((s = StateOf(hwnd))) {
+        if ((s = ComboStateOf(hwnd))) {
             MeasureFace(*s);
-            if ((s = StateOf(hwnd))) {
+            if ((s = ComboStateOf(hwnd))) {
                 FitFace(*s);
                 Layout(*s);
             }
         }
         if (lParam)
-            Redraw(hwnd);
+            RedrawCombo(hwnd);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(s->font);
     case WM_ENABLE:
         if (!wParam)
             Close(*s, false);
-        if ((s = StateOf(hwnd)) && s->edit)
+        if ((s = ComboStateOf(hwnd)) && s->edit)
             EnableWindow(s->edit, BOOL(wParam));
-        Redraw(hwnd);
+        RedrawCombo(hwnd);
         return 0;
     case WM_SETFOCUS:
         if (s->edit) {
             SetFocus(s->edit);
             return 0;
         }
-        Redraw(hwnd);
-        Notify(hwnd, CBN_SETFOCUS);
+        RedrawCombo(hwnd);
+        NotifyCombo(hwnd, CBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         if (reinterpret_cast<HWND>(wParam) != s->list && reinterpret_cast<HWND>(wParam) != s->edit) {
             Close(*s, false);
             if (IsWindow(hwnd)) {
-                Redraw(hwnd);
-                Notify(hwnd, CBN_KILLFOCUS);
+                RedrawCombo(hwnd);
+                NotifyCombo(hwnd, CBN_KILLFOCUS);
             }
         }
         return 0;
@@ -427,9 +427,9 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             s->hoverCapture = false;
             ReleaseCapture();
         }
-        if ((s = StateOf(hwnd)) && GetFocus() != hwnd && (!s->edit || GetFocus() != s->edit))
+        if ((s = ComboStateOf(hwnd)) && GetFocus() != hwnd && (!s->edit || GetFocus() != s->edit))
             SetFocus(hwnd);
-        if ((s = StateOf(hwnd))) {
+        if ((s = ComboStateOf(hwnd))) {
             if (s->dropped)
                 Close(*s, false);
             else
@@ -452,14 +452,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             s->hoverCapture = false;
             ReleaseCapture();
         }
-        Redraw(hwnd);
+        RedrawCombo(hwnd);
         return 0;
     }
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != hwnd && s->hoverCapture) {
             s->hoverCapture = false;
             s->hot = false;
-            Redraw(hwnd);
+            RedrawCombo(hwnd);
         }
         return 0;
     case WM_MOUSEWHEEL:
@@ -470,7 +470,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             const int dir = s->wheelRest > 0 ? -1 : 1;
             s->wheelRest += dir * WHEEL_DELTA;
             Step(*s, dir);
-            s = StateOf(hwnd);
+            s = ComboStateOf(hwnd);
         }
         return 0;
     case WM_KEYDOWN:
@@ -501,15 +501,15 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (reinterpret_cast<HWND>(lParam) == s->edit && s->edit) {
             if (HIWORD(wParam) == EN_CHANGE)
-                Notify(hwnd, CBN_EDITCHANGE);
+                NotifyCombo(hwnd, CBN_EDITCHANGE);
             else if (HIWORD(wParam) == EN_UPDATE)
-                Notify(hwnd, CBN_EDITUPDATE);
+                NotifyCombo(hwnd, CBN_EDITUPDATE);
             else if (HIWORD(wParam) == EN_SETFOCUS)
-                Notify(hwnd, CBN_SETFOCUS);
+                NotifyCombo(hwnd, CBN_SETFOCUS);
             else if (HIWORD(wParam) == EN_KILLFOCUS && GetFocus() != hwnd) {
                 Close(*s, false);
                 if (IsWindow(hwnd))
-                    Notify(hwnd, CBN_KILLFOCUS);
+                    NotifyCombo(hwnd, CBN_KILLFOCUS);
             }
         }
         return 0;
@@ -538,13 +538,13 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case CB_DELETESTRING: {
         const bool wasSelected = CurSel(*s) == int(intptr_t(wParam));
         const LRESULT result = SendMessage(s->list, LB_DELETESTRING, wParam, lParam);
-        if (wasSelected && (s = StateOf(hwnd)))
+        if (wasSelected && (s = ComboStateOf(hwnd)))
             ShowSelection(*s);
         return result;
     }
     case CB_RESETCONTENT:
         SendMessage(s->list, LB_RESETCONTENT, 0, 0);
-        if ((s = StateOf(hwnd)))
+        if ((s = ComboStateOf(hwnd)))
             ShowSelection(*s);
         return 0;
     case CB_GETCOUNT:
@@ -556,7 +556,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const int index = int(intptr_t(wParam));
         const bool valid = index >= 0 && index < count;
         SendMessage(s->list, LB_SETCURSEL, valid ? wParam : WPARAM(-1), 0);
-        if ((s = StateOf(hwnd))) {
+        if ((s = ComboStateOf(hwnd))) {
             ShowSelection(*s);
             if (s->dropped)
                 ListSetHot(s->list, index);
@@ -579,7 +579,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const LRESULT found = SendMessage(s->list, LB_FINDSTRING, wParam, lParam);
         if (found >= 0) {
             SendMessage(s->list, LB_SETCURSEL, WPARAM(found), 0);
-            if ((s = StateOf(hwnd)))
+            if ((s = ComboStateOf(hwnd)))
                 ShowSelection(*s);
         }
         return found;
@@ -680,7 +680,7 @@ void ComboListNotify(HWND, WPARAM, int) {}
 
 void ComboListPress(HWND combo, POINT listClient, HWND list)
 {
-    ComboState* s = StateOf(combo);
+    ComboState* s = ComboStateOf(combo);
     if (!s || !s->dropped)
         return;
     RECT client;
@@ -693,13 +693,13 @@ void ComboListPress(HWND combo, POINT listClient, HWND list)
 
 void ComboListChoose(HWND combo, int index)
 {
-    if (ComboState* s = StateOf(combo); s && s->dropped)
+    if (ComboState* s = ComboStateOf(combo); s && s->dropped)
         Choose(*s, index);
 }
 
 void ComboListLostCapture(HWND combo)
 {
-    if (ComboState* s = StateOf(combo); s && s->dropped)
+    if (ComboState* s = ComboStateOf(combo); s && s->dropped)
         Close(*s, false);
 }
 
@@ -713,26 +713,26 @@ BOOL ComboBox::Create(uint32_t style, const RECT& rect, Wnd* parent, UINT id)
 
 std::u16string ComboBox::GetLBText(int index) const
 {
-    const ComboState* s = StateOf(m_hWnd);
+    const ComboState* s = ComboStateOf(m_hWnd);
     return s ? ItemText(*s, index) : std::u16string();
 }
 
 HWND ComboBox::GetListWindow() const
 {
-    const ComboState* s = StateOf(m_hWnd);
+    const ComboState* s = ComboStateOf(m_hWnd);
     return s ? s->list : nullptr;
 }
 
 bool ComboBox::IsHot() const
 {
-    const ComboState* s = StateOf(m_hWnd);
+    const ComboState* s = ComboStateOf(m_hWnd);
     return s && s->hot;
 }
 
 ComboFace ComboBox::GetFaceState() const
 {
     ComboFace face;
-    const ComboState* s = StateOf(m_hWnd);
+    const ComboState* s = ComboStateOf(m_hWnd);
     face.hwnd = m_hWnd;
     face.disabled = !IsWindowEnabled(m_hWnd);
     face.dropped = s && s->dropped;
@@ -753,7 +753,7 @@ void ComboBox::OnDrawFace(gdi::Dc* dc, const RECT& rect, const ComboFace& face)
     const bool highlighted = face.hot && !face.disabled;
     vm->OnFillCombo(dc, rect, face.disabled, face.dropped, highlighted);
     const RECT arrow{std::max(rect.left, rect.right - ArrowWidth()), rect.top, rect.right, rect.bottom};
-    const ComboState* s = StateOf(face.hwnd);
+    const ComboState* s = ComboStateOf(face.hwnd);
     const bool listKind = s && s->Kind() == CBS_DROPDOWNLIST && !s->OwnerDraw();
     if (!face.text.empty() && !(listKind && vm->DrawComboBoxText(dc, face.hwnd))) {
         const gdi::HGDIOBJ old = face.font ? dc->SelectObject(face.font) : nullptr;
@@ -811,7 +811,7 @@ void ComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
 
 BOOL ComboBox::PreTranslateMessage(MSG* msg)
 {
-    const ComboState* s = StateOf(m_hWnd);
+    const ComboState* s = ComboStateOf(m_hWnd);
     if (s && s->dropped && msg && msg->message == WM_KEYDOWN &&
         (msg->wParam == WPARAM(VK_ESCAPE) || msg->wParam == WPARAM(VK_RETURN))) {
         SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);

@@ -65,21 +65,24 @@ struct EditState {
     bool ReadOnly() const { return line ? line->isReadOnly() : text && text->isReadOnly(); }
 };
 
-std::map<HWND, std::unique_ptr<EditState>>& States()
+std::map<HWND, std::unique_ptr<EditState>>& EditStates()
 {
     static std::map<HWND, std::unique_ptr<EditState>> states;
     return states;
 }
 
-EditState* StateOf(HWND hwnd)
+EditState* EditStateOf(HWND hwnd)
 {
-    auto& states = States();
+    auto& states = EditStates();
     const auto it = states.find(hwnd);
     return it == states.end() ? nullptr : it->second.get();
 }
 
 QString ToQ(std::u16string_view s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
-std::u16string FromQ(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())); }
+std::u16string EditTextOf(const QString& s)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size()));
+}
 
 // Text as the program reads it: multi-line edits keep CR LF line ends.
 QString TextOf(const EditState& s)
@@ -91,7 +94,7 @@ QString TextOf(const EditState& s)
     return {};
 }
 
-void Notify(HWND hwnd, WPARAM code)
+void NotifyEdit(HWND hwnd, WPARAM code)
 {
     const HWND parent = GetParent(hwnd);
     if (parent)
@@ -125,7 +128,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        EditState* s = StateOf(m_hwnd);
+        EditState* s = EditStateOf(m_hwnd);
         if (!s) {
             // The edit is gone (its key destroyed it): the key still goes up.
             if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -173,25 +176,25 @@ private:
         const HWND hwnd = m_hwnd;
         s.composition = std::make_unique<QInputMethodEvent>(event->preeditString(), event->attributes());
         s.composition->setCommitString(event->commitString(), event->replacementStart(), event->replacementLength());
-        s.compositionText = FromQ(event->preeditString());
-        s.resultText = FromQ(event->commitString());
+        s.compositionText = EditTextOf(event->preeditString());
+        s.resultText = EditTextOf(event->commitString());
         if (!s.composing && (!s.compositionText.empty() || !s.resultText.empty())) {
             s.composing = true;
             SendMessage(hwnd, WM_IME_STARTCOMPOSITION, 0, 0);
             SendMessage(hwnd, WM_IME_NOTIFY, IMN_SETCOMPOSITIONWINDOW, 0);
         }
-        if (!StateOf(hwnd))
+        if (!EditStateOf(hwnd))
             return;
         if (!s.resultText.empty())
             SendMessage(hwnd, WM_IME_COMPOSITION, WPARAM(s.resultText.back()), GCS_RESULTSTR);
         else if (!s.compositionText.empty())
             SendMessage(hwnd, WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS);
-        EditState* still = StateOf(hwnd);
+        EditState* still = EditStateOf(hwnd);
         if (still && still->compositionText.empty() && still->composing) {
             still->composing = false;
             SendMessage(hwnd, WM_IME_ENDCOMPOSITION, 0, 0);
         }
-        if ((still = StateOf(hwnd))) {
+        if ((still = EditStateOf(hwnd))) {
             still->composition.reset();
             still->resultText.clear();
         }
@@ -237,7 +240,7 @@ void Layout(EditState& s)
     SyncScrollBar(s);
 }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+void RedrawEdit(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
 // A multi-line edit with WS_VSCROLL shows its lines on the window's bar.
 void SyncScrollBar(EditState& s)
@@ -308,7 +311,7 @@ void Paint(EditState& s)
         answer = SendMessage(parent, ask, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
     if (!answer && IsWindow(hwnd))
         answer = SendMessage(hwnd, WM_REFLECT_BASE + ask, reinterpret_cast<WPARAM>(dc), 0);
-    EditState* still = StateOf(hwnd);
+    EditState* still = EditStateOf(hwnd);
     if (!still) {
         EndPaint(hwnd, &ps);
         return;
@@ -401,7 +404,7 @@ void SetSelection(EditState& s, int start, int end)
         c.setPosition(plain(end), QTextCursor::KeepAnchor);
         s.text->setTextCursor(c);
     }
-    Redraw(s.hwnd);
+    RedrawEdit(s.hwnd);
 }
 
 // Inserts text at the selection (undoable), within the limit; EN_MAXTEXT
@@ -434,8 +437,8 @@ void Insert(EditState& s, QString text)
         else if (s.text)
             s.text->insertPlainText(text);
     }
-    if (cut && StateOf(hwnd))
-        Notify(hwnd, EN_MAXTEXT);
+    if (cut && EditStateOf(hwnd))
+        NotifyEdit(hwnd, EN_MAXTEXT);
 }
 
 int QtKeyOfVk(int vk)
@@ -602,10 +605,10 @@ void SetText(EditState& s, const char16_t* value)
     } else if (s.text) {
         s.silentChange = true;
         s.text->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        if (EditState* still = StateOf(s.hwnd))
+        if (EditState* still = EditStateOf(s.hwnd))
             still->silentChange = false;
     }
-    if (EditState* still = StateOf(s.hwnd))
+    if (EditState* still = EditStateOf(s.hwnd))
         still->modified = false;
 }
 
@@ -668,18 +671,18 @@ void Create(HWND hwnd, const CREATESTRUCTW* cs)
     s.filter->setParent(inner);
     inner->installEventFilter(s.filter);
     const auto changed = [hwnd] {
-        EditState* st = StateOf(hwnd);
+        EditState* st = EditStateOf(hwnd);
         if (!st)
             return;
-        Redraw(hwnd);
+        RedrawEdit(hwnd);
         if (st->silentChange)
             return;
         st->modified = true;
-        Notify(hwnd, EN_UPDATE);
+        NotifyEdit(hwnd, EN_UPDATE);
         if (IsWindow(hwnd))
-            Notify(hwnd, EN_CHANGE);
+            NotifyEdit(hwnd, EN_CHANGE);
     };
-    const auto moved = [hwnd] { Redraw(hwnd); };
+    const auto moved = [hwnd] { RedrawEdit(hwnd); };
     if (s.line) {
         QObject::connect(s.line, &QLineEdit::textChanged, s.line, changed);
         QObject::connect(s.line, &QLineEdit::cursorPositionChanged, s.line, moved);
@@ -690,21 +693,21 @@ void Create(HWND hwnd, const CREATESTRUCTW* cs)
         QObject::connect(s.text, &QPlainTextEdit::selectionChanged, s.text, moved);
         QObject::connect(s.text, &QPlainTextEdit::updateRequest, s.text, moved);
         const auto sync = [hwnd] {
-            if (EditState* st = StateOf(hwnd)) {
+            if (EditState* st = EditStateOf(hwnd)) {
                 SyncScrollBar(*st);
-                Redraw(hwnd);
+                RedrawEdit(hwnd);
             }
         };
         QObject::connect(s.text->verticalScrollBar(), &QScrollBar::valueChanged, s.text, sync);
         QObject::connect(s.text->verticalScrollBar(), &QScrollBar::rangeChanged, s.text, sync);
     }
     inner->show();
-    States()[hwnd] = std::move(state);
+    EditStates()[hwnd] = std::move(state);
 }
 
 void Destroy(HWND hwnd)
 {
-    auto& states = States();
+    auto& states = EditStates();
     const auto it = states.find(hwnd);
     if (it == states.end())
         return;
@@ -729,7 +732,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Create(hwnd, reinterpret_cast<const CREATESTRUCTW*>(lParam));
         const LRESULT result = DefWindowProc(hwnd, message, wParam, lParam);
         if (const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lParam); cs && cs->lpszName)
-            if (EditState* s = StateOf(hwnd))
+            if (EditState* s = EditStateOf(hwnd))
                 SetText(*s, cs->lpszName);
         return result;
     }
@@ -737,7 +740,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Destroy(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
-    EditState* s = StateOf(hwnd);
+    EditState* s = EditStateOf(hwnd);
     if (!s)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
@@ -745,7 +748,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         s->formatSet = false;
         Layout(*s);
-        Redraw(hwnd);
+        RedrawEdit(hwnd);
         return 0;
     case WM_ERASEBKGND:
         return 1;
@@ -766,7 +769,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             s->Inner()->setFont(s->font->QtFont());
         Layout(*s); // a single line's field follows its font's height
         if (lParam)
-            Redraw(hwnd);
+            RedrawEdit(hwnd);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(s->font);
@@ -787,24 +790,24 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ENABLE:
         s->Inner()->setEnabled(wParam != 0);
-        Redraw(hwnd);
+        RedrawEdit(hwnd);
         return 0;
     case WM_SETFOCUS:
         s->Inner()->setFocus(Qt::OtherFocusReason);
-        Redraw(hwnd);
-        Notify(hwnd, EN_SETFOCUS);
+        RedrawEdit(hwnd);
+        NotifyEdit(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
         if (s->Inner()->hasFocus())
             s->Inner()->clearFocus();
-        Redraw(hwnd);
-        Notify(hwnd, EN_KILLFOCUS);
+        RedrawEdit(hwnd);
+        NotifyEdit(hwnd, EN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
-        if (!(s = StateOf(hwnd)))
+        if (!(s = EditStateOf(hwnd)))
             return 0;
         s->tracking = true;
         SetCapture(hwnd);
@@ -894,7 +897,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         }
         Layout(*s);
         if (message == EM_SETRECT)
-            Redraw(hwnd);
+            RedrawEdit(hwnd);
         return 0;
     case EM_SETLIMITTEXT:
         s->limit = wParam ? UINT(wParam) : 0x7FFFFFFE;
@@ -909,7 +912,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         s->style = wParam ? (s->style | ES_READONLY) : (s->style & ~ES_READONLY);
         SetWindowLong(hwnd, GWL_STYLE, LPARAM(wParam ? (uint32_t(GetWindowLong(hwnd, GWL_STYLE)) | ES_READONLY)
                                                       : (uint32_t(GetWindowLong(hwnd, GWL_STYLE)) & ~ES_READONLY)));
-        Redraw(hwnd);
+        RedrawEdit(hwnd);
         return TRUE;
     case EM_GETMODIFY:
         return s->modified ? TRUE : FALSE;
@@ -958,7 +961,7 @@ void EnsureEditClass()
 
 std::u16string ImmGetCompositionString(HWND edit, LPARAM which)
 {
-    const EditState* s = StateOf(edit);
+    const EditState* s = EditStateOf(edit);
     if (!s)
         return {};
     return (which & GCS_RESULTSTR) ? s->resultText : s->compositionText;
@@ -966,7 +969,7 @@ std::u16string ImmGetCompositionString(HWND edit, LPARAM which)
 
 QWidget* EditInnerWidget(HWND edit)
 {
-    const EditState* s = StateOf(edit);
+    const EditState* s = EditStateOf(edit);
     return s ? s->Inner() : nullptr;
 }
 

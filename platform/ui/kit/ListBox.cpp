@@ -54,20 +54,20 @@ struct ListState {
     int Count() const { return int(items.size()); }
 };
 
-std::map<HWND, std::unique_ptr<ListState>>& States()
+std::map<HWND, std::unique_ptr<ListState>>& ListStates()
 {
     static std::map<HWND, std::unique_ptr<ListState>> states;
     return states;
 }
 
-ListState* StateOf(HWND hwnd)
+ListState* ListStateOf(HWND hwnd)
 {
-    auto& states = States();
+    auto& states = ListStates();
     const auto it = states.find(hwnd);
     return it == states.end() ? nullptr : it->second.get();
 }
 
-void Redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
+void RedrawList(HWND hwnd) { InvalidateRect(hwnd, nullptr, TRUE); }
 
 int DefaultItemHeight(const ListState& s)
 {
@@ -164,7 +164,7 @@ void SetTop(ListState& s, int top)
         return;
     s.top = top;
     SyncBar(s);
-    Redraw(s.hwnd);
+    RedrawList(s.hwnd);
 }
 
 void EnsureVisible(ListState& s, int i)
@@ -215,7 +215,7 @@ void Measure(ListState& s, int i)
     LRESULT answered = owner ? SendMessage(owner, WM_MEASUREITEM, WPARAM(m.CtlID), reinterpret_cast<LPARAM>(&m)) : 0;
     if (!answered && IsWindow(subject))
         SendMessage(subject, OCM_MEASUREITEM, WPARAM(m.CtlID), reinterpret_cast<LPARAM>(&m));
-    ListState* still = StateOf(s.hwnd);
+    ListState* still = ListStateOf(s.hwnd);
     if (!still)
         return;
     const int h = std::max(1, int(m.itemHeight));
@@ -238,7 +238,7 @@ void Paint(ListState& s)
     const bool focused = GetFocus() == hwnd;
     const HWND subject = DrawSubject(s);
     for (int i = s.top; i < s.Count(); ++i) {
-        ListState* live = StateOf(hwnd);
+        ListState* live = ListStateOf(hwnd);
         if (!live || i >= live->Count())
             break;
         const RECT r = ItemRect(s, i);
@@ -268,7 +268,7 @@ void Paint(ListState& s)
         // owner-drawn list's object the items its parent left.
         if (!drawn && ((s.OwnerDraw() && !caption) || s.combo) && IsWindow(subject))
             drawn = SendMessage(subject, OCM_DRAWITEM, WPARAM(d.CtlID), reinterpret_cast<LPARAM>(&d));
-        if (!StateOf(hwnd))
+        if (!ListStateOf(hwnd))
             return; // the owner destroyed the list while drawing
         if (!drawn)
             DrawListItemDefault(d, s.items[size_t(i)].text, s.items[size_t(i)].caption);
@@ -322,9 +322,9 @@ int Insert(ListState& s, int index, const char16_t* text, uintptr_t data, bool c
         ++s.current;
     if (s.Variable())
         Measure(s, index);
-    if (ListState* still = StateOf(s.hwnd)) {
+    if (ListState* still = ListStateOf(s.hwnd)) {
         SyncBar(*still);
-        Redraw(s.hwnd);
+        RedrawList(s.hwnd);
     }
     return index;
 }
@@ -373,7 +373,7 @@ void SetHot(ListState& s, int hot)
     if (s.hot == hot)
         return;
     s.hot = hot;
-    Redraw(s.hwnd);
+    RedrawList(s.hwnd);
 }
 
 void MouseMove(ListState& s, POINT pt)
@@ -394,7 +394,7 @@ void MouseMove(ListState& s, POINT pt)
             target = pt.y < 0 ? std::max(0, s.top - 1) : pt.y >= client.bottom ? std::min(s.Count() - 1, s.top + VisibleCount(s)) : -1;
         if (target >= 0 && ClickSelect(s, target, false, false)) {
             EnsureVisible(s, target);
-            Redraw(hwnd);
+            RedrawList(hwnd);
             Notify(s, LBN_SELCHANGE);
         }
         return;
@@ -428,7 +428,7 @@ void KeyDown(ListState& s, int vk)
     case VK_END: to = s.Count() - 1; break;
     case VK_SPACE:
         if (s.Multi() && ClickSelect(s, s.caret, true, false)) {
-            Redraw(s.hwnd);
+            RedrawList(s.hwnd);
             Notify(s, LBN_SELCHANGE);
         }
         return;
@@ -450,7 +450,7 @@ void KeyDown(ListState& s, int vk)
         changed = ClickSelect(s, to, false, shift && (s.style & LBS_EXTENDEDSEL));
     }
     EnsureVisible(s, to);
-    Redraw(s.hwnd);
+    RedrawList(s.hwnd);
     if (changed)
         Notify(s, LBN_SELCHANGE);
 }
@@ -477,7 +477,7 @@ void Create(HWND hwnd, const CREATESTRUCTW* cs, bool comboList)
     s->style = cs ? cs->style : uint32_t(GetWindowLong(hwnd, GWL_STYLE));
     if (comboList)
         s->hotTracking = true;
-    States()[hwnd] = std::move(s);
+    ListStates()[hwnd] = std::move(s);
 }
 
 LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool comboList)
@@ -487,10 +487,10 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     if (message == WM_NCDESTROY) {
-        States().erase(hwnd);
+        ListStates().erase(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
-    ListState* s = StateOf(hwnd);
+    ListState* s = ListStateOf(hwnd);
     if (!s)
         return DefWindowProc(hwnd, message, wParam, lParam);
     const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -519,16 +519,16 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
             s->itemHeight = DefaultItemHeight(*s);
         SyncBar(*s);
         if (lParam)
-            Redraw(hwnd);
+            RedrawList(hwnd);
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(s->font);
     case WM_SETFOCUS:
-        Redraw(hwnd);
+        RedrawList(hwnd);
         Notify(*s, LBN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        Redraw(hwnd);
+        RedrawList(hwnd);
         Notify(*s, LBN_KILLFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
@@ -539,19 +539,19 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
         }
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
-        if (!(s = StateOf(hwnd)))
+        if (!(s = ListStateOf(hwnd)))
             return 0;
         const int at = ItemAt(*s, pt);
         s->pressed = true;
         s->hoverCapture = false;
         SetCapture(hwnd);
-        if (!(s = StateOf(hwnd)))
+        if (!(s = ListStateOf(hwnd)))
             return 0;
         const bool changed = ClickSelect(*s, at, wParam & MK_CONTROL, wParam & MK_SHIFT);
-        Redraw(hwnd);
+        RedrawList(hwnd);
         if (changed)
             Notify(*s, LBN_SELCHANGE);
-        if ((s = StateOf(hwnd)) && message == WM_LBUTTONDBLCLK && s->Valid(at))
+        if ((s = ListStateOf(hwnd)) && message == WM_LBUTTONDBLCLK && s->Valid(at))
             Notify(*s, LBN_DBLCLK);
         return 0;
     }
@@ -615,7 +615,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
             s->hot = -1;
         SetTop(*s, s->top);
         SyncBar(*s);
-        Redraw(hwnd);
+        RedrawList(hwnd);
         return s->Count();
     }
     case LB_RESETCONTENT:
@@ -626,7 +626,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
         s->top = 0;
         s->hot = -1;
         SyncBar(*s);
-        Redraw(hwnd);
+        RedrawList(hwnd);
         return 0;
     case LB_GETCOUNT:
         return s->Count();
@@ -639,7 +639,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
             s->caret = i;
             EnsureVisible(*s, i);
         }
-        Redraw(hwnd);
+        RedrawList(hwnd);
         return s->current >= 0 ? i : LB_ERR;
     }
     case LB_GETCURSEL:
@@ -656,7 +656,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
         } else {
             return LB_ERR;
         }
-        Redraw(hwnd);
+        RedrawList(hwnd);
         return 0;
     }
     case LB_GETSEL:
@@ -720,7 +720,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
             return LB_ERR;
         s->caret = int(wParam);
         EnsureVisible(*s, s->caret);
-        Redraw(hwnd);
+        RedrawList(hwnd);
         return 0;
     case LB_GETCARETINDEX:
         return s->caret;
@@ -732,7 +732,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
         else
             s->itemHeight = LOWORD(lParam);
         SyncBar(*s);
-        Redraw(hwnd);
+        RedrawList(hwnd);
         return 0;
     case LB_GETITEMHEIGHT:
         return HeightOf(*s, int(intptr_t(wParam)));
@@ -756,7 +756,7 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool com
                 s->current = i;
                 s->caret = i;
                 EnsureVisible(*s, i);
-                Redraw(hwnd);
+                RedrawList(hwnd);
             }
             return i;
         }
@@ -802,7 +802,7 @@ void EnsureListBoxClass()
 
 void ListSetCombo(HWND list, HWND combo)
 {
-    if (ListState* s = StateOf(list)) {
+    if (ListState* s = ListStateOf(list)) {
         s->combo = combo;
         s->hotTracking = true;
     }
@@ -810,19 +810,19 @@ void ListSetCombo(HWND list, HWND combo)
 
 void ListSetHot(HWND list, int index)
 {
-    if (ListState* s = StateOf(list))
+    if (ListState* s = ListStateOf(list))
         SetHot(*s, s->Valid(index) ? index : -1);
 }
 
 int ListGetHotItem(HWND list)
 {
-    const ListState* s = StateOf(list);
+    const ListState* s = ListStateOf(list);
     return s ? s->hot : -1;
 }
 
 void ListEnableHotTracking(HWND list, bool on)
 {
-    if (ListState* s = StateOf(list)) {
+    if (ListState* s = ListStateOf(list)) {
         s->hotTracking = on;
         if (!on)
             SetHot(*s, -1);
@@ -831,13 +831,13 @@ void ListEnableHotTracking(HWND list, bool on)
 
 int ListAddCaption(HWND list, const char16_t* text)
 {
-    ListState* s = StateOf(list);
+    ListState* s = ListStateOf(list);
     return s ? Insert(*s, -1, text, 0, true) : int(LB_ERR);
 }
 
 bool ListIsCaptionItem(HWND list, int index)
 {
-    const ListState* s = StateOf(list);
+    const ListState* s = ListStateOf(list);
     return s && s->Valid(index) && s->items[size_t(index)].caption;
 }
 

@@ -9,12 +9,12 @@
 namespace {
 
 // Internal formats by component type, for one, three and four channels.
-struct FormatRow {
+struct InputFormatRow {
     uint32_t type;
     uint32_t red, rgb, rgba;
 };
 
-constexpr FormatRow kFormats[] = {
+constexpr InputFormatRow kInputFormats[] = {
     {GL_FLOAT, GL_R32F, GL_RGB32F, GL_RGBA32F},
     {GL_HALF_FLOAT, GL_R16F, GL_RGB16F, GL_RGBA16F},
     {GL_UNSIGNED_SHORT, GL_R16, GL_RGB16, GL_RGBA16},
@@ -92,7 +92,7 @@ uint32_t CVXGLVFFlatInput::InternalFormat() const
         if (m_nPixelFormat == kRGBAPostmultiplied)
             return GL_SRGB8_ALPHA8;
     }
-    for (const FormatRow& row : kFormats)
+    for (const InputFormatRow& row : kInputFormats)
         if (row.type == m_nComponentType)
             return m_nPixelFormat == kRed ? row.red : m_nPixelFormat == kRGB ? row.rgb : row.rgba;
     return m_nPixelFormat == kRed ? GL_R8 : m_nPixelFormat == kRGB ? GL_RGB8 : GL_RGBA8;

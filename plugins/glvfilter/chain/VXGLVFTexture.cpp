@@ -9,7 +9,7 @@
 
 namespace {
 
-struct FormatRow {
+struct TextureFormatRow {
     uint32_t internalFormat;
     uint32_t type;
     uint32_t format;    // BGR switch off: the caller's bytes are R, G, B(, A)
@@ -20,7 +20,7 @@ struct FormatRow {
 // Pixel format, type and texel size of the internal formats the chain uses.
 // The three-channel 8- and 16-bit rows follow the same switch as every other
 // row; taking GL_BGR with the switch off would swap red and blue.
-constexpr FormatRow kFormats[] = {
+constexpr TextureFormatRow kTextureFormats[] = {
     {GL_RGB8, GL_UNSIGNED_BYTE, GL_RGB, GL_BGR, 3},
     {GL_RGB10, GL_UNSIGNED_BYTE, GL_RGB, GL_BGR, 4},
     {GL_SRGB8, GL_UNSIGNED_BYTE, GL_RGB, GL_BGR, 3},
@@ -46,9 +46,9 @@ constexpr FormatRow kFormats[] = {
     {GL_RGB565, GL_UNSIGNED_SHORT_5_6_5, GL_RGB, GL_RGB, 2},
 };
 
-const FormatRow* FindFormat(uint32_t internalFormat)
+const TextureFormatRow* FindFormat(uint32_t internalFormat)
 {
-    for (const FormatRow& row : kFormats)
+    for (const TextureFormatRow& row : kTextureFormats)
         if (row.internalFormat == internalFormat)
             return &row;
     return nullptr;
@@ -76,7 +76,7 @@ private:
 
 uint32_t VXGLVF_PixelFormatFor(uint32_t internalFormat, int bgr, uint32_t* type)
 {
-    const FormatRow* row = FindFormat(internalFormat);
+    const TextureFormatRow* row = FindFormat(internalFormat);
     if (!row)
         return GL_RGBA;
     if (type)
@@ -86,7 +86,7 @@ uint32_t VXGLVF_PixelFormatFor(uint32_t internalFormat, int bgr, uint32_t* type)
 
 uint32_t VXGLVF_BytesPerTexel(uint32_t internalFormat)
 {
-    const FormatRow* row = FindFormat(internalFormat);
+    const TextureFormatRow* row = FindFormat(internalFormat);
     return row ? row->bytes : 0;
 }
 

@@ -21,6 +21,7 @@
 #include "vxmlcore.h"
 
 namespace {
+namespace filter_service {
 
 // Everything get-image needs of the frame, read once.
 struct FrameFacts {
@@ -287,6 +288,7 @@ constexpr std::array<mlt_register_callback, sizeof...(I)> MakeInits(std::index_s
 
 constexpr auto kInits = MakeInits(std::make_index_sequence<kVXGLVFFilterCount>());
 
+} // namespace filter_service
 } // namespace
 
 mlt_filter VXGLVF_NewServiceFilter()
@@ -305,7 +307,7 @@ mlt_filter VXGLVF_NewServiceFilter()
 
 void* VXGLVF_Saturation_Init(mlt_profile, mlt_service_type, const char*, const void*)
 {
-    return NewRowFilter(VXGLVF_SaturationRow());
+    return filter_service::NewRowFilter(VXGLVF_SaturationRow());
 }
 
 void VXGLVF_RegisterFilters(mlt_repository repository, VXGLVF_Registrar registrar)
@@ -319,7 +321,7 @@ void VXGLVF_RegisterFilters(mlt_repository repository, VXGLVF_Registrar registra
         else if (std::strcmp(id, "VXGLVF.Shape.Mask.Blur") == 0)
             init = VXGLVF_ShapeMaskBlur_Init;
         else if (const STVXGLVF_FILTER_ROW* row = VXGLVF_FindFilterRow(id))
-            init = kInits[static_cast<size_t>(row - rows.data())];
+            init = filter_service::kInits[static_cast<size_t>(row - rows.data())];
         if (init)
             registrar(repository, mlt_service_filter_type, id, init);
     }

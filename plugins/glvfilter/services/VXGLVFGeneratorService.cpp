@@ -26,6 +26,7 @@
 #include "vxmlcore.h"
 
 namespace {
+namespace generator_service {
 
 constexpr int kBackgroundCount = 32;
 constexpr int kShapeCount = 24;
@@ -334,19 +335,21 @@ void RegisterList(std::span<const STVXGLVF_GEN_ROW> rows, const std::array<mlt_r
         registrar(repository, mlt_service_filter_type, rows[i].id, inits[i]);
 }
 
+} // namespace generator_service
 } // namespace
 
 void VXGLVF_RegisterBackgrounds(mlt_repository repository, VXGLVF_Registrar registrar)
 {
-    RegisterList(VXGLVF_BackgroundRows(), kBackgroundInits, repository, registrar);
+    generator_service::RegisterList(VXGLVF_BackgroundRows(), generator_service::kBackgroundInits, repository,
+                                    registrar);
 }
 
 void VXGLVF_RegisterShapes(mlt_repository repository, VXGLVF_Registrar registrar)
 {
-    RegisterList(VXGLVF_ShapeRows(), kShapeInits, repository, registrar);
+    generator_service::RegisterList(VXGLVF_ShapeRows(), generator_service::kShapeInits, repository, registrar);
 }
 
 void* VXGLVF_ShapeMaskBlur_Init(mlt_profile, mlt_service_type, const char*, const void*)
 {
-    return NewGeneratorFilter(VXGLVF_MaskBlurRow());
+    return generator_service::NewGeneratorFilter(VXGLVF_MaskBlurRow());
 }

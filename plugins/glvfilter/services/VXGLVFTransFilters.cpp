@@ -20,6 +20,7 @@
 #include "vxmlcore.h"
 
 namespace {
+namespace trans_filters {
 
 enum TransFilterKind : uint8_t {
     kCommon = 0,
@@ -237,10 +238,11 @@ constexpr std::array<mlt_register_callback, sizeof...(I)> MakeInits(std::index_s
 
 constexpr auto kInits = MakeInits(std::make_index_sequence<std::size(kRows)>());
 
+} // namespace trans_filters
 } // namespace
 
 void VXGLVF_RegisterTransfilters(mlt_repository repository, VXGLVF_Registrar registrar)
 {
-    for (size_t i = 0; i < std::size(kRows); ++i)
-        registrar(repository, mlt_service_transfilter_type, kRows[i].id, kInits[i]);
+    for (size_t i = 0; i < std::size(trans_filters::kRows); ++i)
+        registrar(repository, mlt_service_transfilter_type, trans_filters::kRows[i].id, trans_filters::kInits[i]);
 }

@@ -26,6 +26,7 @@
 #include "vxmlcore.h"
 
 namespace {
+namespace transition_service {
 
 constexpr int kTransitionCount = 39;
 
@@ -412,11 +413,12 @@ constexpr std::array<mlt_register_callback, sizeof...(I)> MakeInits(std::index_s
 
 constexpr auto kInits = MakeInits(std::make_index_sequence<kTransitionCount>());
 
+} // namespace transition_service
 } // namespace
 
 void VXGLVF_RegisterTransitions(mlt_repository repository, VXGLVF_Registrar registrar)
 {
     const auto rows = VXGLVF_TransitionRows();
-    for (size_t i = 0; i < rows.size() && i < kInits.size(); ++i)
-        registrar(repository, mlt_service_transition_type, rows[i].id, kInits[i]);
+    for (size_t i = 0; i < rows.size() && i < transition_service::kInits.size(); ++i)
+        registrar(repository, mlt_service_transition_type, rows[i].id, transition_service::kInits[i]);
 }
