@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "FastPng.h"
 #include "VXLog.h"
 #include "scenes/ShotDatabases.h"
 #include "scenes/ShotEngine.h"
@@ -96,7 +97,7 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
         if (picture.isNull())
             continue;
         const QString path = QStringLiteral("%1/%2-%3.png").arg(out).arg(QString::fromStdString(entry.name)).arg(n++);
-        ok = picture.save(path, "PNG") && ok;
+        ok = UI_SavePngFast(picture, path) && ok;
         gdi::RECT rect {};
         ui::GetWindowRect(hwnd, &rect);
         if (ui::IsWindowVisible(hwnd))
@@ -104,9 +105,11 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
     }
     painter.end();
     const QString stem = QStringLiteral("%1/%2").arg(out).arg(QString::fromStdString(entry.name));
-    ok = desktop.save(stem + QStringLiteral("-desktop.png"), "PNG") && ok;
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen())
-        ok = QGuiApplication::primaryScreen()->grabWindow(0).save(stem + QStringLiteral("-screen.png"), "PNG") && ok;
+    ok = UI_SavePngFast(desktop, stem + QStringLiteral("-desktop.png")) && ok;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen()) {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        ok = UI_SavePngFast(screen, stem + QStringLiteral("-screen.png")) && ok;
+    }
     if (!ok)
         std::fprintf(stderr, "uishot: cannot write the pictures of %s into %s\n", entry.name.c_str(),
                      qPrintable(out));
