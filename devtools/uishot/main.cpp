@@ -29,6 +29,7 @@
 #include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
+#include "ui/Timers.h"
 #include "ui/Window.h"
 #include "ui/kit/VisualManager.h"
 #include "ui/testkit/TestKit.h"
@@ -65,15 +66,23 @@ bool ParseOptions(int argc, char** argv, Options& options)
                             options.scale <= 3.0);
 }
 
-// Lets posted messages, worker frames and Qt's own events settle.
-void Settle(int milliseconds)
+// Runs what the scene has made due: posted messages, Qt's events, paints,
+// and the timers that fall due within the window (a deferred layout, the
+// first frames of an animation). It sleeps only until the next such timer,
+// not for the rest of the window: the scenes that wait for a worker wait in
+// BeforeShot for what they need.
+void Settle(std::chrono::milliseconds window)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
+    const auto until = std::chrono::steady_clock::now() + window;
+    for (;;) {
         QCoreApplication::processEvents();
-        ui::testkit::DrainPosted();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < until);
+        if (ui::testkit::DrainPosted() > 0)
+            continue;
+        const std::chrono::milliseconds next(ui::detail::MsUntilNextTimer());
+        if (next.count() < 0 || std::chrono::steady_clock::now() + next >= until)
+            return;
+        std::this_thread::sleep_for(next);
+    }
 }
 
 bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
@@ -83,9 +92,9 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
         std::fprintf(stderr, "uishot: scene %s could not be built\n", entry.name.c_str());
         return false;
     }
-    Settle(50);
+    Settle(std::chrono::milliseconds(50));
     scene->BeforeShot();
-    Settle(50);
+    Settle(std::chrono::milliseconds(50));
 
     QImage desktop(kDesktopWidth, kDesktopHeight, QImage::Format_ARGB32_Premultiplied);
     desktop.fill(kDesktopColor);
@@ -166,7 +175,7 @@ int main(int argc, char** argv)
         ZE_ReleaseShotDatabases();
         ZE_ReleaseShotEngine();
         ZE_ReleaseShotMedia(); // the engine held its files open
-        Settle(10);
+        Settle(std::chrono::milliseconds(10));
     }
     ui::kit::VisualManager::SetInstance(nullptr);
     ZE_ReleaseUIFontCache();
