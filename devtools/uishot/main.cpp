@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "FastPng.h"
 #include "VXLog.h"
 #include "scenes/ShotDatabases.h"
 #include "scenes/ShotEngine.h"
@@ -28,6 +29,7 @@
 #include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
+#include "ui/Timers.h"
 #include "ui/Window.h"
 #include "ui/kit/VisualManager.h"
 #include "ui/testkit/TestKit.h"
@@ -64,15 +66,23 @@ bool ParseOptions(int argc, char** argv, Options& options)
                             options.scale <= 3.0);
 }
 
-// Lets posted messages, worker frames and Qt's own events settle.
-void Settle(int milliseconds)
+// Runs what the scene has made due: posted messages, Qt's events, paints,
+// and the timers that fall due within the window (a deferred layout, the
+// first frames of an animation). It sleeps only until the next such timer,
+// not for the rest of the window: the scenes that wait for a worker wait in
+// BeforeShot for what they need.
+void Settle(std::chrono::milliseconds window)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    do {
+    const auto until = std::chrono::steady_clock::now() + window;
+    for (;;) {
         QCoreApplication::processEvents();
-        ui::testkit::DrainPosted();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } while (std::chrono::steady_clock::now() < until);
+        if (ui::testkit::DrainPosted() > 0)
+            continue;
+        const std::chrono::milliseconds next(ui::detail::MsUntilNextTimer());
+        if (next.count() < 0 || std::chrono::steady_clock::now() + next >= until)
+            return;
+        std::this_thread::sleep_for(next);
+    }
 }
 
 bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
@@ -82,9 +92,9 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
         std::fprintf(stderr, "uishot: scene %s could not be built\n", entry.name.c_str());
         return false;
     }
-    Settle(50);
+    Settle(std::chrono::milliseconds(50));
     scene->BeforeShot();
-    Settle(50);
+    Settle(std::chrono::milliseconds(50));
 
     QImage desktop(kDesktopWidth, kDesktopHeight, QImage::Format_ARGB32_Premultiplied);
     desktop.fill(kDesktopColor);
@@ -96,7 +106,7 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
         if (picture.isNull())
             continue;
         const QString path = QStringLiteral("%1/%2-%3.png").arg(out).arg(QString::fromStdString(entry.name)).arg(n++);
-        ok = picture.save(path, "PNG") && ok;
+        ok = UI_SavePngFast(picture, path) && ok;
         gdi::RECT rect {};
         ui::GetWindowRect(hwnd, &rect);
         if (ui::IsWindowVisible(hwnd))
@@ -104,9 +114,11 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
     }
     painter.end();
     const QString stem = QStringLiteral("%1/%2").arg(out).arg(QString::fromStdString(entry.name));
-    ok = desktop.save(stem + QStringLiteral("-desktop.png"), "PNG") && ok;
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen())
-        ok = QGuiApplication::primaryScreen()->grabWindow(0).save(stem + QStringLiteral("-screen.png"), "PNG") && ok;
+    ok = UI_SavePngFast(desktop, stem + QStringLiteral("-desktop.png")) && ok;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && QGuiApplication::primaryScreen()) {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        ok = UI_SavePngFast(screen, stem + QStringLiteral("-screen.png")) && ok;
+    }
     if (!ok)
         std::fprintf(stderr, "uishot: cannot write the pictures of %s into %s\n", entry.name.c_str(),
                      qPrintable(out));
@@ -163,7 +175,7 @@ int main(int argc, char** argv)
         ZE_ReleaseShotDatabases();
         ZE_ReleaseShotEngine();
         ZE_ReleaseShotMedia(); // the engine held its files open
-        Settle(10);
+        Settle(std::chrono::milliseconds(10));
     }
     ui::kit::VisualManager::SetInstance(nullptr);
     ZE_ReleaseUIFontCache();

@@ -46,6 +46,8 @@
 #include "ZEPopupMenu.h"
 #include "ZEUIFont.h"
 #include "ui/kit/PopupMenu.h"
+#include "ui/MessageLoop.h"
+#include "ui/Timers.h"
 #include "ui/Window.h"
 #include "ui/testkit/TestKit.h"
 
@@ -240,22 +242,34 @@ public:
         dock->SetHScrollPos(0, true);
         return true;
     }
-    // The clip pictures and waveforms come from the thumbnail maker's worker.
+    // The clip pictures and waveforms come from the thumbnail maker's worker,
+    // each as a message it posts: the wait sleeps until the next message (a
+    // thread timer ends it after a minute) instead of spinning a core that
+    // the worker needs.
     void BeforeShot() override
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < end) {
-            ui::testkit::DrainPosted();
-            bool waiting = false;
+        const auto waiting = [this] {
             for (int kind : {0, 1})
                 for (CZETrackListCtrl* row : Rows()->GetRows(kind))
                     for (int i = 0; i < row->GetItemCount(); ++i)
                         if (CZETrackItem* item = row->GetTrackItem(i))
-                            waiting |= (item->m_nItemFlags & ZE_ITEM_THUMB_WANTED) != 0;
-            if (!waiting)
+                            if (item->m_nItemFlags & ZE_ITEM_THUMB_WANTED)
+                                return true;
+            return false;
+        };
+        ui::testkit::DrainPosted();
+        const uintptr_t limit = ui::SetTimer(nullptr, 0, 60000, nullptr);
+        ui::MSG msg {};
+        while (waiting()) {
+            if (!ui::GetMessage(&msg, nullptr, 0, 0)) {
+                ui::PostQuitMessage(int(msg.wParam)); // for the loop that runs the tool
                 break;
-            std::this_thread::yield();
+            }
+            if (msg.message == ui::WM_TIMER && !msg.hwnd && msg.wParam == limit)
+                break;
+            ui::PreTranslateAndDispatch(&msg);
         }
+        ui::KillTimer(nullptr, limit);
         ui::testkit::DrainPosted();
     }
 };
