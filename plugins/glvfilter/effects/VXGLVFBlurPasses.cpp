@@ -7,15 +7,16 @@
 #include "VXGLVFChain.h"
 #include "VXGLVFSourceText.h"
 
-CVXGLVFBlurPassEffect::CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis)
-    : m_blur(blur), m_nAxis(axis == 0 ? 0 : 1)
+CVXGLVFBlurPassEffect::CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis,
+                                             const CVXGLVFBlurPassEffect* first)
+    : m_blur(blur), m_nAxis(axis == 0 ? 0 : 1), m_first(m_nAxis == 1 ? first : nullptr)
 {
     // The class's flags (its output through a texture) and its input in a
     // texture of its own, in linear light: the fetches between two texels
     // must blend linear values (the input in its own curve would darken an
     // edge on one side), and the conversions and effects before the blur
     // are drawn once rather than again at every read.
-    m_nFlags = blur.GetFlags() | VXGLVF_EF_TEX_INPUTS;
+    m_nFlags = blur.GetFlags() | VXGLVF_EF_TEX_INPUTS | VXGLVF_EF_CHANGES_SIZE | VXGLVF_EF_VIRTUAL_SIZE;
     BindUniform(EVXGLVF_U_VEC2, "u_step", m_step);
     BindUniform(EVXGLVF_U_INT, "u_count", &m_taps.count);
     BindFloatArray("u_taps", m_taps.values, static_cast<int32_t>(std::size(m_taps.values)));
@@ -28,8 +29,39 @@ int CVXGLVFBlurPassEffect::GetAlphaHandling() const
 
 void CVXGLVFBlurPassEffect::InformInputSize(int index, const STVXGLVF_SIZE& size)
 {
-    if (index == 0)
-        m_input = size;
+    if (index != 0)
+        return;
+    m_input = size;
+    // Decided once a frame, before either pass draws: the vertical pass and
+    // the enlargement follow the horizontal pass's choice. Even sizes only:
+    // each pixel of the half then sits on the line between two of the
+    // whole's, where the taps expect it.
+    if (!m_first) {
+        m_bHalved = size.width >= 2 && size.height >= 2 && size.width % 2 == 0 && size.height % 2 == 0 &&
+                    std::min(Deviation(size, 0), Deviation(size, 1)) >= kVXGLVF_BlurHalveFrom;
+    }
+}
+
+void CVXGLVFBlurPassEffect::GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const
+{
+    if (m_first) {
+        real = m_input;
+        virtualSize = m_first->m_input.IsEmpty() ? m_input : m_first->m_input;
+        return;
+    }
+    real = m_bHalved ? STVXGLVF_SIZE{m_input.width / 2, m_input.height / 2} : m_input;
+    virtualSize = real;
+}
+
+float CVXGLVFBlurPassEffect::Deviation(const STVXGLVF_SIZE& drawn, int axis) const
+{
+    const int32_t* intensity = m_blur.Int("u_intensity");
+    const float* resolution = m_blur.Vec("u_resolution");
+    const float none[2] = {0.0f, 0.0f};
+    const uint32_t sizes[2] = {drawn.width, drawn.height};
+    return drawn.IsEmpty() ? 0.0f
+                           : VXGLVF_BlurDeviation(intensity ? *intensity : 0, resolution ? resolution : none, sizes,
+                                                  axis);
 }
 
 const std::string* CVXGLVFBlurPassEffect::GetShaderSource(std::string& key)
@@ -44,14 +76,16 @@ void CVXGLVFBlurPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
 {
     (void)phase;
     (void)unit;
-    const int32_t* intensity = m_blur.Int("u_intensity");
-    const float* resolution = m_blur.Vec("u_resolution");
-    const float none[2] = {0.0f, 0.0f};
-    const uint32_t drawn[2] = {m_input.width, m_input.height};
-    const float sigma = m_input.IsEmpty() ? 0.0f
-                                          : VXGLVF_BlurDeviation(intensity ? *intensity : 0,
-                                                                 resolution ? resolution : none, drawn, m_nAxis);
-    VXGLVF_BlurTaps(sigma, m_taps);
+    // The vertical pass of a halved blur reads the halved picture; its
+    // deviation is the whole picture's, less what the halving adds.
+    const STVXGLVF_SIZE& whole = m_first && !m_first->m_input.IsEmpty() ? m_first->m_input : m_input;
+    float sigma = Deviation(whole, m_nAxis);
+    if (IsHalved()) {
+        float deviations[2];
+        VXGLVF_HalvedBlurDeviations(sigma, deviations);
+        sigma = deviations[m_nAxis];
+    }
+    VXGLVF_BlurTaps(sigma, m_taps, m_nAxis == 0 && IsHalved());
     m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / static_cast<float>(m_input.width) : 0.0f;
     m_step[1] = m_nAxis == 1 && m_input.height ? 1.0f / static_cast<float>(m_input.height) : 0.0f;
 }
@@ -61,8 +95,9 @@ bool VXGLVF_SplitBlur(CVXGLVFChain& chain, CVXGLVFNode& node, CVXGLVFCatalogEffe
     std::string source;
     if (!VXGLVF_AppendPackSource(source, blur.Row().shader))
         return false;
-    CVXGLVFNode* horizontal = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 0));
-    CVXGLVFNode* vertical = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 1));
+    auto* first = new CVXGLVFBlurPassEffect(blur, 0);
+    CVXGLVFNode* horizontal = chain.AddEffect(first);
+    CVXGLVFNode* vertical = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 1, first));
     CVXGLVFNode::Connect(horizontal, vertical);
     for (CVXGLVFNode* input : node.m_incoming) {
         std::replace(input->m_outgoing.begin(), input->m_outgoing.end(), &node, horizontal);

@@ -4,8 +4,11 @@
 // pixel (taps in VXGLVFBlurTaps.h) where one pass over the whole kernel
 // would need every texel of its disc. Added to a chain, the class's node
 // gives its place to the two passes, which read the class's values (the
-// service refreshes the class, not the passes). Rendering thread, under the
-// manager mutex.
+// service refreshes the class, not the passes). From a deviation of
+// kVXGLVF_BlurHalveFrom texels the horizontal pass draws half the picture's
+// size and the vertical pass's consumer enlarges its picture back
+// (VXGLVFBlurTaps.h); the pair decides per frame. Rendering thread, under
+// the manager mutex.
 #pragma once
 
 #include "VXGLVFBlurTaps.h"
@@ -18,12 +21,17 @@ public:
     static constexpr int kTypeId = 1045;
 
     // axis 0 horizontal, 1 vertical; blur outlives the pass (its node stays
-    // in the chain, disabled).
-    CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis);
+    // in the chain, disabled). first: the vertical pass's horizontal pass,
+    // which outlives it in the same chain; null for the horizontal pass.
+    CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis, const CVXGLVFBlurPassEffect* first = nullptr);
 
     int GetTypeId() const override { return kTypeId; }
     int GetAlphaHandling() const override;
     void InformInputSize(int index, const STVXGLVF_SIZE& size) override;
+    // The horizontal pass: half its input's size when it halves, else the
+    // input's. The vertical pass: its input's size, seen by its consumer as
+    // the picture's whole size.
+    void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override;
     // Both passes share one program: the axis is a uniform.
     const std::string* GetShaderSource(std::string& key) override;
     // Works out the taps for the blur's current values and the input's size.
@@ -31,10 +39,17 @@ public:
 
     int GetAxis() const { return m_nAxis; }
     const STVXGLVF_BLUR_TAPS& GetTaps() const { return m_taps; }
+    bool IsHalved() const { return m_first ? m_first->m_bHalved : m_bHalved; }
 
 private:
+    // The blur's deviation in texels of the whole picture (drawn that big)
+    // along axis.
+    float Deviation(const STVXGLVF_SIZE& drawn, int axis) const;
+
     CVXGLVFCatalogEffect& m_blur;
     const int m_nAxis;
+    const CVXGLVFBlurPassEffect* const m_first;
+    bool m_bHalved = false;
     STVXGLVF_SIZE m_input;
     STVXGLVF_BLUR_TAPS m_taps;
     float m_step[2] = {};

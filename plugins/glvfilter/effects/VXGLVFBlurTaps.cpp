@@ -11,7 +11,7 @@ namespace {
 class TentGaussian {
 public:
     explicit TentGaussian(double sigma) : m_sigma(sigma) {}
-    double At(int j) const
+    double At(double j) const
     {
         const double left = (1.0 - j) * (Cdf(j) - Cdf(j - 1)) + Moment(j) - Moment(j - 1);
         const double right = (1.0 + j) * (Cdf(j + 1) - Cdf(j)) - (Moment(j + 1) - Moment(j));
@@ -43,7 +43,21 @@ float VXGLVF_BlurDeviation(int32_t intensity, const float resolution[2], const u
     return std::isfinite(sigma) && sigma > 0.0f ? sigma : 0.0f;
 }
 
-void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps)
+void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2])
+{
+    // Variances in texels of the whole picture, r = 2 texels to a halved
+    // one: the full-size blur spreads by sigma^2 + 1/6 (the tent of linear
+    // filtering); the halved one by the horizontal pass's s0^2 + 1/6 and the
+    // enlargement's r^2/6 across, by the box of r rows, (r^2 - 1)/12, the
+    // vertical pass's r^2 (s1^2 + 1/6) and the enlargement's r^2/6 down.
+    const double full = double(sigma) * sigma + 1.0 / 6.0;
+    const double across = full - 1.0 / 6.0 - 4.0 / 6.0;
+    const double down = (full - 3.0 / 12.0 - 4.0 / 6.0) / 4.0 - 1.0 / 6.0;
+    deviations[0] = static_cast<float>(std::sqrt(std::max(across, 0.0)));
+    deviations[1] = static_cast<float>(std::sqrt(std::max(down, 0.0)));
+}
+
+void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels)
 {
     constexpr int kMaxPairs = STVXGLVF_BLUR_TAPS::kMaxPairs;
     taps = {};
@@ -54,15 +68,22 @@ void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps)
     const int radius = static_cast<int>(std::ceil(3.0 * deviation)) + 1;
     const int span = std::max(2, (radius + kMaxPairs - 1) / kMaxPairs);
     const TentGaussian kernel(deviation);
-    double total = kernel.At(0);
-    for (int j = 1; j <= radius; ++j)
-        total += 2.0 * kernel.At(j);
-    taps.values[0] = static_cast<float>(kernel.At(0) / total);
-    for (int first = 1; first <= radius; first += span) {
+    // Between texels the nearest texels lie half a texel away on either
+    // side: they pair with their neighbours like the others, and the centre
+    // has no weight of its own. Pairs read about the centre texel instead
+    // would land on every other texel there.
+    const double shift = betweenTexels ? 0.5 : 0.0;
+    const int nearest = betweenTexels ? 0 : 1;
+    const double centre = betweenTexels ? 0.0 : kernel.At(0);
+    double total = centre;
+    for (int j = nearest; j <= radius; ++j)
+        total += 2.0 * kernel.At(j + shift);
+    taps.values[0] = static_cast<float>(centre / total);
+    for (int first = nearest; first <= radius; first += span) {
         double sum = 0.0, moment = 0.0;
         for (int j = first; j < first + span && j <= radius; ++j) {
-            sum += kernel.At(j);
-            moment += j * kernel.At(j);
+            sum += kernel.At(j + shift);
+            moment += (j + shift) * kernel.At(j + shift);
         }
         if (!(sum > 0.0))
             break;

@@ -27,6 +27,24 @@ struct STVXGLVF_BLUR_TAPS {
 // frame size under one pixel takes the drawn picture's own.
 float VXGLVF_BlurDeviation(int32_t intensity, const float resolution[2], const uint32_t drawn[2], int axis);
 
+// From this deviation (texels of the drawn picture, on its shorter axis) up
+// the blur runs on half the picture's size: the horizontal pass reads every
+// other column and averages each two rows, the vertical pass blurs that, and
+// its consumer enlarges it by linear filtering. A fifth of the fetches on a
+// quarter of the pixels; below it the halving's box and the enlargement's
+// tent would soften the picture more than the deviation asks for.
+inline constexpr float kVXGLVF_BlurHalveFrom = 3.5f;
+
+// The deviations of the passes of a blur of deviation sigma texels drawn on
+// half the picture's size: [0] the horizontal pass's, in texels of the whole
+// picture, [1] the vertical pass's, in texels of the halved one. Each is
+// less than sigma by what the halving's two-row box and the enlargement's
+// tent add, so the whole spreads by sqrt(sigma^2 + 1/6) texels as the blur
+// at full size does.
+void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2]);
+
 // The taps of a Gaussian of deviation sigma texels; none (the centre at
-// weight 1) below a thousandth of a texel.
-void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps);
+// weight 1) below a thousandth of a texel. betweenTexels: the pixel drawn
+// sits on the line between two texels (the halving horizontal pass reads
+// the whole picture at every other column's right edge).
+void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels = false);

@@ -4293,7 +4293,9 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Video.Wall.01", .order = 59, .defaults = kDefaultsVideoWall01, .reads = kReadsVideoWall01}},
     {.key = "VideoWall02", .typeId = 76, .shader = "effects/video/video_wall_02.frag", .uniforms = kUniformsVideoWall02, .ctorArgs = true,
      .service = {.id = "VXGLVF.Video.Wall.02", .order = 60, .defaults = kDefaultsVideoWall02, .reads = kReadsVideoWall02}},
-    {.key = "VignetteCircle", .typeId = 112, .shader = "overlays/vignette/vignette_circle.frag", .uniforms = kUniformsVignetteCircle,
+    // Reads its input only at the pixel it draws: drawn in its consumer's pass rather than a picture of its own.
+    {.key = "VignetteCircle", .typeId = 112, .shader = "overlays/vignette/vignette_circle.frag", .flags = 0x101,
+     .uniforms = kUniformsVignetteCircle,
      .service = {.id = "VXGLVF.Vignette.Circle", .order = 101, .defaults = kDefaultsVignetteCircle, .reads = kReadsVignetteCircle}},
     {.key = "Warhol", .typeId = 84, .shader = "effects/art/warhol.frag", .uniforms = kUniformsWarhol,
      .service = {.id = "VXGLVF.Warhol", .order = 69, .defaults = kDefaultsWarhol, .reads = kReadsWarhol}},

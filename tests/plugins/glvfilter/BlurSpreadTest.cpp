@@ -24,6 +24,18 @@ protected:
     {
         return Render("Blur", {{"u_intensity", std::to_string(intensity)}}, in);
     }
+    // A black half and a white half, the edge between the left and right
+    // halves (across) or the top and bottom ones.
+    static LookPicture Step(bool across)
+    {
+        LookPicture step(kSpreadWidth, kSpreadHeight);
+        for (int y = 0; y < kSpreadHeight; ++y)
+            for (int x = 0; x < kSpreadWidth; ++x) {
+                const int v = (across ? x >= kSpreadWidth / 2 : y >= kSpreadHeight / 2) ? 255 : 0;
+                step.Set(x, y, v, v, v);
+            }
+        return step;
+    }
 };
 
 TEST_F(BlurSpread, FlatPictureStaysFlat)
@@ -47,6 +59,33 @@ double SpreadMean(const LookPicture& p, bool across, int i)
     return sum / (length * 3 / 4 - length / 4);
 }
 
+struct EdgeSpread {
+    double sum = 0.0;      // the rises' total: 1 when the blur keeps the levels
+    double spread = 0.0;   // the rises' deviation about the edge, in pixels
+    double expected = 0.0; // the deviation with the tent of the linear filter
+    int reach = 0;         // how far from the edge the rises were summed
+};
+
+// The rise between neighbours is the kernel's weight at that distance from
+// the edge: its spread is the deviation, with the tent of the linear filter
+// between texels (a variance of 1/6).
+EdgeSpread MeasureSpread(const LookPicture& out, bool across, int intensity)
+{
+    const int edge = (across ? kSpreadWidth : kSpreadHeight) / 2; // the first bright line
+    const double sigma = 15.0 * intensity / 100.0 * kSpreadHeight / 1080.0;
+    EdgeSpread result;
+    result.expected = std::sqrt(sigma * sigma + 1.0 / 6.0);
+    result.reach = static_cast<int>(std::ceil(4.0 * sigma)) + 2;
+    double moment = 0.0;
+    for (int d = -result.reach; d <= result.reach; ++d) {
+        const double rise = SpreadMean(out, across, edge + d) - SpreadMean(out, across, edge + d - 1);
+        result.sum += rise;
+        moment += rise * d * d;
+    }
+    result.spread = std::sqrt(moment / result.sum);
+    return result;
+}
+
 TEST_F(BlurSpread, StepEdgeSpreadsSymmetricallyByTheDeviation)
 {
     const struct {
@@ -56,32 +95,34 @@ TEST_F(BlurSpread, StepEdgeSpreadsSymmetricallyByTheDeviation)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.across ? "left to right" : "top to bottom") + " at " +
                      std::to_string(c.intensity));
-        LookPicture step(kSpreadWidth, kSpreadHeight);
-        for (int y = 0; y < kSpreadHeight; ++y)
-            for (int x = 0; x < kSpreadWidth; ++x) {
-                const int v = (c.across ? x >= kSpreadWidth / 2 : y >= kSpreadHeight / 2) ? 255 : 0;
-                step.Set(x, y, v, v, v);
-            }
-        const LookPicture out = Blur(step, c.intensity);
-        const int edge = (c.across ? kSpreadWidth : kSpreadHeight) / 2; // the first bright line
-        const double sigma = 15.0 * c.intensity / 100.0 * kSpreadHeight / 1080.0;
-        // The rise between neighbours is the kernel's weight at that
-        // distance from the edge: its spread is the deviation, with the
-        // tent of the linear filter between texels (a variance of 1/6).
-        const double spread = std::sqrt(sigma * sigma + 1.0 / 6.0);
-        const int reach = static_cast<int>(std::ceil(4.0 * sigma)) + 2;
-        double sum = 0.0, moment = 0.0;
-        for (int d = -reach; d <= reach; ++d) {
-            const double rise = SpreadMean(out, c.across, edge + d) - SpreadMean(out, c.across, edge + d - 1);
-            sum += rise;
-            moment += rise * d * d;
-        }
-        EXPECT_NEAR(sum, 1.0, 0.01);
-        EXPECT_NEAR(std::sqrt(moment / sum), spread, spread * 0.06);
+        const LookPicture out = Blur(Step(c.across), c.intensity);
+        const EdgeSpread measured = MeasureSpread(out, c.across, c.intensity);
+        EXPECT_NEAR(measured.sum, 1.0, 0.01);
+        EXPECT_NEAR(measured.spread, measured.expected, measured.expected * 0.06);
+        const int edge = (c.across ? kSpreadWidth : kSpreadHeight) / 2;
+        const int reach = measured.reach;
         // Either side mirrors the other about the edge.
         for (int d = 0; d <= reach; ++d)
             EXPECT_NEAR(SpreadMean(out, c.across, edge + d) + SpreadMean(out, c.across, edge - 1 - d), 1.0, 0.01) << d;
     }
+}
+
+// From a deviation of 3.5 pixels the blur draws half the picture's size
+// and enlarges the result; the passes' deviations take off what the halving's
+// box and the enlargement's tent add, so the edge spreads as the full-size
+// blur's within 3 % down to that deviation (the halving left uncorrected
+// spreads it 4 % wider there; taps about a texel's centre rather than the
+// line between two, 4 to 8 % wider across).
+TEST_F(BlurSpread, HalvedBlurSpreadsAsTheFullSizeBlur)
+{
+    for (bool across : {true, false})
+        for (int intensity : {47, 60, 100}) { // deviations 3.5, 4.5 and 7.5 pixels
+            SCOPED_TRACE(std::string(across ? "left to right" : "top to bottom") + " at " +
+                         std::to_string(intensity));
+            const EdgeSpread measured = MeasureSpread(Blur(Step(across), intensity), across, intensity);
+            EXPECT_NEAR(measured.sum, 1.0, 0.01);
+            EXPECT_NEAR(measured.spread, measured.expected, measured.expected * 0.03);
+        }
 }
 
 } // namespace
