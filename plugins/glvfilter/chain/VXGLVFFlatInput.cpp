@@ -42,6 +42,7 @@ CVXGLVFFlatInput::CVXGLVFFlatInput(int32_t pixelFormat, int32_t fixup, uint32_t 
 {
     m_nFlags = VXGLVF_EF_SRGB_PRIMARIES | VXGLVF_EF_SINGLE_TEXTURE | VXGLVF_EF_OWN_PHASE;
     BindUniform(EVXGLVF_U_SAMPLER, "Tex", &m_nTexUnit);
+    BindUniform(EVXGLVF_U_INT, "FlipRows", &m_bFlipRows);
 }
 
 int CVXGLVFFlatInput::GetAlphaHandling() const
@@ -76,6 +77,8 @@ void CVXGLVFFlatInput::SetInputOption(int option, int value)
         m_bNeedsMipmaps = value;
     else if (option == VXGLVF_OPT_OUTPUT_LINEAR_GAMMA)
         m_bOutputLinearGamma = value;
+    else if (option == VXGLVF_OPT_FLIP_ROWS)
+        m_bFlipRows = value ? 1 : 0;
 }
 
 void CVXGLVFFlatInput::SetPixelData(const void* pixels)

@@ -56,6 +56,7 @@ private:
     int32_t m_nPixelFormat;
     int32_t m_nFixup;
     int32_t m_nTexUnit = 0;
+    int32_t m_bFlipRows = 0; // VXGLVF_OPT_FLIP_ROWS, for the next draw
     CVXGLVFRendPool* m_pPool; // not owned
     VXGLVFPooledTex m_texture;
     int32_t m_nRowLength;

@@ -422,6 +422,44 @@ TEST_F(ChainRender, OutputRectangleCurvesAndPrimaries)
     }
 }
 
+// A flat input read where it is drawn keeps its rows the right way up, in the
+// last phase alone and beside the picture of an earlier phase (which that
+// phase reads in GL's row order): the same picture as through a phase of its own.
+TEST_F(ChainRender, FlatInputReadWhereDrawnKeepsItsRows)
+{
+    FlatPicture striped(kChainWidth, kChainHeight, 0, 0, 0, 255);
+    std::fill(striped.pixels.begin(), striped.pixels.begin() + striped.pixels.size() / 4, 255); // top rows white
+    const FlatPicture black(kChainWidth, kChainHeight, 0, 0, 0, 255);
+    const auto render = [&](bool besideAPhase, bool ownPhase) {
+        auto chain = MakeChain();
+        const int curve = VXGLVF_GAMMA_SRGB;
+        CVXGLVFNode* node = chain->AddEffect(besideAPhase ? static_cast<CVXGLVFEffect*>(new MeanTestEffect)
+                                                          : new MultiplyTestEffect(1.0f));
+        CVXGLVFNode::Connect(
+            chain->AddInput(new ReportingInput(striped, VXGLVF_CS_REC709, curve, ownPhase, Manager()->GetRendPool())),
+            node);
+        if (besideAPhase)
+            CVXGLVFNode::Connect(
+                chain->AddInput(new ReportingInput(black, VXGLVF_CS_REC709, curve, true, Manager()->GetRendPool())),
+                node);
+        EXPECT_TRUE(chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr));
+        RenderTarget target(kChainWidth, kChainHeight);
+        EXPECT_TRUE(chain->RenderToTarget(target.FrameBuffer(), 0, 0, kChainWidth, kChainHeight));
+        return target.Read();
+    };
+    for (bool besideAPhase : {false, true}) {
+        SCOPED_TRACE(besideAPhase ? "beside an earlier phase" : "alone in the last phase");
+        const std::vector<uint8_t> through = render(besideAPhase, true);
+        const std::vector<uint8_t> direct = render(besideAPhase, false);
+        ASSERT_EQ(direct.size(), through.size());
+        ASSERT_NE(through.front(), through[through.size() - 4]); // the stripe shows: first and last red differ
+        int wrong = 0;
+        for (size_t i = 0; i < direct.size(); ++i)
+            wrong += std::abs(direct[i] - through[i]) > 1;
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // Fitting keeps the side that is wide for the aspect and derives the other.
 TEST_F(ChainRender, FitSizeKeepsTheAspect)
 {
