@@ -17,18 +17,24 @@
 // program. The raster module serves "VXDRENDER.Mem" (MLT's "color" producer
 // stands in without it). Run with
 // --benchmark_enable_random_interleaving=true so that ours and the peers
-// alternate within one run. The scaled pair exports a 720p clip into the
-// 1080p output (ffmpeg with its "scale" filter). The journey case is the
-// user journey's export: a 720p clip with a blur in the 1080p25 project,
-// exported at 1280x720 and 30 fps, 2 s of it (no peer: timed before and
-// after a change).
+// alternate within one run. The scaled pair exports a 720p testsrc2 clip
+// scaled into the 1080p output, then a 1 s cross-fade into a 1080p
+// smptehdbars clip, 10 s in all: ours puts the two 5 s cuts on one track and
+// the timeline's "Fade" transition filter (kind 1, "VXGLVF.Fade") across the
+// cut, 25 frames centred on it as the timeline places one dropped on a cut
+// (the outgoing clip's last frame held past the cut, the incoming one's
+// first before it; the sound cuts over); ffmpeg scales and joins the clips
+// with "xfade" (fade, 1 s) and their sound with "acrossfade", the clips
+// trimmed so that its fade covers the same 25 frames of the 250. The
+// journey case is the user journey's export: a 720p clip with a blur in the
+// 1080p25 project, exported at 1280x720 and 30 fps, 2 s of it (no peer:
+// timed before and after a change).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -44,6 +50,7 @@
 #include "VXHostFacts.h"
 #include "VXGLController.h"
 #include "VXMIFilter.h"
+#include "VXMITransFilter.h"
 #include "VXMIProfile.h"
 #include "VXMultiTrack.h"
 #include "VXPreviewEngine.h"
@@ -141,20 +148,42 @@ const std::vector<std::string> kMeltOptions = {
     "acodec=aac", "ab=128000", "movflags=+faststart"};
 
 // One engine case: the clip's size, the effects on it, the output's size
-// and rate (0 keeps the project's).
+// and rate (0 keeps the project's); with a second clip (a 1080p lavfi
+// source), each takes half the frames with a cross-fade across the cut.
 struct EngineCase {
     const char* clipSize;
-    std::vector<const char*> effects;
+    std::vector<const char*> effects = {};
     int width = 1920, height = 1080;
     double rate = 0;
     const char* target = nullptr;
     int frames = kFrames;
+    const char* second = nullptr;
 };
+
+// The cross-fade's frames across a cut: the timeline's default placement of
+// a transition filter dropped on a cut between two long clips, length frames
+// centred on it, the odd frame before it.
+constexpr int kFadeFrames = 25;
+constexpr int FadeIn(int cut) { return cut + kFadeFrames / 2 - kFadeFrames; }
+constexpr int FadeOut(int cut) { return cut + kFadeFrames / 2 - 1; }
+
+// The clip of file on the profile as the engine opens one, or null.
+CVXRProducer* OpenClip(CVXMIProfile* profile, const std::string& file)
+{
+    auto* producer = new CVXRProducer();
+    CVXString resource;
+    CVXRProducer::MakeProducerResource(resource, file.c_str(), EVX_OBJ_VIDEO, 0.0f, nullptr);
+    if (producer->Open(profile, resource.GetBuffer(), EVX_OBJ_VIDEO))
+        return producer;
+    producer->Release();
+    return nullptr;
+}
 
 void ExportEngine(benchmark::State& state, const EngineCase& c)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string clip = vxbench::Media("testsrc2", c.clipSize);
+    const std::string secondClip = c.second ? vxbench::Media(c.second) : std::string();
     if (const char* why = vxbench::StartCore(); why || !VXI_CreateResLoader()) {
         state.SkipWithError(why ? why : "the resource loader did not start");
         return;
@@ -182,11 +211,8 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
         CVXMIProfile* profile = controller->GetPreviewProfile();
         controller->SetManagerFilter(new CVXMIFilter(profile, "VXGLVFilter"));
         auto timeline = std::make_unique<CVXMultiTrack>(profile, &CVXVirtualTractor::Make);
-        auto* producer = new CVXRProducer();
-        CVXString resource;
-        CVXRProducer::MakeProducerResource(resource, clip.c_str(), EVX_OBJ_VIDEO, 0.0f, nullptr);
-        if (!producer->Open(profile, resource.GetBuffer(), EVX_OBJ_VIDEO)) {
-            producer->Release();
+        CVXRProducer* producer = OpenClip(profile, clip);
+        if (!producer) {
             state.SkipWithError("the clip did not open");
             return;
         }
@@ -197,8 +223,32 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
             return;
         }
         std::unique_ptr<CVXTrack> track(timeline->AddTrack(1));
-        track->AppendClip(producer, 0, c.frames - 1);
+        const int cut = c.second ? c.frames / 2 : c.frames;
+        track->AppendClip(producer, 0, cut - 1);
         producer->Release();
+        // The second clip and the cross-fade as the engine's interface puts
+        // a transition filter on a track (CVXIFHandler::InsertTransFilter):
+        // the service of kind 1 with its section, inserted at its place.
+        std::unique_ptr<CVXMITransFilter> fade;
+        if (c.second) {
+            CVXRProducer* next = OpenClip(profile, secondClip);
+            if (!next) {
+                state.SkipWithError("the second clip did not open");
+                return;
+            }
+            track->AppendClip(next, 0, c.frames - cut - 1);
+            next->Release();
+            fade = std::make_unique<CVXMITransFilter>(profile, "VXGLVF.Fade", nullptr);
+            if (!fade->GetTransFilterHandle()) {
+                state.SkipWithError("the transition filter service is missing");
+                return;
+            }
+            fade->SetSection(FadeIn(cut), FadeOut(cut));
+            if (!track->InsertTransFilter(fade.get(), 0)) {
+                state.SkipWithError("the transition filter was refused");
+                return;
+            }
+        }
         CVXTractor* tractor = timeline->GetTractor();
         tractor->SetBaseLength(tractor->GetContentLength(0));
         controller->ShowProducer(CVXRTRTorProcucer::GetTractorProducer(tractor));
@@ -222,6 +272,7 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
         controller.reset();
         track.reset();
         timeline.reset();
+        fade.reset();
         filters.clear();
     }
 }
@@ -236,39 +287,65 @@ void BM_ExportEngineThreeEffects(benchmark::State& state)
                          .effects = {std::begin(vxbench::kEffects), std::end(vxbench::kEffects)},
                          .target = "engine-effects.mp4"});
 }
-// A 720p clip scaled into the 1080p output (no effect).
+// A 720p clip scaled into the 1080p output, cross-faded into a 1080p one.
 void BM_ExportEngineScaled(benchmark::State& state)
 {
-    ExportEngine(state, {.clipSize = "1280x720", .target = "engine-scaled.mp4"});
+    ExportEngine(state, {.clipSize = "1280x720", .target = "engine-scaled.mp4", .second = "smptehdbars"});
 }
 void BM_ExportEngineJourney(benchmark::State& state)
 {
     ExportEngine(state, {"1280x720", {"VXGLVF.Blur"}, 1280, 720, 30.0, "engine-journey.mp4", 50});
 }
 
-void ExportFfmpeg(benchmark::State& state, const char* size, bool effects = false)
+void TimeFfmpeg(benchmark::State& state, const std::vector<std::string>& args)
 {
-    const std::string clip = vxbench::Media("testsrc2", size);
-    const bool scaled = std::strcmp(size, "1920x1080") != 0;
-    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-i", clip};
-    if (scaled || effects)
-        args.insert(args.end(), {"-vf", scaled ? "scale=1920:1080" : kFfmpegEffects});
-    args.insert(args.end(), {"-c:v", "libx264", "-preset", "fast", "-crf", "23", "-g", "25", "-bf", "2", "-profile:v",
-                             "main", "-8x8dct", "0", "-threads", "0", "-c:a", "aac", "-b:a", "128k", "-movflags",
-                             "+faststart",
-                             Target(scaled ? "ffmpeg-scaled.mp4" : effects ? "ffmpeg-effects.mp4" : "ffmpeg.mp4")});
     for (auto _ : state) {
         const double cpu = CpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
-        vxbench::RunProgram(args);
+        if (!vxbench::RunProgram(args))
+            state.SkipWithError("ffmpeg failed");
         state.SetIterationTime(Seconds(start));
         state.counters["cpu_s"] = CpuSeconds(RUSAGE_CHILDREN) - cpu;
     }
 }
 
-void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state, "1920x1080"); }
-void BM_ExportFfmpegScaled(benchmark::State& state) { ExportFfmpeg(state, "1280x720"); }
-void BM_ExportFfmpegThreeEffects(benchmark::State& state) { ExportFfmpeg(state, "1920x1080", true); }
+// The engine's x264 and AAC options, for ffmpeg.
+const std::vector<std::string> kFfmpegOutput = {
+    "-c:v", "libx264", "-preset", "fast", "-crf", "23", "-g", "25", "-bf", "2", "-profile:v", "main",
+    "-8x8dct", "0", "-threads", "0", "-c:a", "aac", "-b:a", "128k", "-movflags", "+faststart"};
+
+void ExportFfmpeg(benchmark::State& state, bool effects = false)
+{
+    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-i", vxbench::Media("testsrc2")};
+    if (effects)
+        args.insert(args.end(), {"-vf", kFfmpegEffects});
+    args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
+    args.push_back(Target(effects ? "ffmpeg-effects.mp4" : "ffmpeg.mp4"));
+    TimeFfmpeg(state, args);
+}
+
+// The scaled case: each clip trimmed so that the 1 s fade starts on the
+// engine's first faded frame and the two make its 250 frames.
+void ExportFfmpegScaled(benchmark::State& state)
+{
+    constexpr int cut = kFrames / 2;
+    const std::string first = std::to_string(double(FadeIn(cut) + kFadeFrames) / 25);
+    const std::string second = std::to_string(double(kFrames - FadeIn(cut)) / 25);
+    const std::string offset = std::to_string(double(FadeIn(cut)) / 25);
+    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-t", first, "-i",
+                                     vxbench::Media("testsrc2", "1280x720"), "-t", second, "-i",
+                                     vxbench::Media("smptehdbars"), "-filter_complex",
+                                     "[0:v]scale=1920:1080[a];[a][1:v]xfade=transition=fade:duration=1:offset=" +
+                                         offset + ",format=yuv420p[v];[0:a][1:a]acrossfade=d=1[s]",
+                                     "-map", "[v]", "-map", "[s]"};
+    args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
+    args.push_back(Target("ffmpeg-scaled.mp4"));
+    TimeFfmpeg(state, args);
+}
+
+void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state); }
+void BM_ExportFfmpegScaled(benchmark::State& state) { ExportFfmpegScaled(state); }
+void BM_ExportFfmpegThreeEffects(benchmark::State& state) { ExportFfmpeg(state, true); }
 
 void ExportMelt(benchmark::State& state, bool brightness)
 {
