@@ -9,16 +9,20 @@
 # e.g. scripts/export-profile.sh /work/main/build/bench/bin/VXEngineBench 'BM_ExportEngine/' 250
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bench=${1:-$root/build/bench/bin/VXEngineBench}
+bench=$(realpath "${1:-$root/build/bench/bin/VXEngineBench}")
 case=${2:-BM_ExportEngine/}
 frames=${3:-250}
 rate=499
 data=${PROFILE_DATA:-$(mktemp --suffix=.perf)}
 [ -n "${PROFILE_DATA:-}" ] || trap 'rm -f "$data"' EXIT
-(cd "$(dirname "$bench")" && perf record -q -F "$rate" -o "$data" -- "$bench" --benchmark_filter="$case" \
-    --benchmark_repetitions=1 2>&1 | grep -E "^BM_|Error" || true)
+# One export: the cases fix their own repetitions (VX_BENCH_REPEATS), which
+# --benchmark_repetitions does not override. The program runs in its own
+# folder (the modules lie beside it), so its path is made absolute above.
+(cd "$(dirname "$bench")" && VX_BENCH_REPEATS=1 perf record -q -F "$rate" -o "$data" -- "$bench" \
+    --benchmark_filter="$case" 2>&1 | grep -E "^BM_|Error" || true)
 # Percentages alone lose the sample count: read it from the header.
 count=$(perf report -i "$data" --stdio --no-children --sort dso -g none 2>/dev/null | sed -n "s/^# Samples: \([0-9]*\)\([KM]\?\).*/\1 \2/p" | head -1)
+[ -n "$count" ] || { echo "export-profile: perf recorded no samples" >&2; exit 1; }
 perf report -i "$data" --stdio --no-children --sort dso,sym --percent-limit 0 -g none 2>/dev/null |
     python3 -c '
 import re, sys

@@ -8,8 +8,9 @@
 // the engine attaches filters), against ffmpeg transcoding the same clip
 // (with the effects: its "eq", "gblur" and "vignette") and melt rendering it
 // through MLT's avformat consumer, without and with MLT's "brightness", all
-// given the engine's x264 options. Wall
-// time per export; the preview controller runs without a window, with the
+// given the engine's x264 options. Wall time per export, and the CPU
+// seconds of it ("cpu_s": the process's for ours, the program's for the
+// peers); the preview controller runs without a window, with the
 // effects manager filter as the engine sets it ("VXGLVF_INIT" fires when the
 // export starts). The framework core starts as the engine starts it: on the
 // program's module folder, whose "VXCORE.loader" gives every clip the loader
@@ -297,13 +298,14 @@ void BM_ExportEngineJourney(benchmark::State& state)
     ExportEngine(state, {"1280x720", {"VXGLVF.Blur"}, 1280, 720, 30.0, "engine-journey.mp4", 50});
 }
 
-void TimeFfmpeg(benchmark::State& state, const std::vector<std::string>& args)
+// Times a peer's program (ffmpeg, melt): its wall time and CPU seconds.
+void TimeProgram(benchmark::State& state, const std::vector<std::string>& args)
 {
     for (auto _ : state) {
         const double cpu = CpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
         if (!vxbench::RunProgram(args))
-            state.SkipWithError("ffmpeg failed");
+            state.SkipWithError((args.front() + " failed").c_str());
         state.SetIterationTime(Seconds(start));
         state.counters["cpu_s"] = CpuSeconds(RUSAGE_CHILDREN) - cpu;
     }
@@ -321,7 +323,7 @@ void ExportFfmpeg(benchmark::State& state, bool effects = false)
         args.insert(args.end(), {"-vf", kFfmpegEffects});
     args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
     args.push_back(Target(effects ? "ffmpeg-effects.mp4" : "ffmpeg.mp4"));
-    TimeFfmpeg(state, args);
+    TimeProgram(state, args);
 }
 
 // The scaled case: each clip trimmed so that the 1 s fade starts on the
@@ -340,7 +342,7 @@ void ExportFfmpegScaled(benchmark::State& state)
                                      "-map", "[v]", "-map", "[s]"};
     args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
     args.push_back(Target("ffmpeg-scaled.mp4"));
-    TimeFfmpeg(state, args);
+    TimeProgram(state, args);
 }
 
 void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state); }
@@ -355,12 +357,7 @@ void ExportMelt(benchmark::State& state, bool brightness)
         args.insert(args.end(), {"-attach", "brightness", "level=1.2"});
     args.insert(args.end(), {"-consumer", "avformat:" + Target(brightness ? "melt-brightness.mp4" : "melt.mp4")});
     args.insert(args.end(), kMeltOptions.begin(), kMeltOptions.end());
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!vxbench::RunProgram(args))
-            state.SkipWithError("melt failed");
-        state.SetIterationTime(Seconds(start));
-    }
+    TimeProgram(state, args);
 }
 
 void BM_ExportMelt(benchmark::State& state) { ExportMelt(state, false); }
