@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "EffectTestSupport.h"
+#include "EngineTestServices.h"
 #include "ExportTestSupport.h"
 #include "TempDir.h"
+#include "VXIFFeatureUnit.h"
 
 namespace vxtest {
 namespace {
@@ -194,6 +196,62 @@ TEST_P(ScaledClipExportTest, PicturesMatchTheChainsWithinTheScalersDifference)
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, ScaledClipExportTest, ::testing::ValuesIn(kScaledCases), CaseName<ScaledCase>);
+
+// A cross-fade ("Fade", the transition filter of kind 1) from a clip that only
+// needs its size into one of the output's size, centred on the cut as the
+// timeline puts it. At the section's first frame the mix shows the first
+// clip alone: as the frame before the section shows it, scaled on the CPU,
+// not drawn by the chain's resample. The clip is a still of the test card,
+// so both frames show one picture: the same scaling through the chain's
+// colour conversion and 4:2:0 reading differs from the frame before by a
+// mean of 2.4 of 255, the chain's resample by 4.8.
+class ScaledFadeExportTest : public ClipExportTest {
+protected:
+    void TearDown() override
+    {
+        if (m_fade) {
+            m_if->RemoveTransFilter(m_track.get(), m_fade);
+            m_if->ReleaseTransFilter(&m_fade);
+        }
+        m_next = Handle();
+        ClipExportTest::TearDown();
+    }
+
+    Handle m_next;
+    CVXIFTransFilter* m_fade = nullptr;
+};
+
+constexpr double kSameScalerMean = 3.5;
+
+TEST_F(ScaledFadeExportTest, TheFadeStartsWithTheScaledClipAsTheFrameBeforeItShowsIt)
+{
+    ASSERT_FALSE(IsTransFilterStandIn("VXGLVF.Fade")) << "the GL module's transition filter is needed";
+    const ScaledCase still{"still-card", "testsrc2=s=96x54:r=25:d=0.04,loop=loop=49:size=1,setpts=N/25/TB",
+                           "-c:v libx264 -qp 0 -pix_fmt yuv420p"};
+    const ScaledCase grey{"grey-160x90", "color=c=gray:s=160x90:r=25:d=2", "-c:v png"};
+    m_track = VideoTrack();
+    m_clip = Handle(m_if->CreateClip(MakeClip(still).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    m_next = Handle(m_if->CreateClip(MakeClip(grey).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    ASSERT_TRUE(m_clip && m_next);
+    ASSERT_GE(m_if->InsertClip(m_track.get(), m_clip.get(), 0, 24, -1), 0);
+    ASSERT_GE(m_if->InsertClip(m_track.get(), m_next.get(), 0, 24, -1), 0);
+    // 25 frames centred on the cut at 25: 12 to 36.
+    m_fade = m_if->CreateTransFilter(0, 1);
+    ASSERT_NE(m_fade, nullptr);
+    m_fade->SetSection(12, 36);
+    ASSERT_EQ(m_if->InsertTransFilter(m_track.get(), 0, m_fade), 1);
+
+    const std::vector<Picture> pictures = ExportTimeline("scaled-fade.mp4", {11, 12, 24, 37});
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const Picture& p : pictures)
+        ASSERT_EQ(p.size(), size_t(kExportWidth) * kExportHeight * 4);
+    const Difference start = Compare(pictures[0], pictures[1]);
+    std::printf("before the section against its first frame: mean %.2f psnr %.1f\n", start.mean, start.psnr);
+    EXPECT_LE(start.mean, kSameScalerMean);
+    // The section mixes: half way the picture is neither clip's.
+    EXPECT_GT(Compare(pictures[2], pictures[0]).mean, 10.0);
+    EXPECT_GT(Compare(pictures[2], pictures[3]).mean, 10.0);
+}
 
 // Four columns, red, green, blue and a light grey, of a lossless 4:2:0 clip
 // at the output's size (copied into place) or smaller (scaled), handed to

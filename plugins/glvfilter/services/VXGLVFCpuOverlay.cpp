@@ -289,6 +289,14 @@ private:
     SwsContext* m_pContext = nullptr;
 };
 
+// "VXGLVF_GL_SCALE" 1 keeps every clip in the chain, so that both ways can
+// be compared.
+bool GlScaleAsked()
+{
+    const char* gl = std::getenv("VXGLVF_GL_SCALE");
+    return gl && std::strcmp(gl, "1") == 0;
+}
+
 } // namespace
 
 bool VXGLVF_OpaqueKeptPicture(mlt_frame b, const CVXGLVFImgData& record)
@@ -320,9 +328,7 @@ bool VXGLVF_PlanCpuOverlay(mlt_frame a, const uint8_t* imageA, mlt_frame b, cons
 {
     if (PixelFormat(asked, false) == AV_PIX_FMT_NONE || asked == mlt_image_yuv422p16 || width <= 0 || height <= 0)
         return false;
-    // "VXGLVF_GL_SCALE" 1 keeps every clip in the chain, so that both ways
-    // can be compared.
-    if (const char* gl = std::getenv("VXGLVF_GL_SCALE"); gl && std::strcmp(gl, "1") == 0)
+    if (GlScaleAsked())
         return false;
     const Normalisers n = Walk(b, imageB);
     mlt_producer parent = n.bare ? VXGLVF_ClipParent(b) : nullptr;
@@ -436,4 +442,80 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
     *image = out;
     *format = asked;
     return 0;
+}
+
+uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int height)
+{
+    if (!frame || width <= 0 || height <= 0 || GlScaleAsked())
+        return handle;
+    const Normalisers n = Walk(frame, handle);
+    mlt_producer parent = n.bare ? VXGLVF_ClipParent(frame) : nullptr;
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    const CVXGLVFImgData* record = parent ? VXGLVF_FindImgData(MLT_PRODUCER_PROPERTIES(parent), frame) : nullptr;
+    Rect rect;
+    if (!record || !Placement(n, *record, width, height, rect) || !Fills(rect, width, height) ||
+        (record->GetWidth() == width && record->GetHeight() == height) || !VXGLVF_OpaqueKeptPicture(frame, *record))
+        return handle;
+    // Y'CbCr pictures only: an RGB record's input reads the frame's colour
+    // order, which the chain's entry changed for the kept bytes.
+    const auto format = static_cast<mlt_image_format>(record->GetFormat());
+    const AVPixelFormat pixels = PixelFormat(format, false);
+    const Rect whole{0, 0, width, height};
+    if (!IsYuv(format) || format == mlt_image_yuv422p16 || pixels == AV_PIX_FMT_NONE || !ChromaAligned(format, whole) ||
+        !ChromaAligned(format, {0, 0, record->GetWidth(), record->GetHeight()}))
+        return handle;
+    const std::string key = VXGLVF_KeeperKey(parent);
+    int size = 0;
+    auto* kept = static_cast<uint8_t*>(mlt_properties_get_data(props, key.c_str(), &size));
+    if (!kept || (size > 0 && size < mlt_image_format_size(format, record->GetWidth(), record->GetHeight(), nullptr)))
+        return handle;
+
+    thread_local CScaler scaler;
+    SwsContext* context = scaler.Get(record->GetWidth(), record->GetHeight(), pixels, width, height, pixels);
+    const int bytes = mlt_image_format_size(format, width, height, nullptr);
+    auto* out = context ? static_cast<uint8_t*>(mlt_pool_alloc(bytes)) : nullptr;
+    if (!out)
+        return handle;
+    // Between pictures of one colour space and range nothing but the size
+    // changes.
+    const int* coefficients = sws_getCoefficients(SwsColourSpace(mlt_properties_get_int(props, "colorspace")));
+    const int full = mlt_properties_get_int(props, "full_range") != 0 ? 1 : 0;
+    sws_setColorspaceDetails(context, coefficients, full, coefficients, full, 0, 1 << 16, 1 << 16);
+    uint8_t* source[4] = {};
+    int sourceStrides[4] = {};
+    Planes(format, record->GetWidth(), record->GetHeight(), kept, source, sourceStrides);
+    uint8_t* target[4] = {};
+    int strides[4] = {};
+    if (!WritesPastRows(format, width)) {
+        Planes(format, width, height, out, target, strides);
+        sws_scale(context, source, sourceStrides, 0, record->GetHeight(), target, strides);
+    } else {
+        const int padded = (width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
+        auto* scratch = static_cast<uint8_t*>(mlt_pool_alloc(mlt_image_format_size(format, padded, height, nullptr)));
+        if (!scratch) {
+            mlt_pool_release(out);
+            return handle;
+        }
+        uint8_t* rows[4] = {};
+        int rowStrides[4] = {};
+        Planes(format, padded, height, scratch, rows, rowStrides);
+        sws_scale(context, source, sourceStrides, 0, record->GetHeight(), rows, rowStrides);
+        Planes(format, width, height, out, target, strides);
+        for (int p = 0; p < 4 && rows[p]; ++p)
+            for (int y = 0; y < PlaneRows(format, p, height); ++y)
+                std::memcpy(target[p] + size_t(y) * size_t(strides[p]), rows[p] + size_t(y) * size_t(rowStrides[p]),
+                            size_t(strides[p]));
+        mlt_pool_release(scratch);
+    }
+    CVXGLVFImgData* scaled = VXGLVF_CreateImgData(nullptr, props, format, width, height);
+    if (!scaled) {
+        mlt_pool_release(out);
+        return handle;
+    }
+    // The scaled picture replaces the kept one, and its record the old one
+    // (both freed by the replace); the normalisers' records stay untaken and
+    // go with the frame.
+    mlt_properties_set_data(props, key.c_str(), out, bytes, mlt_pool_release, nullptr);
+    VXGLVF_SetImgData(MLT_PRODUCER_PROPERTIES(parent), frame, scaled);
+    return reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE);
 }

@@ -5,7 +5,9 @@
 // is the colour of the uniform track under it (the base track), cleared at
 // the output's size. Anything else (an effect, a key-framed motion, a
 // picture with transparency, a track with pictures under a letterboxed clip)
-// stays in the GL chain. Consumer threads.
+// stays in the GL chain. Also, for an export's transition filter, a chain
+// input's picture scaled to the output on the CPU where only its size waits
+// on it. Consumer threads.
 #pragma once
 
 #include <cstdint>
@@ -43,3 +45,13 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
 // True when the picture kept for b under record is opaque: a format without
 // alpha, or RGBA whose every pixel is opaque; nor has the frame an alpha mask.
 bool VXGLVF_OpaqueKeptPicture(mlt_frame b, const CVXGLVFImgData& record);
+
+// When frame's picture (handle, as its fetch in the chain format answered)
+// waits on nothing but the normalisers' resample and a placement that fills
+// the width x height output, and is an opaque picture of another size: scales
+// the kept Y'CbCr picture to width x height in its own format on the CPU (as
+// the track overlay scales a clip), makes it the frame's chain input and
+// answers the frame's own picture handle; the normalisers' pending passes go
+// with the frame unused. Any other picture, or while the environment's
+// "VXGLVF_GL_SCALE" is 1: handle unchanged. Under the manager's mutex.
+uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int height);

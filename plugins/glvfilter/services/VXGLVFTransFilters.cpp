@@ -10,12 +10,14 @@
 #include <utility>
 
 #include "VXGLVFCatalogEffect.h"
+#include "VXGLVFCpuOverlay.h"
 #include "VXGLVFEase.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFFrameKeys.h"
 #include "VXGLVFManager.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFServices.h"
+#include "VXHostFacts.h"
 #include "VXLog.h"
 #include "vxmlcore.h"
 
@@ -86,6 +88,13 @@ struct Values {
     float progress;
     float width, height;
 };
+
+// Without the engine (melt, tests) nothing is exported.
+bool Exporting()
+{
+    CVXHostFacts* host = VXHost_Facts();
+    return host && host->GetExportState(nullptr) != 0;
+}
 
 void SetValues(CVXGLVFCatalogEffect& effect, const TransFilterRow& row, const Values& v)
 {
@@ -161,6 +170,13 @@ int TransFilterGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, 
     const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
     const bool usable = param && !errorA && imageA && formatA == VXGLVF_FORMAT_CHAIN && !cardA && !result &&
                         imageB && *format == VXGLVF_FORMAT_CHAIN && !cardB;
+    // In an export a clip that only needs its size enters the mix at the
+    // output's size, scaled on the CPU as the track overlay scales it outside
+    // the section: its resample passes cost more than the mix itself.
+    if (usable && Exporting()) {
+        imageA = VXGLVF_ScaleChainInput(a, imageA, *width, *height);
+        imageB = VXGLVF_ScaleChainInput(b, imageB, *width, *height);
+    }
     auto* sources = usable ? static_cast<STVXGLVF_EF_SOURCE*>(std::calloc(1, sizeof(STVXGLVF_EF_SOURCE))) : nullptr;
     auto* pair = sources ? static_cast<STVXGLVF_EF_INPUT*>(std::calloc(1, sizeof(STVXGLVF_EF_INPUT))) : nullptr;
     if (pair) {
