@@ -217,9 +217,10 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     const Size request = UniformColour(frame) ? target : SourceRequest(frame, asked, out, exporting);
     // Sources hand over their whole picture whatever was asked. A preview
     // takes it at the size it shows it before the upload, so that no pass
-    // draws at the source's size; an export keeps it whole for the chain.
+    // draws at the source's size; an export (also one the output size does
+    // not tell) keeps it whole for the chain.
     const auto shrunk = [&](int error) {
-        if (error || exporting || *format != VXGLVF_FORMAT_CHAIN || *image != VXGLVF_FRAME_IMAGE ||
+        if (error || exporting || ExportState() != 0 || *format != VXGLVF_FORMAT_CHAIN || *image != VXGLVF_FRAME_IMAGE ||
             !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height))
             return false;
         *width = target.width, *height = target.height;
