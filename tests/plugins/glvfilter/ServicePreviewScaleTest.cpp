@@ -19,12 +19,16 @@ namespace {
 constexpr int kSourceWidth = kWidth * 2;
 constexpr int kSourceHeight = kHeight * 2;
 
+constexpr const char* kSourceWidthKey = "_test.source_width";
+constexpr const char* kSourceHeightKey = "_test.source_height";
+
 // A decoder's 4:2:0 picture at the source's size, whatever was asked: a
 // soft diagonal ramp in luma, a bright bar a tenth of the width wide, and
 // chroma that varies across the picture.
 int DecodedPicture(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int)
 {
-    const int w = kSourceWidth, h = kSourceHeight;
+    const int w = mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), kSourceWidthKey);
+    const int h = mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), kSourceHeightKey);
     const int size = mlt_image_format_size(mlt_image_yuv420p, w, h, nullptr);
     auto* bytes = static_cast<uint8_t*>(mlt_pool_alloc(size));
     if (!bytes)
@@ -78,7 +82,8 @@ protected:
     }
     // A frame of a video clip (not a uniform colour) through "movit.convert"
     // and the decoder, then the filters of ids, the first nearest the picture.
-    mlt_frame Frame(std::initializer_list<const char*> ids)
+    mlt_frame Frame(std::initializer_list<const char*> ids, int sourceWidth = kSourceWidth,
+                    int sourceHeight = kSourceHeight)
     {
         mlt_producer producer = nullptr;
         Clip(nullptr, &producer);
@@ -89,8 +94,10 @@ protected:
         mlt_properties props = MLT_FRAME_PROPERTIES(frame);
         mlt_properties_set_data(props, "_producer", producer, 0, nullptr, nullptr);
         mlt_properties_set(props, "consumer.color_trc", "bt709");
-        mlt_properties_set_int(props, "meta.media.width", kSourceWidth);
-        mlt_properties_set_int(props, "meta.media.height", kSourceHeight);
+        mlt_properties_set_int(props, "meta.media.width", sourceWidth);
+        mlt_properties_set_int(props, "meta.media.height", sourceHeight);
+        mlt_properties_set_int(props, kSourceWidthKey, sourceWidth);
+        mlt_properties_set_int(props, kSourceHeightKey, sourceHeight);
         Process(frame, "movit.convert");
         mlt_frame_push_get_image(frame, DecodedPicture);
         for (const char* id : ids)
@@ -123,39 +130,46 @@ protected:
 };
 
 // What reaches the chain: in a preview the clip's own picture at the size
-// shown, with no resample pass left for the chain; in an export the whole
+// shown, with no resample pass left for the chain, also where the preview's
+// halved request of a large source is the size shown; in an export the whole
 // picture under a pending resample.
 TEST_F(PreviewScaleTest, APreviewUploadsThePictureAtTheSizeItShows)
 {
     struct Case {
         const char* name;
         int exporting;
-        bool bare;          // the clip's own picture, no pass pending
-        int width, height; // of the picture the chain uploads
+        std::array<int, 2> source, shown;
+        bool bare;                  // the clip's own picture, no pass pending
+        std::array<int, 2> upload; // the picture the chain uploads
     };
+    const std::array<int, 2> small{kSourceWidth, kSourceHeight}, large{2048, 1152};
     for (const Case& c : {
-             Case{"previewing", 0, true, kWidth, kHeight},
-             Case{"exporting", 1, false, kSourceWidth, kSourceHeight},
+             Case{"previewing", 0, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
+             Case{"exporting", 1, small, {kWidth, kHeight}, false, small},
+             Case{"previewing at the halved request", 0, large, {1024, 576}, true, {1024, 576}},
+             Case{"exporting at half the size", 1, large, {1024, 576}, false, large},
          }) {
         SCOPED_TRACE(c.name);
         m_engine.exporting = c.exporting;
-        mlt_frame frame = Frame({"VXGLVF.Resample"});
+        mlt_frame frame = Frame({"VXGLVF.Resample"}, c.source[0], c.source[1]);
         ASSERT_NE(frame, nullptr);
         std::unique_ptr<mlt_frame_s, void (*)(mlt_frame)> closer(frame, mlt_frame_close);
-        int width = kWidth, height = kHeight;
+        int width = c.shown[0], height = c.shown[1];
         mlt_image_format format = VXGLVF_FORMAT_CHAIN;
         uint8_t* image = nullptr;
         ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
         ASSERT_EQ(format, VXGLVF_FORMAT_CHAIN);
-        EXPECT_EQ(width, kWidth);
-        EXPECT_EQ(height, kHeight);
         EXPECT_EQ(image == VXGLVF_FRAME_IMAGE, c.bare);
+        if (c.bare) {
+            EXPECT_EQ(width, c.shown[0]);
+            EXPECT_EQ(height, c.shown[1]);
+        }
         mlt_producer parent = VXGLVF_ClipParent(frame);
         ASSERT_NE(parent, nullptr);
         const CVXGLVFImgData* record = VXGLVF_FindImgData(MLT_PRODUCER_PROPERTIES(parent), frame);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->GetWidth(), c.width);
-        EXPECT_EQ(record->GetHeight(), c.height);
+        EXPECT_EQ(record->GetWidth(), c.upload[0]);
+        EXPECT_EQ(record->GetHeight(), c.upload[1]);
     }
 }
 
