@@ -47,7 +47,8 @@ namespace {
 constexpr int kFrames = 250;
 
 // The host: a 576 x 324 window that drops its pictures, and a callback that
-// counts the distinct positions shown.
+// counts the distinct positions shown, the one shown at rest before the play
+// among them.
 class BenchHost : public CVXPreviewEngine, public IVXHostTarget {
 public:
     BenchHost() { s_host = this; }
@@ -130,12 +131,21 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
         tractor->SetBaseLength(tractor->GetContentLength(0));
         CVXRTRTorProcucer* record = CVXRTRTorProcucer::GetTractorProducer(tractor);
         controller->ShowProducer(record);
+        // Frame 0, shown at rest, is on screen as the play starts: the
+        // consumer drops the first playing frame after its rest, so the play
+        // reports frames from 1 on.
+        auto restShown = [&] {
+            CVXControllerLock lock(controller->GetMutex());
+            return host.shown.count(0) != 0;
+        };
+        for (const auto asked = std::chrono::steady_clock::now();
+             !restShown() && std::chrono::steady_clock::now() - asked < std::chrono::seconds(10);)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
         const double cpu = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         {
             CVXControllerLock lock(controller->GetMutex());
-            host.shown.clear();
             controller->Play();
         }
         while (!host.ended && std::chrono::steady_clock::now() - start < std::chrono::seconds(60))

@@ -124,6 +124,7 @@ void CVXXController::StopConsumer()
         return;
     SetFlags(kFlagConsumerStopped, 1);
     SetFlags(kFlagStopping, 1);
+    m_drain.Wake();
     {
         // The stop joins the consumer's threads, which may be waiting for
         // this lock in the frame-shown handler, or for the edit lock in a
@@ -252,9 +253,10 @@ void CVXXController::RenewRequest()
 
 mlt_frame CVXXController::StampFrame(mlt_filter stamp, mlt_frame frame)
 {
-    const auto* self = static_cast<const CVXXController*>(stamp->child);
+    auto* self = static_cast<CVXXController*>(stamp->child);
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), CVXFrmPosition::kGenerationProperty,
                            static_cast<int>(self->m_nGeneration.load()));
+    self->m_drain.Mark(frame);
     return frame;
 }
 
@@ -301,11 +303,30 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
         return;
     auto* controller = static_cast<CVXXController*>(self);
     if (mlt_properties_get_double(MLT_FRAME_PROPERTIES(frame), "_speed") == 0) {
-        std::lock_guard lock(controller->m_parkMutex);
-        ++controller->m_nPausedShown;
-        controller->m_parkCond.notify_all();
+        {
+            std::lock_guard lock(controller->m_parkMutex);
+            ++controller->m_nPausedShown;
+            controller->m_parkCond.notify_all();
+        }
+        controller->DrainBeforeEnd(frame);
     }
     controller->OnFrameShow(frame);
+}
+
+void CVXXController::DrainBeforeEnd(mlt_frame frame)
+{
+    {
+        CVXControllerLock lock(m_mutex);
+        if (m_nPlayState != EVX_PLAY_STATE_PLAYING || !m_pProducer ||
+            mlt_frame_get_position(frame) < m_pProducer->GetOut())
+            return;
+    }
+    // The consumer purges its video thread's queue once this frame is shown.
+    // The queue holds at most 16 frames; a pause, seek or edit purges it
+    // sooner, and a stop ends the wait.
+    auto stopping = [this] { return (m_nFlags.load() & kFlagStopping) != 0; };
+    if (!m_drain.Wait(std::chrono::milliseconds(kDrainLimitMs), stopping) && !stopping())
+        VXI_LogOut(EVX_LOG_WARNING, "Preview: %d frames made before the end were not shown in time", m_drain.Count());
 }
 
 void CVXXController::ThreadStartedListener(mlt_properties, void* self, mlt_event_data)

@@ -20,6 +20,7 @@
 #include "VXFrmPosition.h"
 #include "VXGeometry.h"
 #include "VXMIDefs.h"
+#include "VXPlayDrain.h"
 
 class CVXMIConsumer;
 class CVXMIEvent;
@@ -54,6 +55,8 @@ public:
     // that never reports.
     static constexpr int kSlowStartMs = 2000;
     static constexpr int kStartLimitMs = 120000;
+    // The longest the end of a play waits for the frames queued before it.
+    static constexpr int kDrainLimitMs = 2000;
 
     // The preview profile is made at the engine's preview size limit; the
     // project profile is a copy of it.
@@ -189,6 +192,10 @@ protected:
     // makes with the request count.
     void AttachGenerationStamp();
     static mlt_frame StampFrame(mlt_filter stamp, mlt_frame frame);
+    // On the consumer thread, before the paused frame the producer makes at
+    // its out point while playing is shown: the frames made before it are
+    // shown first, each at its time.
+    void DrainBeforeEnd(mlt_frame frame);
     virtual void OnFrameShow(mlt_frame frame) = 0;
     virtual void OnThreadStarted();
     virtual void OnThreadStopped();
@@ -209,6 +216,7 @@ protected:
     std::mutex m_parkMutex;
     std::condition_variable m_parkCond;
     uint32_t m_nPausedShown = 0;
+    CVXPlayDrain m_drain;
     CVXFrmPosition m_position;
     CVXPreviewEngine* m_pEngine;
     std::unique_ptr<CVXMIProfile> m_pProfile;

@@ -18,7 +18,14 @@ using vxtest::HostCall;
 
 class PreviewTest : public vxtest::PreviewTest {};
 
-// A 50-frame timeline (one video track) played to its end.
+// A 50-frame timeline (one video track) played from 0 to its end shows its
+// last positions each in order, the end included. The producer makes its end
+// frame again, paused, at its out point, which the consumer shows at once and
+// then purges the frames its video thread still holds (at most 16): those
+// come first, each at its time. (The consumer drops the first playing frame
+// after its rest, so a play from 0 reports frames from 1 on while 0, shown at
+// rest, stays for its time; frames just after the start may be dropped as
+// late while its video thread's clock catches up.)
 TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
 {
     Timeline().Track(1, Timeline().Clip("color:#ff0000", 50));
@@ -33,44 +40,36 @@ TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
     m_host.ClearCalls();
     LockedPlay();
     EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PLAYING);
-    // The consumer shows the end frame, which the producer repeats at speed
-    // 0, at once on its own thread while the earlier frames still wait for
-    // their time. Each end frame that overtakes queued frames two or more
-    // positions ahead of the last one shown is reported as the end (type 3,
-    // not drawn), which can happen more than once; an end frame at most one
-    // position ahead is shown as the still end (49, not playing). Queued
-    // frames that come later may be shown or dropped.
     const HostCall still{EVX_HOST_FRAME_SHOWN, 49, 0};
     ASSERT_TRUE(m_host.WaitFor([&still](const std::vector<HostCall>& calls) {
         return std::any_of(calls.begin(), calls.end(), [&still](const HostCall& call) {
             return call.type == EVX_HOST_PLAY_END || call == still;
         });
     }));
-    // Let the queued frames come out (a still end may repeat: at most 5 s).
+    // Any frame still to come (the still end may repeat): at most 5 s.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (size_t count = 0; count != m_host.Calls().size() && std::chrono::steady_clock::now() < deadline;) {
         count = m_host.Calls().size();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
-    int ends = 0;
+    std::vector<int> last; // the positions shown from 30 on, the still end as 49
     int stills = 0;
-    int previous = -1;
     for (const HostCall& call : m_host.Calls()) {
-        if (call.type == EVX_HOST_PLAY_END) {
-            ++ends;
-        } else if (call == still) {
-            ++stills;
-        } else {
+        EXPECT_EQ(call.type, EVX_HOST_FRAME_SHOWN) << "the end reported past frames not shown";
+        if (call == still) {
+            if (stills++ == 0)
+                last.push_back(49);
+        } else if (call.type == EVX_HOST_FRAME_SHOWN) {
             EXPECT_EQ(stills, 0) << "a playing frame after the still end: " << call.position;
-            EXPECT_EQ(call.type, EVX_HOST_FRAME_SHOWN);
-            EXPECT_GT(call.position, previous);
-            EXPECT_LT(call.position, 49);
             EXPECT_EQ(call.playing, 1) << call.position;
-            previous = call.position;
+            if (call.position >= 30)
+                last.push_back(call.position);
         }
     }
-    EXPECT_GE(ends + stills, 1) << "the end is reported either way";
-    EXPECT_GT(previous, 0);
+    std::vector<int> every;
+    for (int position = 30; position < 50; ++position)
+        every.push_back(position);
+    EXPECT_EQ(last, every);
 
     // The frames were drawn into the host's window.
     EXPECT_GT(m_controller->GetDrawnCount(), 0);

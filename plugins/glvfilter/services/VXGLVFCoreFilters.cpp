@@ -1,7 +1,9 @@
 // The loader's normalising filters "VXGLVF.Resize" (fit the clip's picture
 // into the frame with its aspect kept, pad the rest) and "VXGLVF.Resample"
 // (scale to the requested size, asking the source for a smaller picture when
-// it is larger than needed), Both
+// it is larger than needed; outside an export a larger picture of the clip's
+// own is scaled on the CPU before it is uploaded, so that the chain and the
+// clip's effects draw at the size the preview shows). Both
 // normalisers hold the manager mutex and the GL context around their upstream
 // request and raise the frame's "vxglvf_wait" meanwhile, so the nested
 // conversion keeps the chain format. Before the GL side is ready, MLT's own
@@ -12,7 +14,9 @@
 #include <initializer_list>
 
 #include "VXGLVFEFParam.h"
+#include "VXGLVFFrameKeys.h"
 #include "VXGLVFManager.h"
+#include "VXGLVFPreviewShrink.h"
 #include "VXGLVFResizeEffect.h"
 #include "VXGLVFScaleEffect.h"
 #include "VXGLVFServiceGlue.h"
@@ -139,20 +143,27 @@ struct Size {
 // The size asked of the source: never more than needed. Previews halve
 // large videos to at most 1024 on their longer side; exports keep them whole
 // up to 4K, or an export at the source's size would come out blurred.
-Size SourceRequest(mlt_frame frame, Size requested, mlt_profile profile)
+// The output's size and whether it is an export's, as the host tells them
+// (without the engine: the profile's, no export).
+int OutputFacts(mlt_profile profile, Size& out)
 {
-    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
-    const int e = mlt_properties_get_int(props, "meta.media.width");
-    const int f = mlt_properties_get_int(props, "meta.media.height");
-    if (e > 0 && f > 0)
-        requested = {e, f};
-    Size out{profile->width, profile->height};
+    out = {profile->width, profile->height};
     int exporting = 0;
     if (CVXHostFacts* host = VXHost_Facts()) {
         int size[2] = {profile->width, profile->height};
         host->GetOutputSize(size, &exporting);
         out = {size[0], size[1]};
     }
+    return exporting;
+}
+
+Size SourceRequest(mlt_frame frame, Size requested, Size out, int exporting)
+{
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    const int e = mlt_properties_get_int(props, "meta.media.width");
+    const int f = mlt_properties_get_int(props, "meta.media.height");
+    if (e > 0 && f > 0)
+        requested = {e, f};
     bool changed = false;
     const int64_t area = static_cast<int64_t>(requested.width) * requested.height;
     if (exporting && area > 8294400 && (requested.width != out.width || requested.height != out.height)) {
@@ -201,12 +212,30 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     if (asked.width <= 0 || asked.height <= 0)
         asked = {profile->width, profile->height};
     const Size target{static_cast<int>(asked.width * factor), static_cast<int>(asked.height * factor)};
-    const Size request = UniformColour(frame) ? target : SourceRequest(frame, asked, profile);
+    Size out;
+    const int exporting = OutputFacts(profile, out);
+    const Size request = UniformColour(frame) ? target : SourceRequest(frame, asked, out, exporting);
+    // Sources hand over their whole picture whatever was asked. A preview
+    // takes it at the size it shows it before the upload, so that no pass
+    // draws at the source's size; an export (also one the output size does
+    // not tell) keeps it whole for the chain.
+    const auto shrunk = [&](int error) {
+        if (error || exporting || ExportState() != 0 || *format != VXGLVF_FORMAT_CHAIN || *image != VXGLVF_FRAME_IMAGE ||
+            !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height))
+            return false;
+        *width = target.width, *height = target.height;
+        return true;
+    };
     CVXGLVFEFParam* param = VXGLVF_GetEffectParam(MLT_FILTER_PROPERTIES(filter));
     if (!param || (target.width == request.width && target.height == request.height) || target.width <= 0 ||
         target.height <= 0) {
         *width = request.width, *height = request.height;
-        return mlt_frame_get_image(frame, image, format, width, height, writable);
+        const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+        if (!error && target.width > 0 && target.height > 0 && *format == VXGLVF_FORMAT_CHAIN) {
+            CVXGLVFContextLock hold(manager);
+            shrunk(error);
+        }
+        return error;
     }
     CVXGLVFContextLock hold(manager);
     {
@@ -221,6 +250,10 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     *width = request.width, *height = request.height;
     *format = VXGLVF_FORMAT_CHAIN;
     const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
+    if (shrunk(error)) {
+        delete effect;
+        return 0;
+    }
     const int result = VXGLVF_AttachEffect(MLT_FILTER_SERVICE(filter), frame, effect, error, image, format);
     if (*format == VXGLVF_FORMAT_CHAIN)
         *width = target.width, *height = target.height;

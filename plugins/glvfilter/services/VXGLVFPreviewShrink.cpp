@@ -1,0 +1,104 @@
+#include "VXGLVFPreviewShrink.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
+#include "VXGLVFChainData.h"
+#include "VXGLVFFrameKeys.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFServiceGlue.h"
+
+namespace preview_shrink {
+namespace {
+
+// One scaler per consumer thread, remade only when the sizes change.
+class CScaler {
+public:
+    ~CScaler() { sws_freeContext(m_pContext); }
+    SwsContext* Get(int sw, int sh, int dw, int dh)
+    {
+        // Lanczos as the chain's resample: a softer scaler would change the
+        // clip's sharpness between a preview and a frame the chain scales.
+        m_pContext = sws_getCachedContext(m_pContext, sw, sh, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_YUV420P,
+                                          SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+        return m_pContext;
+    }
+
+private:
+    SwsContext* m_pContext = nullptr;
+};
+
+// The three planes of a tightly packed 4:2:0 picture (MLT's layout).
+struct Planes {
+    uint8_t* data[4] = {};
+    int stride[4] = {};
+    Planes(uint8_t* bytes, int width, int height)
+    {
+        data[0] = bytes;
+        data[1] = bytes + static_cast<size_t>(width) * height;
+        data[2] = data[1] + static_cast<size_t>(width / 2) * (height / 2);
+        stride[0] = width;
+        stride[1] = stride[2] = width / 2;
+    }
+};
+
+uint8_t* Scaled(const uint8_t* pixels, int width, int height, int toWidth, int toHeight)
+{
+    thread_local CScaler scaler;
+    SwsContext* context = scaler.Get(width, height, toWidth, toHeight);
+    const int bytes = mlt_image_format_size(mlt_image_yuv420p, toWidth, toHeight, nullptr);
+    auto* out = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
+    if (!context || !out) {
+        mlt_pool_release(out);
+        return nullptr;
+    }
+    const Planes from(const_cast<uint8_t*>(pixels), width, height);
+    const Planes to(out, toWidth, toHeight);
+    if (sws_scale(context, from.data, from.stride, 0, height, to.data, to.stride) != toHeight) {
+        mlt_pool_release(out);
+        return nullptr;
+    }
+    return out;
+}
+
+} // namespace
+} // namespace preview_shrink
+
+bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height)
+{
+    mlt_producer parent = VXGLVF_ClipParent(frame);
+    if (!parent || width <= 0 || height <= 0 || width % 2 != 0 || height % 2 != 0 || mlt_frame_get_alpha(frame))
+        return false;
+    mlt_properties props = MLT_FRAME_PROPERTIES(frame);
+    mlt_properties parentProps = MLT_PRODUCER_PROPERTIES(parent);
+    const std::string key = VXGLVF_KeeperKey(parent);
+    CVXGLVFClipLock clip(frame);
+    const CVXGLVFImgData* record = VXGLVF_FindImgData(parentProps, frame);
+    if (key.empty() || !record || record->GetFormat() != mlt_image_yuv420p)
+        return false;
+    const int w = record->GetWidth(), h = record->GetHeight();
+    if (w < width || h < height || (w == width && h == height) || w % 2 != 0 || h % 2 != 0)
+        return false;
+    int size = 0;
+    const auto* pixels = static_cast<const uint8_t*>(mlt_properties_get_data(props, key.c_str(), &size));
+    if (!pixels || (size > 0 && size < mlt_image_format_size(mlt_image_yuv420p, w, h, nullptr)))
+        return false;
+    uint8_t* scaled = preview_shrink::Scaled(pixels, w, h, width, height);
+    CVXGLVFImgData* smaller = scaled ? VXGLVF_CreateImgData(nullptr, props, mlt_image_yuv420p, width, height) : nullptr;
+    if (!smaller) {
+        mlt_pool_release(scaled);
+        return false;
+    }
+    // The kept bytes and the record go together: the old ones are freed.
+    const int bytes = mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr);
+    mlt_properties_set_data(props, key.c_str(), scaled, bytes, mlt_pool_release, nullptr);
+    VXGLVF_SetImgData(parentProps, frame, smaller);
+    mlt_properties_set_int(props, "width", width);
+    mlt_properties_set_int(props, "height", height);
+    return true;
+}
