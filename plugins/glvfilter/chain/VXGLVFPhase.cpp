@@ -260,7 +260,19 @@ void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
     glViewport(m_rect[0], m_rect[1], m_rect[2] - m_rect[0], m_rect[3] - m_rect[1]);
 }
 
-bool CVXGLVFPhase::BindOutput()
+bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
+{
+    // A float target keeps the colour as the draw would write it (no
+    // quantising, no sRGB encoding of the clear).
+    if (m_pCompute || !m_pOutputTex || m_nodes.size() != 1 || !m_nodes[0]->IsInput())
+        return false;
+    const auto format = static_cast<GLenum>(m_pOutputTex->m_nInternalFormat);
+    if (format != GL_RGBA16F && format != GL_RGBA32F)
+        return false;
+    return static_cast<CVXGLVFInput*>(m_nodes[0]->GetEffect())->GetOneColour(rgba);
+}
+
+bool CVXGLVFPhase::BindOutput(const float* clear)
 {
     if (m_pCompute) {
         if (m_pOutputTex) {
@@ -281,7 +293,10 @@ bool CVXGLVFPhase::BindOutput()
             return false;
         glBindFramebuffer(GL_FRAMEBUFFER, m_pFrameBuffer->m_nName);
     }
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    if (clear)
+        glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    else
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SetOrtho(m_outputSize);
     const VXVector3 scale{static_cast<float>(m_outputSize.width), static_cast<float>(m_outputSize.height), 1.0f};
@@ -374,8 +389,10 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     if (!program)
         return false;
     glUseProgram(program);
-    bool drawn = BindOutput();
-    if (drawn) {
+    float colour[4];
+    const bool oneColour = DrawsOneColour(colour);
+    bool drawn = BindOutput(oneColour ? colour : nullptr);
+    if (drawn && !oneColour) {
         // Whether the phase reads its chain inputs only at its pixels (the
         // effects' variants may have changed since the last frame).
         const bool pointReads = std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {

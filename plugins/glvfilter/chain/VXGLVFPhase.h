@@ -81,7 +81,11 @@ private:
     bool WriteFunction(CVXGLVFNode* node, std::string& body);
     void WriteUniformDeclarations(std::string& header);
     void ResolveLocations();
-    bool BindOutput();
+    // Binds the phase's target and clears it to clear (null: transparent black).
+    bool BindOutput(const float* clear = nullptr);
+    // True, with the colour, when the phase is a one-colour input alone
+    // drawing into a float texture: clearing to the colour draws it.
+    bool DrawsOneColour(float rgba[4]) const;
     void UploadUniforms();
     void SetOrtho(const STVXGLVF_SIZE& size);
     // Whether a node of this phase that needs mipmaps reads input's texture.
