@@ -207,11 +207,20 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         effect->BindUniform(EVXGLVF_U_IVEC2, "output_size", m_outputSizeI);
         effect->BindUniform(EVXGLVF_U_VEC2, "inv_output_size", m_invOutputSize);
         effect->BindUniform(EVXGLVF_U_VEC2, "output_texcoord_adjust", m_texcoordAdjust);
+    } else if (m_bHalved) {
+        // The mean of the four pixels of the whole at the corners of a
+        // quarter of this pixel (the texel centres of the whole).
+        body += last + "\n";
+        m_strKey += last + " halved";
+        body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n"
+                "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
+                "INPUT(tc + q));\n}\n";
     } else {
         body += last + "\n";
         m_strKey += last;
         body += VXGLVF_DataText(library->GetFooter());
     }
+    m_bCompiledHalved = m_bHalved && !compute;
     WriteUniformDeclarations(header);
     m_strSource = header + body;
     if (compute) {
@@ -250,6 +259,7 @@ void CVXGLVFPhase::ResolveLocations()
                 entry.location = glGetUniformLocation(program, name.c_str());
             }
     m_nProjLocation = glGetUniformLocation(program, "VPROJ");
+    m_nHalfStepLocation = m_bCompiledHalved ? glGetUniformLocation(program, "PHASE_QUARTER") : -1;
 }
 
 void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
@@ -383,7 +393,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     }
     // Values that change an effect's source (its variant) on a kept chain
     // take the program of that source: compiled once, then from the cache.
-    if (!m_pCompute && VariantsChanged() && !Compile(cache))
+    if (!m_pCompute && (VariantsChanged() || m_bHalved != m_bCompiledHalved) && !Compile(cache))
         return false;
     const uint32_t program = cache->TakeInstance(m_pProgram);
     if (!program)
@@ -428,6 +438,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         UploadUniforms();
         if (m_nProjLocation >= 0)
             glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
+        if (m_nHalfStepLocation >= 0)
+            glUniform2f(m_nHalfStepLocation, 0.25f / static_cast<float>(m_outputSize.width),
+                        0.25f / static_cast<float>(m_outputSize.height));
         if (m_pCompute) {
             uint32_t dims[3];
             m_pCompute->GetEffect()->GetComputeDimensions(m_outputSize, dims);
