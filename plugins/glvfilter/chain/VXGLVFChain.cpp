@@ -750,6 +750,37 @@ void CVXGLVFChain::ComputePhaseSize(CVXGLVFPhase* phase, bool last)
     phase->m_rect[3] = static_cast<int32_t>(size.height);
 }
 
+bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
+{
+    CVXGLVFNode* reader = nullptr;
+    int index = -1;
+    for (auto& other : m_phases)
+        for (CVXGLVFNode* node : other->m_nodes)
+            for (size_t j = 0; j < node->m_incoming.size() && j < node->m_linkTypes.size(); ++j) {
+                if (node->m_incoming[j] != phase->m_pOutput || node->m_linkTypes[j] != 1)
+                    continue;
+                if (reader)
+                    return false; // read more than once: the whole is needed
+                reader = node;
+                index = static_cast<int>(j);
+            }
+    if (!reader)
+        return false;
+    // The means are exact only when every effect of the phase reads at its
+    // pixel (the corners of a quarter pixel are the whole's texel centres,
+    // in its inputs' textures too) and none draws by the pixel's position.
+    const STVXGLVF_SIZE size = phase->m_outputSize;
+    bool halves = !phase->IsCompute() && size == phase->m_virtualSize && phase->m_rect[0] == 0 &&
+                  phase->m_rect[1] == 0 && phase->GetSource().find("gl_FragCoord") == std::string::npos;
+    for (const CVXGLVFNode* node : phase->m_nodes)
+        halves = halves && (node->IsInput() || node->GetEffect()->ReadsAtItsPixel());
+    for (const CVXGLVFPhase* input : phase->m_inputs)
+        halves = halves && input->m_outputSize == size;
+    halves = halves && reader->GetEffect()->ReadsInputHalved(index, size);
+    reader->GetEffect()->SetInputHalved(index, halves ? 1 : 0);
+    return halves;
+}
+
 bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height)
 {
     if (!(m_nFlags & kFinalized) || (m_nFlags & kFailed) || m_phases.empty()) {
@@ -804,6 +835,12 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         }
         InformPhaseInputSizes(phase);
         ComputePhaseSize(phase, last);
+        phase->m_bHalved = !last && HalvesForItsReader(phase);
+        if (phase->m_bHalved) {
+            phase->m_outputSize = {phase->m_outputSize.width / 2, phase->m_outputSize.height / 2};
+            phase->m_rect[2] = static_cast<int32_t>(phase->m_outputSize.width);
+            phase->m_rect[3] = static_cast<int32_t>(phase->m_outputSize.height);
+        }
         if (phase->m_outputSize.IsEmpty()) {
             VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::RenderToTarget: phase %zu has no size", i);
             ok = false;

@@ -88,6 +88,9 @@ private:
     bool StartsNewPhase(CVXGLVFPhase* phase, CVXGLVFNode* consumer, CVXGLVFNode* input);
     void ComputePhaseSize(CVXGLVFPhase* phase, bool last);
     void InformPhaseInputSizes(CVXGLVFPhase* phase);
+    // Whether phase (not the last) draws on half its size for its one
+    // reader, which takes it so; tells the reader. Decided per frame.
+    bool HalvesForItsReader(CVXGLVFPhase* phase);
     CVXGLVFNode* AppendAfter(CVXGLVFNode* output, CVXGLVFEffect* effect);
 
     STVXGLVF_RECT m_rect;

@@ -141,6 +141,22 @@ public:
     // mirror across the picture's middle), as the one-to-one conversions do:
     // a texture of the drawn size is then read at its texel centres.
     virtual int ReadsAtItsPixel() const { return HasFlag(VXGLVF_EF_STRONG_ONE_TO_ONE) ? 1 : 0; }
+    // 1 when the effect can take its input index, a picture of size, as a
+    // picture of half the size whose pixels are the means of each 2 x 2 of
+    // the whole (as a wide blur draws on half the size anyway): that input's
+    // phase may then draw so, for a quarter of its pixels. The chain says
+    // each frame, before the effect draws, whether it did.
+    virtual int ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const
+    {
+        (void)index;
+        (void)size;
+        return 0;
+    }
+    virtual void SetInputHalved(int index, int halved)
+    {
+        (void)index;
+        (void)halved;
+    }
     virtual void SetFrame(mlt_frame frame) { (void)frame; }
 
     // Appends "<type id> " to key, formatting it once.

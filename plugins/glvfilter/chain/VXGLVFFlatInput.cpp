@@ -1,7 +1,12 @@
 #include "VXGLVFFlatInput.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include <glad/gl.h>
 
+#include "VXGLVFOneColour.h"
 #include "VXGLVFSourceText.h"
 #include "VXGLVFShaderLib.h"
 #include "VXLog.h"
@@ -85,6 +90,41 @@ void CVXGLVFFlatInput::SetPixelData(const void* pixels)
 {
     m_pPixels = pixels;
     m_texture.reset();
+    m_nOneColour = -1;
+}
+
+bool CVXGLVFFlatInput::GetOneColour(float rgba[4])
+{
+    if (m_nOneColour < 0) {
+        m_nOneColour = 0;
+        const size_t channels = m_nPixelFormat == kRed ? 1 : m_nPixelFormat == kRGB ? 3 : 4;
+        const auto* bytes = static_cast<const uint8_t*>(m_pPixels);
+        // Codes the texture decodes through the sRGB curve are left to the draw.
+        const bool srgb = InternalFormat() == GL_SRGB8 || InternalFormat() == GL_SRGB8_ALPHA8;
+        if (m_nComponentType == GL_UNSIGNED_BYTE && !srgb &&
+            VXGLVF_IsOneColour(bytes, channels, m_nWidth, m_nHeight, channels * static_cast<size_t>(m_nRowLength))) {
+            // As the texture hands the pixel to the program (missing green
+            // and blue 0, missing alpha 1), then as the program fixes it up.
+            float pixel[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+            for (size_t i = 0; i < channels; ++i)
+                pixel[i] = static_cast<float>(bytes[i]) / 255.0f;
+            if (m_nFixup == kFixSwapRB)
+                std::swap(pixel[0], pixel[2]);
+            else if (m_nFixup == kFixRedToGrey)
+                pixel[1] = pixel[2] = pixel[0];
+            if (m_nPixelFormat == kRGBAPremultiplied) {
+                for (int i = 0; i < 3; ++i)
+                    pixel[i] = pixel[3] > 0.0f ? pixel[i] / pixel[3] : 0.0f;
+                if (!(pixel[3] > 0.0f))
+                    pixel[3] = 0.0f;
+            }
+            std::copy(std::begin(pixel), std::end(pixel), m_oneColour);
+            m_nOneColour = 1;
+        }
+    }
+    if (m_nOneColour == 1)
+        std::copy(std::begin(m_oneColour), std::end(m_oneColour), rgba);
+    return m_nOneColour == 1;
 }
 
 uint32_t CVXGLVFFlatInput::InternalFormat() const

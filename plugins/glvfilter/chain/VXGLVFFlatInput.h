@@ -36,6 +36,8 @@ public:
     int CanOutputLinearGamma() const override;
     int GetColorSpace() const override { return m_nColorSpace; }
     int GetGammaCurve() const override { return m_nGammaCurve; }
+    // 8-bit pictures only; the answer is kept until new pixels come.
+    bool GetOneColour(float rgba[4]) override;
 
     // New pixels (rows of the image width); the next SetGLState uploads them.
     void SetPixelData(const void* pixels);
@@ -61,4 +63,6 @@ private:
     VXGLVFPooledTex m_texture;
     int32_t m_nRowLength;
     const void* m_pPixels = nullptr;
+    int32_t m_nOneColour = -1; // for m_pPixels: -1 not asked yet, 0 no, 1 m_oneColour
+    float m_oneColour[4] = {};
 };

@@ -56,6 +56,14 @@ public:
     virtual int CanOutputLinearGamma() const = 0;
     virtual int GetColorSpace() const = 0;
     virtual int GetGammaCurve() const = 0;
+    // True, with the colour the input's program would hand the chain at every
+    // pixel, when its picture is one colour: a phase of this input alone then
+    // clears its target to it instead of uploading and drawing the picture.
+    virtual bool GetOneColour(float rgba[4])
+    {
+        (void)rgba;
+        return false;
+    }
 
     STVXGLVF_SIZE GetSize() const { return {m_nWidth, m_nHeight}; }
 

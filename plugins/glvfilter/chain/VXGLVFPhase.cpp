@@ -207,11 +207,20 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         effect->BindUniform(EVXGLVF_U_IVEC2, "output_size", m_outputSizeI);
         effect->BindUniform(EVXGLVF_U_VEC2, "inv_output_size", m_invOutputSize);
         effect->BindUniform(EVXGLVF_U_VEC2, "output_texcoord_adjust", m_texcoordAdjust);
+    } else if (m_bHalved) {
+        // The mean of the four pixels of the whole at the corners of a
+        // quarter of this pixel (the texel centres of the whole).
+        body += last + "\n";
+        m_strKey += last + " halved";
+        body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n"
+                "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
+                "INPUT(tc + q));\n}\n";
     } else {
         body += last + "\n";
         m_strKey += last;
         body += VXGLVF_DataText(library->GetFooter());
     }
+    m_bCompiledHalved = m_bHalved && !compute;
     WriteUniformDeclarations(header);
     m_strSource = header + body;
     if (compute) {
@@ -250,6 +259,7 @@ void CVXGLVFPhase::ResolveLocations()
                 entry.location = glGetUniformLocation(program, name.c_str());
             }
     m_nProjLocation = glGetUniformLocation(program, "VPROJ");
+    m_nHalfStepLocation = m_bCompiledHalved ? glGetUniformLocation(program, "PHASE_QUARTER") : -1;
 }
 
 void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
@@ -260,7 +270,19 @@ void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
     glViewport(m_rect[0], m_rect[1], m_rect[2] - m_rect[0], m_rect[3] - m_rect[1]);
 }
 
-bool CVXGLVFPhase::BindOutput()
+bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
+{
+    // A float target keeps the colour as the draw would write it (no
+    // quantising, no sRGB encoding of the clear).
+    if (m_pCompute || !m_pOutputTex || m_nodes.size() != 1 || !m_nodes[0]->IsInput())
+        return false;
+    const auto format = static_cast<GLenum>(m_pOutputTex->m_nInternalFormat);
+    if (format != GL_RGBA16F && format != GL_RGBA32F)
+        return false;
+    return static_cast<CVXGLVFInput*>(m_nodes[0]->GetEffect())->GetOneColour(rgba);
+}
+
+bool CVXGLVFPhase::BindOutput(const float* clear)
 {
     if (m_pCompute) {
         if (m_pOutputTex) {
@@ -281,7 +303,10 @@ bool CVXGLVFPhase::BindOutput()
             return false;
         glBindFramebuffer(GL_FRAMEBUFFER, m_pFrameBuffer->m_nName);
     }
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    if (clear)
+        glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    else
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     SetOrtho(m_outputSize);
     const VXVector3 scale{static_cast<float>(m_outputSize.width), static_cast<float>(m_outputSize.height), 1.0f};
@@ -368,14 +393,16 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     }
     // Values that change an effect's source (its variant) on a kept chain
     // take the program of that source: compiled once, then from the cache.
-    if (!m_pCompute && VariantsChanged() && !Compile(cache))
+    if (!m_pCompute && (VariantsChanged() || m_bHalved != m_bCompiledHalved) && !Compile(cache))
         return false;
     const uint32_t program = cache->TakeInstance(m_pProgram);
     if (!program)
         return false;
     glUseProgram(program);
-    bool drawn = BindOutput();
-    if (drawn) {
+    float colour[4];
+    const bool oneColour = DrawsOneColour(colour);
+    bool drawn = BindOutput(oneColour ? colour : nullptr);
+    if (drawn && !oneColour) {
         // Whether the phase reads its chain inputs only at its pixels (the
         // effects' variants may have changed since the last frame).
         const bool pointReads = std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {
@@ -411,6 +438,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         UploadUniforms();
         if (m_nProjLocation >= 0)
             glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
+        if (m_nHalfStepLocation >= 0)
+            glUniform2f(m_nHalfStepLocation, 0.25f / static_cast<float>(m_outputSize.width),
+                        0.25f / static_cast<float>(m_outputSize.height));
         if (m_pCompute) {
             uint32_t dims[3];
             m_pCompute->GetEffect()->GetComputeDimensions(m_outputSize, dims);

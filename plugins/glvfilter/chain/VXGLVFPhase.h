@@ -69,6 +69,11 @@ public:
     STVXGLVF_SIZE m_virtualSize;
     int32_t m_rect[4] = {}; // left, top, right, bottom
     int32_t m_bMipmapDone = 0; // the output texture's mipmaps are made this frame
+    // Set by the chain each frame: the phase draws on half its size (even
+    // sides), each pixel the mean of the 2 x 2 pixels of the whole it covers
+    // (its effects read at their pixels, so the means are those of the
+    // picture the phase would draw whole). m_virtualSize stays the whole.
+    bool m_bHalved = false;
     CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
     std::vector<int32_t> m_samplerUnits;  // one per input phase
 
@@ -81,7 +86,11 @@ private:
     bool WriteFunction(CVXGLVFNode* node, std::string& body);
     void WriteUniformDeclarations(std::string& header);
     void ResolveLocations();
-    bool BindOutput();
+    // Binds the phase's target and clears it to clear (null: transparent black).
+    bool BindOutput(const float* clear = nullptr);
+    // True, with the colour, when the phase is a one-colour input alone
+    // drawing into a float texture: clearing to the colour draws it.
+    bool DrawsOneColour(float rgba[4]) const;
     void UploadUniforms();
     void SetOrtho(const STVXGLVF_SIZE& size);
     // Whether a node of this phase that needs mipmaps reads input's texture.
@@ -96,6 +105,8 @@ private:
     std::string m_strKey;
     std::string m_strSource;
     std::vector<int> m_variants; // each node's GetVariant when compiled
+    bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
+    int32_t m_nHalfStepLocation = -1;
     std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];
     std::vector<std::unique_ptr<CVXGLVFEFValue>> m_fixedValues; // input samplers, "outbuf"
     std::vector<STVXGLVF_MD_VALUE> m_fixed;

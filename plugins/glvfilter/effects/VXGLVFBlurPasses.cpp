@@ -36,10 +36,25 @@ void CVXGLVFBlurPassEffect::InformInputSize(int index, const STVXGLVF_SIZE& size
     // the enlargement follow the horizontal pass's choice. Even sizes only:
     // each pixel of the half then sits on the line between two of the
     // whole's, where the taps expect it.
-    if (!m_first) {
-        m_bHalved = size.width >= 2 && size.height >= 2 && size.width % 2 == 0 && size.height % 2 == 0 &&
-                    std::min(Deviation(size, 0), Deviation(size, 1)) >= kVXGLVF_BlurHalveFrom;
-    }
+    if (!m_first)
+        m_bHalved = Halves(size);
+}
+
+bool CVXGLVFBlurPassEffect::Halves(const STVXGLVF_SIZE& size) const
+{
+    return size.width >= 2 && size.height >= 2 && size.width % 2 == 0 && size.height % 2 == 0 &&
+           std::min(Deviation(size, 0), Deviation(size, 1)) >= kVXGLVF_BlurHalveFrom;
+}
+
+int CVXGLVFBlurPassEffect::ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const
+{
+    return index == 0 && !m_first && Halves(size) ? 1 : 0;
+}
+
+void CVXGLVFBlurPassEffect::SetInputHalved(int index, int halved)
+{
+    if (index == 0 && !m_first)
+        m_bHalvedInput = halved != 0;
 }
 
 void CVXGLVFBlurPassEffect::GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const
@@ -79,14 +94,18 @@ void CVXGLVFBlurPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
     // The vertical pass of a halved blur reads the halved picture; its
     // deviation is the whole picture's, less what the halving adds.
     const STVXGLVF_SIZE& whole = m_first && !m_first->m_input.IsEmpty() ? m_first->m_input : m_input;
+    // A halved input has the two-column box the vertical pass's input has
+    // of two rows: the horizontal pass then blurs it as that one does.
+    const bool halvedInput = m_bHalvedInput && m_bHalved;
     float sigma = Deviation(whole, m_nAxis);
     if (IsHalved()) {
         float deviations[2];
         VXGLVF_HalvedBlurDeviations(sigma, deviations);
-        sigma = deviations[m_nAxis];
+        sigma = deviations[halvedInput ? 1 : m_nAxis];
     }
-    VXGLVF_BlurTaps(sigma, m_taps, m_nAxis == 0 && IsHalved());
-    m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / static_cast<float>(m_input.width) : 0.0f;
+    VXGLVF_BlurTaps(sigma, m_taps, m_nAxis == 0 && IsHalved() && !halvedInput);
+    const float columns = halvedInput ? static_cast<float>(m_input.width / 2) : static_cast<float>(m_input.width);
+    m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / columns : 0.0f;
     m_step[1] = m_nAxis == 1 && m_input.height ? 1.0f / static_cast<float>(m_input.height) : 0.0f;
 }
 

@@ -36,6 +36,11 @@ public:
     const std::string* GetShaderSource(std::string& key) override;
     // Works out the taps for the blur's current values and the input's size.
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
+    // The horizontal pass of a halving blur takes its input's phase drawn
+    // on half the size (2 x 2 means): it then blurs that across, as the
+    // vertical pass does down, instead of reading the whole picture.
+    int ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const override;
+    void SetInputHalved(int index, int halved) override;
 
     int GetAxis() const { return m_nAxis; }
     const STVXGLVF_BLUR_TAPS& GetTaps() const { return m_taps; }
@@ -45,11 +50,14 @@ private:
     // The blur's deviation in texels of the whole picture (drawn that big)
     // along axis.
     float Deviation(const STVXGLVF_SIZE& drawn, int axis) const;
+    // Whether the horizontal pass halves an input of size.
+    bool Halves(const STVXGLVF_SIZE& size) const;
 
     CVXGLVFCatalogEffect& m_blur;
     const int m_nAxis;
     const CVXGLVFBlurPassEffect* const m_first;
     bool m_bHalved = false;
+    bool m_bHalvedInput = false; // the horizontal pass's input is drawn halved this frame
     STVXGLVF_SIZE m_input;
     STVXGLVF_BLUR_TAPS m_taps;
     float m_step[2] = {};

@@ -67,9 +67,9 @@ public:
     // 1 while the values leave the picture as it is and the class draws
     // through its pass-through source (VXGLVFCatalogIdentity.h), else 0.
     int GetVariant() const override;
-    // The pass-through reads its input at its pixel; the full sources are
-    // not sorted (many read around it), so they answer 0.
-    int ReadsAtItsPixel() const override { return GetVariant() == 1 ? 1 : 0; }
+    // The pass-through reads its input at its pixel; of the full sources
+    // (many read around it) only the rows marked so answer 1.
+    int ReadsAtItsPixel() const override { return m_row.pointReads || GetVariant() == 1 ? 1 : 0; }
     int GetAlphaHandling() const override { return m_row.alphaHandling; }
     int GetInputCount() const override { return m_row.inputs; }
     // Null (and one ERROR per type id) when the pack lacks the source, so

@@ -98,6 +98,11 @@ struct STVXGLVF_EFFECT_ROW {
     int alphaHandling = 0;
     int inputs = 1;
     uint32_t flags = 0x201; // the flag word the service (or a constructor with arguments) sets
+    // The full source reads its inputs only at its pixel (or its mirror
+    // across the picture's middle): set on rows whose source was read for
+    // it. The flag word does not tell (transitions that read elsewhere
+    // carry 0x100 too).
+    bool pointReads = false;
     std::span<const STVXGLVF_UNIFORM_ROW> uniforms = {};
     // Store sizes (int, float, vec2, vec3, vec4): derived from the uniforms'
     // slots when the rows are made; records leave them out.

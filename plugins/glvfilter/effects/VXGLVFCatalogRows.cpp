@@ -4205,7 +4205,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Rotoscope", .order = 145, .defaults = kDefaultsRotoscope, .reads = kReadsRotoscope}},
     {.key = "RoughenEdge", .typeId = 257, .shader = "effects/alpha_crop_mask/roughen_edges.frag", .uniforms = kUniformsRoughenEdge,
      .service = {.id = "VXGLVF.Roughen.Edge", .order = 175, .defaults = kDefaultsRoughenEdge, .reads = kReadsRoughenEdge}},
-    {.key = "Saturation", .typeId = 18, .shader = "color/saturation.frag", .flags = 0x100, .uniforms = kUniformsSaturation, .hook = EVXGLVF_HOOK_SATURATION,
+    {.key = "Saturation", .typeId = 18, .shader = "color/saturation.frag", .flags = 0x100, .pointReads = true, .uniforms = kUniformsSaturation, .hook = EVXGLVF_HOOK_SATURATION,
      .service = {.id = "VXGLVF.Saturation", .order = 5, .defaults = kDefaultsSaturation, .reads = kReadsSaturation}},
     {.key = "ScanLine", .typeId = 131, .shader = "effects/property/scan_line.frag", .uniforms = kUniformsScanLine,
      .service = {.id = "VXGLVF.Scan.Line", .order = 122, .defaults = kDefaultsScanLine, .reads = kReadsScanLine}},
@@ -4294,7 +4294,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
     {.key = "VideoWall02", .typeId = 76, .shader = "effects/video/video_wall_02.frag", .uniforms = kUniformsVideoWall02, .ctorArgs = true,
      .service = {.id = "VXGLVF.Video.Wall.02", .order = 60, .defaults = kDefaultsVideoWall02, .reads = kReadsVideoWall02}},
     // Reads its input only at the pixel it draws: drawn in its consumer's pass rather than a picture of its own.
-    {.key = "VignetteCircle", .typeId = 112, .shader = "overlays/vignette/vignette_circle.frag", .flags = 0x101,
+    {.key = "VignetteCircle", .typeId = 112, .shader = "overlays/vignette/vignette_circle.frag", .flags = 0x101, .pointReads = true,
      .uniforms = kUniformsVignetteCircle,
      .service = {.id = "VXGLVF.Vignette.Circle", .order = 101, .defaults = kDefaultsVignetteCircle, .reads = kReadsVignetteCircle}},
     {.key = "Warhol", .typeId = 84, .shader = "effects/art/warhol.frag", .uniforms = kUniformsWarhol,
