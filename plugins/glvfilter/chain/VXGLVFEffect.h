@@ -157,6 +157,14 @@ public:
         (void)index;
         (void)halved;
     }
+    // 1 when every read of input index this frame falls on one of its texel
+    // centres (asked after SetGLState): the phase then binds it unfiltered,
+    // which on llvmpipe costs a fraction of a linear fetch.
+    virtual int ReadsInputAtTexelCentres(int index) const
+    {
+        (void)index;
+        return 0;
+    }
     virtual void SetFrame(mlt_frame frame) { (void)frame; }
 
     // Appends "<type id> " to key, formatting it once.

@@ -424,6 +424,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             }
             node->GetEffect()->SetGLState(this, &unit);
         }
+        BindUnfilteredInputs();
 
         VXMatrix4 projection = m_projection;
         if (flip)
@@ -470,6 +471,26 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         if (--input->m_nConsumers <= 0)
             input->ReleaseOutput();
     return drawn;
+}
+
+void CVXGLVFPhase::BindUnfilteredInputs()
+{
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        CVXGLVF2DTex* texture = m_inputs[i]->m_pOutputTex;
+        if (!texture || ReadsWithMipmaps(m_inputs[i]))
+            continue;
+        // Every reader of the input in this phase must read at texel centres.
+        int readers = 0;
+        bool centres = true;
+        for (const CVXGLVFNode* node : m_nodes)
+            for (size_t j = 0; j < node->m_incoming.size(); ++j)
+                if (node->m_incoming[j] == m_inputs[i]->m_pOutput) {
+                    ++readers;
+                    centres = centres && node->GetEffect()->ReadsInputAtTexelCentres(static_cast<int>(j)) != 0;
+                }
+        if (readers > 0 && centres)
+            texture->BindAt(static_cast<int>(i), 0, true);
+    }
 }
 
 bool CVXGLVFPhase::VariantsChanged() const

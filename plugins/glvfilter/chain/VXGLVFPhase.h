@@ -95,6 +95,9 @@ private:
     void SetOrtho(const STVXGLVF_SIZE& size);
     // Whether a node of this phase that needs mipmaps reads input's texture.
     bool ReadsWithMipmaps(const CVXGLVFPhase* input) const;
+    // Binds again, unfiltered, each input all of whose readers here read it
+    // at its texel centres this frame.
+    void BindUnfilteredInputs();
     // Whether a node's effect now answers another variant than the program
     // was written for.
     bool VariantsChanged() const;

@@ -79,18 +79,42 @@ float CVXGLVFBlurPassEffect::Deviation(const STVXGLVF_SIZE& drawn, int axis) con
                                                   axis);
 }
 
+int CVXGLVFBlurPassEffect::GetVariant() const
+{
+    return CurrentTaps().count;
+}
+
 const std::string* CVXGLVFBlurPassEffect::GetShaderSource(std::string& key)
 {
     std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFBlurPassEffect");
-    if (!source || !VXGLVF_AppendPackSource(*source, m_blur.Row().shader))
+    if (!source)
+        return nullptr;
+    const std::string pairs = std::to_string(GetVariant());
+    key += "(" + pairs + " pairs)";
+    *source = "#define BLUR_PAIRS " + pairs + "\n";
+    if (!VXGLVF_AppendPackSource(*source, m_blur.Row().shader))
         return nullptr;
     return source;
+}
+
+int CVXGLVFBlurPassEffect::ReadsInputAtTexelCentres(int index) const
+{
+    return index == 0 && m_taps.wholeTexels ? 1 : 0;
 }
 
 void CVXGLVFBlurPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
 {
     (void)phase;
     (void)unit;
+    m_taps = CurrentTaps();
+    const bool halvedInput = m_bHalvedInput && m_bHalved;
+    const float columns = halvedInput ? static_cast<float>(m_input.width / 2) : static_cast<float>(m_input.width);
+    m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / columns : 0.0f;
+    m_step[1] = m_nAxis == 1 && m_input.height ? 1.0f / static_cast<float>(m_input.height) : 0.0f;
+}
+
+STVXGLVF_BLUR_TAPS CVXGLVFBlurPassEffect::CurrentTaps() const
+{
     // The vertical pass of a halved blur reads the halved picture; its
     // deviation is the whole picture's, less what the halving adds.
     const STVXGLVF_SIZE& whole = m_first && !m_first->m_input.IsEmpty() ? m_first->m_input : m_input;
@@ -103,10 +127,12 @@ void CVXGLVFBlurPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
         VXGLVF_HalvedBlurDeviations(sigma, deviations);
         sigma = deviations[halvedInput ? 1 : m_nAxis];
     }
-    VXGLVF_BlurTaps(sigma, m_taps, m_nAxis == 0 && IsHalved() && !halvedInput);
-    const float columns = halvedInput ? static_cast<float>(m_input.width / 2) : static_cast<float>(m_input.width);
-    m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / columns : 0.0f;
-    m_step[1] = m_nAxis == 1 && m_input.height ? 1.0f / static_cast<float>(m_input.height) : 0.0f;
+    // Its output has the size of the picture it reads but for the halving
+    // horizontal pass on a whole input: each pixel then sits on a texel's
+    // centre, where a tap at a whole number of texels reads just that texel.
+    STVXGLVF_BLUR_TAPS taps;
+    VXGLVF_BlurTaps(sigma, taps, m_nAxis == 0 && IsHalved() && !halvedInput, true);
+    return taps;
 }
 
 bool VXGLVF_SplitBlur(CVXGLVFChain& chain, CVXGLVFNode& node, CVXGLVFCatalogEffect& blur)

@@ -32,7 +32,9 @@ public:
     // input's. The vertical pass: its input's size, seen by its consumer as
     // the picture's whole size.
     void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override;
-    // Both passes share one program: the axis is a uniform.
+    // Both passes share one program for a number of taps (the variant, so
+    // the loop over them unrolls): the axis is a uniform.
+    int GetVariant() const override;
     const std::string* GetShaderSource(std::string& key) override;
     // Works out the taps for the blur's current values and the input's size.
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
@@ -41,6 +43,8 @@ public:
     // vertical pass does down, instead of reading the whole picture.
     int ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const override;
     void SetInputHalved(int index, int halved) override;
+    // Where its taps fall on whole texels (the pass draws its input's size).
+    int ReadsInputAtTexelCentres(int index) const override;
 
     int GetAxis() const { return m_nAxis; }
     const STVXGLVF_BLUR_TAPS& GetTaps() const { return m_taps; }
@@ -52,6 +56,8 @@ private:
     float Deviation(const STVXGLVF_SIZE& drawn, int axis) const;
     // Whether the horizontal pass halves an input of size.
     bool Halves(const STVXGLVF_SIZE& size) const;
+    // The taps for the blur's current values and the input's size.
+    STVXGLVF_BLUR_TAPS CurrentTaps() const;
 
     CVXGLVFCatalogEffect& m_blur;
     const int m_nAxis;

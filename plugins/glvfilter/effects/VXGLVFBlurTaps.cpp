@@ -57,7 +57,7 @@ void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2])
     deviations[1] = static_cast<float>(std::sqrt(std::max(down, 0.0)));
 }
 
-void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels)
+void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels, bool oneATexel)
 {
     constexpr int kMaxPairs = STVXGLVF_BLUR_TAPS::kMaxPairs;
     taps = {};
@@ -66,7 +66,8 @@ void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels)
     // Past 4096 texels of radius a frame is all one colour anyway.
     const double deviation = std::min(double(sigma), 4096.0 / 3.0);
     const int radius = static_cast<int>(std::ceil(3.0 * deviation)) + 1;
-    const int span = std::max(2, (radius + kMaxPairs - 1) / kMaxPairs);
+    taps.wholeTexels = oneATexel && !betweenTexels && radius <= kMaxPairs;
+    const int span = taps.wholeTexels ? 1 : std::max(2, (radius + kMaxPairs - 1) / kMaxPairs);
     const TentGaussian kernel(deviation);
     // Between texels the nearest texels lie half a texel away on either
     // side: they pair with their neighbours like the others, and the centre

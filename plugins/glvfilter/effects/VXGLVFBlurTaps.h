@@ -3,9 +3,10 @@
 // centres, weighed at whole texels out to three deviations and one texel;
 // each two neighbouring texels are read as one linearly filtered fetch
 // between them at their weights' centre, so a pass needs about half the
-// reads of its texels. At deviations well under a texel the picture still
-// softens by the filter's tent, as the blur always did. Pure arithmetic,
-// any thread.
+// reads of its texels, or, where the pixel drawn sits on a texel centre and
+// the kernel fits the taps, each texel by an unfiltered fetch of its own. At
+// deviations well under a texel the picture still softens by the filter's
+// tent, as the blur always did. Pure arithmetic, any thread.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@ struct STVXGLVF_BLUR_TAPS {
     // the weight of each of its two fetches (at + and - offset); the weights
     // add up to 1.
     float values[1 + 2 * kMaxPairs] = {1.0f};
+    // Each fetch reads one texel, at a whole number of texels from the
+    // centre: the input can be read unfiltered.
+    bool wholeTexels = false;
 };
 
 // The blur's deviation in texels along one axis of a picture drawn `drawn`
@@ -46,5 +50,8 @@ void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2]);
 // The taps of a Gaussian of deviation sigma texels; none (the centre at
 // weight 1) below a thousandth of a texel. betweenTexels: the pixel drawn
 // sits on the line between two texels (the halving horizontal pass reads
-// the whole picture at every other column's right edge).
-void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels = false);
+// the whole picture at every other column's right edge). oneATexel: where
+// the kernel's texels fit the taps, a fetch each (taps.wholeTexels) rather
+// than a filtered fetch of two: llvmpipe reads four texels for every
+// filtered fetch, one for an unfiltered one.
+void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels = false, bool oneATexel = false);

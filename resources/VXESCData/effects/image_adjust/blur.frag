@@ -5,15 +5,23 @@
 // shorter side of 1080; the pass works out its taps on the CPU from it:
 // u_taps[0] is the centre's weight, then u_count pairs of an offset in
 // texels and the weight of each of the two fetches at + and - that offset
-// (linearly filtered between two texels, so one fetch reads both). u_step
+// (linearly filtered between two texels, so one fetch reads both, or at a
+// whole number of texels from an input the chain binds unfiltered). u_step
 // is one input texel along the pass's axis in texture coordinates. The
-// kernel is symmetric, so the chain's upward rows need no flip.
+// kernel is symmetric, so the chain's upward rows need no flip. The pass
+// defines BLUR_PAIRS, u_count as a constant, before this text: a loop of
+// known length unrolls, which llvmpipe runs far faster than a loop on a
+// uniform.
+#ifndef BLUR_PAIRS
+#define BLUR_PAIRS VXPFIX_u_count
+#endif
 vec4 FUNCNAME(vec2 tc)
 {
     vec4 sum = INPUT(tc) * VXPFIX_u_taps[0];
-    for (int i = 0; i < VXPFIX_u_count; ++i) {
+    for (int i = 0; i < BLUR_PAIRS; ++i) {
         vec2 offset = VXPFIX_u_step * VXPFIX_u_taps[2 * i + 1];
         sum += (INPUT(tc + offset) + INPUT(tc - offset)) * VXPFIX_u_taps[2 * i + 2];
     }
     return sum;
 }
+#undef BLUR_PAIRS
