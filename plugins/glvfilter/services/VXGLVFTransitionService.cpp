@@ -210,6 +210,7 @@ bool PlacesInPlace(const CVXGLVFEffect* effect, const STVXGLVF_EF_SOURCE* source
 bool OnlyOpaqueKeepingEffects(mlt_frame b, const uint8_t* handle, int width, int height)
 {
     const void* h = handle;
+    bool effects = false;
     // A bound on the walk, for a cycle no builder should make.
     for (int step = 0; step < 64 && h != VXGLVF_FRAME_IMAGE; ++step) {
         if (!VXGLVF_IsPendingHandle(b, h) || !VXGLVF_AttachedFilter(b, h))
@@ -220,11 +221,14 @@ bool OnlyOpaqueKeepingEffects(mlt_frame b, const uint8_t* handle, int width, int
         if (!effect || !sources || sources->nCount != 0)
             return false;
         const auto* catalogued = dynamic_cast<const CVXGLVFCatalogEffect*>(effect);
-        if (!(catalogued && catalogued->Row().keepsOpaque) && !PlacesInPlace(effect, sources, width, height))
+        if (catalogued && catalogued->Row().keepsOpaque)
+            effects = true;
+        else if (!PlacesInPlace(effect, sources, width, height))
             return false;
         h = sources->hFirst;
     }
-    return h == VXGLVF_FRAME_IMAGE;
+    // A placement alone is the CPU overlay's (a copy, no GL pass).
+    return h == VXGLVF_FRAME_IMAGE && (effects || handle == h);
 }
 
 // True when b's picture hides everything under it: it fills the frame asked
