@@ -112,6 +112,10 @@ struct STVXGLVF_EFFECT_ROW {
     EVXGLVF_FRAME frame = EVXGLVF_FRAME_NONE;
     EVXGLVF_THUMB thumb = EVXGLVF_THUMB_NONE;
     EVXGLVF_HOOK hook = EVXGLVF_HOOK_NONE;
+    // An opaque picture of the frame's size comes out opaque over the whole
+    // frame, whatever the values: a clip under only such effects hides what
+    // lies beneath it, so an overlay needs not draw that.
+    bool keepsOpaque = false;
     STVXGLVF_SERVICE_PART service = {};
     STVXGLVF_TRANSITION_PART transition = {};
     STVXGLVF_GENERATOR_PART generator = {};

@@ -27,24 +27,6 @@ struct Normalisers {
     bool bare = false; // the walk ended at the frame's own picture
 };
 
-// True when handle is one of the filters attached to the frame's clip (its
-// producer or cut parent), found by address: nothing is read through a
-// handle that is no service.
-bool AttachedFilter(mlt_frame frame, const void* handle)
-{
-    for (mlt_producer producer : {mlt_frame_get_original_producer(frame), VXGLVF_ClipParent(frame)}) {
-        mlt_service service = producer ? MLT_PRODUCER_SERVICE(producer) : nullptr;
-        for (int i = 0; service; ++i) {
-            mlt_filter filter = mlt_service_filter(service, i);
-            if (!filter)
-                break;
-            if (static_cast<const void*>(MLT_FILTER_SERVICE(filter)) == handle)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Follows handle down through at most a placement over a resample (each
 // with one input) to the frame's own picture; bare stays false when
 // anything else is pending.
@@ -57,7 +39,7 @@ Normalisers Walk(mlt_frame frame, const uint8_t* handle)
             found.bare = true;
             return found;
         }
-        if (!VXGLVF_IsPendingHandle(frame, h) || !AttachedFilter(frame, h))
+        if (!VXGLVF_IsPendingHandle(frame, h) || !VXGLVF_AttachedFilter(frame, h))
             return found;
         auto service = static_cast<mlt_properties>(const_cast<void*>(h));
         CVXGLVFEffect* effect = VXGLVF_PeekEffect(service, frame);
@@ -298,6 +280,24 @@ bool GlScaleAsked()
 }
 
 } // namespace
+
+// True when handle is one of the filters attached to the frame's clip (its
+// producer or cut parent), found by address: nothing is read through a
+// handle that is no service.
+bool VXGLVF_AttachedFilter(mlt_frame frame, const void* handle)
+{
+    for (mlt_producer producer : {mlt_frame_get_original_producer(frame), VXGLVF_ClipParent(frame)}) {
+        mlt_service service = producer ? MLT_PRODUCER_SERVICE(producer) : nullptr;
+        for (int i = 0; service; ++i) {
+            mlt_filter filter = mlt_service_filter(service, i);
+            if (!filter)
+                break;
+            if (static_cast<const void*>(MLT_FILTER_SERVICE(filter)) == handle)
+                return true;
+        }
+    }
+    return false;
+}
 
 bool VXGLVF_OpaqueKeptPicture(mlt_frame b, const CVXGLVFImgData& record)
 {

@@ -42,6 +42,11 @@ bool VXGLVF_PlanCpuOverlay(mlt_frame a, const uint8_t* imageA, mlt_frame b, cons
 int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& plan, mlt_image_format asked,
                          int width, int height, uint8_t** image, mlt_image_format* format);
 
+// True when handle is one of the filters attached to the frame's clip (its
+// producer or cut parent), found by address: nothing is read through a
+// handle that is no service.
+bool VXGLVF_AttachedFilter(mlt_frame frame, const void* handle);
+
 // True when the picture kept for b under record is opaque: a format without
 // alpha, or RGBA whose every pixel is opaque; nor has the frame an alpha mask.
 bool VXGLVF_OpaqueKeptPicture(mlt_frame b, const CVXGLVFImgData& record);

@@ -22,10 +22,13 @@ public:
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, int dw, int dh)
     {
-        // Lanczos as the chain's resample: a softer scaler would change the
-        // clip's sharpness between a preview and a frame the chain scales.
+        // Bicubic without exact rounding: the shrink runs on the render
+        // thread before the chain, and Lanczos with exact rounding took half
+        // as long again (about 3 against 2 ms for each 1080p clip) for a
+        // picture no closer to the export's (both within a level or two).
+        // Bilinear and area averages stray further from it at sharp edges.
         m_pContext = sws_getCachedContext(m_pContext, sw, sh, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_YUV420P,
-                                          SWS_LANCZOS | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+                                          SWS_BICUBIC, nullptr, nullptr, nullptr);
         return m_pContext;
     }
 

@@ -20,6 +20,7 @@
 #include "VXGLVFFrameKeys.h"
 #include "VXGLVFImgData.h"
 #include "VXGLVFManager.h"
+#include "VXGLVFResizeEffect.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFServices.h"
 #include "VXGLVFTransitionRow.h"
@@ -189,15 +190,56 @@ int CpuPicture(mlt_frame a, uint8_t** image, mlt_image_format* format, int* widt
     return *image && *format == mlt_image_rgba && WholeRgba(a, *image, *width, *height) ? 0 : 1;
 }
 
-// True when b's picture hides everything under it and needs no GL: no
-// effect waits on it (its handle is the bare input), it fills the frame
-// asked (width x height) and it is opaque. The overlay then draws nothing:
-// b's picture is the answer.
+// True when a resize over b's own picture leaves it where it was in a
+// picture of the frame's size (width x height): no border shows.
+bool PlacesInPlace(const CVXGLVFEffect* effect, const STVXGLVF_EF_SOURCE* sources, int width, int height)
+{
+    if (effect->GetTypeId() != CVXGLVFResizeEffect::kTypeId || sources->hFirst != VXGLVF_FRAME_IMAGE)
+        return false;
+    const auto* resize = static_cast<const CVXGLVFResizeEffect*>(effect);
+    STVXGLVF_SIZE real{}, shown{};
+    resize->GetOutputSize(real, shown);
+    return static_cast<int>(real.width) == width && static_cast<int>(real.height) == height &&
+           (resize->IsDisabled() || (resize->GetLeft() == 0.0f && resize->GetTop() == 0.0f));
+}
+
+// True when handle leads down to b's own picture through effects alone that
+// keep an opaque picture opaque (each with one input), and at most a resize
+// that leaves the picture in place: what hides the frame bare hides it under
+// them too. The effects stay pending on b.
+bool OnlyOpaqueKeepingEffects(mlt_frame b, const uint8_t* handle, int width, int height)
+{
+    const void* h = handle;
+    bool effects = false;
+    // A bound on the walk, for a cycle no builder should make.
+    for (int step = 0; step < 64 && h != VXGLVF_FRAME_IMAGE; ++step) {
+        if (!VXGLVF_IsPendingHandle(b, h) || !VXGLVF_AttachedFilter(b, h))
+            return false;
+        auto service = static_cast<mlt_properties>(const_cast<void*>(h));
+        const CVXGLVFEffect* effect = VXGLVF_PeekEffect(service, b);
+        const STVXGLVF_EF_SOURCE* sources = VXGLVF_PeekEffectSources(service, b);
+        if (!effect || !sources || sources->nCount != 0)
+            return false;
+        const auto* catalogued = dynamic_cast<const CVXGLVFCatalogEffect*>(effect);
+        if (catalogued && catalogued->Row().keepsOpaque)
+            effects = true;
+        else if (!PlacesInPlace(effect, sources, width, height))
+            return false;
+        h = sources->hFirst;
+    }
+    // A placement alone is the CPU overlay's (a copy, no GL pass).
+    return h == VXGLVF_FRAME_IMAGE && (effects || handle == h);
+}
+
+// True when b's picture hides everything under it: it fills the frame asked
+// (width x height), it is opaque, and nothing but effects that keep it so
+// waits on it. The overlay then draws nothing: b's picture, with its
+// effects, is the answer.
 bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format formatB, int widthB, int heightB, int width,
                      int height)
 {
-    if (imageB != reinterpret_cast<const uint8_t*>(VXGLVF_FRAME_IMAGE) || formatB != VXGLVF_FORMAT_CHAIN ||
-        widthB != width || heightB != height)
+    if (formatB != VXGLVF_FORMAT_CHAIN || widthB != width || heightB != height ||
+        !OnlyOpaqueKeepingEffects(b, imageB, width, height))
         return false;
     mlt_producer parent = VXGLVF_ClipParent(b);
     const CVXGLVFImgData* record = parent ? VXGLVF_FindImgData(MLT_PRODUCER_PROPERTIES(parent), b) : nullptr;
@@ -205,23 +247,36 @@ bool CoversWithoutGl(mlt_frame b, const uint8_t* imageB, mlt_image_format format
            VXGLVF_OpaqueKeptPicture(b, *record);
 }
 
-// a shows b's picture in the CPU format asked, converted from its own
-// format on the CPU; a's pending GL work is dropped with its frame. 0, or 1
+// a shows b's picture in the CPU format asked: b's own, converted on the
+// CPU, or with the effects pending on it (imageB, their handle) drawn by
+// b's converter; a's pending GL work is dropped with its frame. 0, or 1
 // when b's picture cannot be had.
-int CoverWith(mlt_frame a, mlt_frame b, mlt_image_format asked, uint8_t** image, mlt_image_format* format, int width,
-              int height)
+int CoverWith(mlt_frame a, mlt_frame b, uint8_t* imageB, mlt_image_format asked, uint8_t** image,
+              mlt_image_format* format, int width, int height)
 {
     mlt_properties pa = MLT_FRAME_PROPERTIES(a), pb = MLT_FRAME_PROPERTIES(b);
+    const bool drawn = imageB != reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE);
     // Bytes lying B, G, R, A ("rgb_corder", as the GL input reads them) are
-    // taken as RGBA and put in order on the way.
-    const bool bgr =
-        mlt_properties_get_int(pb, "rgb_corder") != 0 || mlt_properties_get_int(pb, VXGLVF_KEPT_BLUE_FIRST) != 0;
+    // taken as RGBA and put in order on the way; the chain draws them in order.
+    const bool bgr = !drawn && (mlt_properties_get_int(pb, "rgb_corder") != 0 ||
+                                mlt_properties_get_int(pb, VXGLVF_KEPT_BLUE_FIRST) != 0);
     uint8_t* picture = nullptr;
     mlt_image_format got = bgr ? mlt_image_rgba : asked;
     const mlt_image_format taken = got;
     int w = width, h = height;
-    if (mlt_frame_get_image(b, &picture, &got, &w, &h, 0) != 0 || !picture || got != taken || w != width ||
-        h != height)
+    if (drawn) {
+        // Fetching b again would give its own picture: the frame keeps no
+        // handle of the effects above it.
+        picture = imageB;
+        got = VXGLVF_FORMAT_CHAIN;
+        if (!b->convert_image || b->convert_image(b, &picture, &got, taken) != 0)
+            return 1;
+        w = mlt_properties_get_int(pb, "width");
+        h = mlt_properties_get_int(pb, "height");
+    } else if (mlt_frame_get_image(b, &picture, &got, &w, &h, 0) != 0) {
+        return 1;
+    }
+    if (!picture || got != taken || w != width || h != height)
         return 1;
     const int bytes = mlt_image_format_size(got, width, height, nullptr);
     auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
@@ -302,8 +357,9 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     // picture) comes in the format asked but holds bytes, not a handle.
     const bool cardA = !VXGLVF_IsChainPicture(a, imageA, formatA);
     const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
-    // An overlay under an opaque full-frame clip without effects draws
-    // nothing: the clip's picture goes on (asked in a CPU format only).
+    // An overlay under an opaque full-frame clip, bare or under effects that
+    // keep it opaque, draws nothing: the clip's picture goes on (asked in a
+    // CPU format only), its effects drawn by its own conversion.
     const bool cover = overlay && !errorA && !result && asked >= mlt_image_rgb && asked <= mlt_image_yuv420p &&
                        CoversWithoutGl(b, imageB, *format, widthB, heightB, *width, *height);
     // Else an opaque clip that only needs its size is scaled into place on
@@ -362,7 +418,7 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
         *image = imageA;
         *format = formatA;
     }
-    if (cover && (result = CoverWith(a, b, asked, image, format, *width, *height)) != 0) {
+    if (cover && (result = CoverWith(a, b, imageB, asked, image, format, *width, *height)) != 0) {
         // b's picture could not be had: a passes as fetched.
         *image = imageA;
         *format = formatA;

@@ -3,7 +3,9 @@
 // engine plants them, pictures read through the conversion service.
 #include "ServiceTestSupport.h"
 
+#include <algorithm>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "VXGLVFManager.h"
@@ -167,6 +169,66 @@ TEST_F(TransitionRenderTest, AnOpaqueFullFrameClipWithoutEffectsPassesTheOverlay
     ASSERT_FALSE(drawn.empty());
     EXPECT_GT(pool->GetMadeCount(), objects);
     EXPECT_TRUE(Near(Mean(drawn), top)) << Mean(drawn)[0] << " " << Mean(drawn)[1] << " " << Mean(drawn)[2];
+}
+
+// An opaque full-frame clip under effects that keep it opaque (colour, blur,
+// vignette) hides the track under it too: the overlay hands on the clip's
+// picture with its effects drawn, the very picture the clip shows alone, and
+// builds no composite (no program beyond the clip's own). Under an effect
+// the catalogue does not vouch for, the chain's composite shows the same.
+TEST_F(TransitionRenderTest, AClipUnderEffectsThatKeepItOpaquePassesTheOverlayAsItself)
+{
+    struct Case {
+        std::vector<const char*> effects;
+        bool covers;
+    };
+    const Case cases[] = {
+        {{"VXGLVF.Saturation"}, true},
+        {{"VXGLVF.Blur"}, true},
+        {{"VXGLVF.Vignette.Circle"}, true},
+        {{"VXGLVF.Saturation", "VXGLVF.Blur", "VXGLVF.Vignette.Circle"}, true},
+        {{"VXGLVF.Blur", "VXGLVF.Hue.Saturation.Brightness"}, false},
+    };
+    // The shipped pack: the blur's and the vignette's sources are in it.
+    ASSERT_NE(Shipped(), nullptr);
+    VXGLVF_SetShaderLib(Shipped());
+    if (!Shipped()->IsLoaded())
+        ASSERT_EQ(Shipped()->LoadCoreSources(), 1);
+    CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.effects.back() << " of " << c.effects.size());
+        mlt_producer bottom = nullptr, clip = nullptr;
+        Clip(nullptr, &bottom, "0xc04010ff");
+        Clip(nullptr, &clip, "0x2060ffff");
+        mlt_filter yuv = mlt_filter_new();
+        ASSERT_NE(yuv, nullptr);
+        yuv->process = Yuv422Process;
+        mlt_producer_attach(clip, yuv);
+        mlt_filter_close(yuv);
+        for (const char* id : c.effects) {
+            mlt_filter effect = Attach(clip, id);
+            ASSERT_NE(effect, nullptr);
+            if (std::string(id) == "VXGLVF.Saturation")
+                mlt_properties_set_int(MLT_FILTER_PROPERTIES(effect), "ivalue", 150);
+        }
+        const auto alone = Picture(clip, 0);
+        ASSERT_EQ(alone.size(), static_cast<size_t>(kWidth) * kHeight * 4u);
+
+        mlt_tractor tractor = mlt_tractor_new();
+        m_tractors.push_back(tractor);
+        mlt_tractor_set_track(tractor, bottom, 0);
+        mlt_tractor_set_track(tractor, clip, 1);
+        ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
+        const size_t programs = cache->GetProgramCount();
+        const auto shown = Picture(MLT_TRACTOR_PRODUCER(tractor), 0);
+        ASSERT_EQ(shown.size(), alone.size());
+        int most = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            most = std::max(most, std::abs(int(shown[i]) - int(alone[i])));
+        EXPECT_LE(most, c.covers ? 0 : 1);
+        if (c.covers)
+            EXPECT_EQ(cache->GetProgramCount(), programs);
+    }
 }
 
 // A tractor with "rf_rect" draws its chain into that rectangle of the output
