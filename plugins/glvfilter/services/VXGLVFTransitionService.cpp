@@ -340,14 +340,26 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     Read(*row, self, a, v);
     CVXGLVFEFParam* param = overlay ? nullptr : VXGLVF_GetEffectParam(props);
 
-    *format = VXGLVF_FORMAT_CHAIN;
+    // An overlay asked in a CPU format fetches b first: when b covers the
+    // frame, the tracks under it (a) are never fetched, so never decoded.
+    const bool cpuAsked = overlay && asked >= mlt_image_rgb && asked <= mlt_image_yuv420p;
     uint8_t* imageA = nullptr;
-    const int errorA = mlt_frame_get_image(a, &imageA, format, width, height, writable);
-    const mlt_image_format formatA = *format;
+    int errorA = 0;
+    mlt_image_format formatA = VXGLVF_FORMAT_CHAIN;
+    bool fetchedA = false;
+    auto fetchA = [&] {
+        *format = VXGLVF_FORMAT_CHAIN;
+        errorA = mlt_frame_get_image(a, &imageA, format, width, height, writable);
+        formatA = *format;
+        fetchedA = true;
+    };
+    if (!cpuAsked)
+        fetchA();
     // b is asked at a's size with a size of its own: its answer must not
     // become the size of a's picture (the CPU fallback reads a with it).
     uint8_t* imageB = nullptr;
     int widthB = *width, heightB = *height;
+    *format = formatA;
     int result = mlt_frame_get_image(b, &imageB, format, &widthB, &heightB, writable);
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(b), "frm_order", mlt_properties_get_int(props, "frm_order"));
 
@@ -355,13 +367,18 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     // chain builder without a source.
     // A test card (a blank of a play list, or what MLT makes of a failed
     // picture) comes in the format asked but holds bytes, not a handle.
-    const bool cardA = !VXGLVF_IsChainPicture(a, imageA, formatA);
-    const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
     // An overlay under an opaque full-frame clip, bare or under effects that
     // keep it opaque, draws nothing: the clip's picture goes on (asked in a
     // CPU format only), its effects drawn by its own conversion.
-    const bool cover = overlay && !errorA && !result && asked >= mlt_image_rgb && asked <= mlt_image_yuv420p &&
-                       CoversWithoutGl(b, imageB, *format, widthB, heightB, *width, *height);
+    const bool cover =
+        cpuAsked && !result && CoversWithoutGl(b, imageB, *format, widthB, heightB, *width, *height);
+    if (!fetchedA && !cover) {
+        const mlt_image_format formatB = *format;
+        fetchA();
+        *format = formatB;
+    }
+    const bool cardA = fetchedA && !VXGLVF_IsChainPicture(a, imageA, formatA);
+    const bool cardB = !VXGLVF_IsChainPicture(b, imageB, *format);
     // Else an opaque clip that only needs its size is scaled into place on
     // the CPU, over the base track's colour where it leaves room.
     STVXGLVF_CPU_OVERLAY plan;
@@ -419,9 +436,18 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
         *format = formatA;
     }
     if (cover && (result = CoverWith(a, b, imageB, asked, image, format, *width, *height)) != 0) {
-        // b's picture could not be had: a passes as fetched.
+        // b's picture could not be had: a passes, fetched now if it was not.
+        if (!fetchedA) {
+            *format = asked;
+            return mlt_frame_get_image(a, image, format, width, height, writable);
+        }
         *image = imageA;
         *format = formatA;
+    } else if (cover && !fetchedA) {
+        // a's picture is b's now: what a's producer and filters left on its
+        // stack must not answer a later fetch of a with the tracks beneath.
+        while (mlt_deque_count(a->stack_image) > 0)
+            mlt_deque_pop_back(a->stack_image);
     }
     return result;
 }

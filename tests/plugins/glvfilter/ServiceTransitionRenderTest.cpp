@@ -123,6 +123,22 @@ mlt_frame Yuv422Process(mlt_filter, mlt_frame frame)
     return frame;
 }
 
+// Counts the fetches of the pictures of the producer it is attached to.
+int g_fetches = 0;
+
+int CountingGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height,
+                     int writable)
+{
+    ++g_fetches;
+    return mlt_frame_get_image(frame, image, format, width, height, writable);
+}
+
+mlt_frame CountingProcess(mlt_filter, mlt_frame frame)
+{
+    mlt_frame_push_get_image(frame, CountingGetImage);
+    return frame;
+}
+
 // An opaque clip without effects that fills the frame hides the track
 // under it: the overlay hands on the clip's own picture, converted on the
 // CPU, and makes no GL object nor program, not even for the first frame. The
@@ -174,8 +190,9 @@ TEST_F(TransitionRenderTest, AnOpaqueFullFrameClipWithoutEffectsPassesTheOverlay
 // An opaque full-frame clip under effects that keep it opaque (colour, blur,
 // vignette) hides the track under it too: the overlay hands on the clip's
 // picture with its effects drawn, the very picture the clip shows alone, and
-// builds no composite (no program beyond the clip's own). Under an effect
-// the catalogue does not vouch for, the chain's composite shows the same.
+// builds no composite (no program beyond the clip's own), nor fetches the
+// track's picture (never decoded). Under an effect the catalogue does not
+// vouch for, the chain's composite shows the same.
 TEST_F(TransitionRenderTest, AClipUnderEffectsThatKeepItOpaquePassesTheOverlayAsItself)
 {
     struct Case {
@@ -205,6 +222,11 @@ TEST_F(TransitionRenderTest, AClipUnderEffectsThatKeepItOpaquePassesTheOverlayAs
         yuv->process = Yuv422Process;
         mlt_producer_attach(clip, yuv);
         mlt_filter_close(yuv);
+        mlt_filter counting = mlt_filter_new();
+        ASSERT_NE(counting, nullptr);
+        counting->process = CountingProcess;
+        mlt_producer_attach(bottom, counting);
+        mlt_filter_close(counting);
         for (const char* id : c.effects) {
             mlt_filter effect = Attach(clip, id);
             ASSERT_NE(effect, nullptr);
@@ -220,8 +242,10 @@ TEST_F(TransitionRenderTest, AClipUnderEffectsThatKeepItOpaquePassesTheOverlayAs
         mlt_tractor_set_track(tractor, clip, 1);
         ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
         const size_t programs = cache->GetProgramCount();
+        g_fetches = 0;
         const auto shown = Picture(MLT_TRACTOR_PRODUCER(tractor), 0);
         ASSERT_EQ(shown.size(), alone.size());
+        EXPECT_EQ(g_fetches != 0, !c.covers);
         int most = 0;
         for (size_t i = 0; i < shown.size(); ++i)
             most = std::max(most, std::abs(int(shown[i]) - int(alone[i])));
