@@ -46,13 +46,6 @@ int ClipInt(mlt_frame frame, const char* name)
     return producer ? mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), name) : 0;
 }
 
-// Without the engine (melt, tests) nothing is exported.
-int ExportState()
-{
-    CVXHostFacts* host = VXHost_Facts();
-    return host ? host->GetExportState(nullptr) : 0;
-}
-
 // Object kinds in "sv_obj", as the engine sets them (its object types).
 constexpr int kPictureFileKind = 1; // a picture file as the program opens one
 constexpr int kVideoKind = 2;
@@ -109,7 +102,7 @@ int ResizeGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
     // pass when nothing is padded: its picture stays a bare input, which the
     // track overlay hands on without GL when it covers the frame.
     const int kind = ClipInt(frame, "sv_obj");
-    const int exporting = disabled ? ExportState() : 0;
+    const int exporting = disabled ? VXGLVF_ExportState() : 0;
     const bool still = kind == kPictureFileKind || kind == kImageKind;
     if ((exporting == 1 && kind == kVideoKind) || (exporting != 0 && (still || UniformColour(frame)))) {
         *width = w, *height = h;
@@ -220,8 +213,8 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     // draws at the source's size; an export (also one the output size does
     // not tell) keeps it whole for the chain.
     const auto shrunk = [&](int error) {
-        if (error || exporting || ExportState() != 0 || *format != VXGLVF_FORMAT_CHAIN || *image != VXGLVF_FRAME_IMAGE ||
-            !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height))
+        if (error || exporting || VXGLVF_ExportState() != 0 || *format != VXGLVF_FORMAT_CHAIN ||
+            *image != VXGLVF_FRAME_IMAGE || !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height))
             return false;
         *width = target.width, *height = target.height;
         return true;

@@ -7,8 +7,8 @@
 
 #include <framework/mlt.h>
 
-// Scales the frame's kept 4:2:0 picture to width x height (Lanczos, as the
-// chain resamples) and makes its chain input anew at that size. False, and
+// Scales the frame's kept 4:2:0 picture to width x height (bicubic, within
+// a level or two of the chain's Lanczos) and makes its chain input anew at that size. False, and
 // nothing changed, when there is no such picture, it is not larger than the
 // size, the frame carries a mask of its own or a size is odd.
 bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height);

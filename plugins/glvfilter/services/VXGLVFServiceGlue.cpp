@@ -9,6 +9,7 @@
 #include "VXGLVFEffect.h"
 #include "VXGLVFFrameKeys.h"
 #include "VXGLVFManager.h"
+#include "VXHostFacts.h"
 #include "VXLog.h"
 
 namespace {
@@ -51,6 +52,12 @@ CVXGLVFManager* VXGLVF_ReadyManager()
 {
     CVXGLVFManager* manager = VXGLVF_GetManager(0);
     return manager && manager->IsInitialised() ? manager : nullptr;
+}
+
+int VXGLVF_ExportState()
+{
+    CVXHostFacts* host = VXHost_Facts();
+    return host ? host->GetExportState(nullptr) : 0;
 }
 
 double VXGLVF_ProfileFps(mlt_service service)

@@ -36,6 +36,10 @@ int32_t VXGLVF_ToInt(double value);
 // The manager when its GL side is ready for effects, else null.
 CVXGLVFManager* VXGLVF_ReadyManager();
 
+// The host's export state (non-zero while an export runs); without the
+// engine (melt, tests) nothing is exported.
+int VXGLVF_ExportState();
+
 // Time bases in seconds (0 without a rate).
 double VXGLVF_ProfileFps(mlt_service service);
 float VXGLVF_ClipTime(mlt_frame frame);

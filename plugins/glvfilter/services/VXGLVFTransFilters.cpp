@@ -17,7 +17,6 @@
 #include "VXGLVFManager.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFServices.h"
-#include "VXHostFacts.h"
 #include "VXLog.h"
 #include "vxmlcore.h"
 
@@ -88,13 +87,6 @@ struct Values {
     float progress;
     float width, height;
 };
-
-// Without the engine (melt, tests) nothing is exported.
-bool Exporting()
-{
-    CVXHostFacts* host = VXHost_Facts();
-    return host && host->GetExportState(nullptr) != 0;
-}
 
 void SetValues(CVXGLVFCatalogEffect& effect, const TransFilterRow& row, const Values& v)
 {
@@ -173,7 +165,7 @@ int TransFilterGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, 
     // In an export a clip that only needs its size enters the mix at the
     // output's size, scaled on the CPU as the track overlay scales it outside
     // the section: its resample passes cost more than the mix itself.
-    if (usable && Exporting()) {
+    if (usable && VXGLVF_ExportState() != 0) {
         imageA = VXGLVF_ScaleChainInput(a, imageA, *width, *height);
         imageB = VXGLVF_ScaleChainInput(b, imageB, *width, *height);
     }
