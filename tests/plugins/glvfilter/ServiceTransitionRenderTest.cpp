@@ -123,6 +123,16 @@ mlt_frame Yuv422Process(mlt_filter, mlt_frame frame)
     return frame;
 }
 
+// Attaches to producer a filter that does process to each frame.
+void AttachProcess(mlt_producer producer, mlt_frame (*process)(mlt_filter, mlt_frame))
+{
+    mlt_filter filter = mlt_filter_new();
+    ASSERT_NE(filter, nullptr);
+    filter->process = process;
+    mlt_producer_attach(producer, filter);
+    mlt_filter_close(filter);
+}
+
 // Counts the fetches of the pictures of the producer it is attached to.
 int g_fetches = 0;
 
@@ -152,11 +162,7 @@ TEST_F(TransitionRenderTest, AnOpaqueFullFrameClipWithoutEffectsPassesTheOverlay
     mlt_producer bottom = nullptr, clip = nullptr;
     Clip(nullptr, &bottom, "0xc04010ff");
     Clip(nullptr, &clip, "0x2060ffff");
-    mlt_filter yuv = mlt_filter_new();
-    ASSERT_NE(yuv, nullptr);
-    yuv->process = Yuv422Process;
-    mlt_producer_attach(clip, yuv);
-    mlt_filter_close(yuv);
+    AttachProcess(clip, Yuv422Process);
     mlt_tractor_set_track(tractor, bottom, 0);
     mlt_tractor_set_track(tractor, clip, 1);
     ASSERT_NE(Plant(tractor, "VXGLVF.Overlay", 0, 1), nullptr);
@@ -217,16 +223,8 @@ TEST_F(TransitionRenderTest, AClipUnderEffectsThatKeepItOpaquePassesTheOverlayAs
         mlt_producer bottom = nullptr, clip = nullptr;
         Clip(nullptr, &bottom, "0xc04010ff");
         Clip(nullptr, &clip, "0x2060ffff");
-        mlt_filter yuv = mlt_filter_new();
-        ASSERT_NE(yuv, nullptr);
-        yuv->process = Yuv422Process;
-        mlt_producer_attach(clip, yuv);
-        mlt_filter_close(yuv);
-        mlt_filter counting = mlt_filter_new();
-        ASSERT_NE(counting, nullptr);
-        counting->process = CountingProcess;
-        mlt_producer_attach(bottom, counting);
-        mlt_filter_close(counting);
+        AttachProcess(clip, Yuv422Process);
+        AttachProcess(bottom, CountingProcess);
         for (const char* id : c.effects) {
             mlt_filter effect = Attach(clip, id);
             ASSERT_NE(effect, nullptr);
