@@ -36,14 +36,26 @@ void CVXGLVFBlurPassEffect::InformInputSize(int index, const STVXGLVF_SIZE& size
     // the enlargement follow the horizontal pass's choice. Even sizes only:
     // each pixel of the half then sits on the line between two of the
     // whole's, where the taps expect it.
-    if (!m_first)
+    // The input's phase has told whether it draws halved (its reader is
+    // asked as it draws, before this pass's sizes are worked out).
+    if (!m_first) {
         m_bHalved = Halves(size);
+        m_bQuartered = m_bHalved && m_bHalvedInput && Quarters(size);
+    }
 }
 
 bool CVXGLVFBlurPassEffect::Halves(const STVXGLVF_SIZE& size) const
 {
     return size.width >= 2 && size.height >= 2 && size.width % 2 == 0 && size.height % 2 == 0 &&
            std::min(Deviation(size, 0), Deviation(size, 1)) >= kVXGLVF_BlurHalveFrom;
+}
+
+bool CVXGLVFBlurPassEffect::Quarters(const STVXGLVF_SIZE& size) const
+{
+    // Each pixel of the quarter sits on the corner between four of the
+    // halved input's, where the filtered fetches take the two rows' mean.
+    return size.width % 4 == 0 && size.height % 4 == 0 &&
+           std::min(Deviation(size, 0), Deviation(size, 1)) >= kVXGLVF_BlurQuarterFrom;
 }
 
 int CVXGLVFBlurPassEffect::ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const
@@ -64,7 +76,8 @@ void CVXGLVFBlurPassEffect::GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& vi
         virtualSize = m_first->m_input.IsEmpty() ? m_input : m_first->m_input;
         return;
     }
-    real = m_bHalved ? STVXGLVF_SIZE{m_input.width / 2, m_input.height / 2} : m_input;
+    const uint32_t divisor = m_bQuartered ? 4 : m_bHalved ? 2 : 1;
+    real = {m_input.width / divisor, m_input.height / divisor};
     virtualSize = real;
 }
 
@@ -122,6 +135,15 @@ STVXGLVF_BLUR_TAPS CVXGLVFBlurPassEffect::CurrentTaps() const
     // of two rows: the horizontal pass then blurs it as that one does.
     const bool halvedInput = m_bHalvedInput && m_bHalved;
     float sigma = Deviation(whole, m_nAxis);
+    if (IsQuartered()) {
+        // The horizontal pass reads the halved input between every two of
+        // its columns and rows, the vertical pass the quarter at its texels.
+        float deviations[2];
+        VXGLVF_QuarteredBlurDeviations(sigma, deviations);
+        STVXGLVF_BLUR_TAPS taps;
+        VXGLVF_BlurTaps(deviations[m_nAxis], taps, m_nAxis == 0, true);
+        return taps;
+    }
     if (IsHalved()) {
         float deviations[2];
         VXGLVF_HalvedBlurDeviations(sigma, deviations);

@@ -7,8 +7,10 @@
 // service refreshes the class, not the passes). From a deviation of
 // kVXGLVF_BlurHalveFrom texels the horizontal pass draws half the picture's
 // size and the vertical pass's consumer enlarges its picture back
-// (VXGLVFBlurTaps.h); the pair decides per frame. Rendering thread, under
-// the manager mutex.
+// (VXGLVFBlurTaps.h); from kVXGLVF_BlurQuarterFrom, when its input's phase
+// is drawn halved, it halves that again and the pair blurs a quarter of the
+// size. The pair decides per frame. Rendering thread, under the manager
+// mutex.
 #pragma once
 
 #include "VXGLVFBlurTaps.h"
@@ -28,8 +30,8 @@ public:
     int GetTypeId() const override { return kTypeId; }
     int GetAlphaHandling() const override;
     void InformInputSize(int index, const STVXGLVF_SIZE& size) override;
-    // The horizontal pass: half its input's size when it halves, else the
-    // input's. The vertical pass: its input's size, seen by its consumer as
+    // The horizontal pass: a quarter or half its input's size when it
+    // quarters or halves, else the input's. The vertical pass: its input's size, seen by its consumer as
     // the picture's whole size.
     void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override;
     // Both passes share one program for a number of taps (the variant, so
@@ -49,13 +51,16 @@ public:
     int GetAxis() const { return m_nAxis; }
     const STVXGLVF_BLUR_TAPS& GetTaps() const { return m_taps; }
     bool IsHalved() const { return m_first ? m_first->m_bHalved : m_bHalved; }
+    bool IsQuartered() const { return m_first ? m_first->m_bQuartered : m_bQuartered; }
 
 private:
     // The blur's deviation in texels of the whole picture (drawn that big)
     // along axis.
     float Deviation(const STVXGLVF_SIZE& drawn, int axis) const;
-    // Whether the horizontal pass halves an input of size.
+    // Whether the horizontal pass halves an input of size; quarters it
+    // (when it reads it halved).
     bool Halves(const STVXGLVF_SIZE& size) const;
+    bool Quarters(const STVXGLVF_SIZE& size) const;
     // The taps for the blur's current values and the input's size.
     STVXGLVF_BLUR_TAPS CurrentTaps() const;
 
@@ -63,6 +68,7 @@ private:
     const int m_nAxis;
     const CVXGLVFBlurPassEffect* const m_first;
     bool m_bHalved = false;
+    bool m_bQuartered = false; // halves the halved input again this frame
     bool m_bHalvedInput = false; // the horizontal pass's input is drawn halved this frame
     STVXGLVF_SIZE m_input;
     STVXGLVF_BLUR_TAPS m_taps;

@@ -39,6 +39,13 @@ float VXGLVF_BlurDeviation(int32_t intensity, const float resolution[2], const u
 // tent would soften the picture more than the deviation asks for.
 inline constexpr float kVXGLVF_BlurHalveFrom = 3.5f;
 
+// From twice that deviation up, and when the blur's input is drawn halved,
+// the horizontal pass halves the halved picture again: the blur runs on a
+// quarter of the picture's size, each pass with a deviation of at least
+// about 1.75 texels again, and its consumer enlarges it by four. A sixteenth
+// of the pixels of the whole for about the same taps a pixel.
+inline constexpr float kVXGLVF_BlurQuarterFrom = 2.0f * kVXGLVF_BlurHalveFrom;
+
 // The deviations of the passes of a blur of deviation sigma texels drawn on
 // half the picture's size: [0] the horizontal pass's, in texels of the whole
 // picture, [1] the vertical pass's, in texels of the halved one. Each is
@@ -46,6 +53,12 @@ inline constexpr float kVXGLVF_BlurHalveFrom = 3.5f;
 // tent add, so the whole spreads by sqrt(sigma^2 + 1/6) texels as the blur
 // at full size does.
 void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2]);
+
+// The same for a blur drawn on a quarter of the size from an input drawn
+// halved (2 x 2 means): [0] the horizontal pass's, in texels of the halved
+// input it reads between every two columns and rows, [1] the vertical
+// pass's, in texels of the quarter.
+void VXGLVF_QuarteredBlurDeviations(float sigma, float deviations[2]);
 
 // The taps of a Gaussian of deviation sigma texels; none (the centre at
 // weight 1) below a thousandth of a texel. betweenTexels: the pixel drawn

@@ -68,12 +68,20 @@ protected:
                     chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height));
         // The pass-through's phase (the blur's input) drew on half the size, or not.
         bool halved = false;
-        for (const auto& phase : chain.GetPhases())
+        m_smallest = {in.width, in.height};
+        for (const auto& phase : chain.GetPhases()) {
             halved = halved || phase->m_bHalved;
+            if (phase->m_outputSize.width * phase->m_outputSize.height < m_smallest.width * m_smallest.height)
+                m_smallest = {static_cast<int>(phase->m_outputSize.width), static_cast<int>(phase->m_outputSize.height)};
+        }
         EXPECT_EQ(halved, halves);
         out.rgba = target.Read();
         return out;
     }
+    // The smallest picture a phase of the last blur drew.
+    struct {
+        int width, height;
+    } m_smallest = {};
 };
 
 // Within three levels, and 0.05 of a level on average, on a scene of hard
@@ -93,6 +101,31 @@ TEST_F(BlurHalvedInput, LooksAsTheBlurOfTheWholeInput)
             EXPECT_LE(MaxDifference(halved, whole), 3);
             EXPECT_LE(MeanDifference(halved, whole), 0.1);
         }
+}
+
+// From a deviation of 7 pixels a blur whose input is drawn halved blurs a
+// quarter of the picture (the horizontal pass halves the halved picture
+// again), and still looks as the blur of the whole input within the bounds
+// above; below it, or with the whole input, it stays on half the size.
+TEST_F(BlurHalvedInput, AWideBlurOfAHalvedInputRunsOnAQuarter)
+{
+    const LookPicture scene = Scene(kWidth, kHeight);
+    const struct {
+        int intensity; // deviation 15 * intensity / 100 / 2 pixels at 540 lines
+        bool halves;
+        int divisor; // of the blur's passes' size
+    } cases[] = {{93, true, 2}, {94, true, 4}, {100, true, 4}, {100, false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.intensity << (c.halves ? " halved" : " whole"));
+        const LookPicture out = Blur(scene, c.intensity, kSaturation, c.halves);
+        EXPECT_EQ(m_smallest.width, kWidth / c.divisor);
+        EXPECT_EQ(m_smallest.height, kHeight / c.divisor);
+        if (c.halves && c.divisor == 4) {
+            const LookPicture whole = Blur(scene, c.intensity, kSaturation, false);
+            EXPECT_LE(MaxDifference(out, whole), 3);
+            EXPECT_LE(MeanDifference(out, whole), 0.1);
+        }
+    }
 }
 
 } // namespace blurhalvedinput

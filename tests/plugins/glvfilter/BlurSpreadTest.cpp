@@ -108,15 +108,15 @@ TEST_F(BlurSpread, StepEdgeSpreadsSymmetricallyByTheDeviation)
 }
 
 // From a deviation of 3.5 pixels the blur draws half the picture's size
-// and enlarges the result; the passes' deviations take off what the halving's
-// box and the enlargement's tent add, so the edge spreads as the full-size
-// blur's within 3 % down to that deviation (the halving left uncorrected
+// (from 7, a quarter) and enlarges the result; the passes' deviations take
+// off what the halving's boxes and the enlargement's tent add, so the edge
+// spreads as the full-size blur's within 3 % down to that deviation (the halving left uncorrected
 // spreads it 4 % wider there; taps about a texel's centre rather than the
 // line between two, 4 to 8 % wider across).
 TEST_F(BlurSpread, HalvedBlurSpreadsAsTheFullSizeBlur)
 {
     for (bool across : {true, false})
-        for (int intensity : {47, 60, 100}) { // deviations 3.5, 4.5 and 7.5 pixels
+        for (int intensity : {47, 60, 100}) { // deviations 3.5, 4.5 and 7.5 pixels (a quarter)
             SCOPED_TRACE(std::string(across ? "left to right" : "top to bottom") + " at " +
                          std::to_string(intensity));
             const EdgeSpread measured = MeasureSpread(Blur(Step(across), intensity), across, intensity);
