@@ -120,13 +120,17 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
 
     // A luma plane of its own, read only at the centres of a draw of its
     // size, is read nearest: the same texels as a linear read there (whose
-    // weights at a centre are 0 and 1), for a quarter of the fetches. Chroma
-    // is read between its texels.
+    // weights at a centre are 0 and 1), for a quarter of the fetches. So is
+    // one read by a phase drawn halved from that size, whose four reads a
+    // pixel fall on the whole's texel centres. Chroma is read between its
+    // texels.
     const bool lumaPlane = m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr;
-    const bool pointLuma = lumaPlane && m_bPointReads && phase && phase->m_outputSize.width == m_planes[0].width &&
-                           phase->m_outputSize.height == m_planes[0].height &&
-                           phase->m_rect[2] - phase->m_rect[0] == static_cast<int32_t>(m_planes[0].width) &&
-                           phase->m_rect[3] - phase->m_rect[1] == static_cast<int32_t>(m_planes[0].height);
+    const uint32_t scale = phase && phase->m_bHalved ? 2 : 1;
+    const bool pointLuma = lumaPlane && m_bPointReads && phase &&
+                           phase->m_outputSize.width * scale == m_planes[0].width &&
+                           phase->m_outputSize.height * scale == m_planes[0].height &&
+                           static_cast<uint32_t>(phase->m_rect[2] - phase->m_rect[0]) * scale == m_planes[0].width &&
+                           static_cast<uint32_t>(phase->m_rect[3] - phase->m_rect[1]) * scale == m_planes[0].height;
     for (int i = 0; i < m_nTextures; ++i) {
         const Plane& plane = m_planes[i];
         const bool nearest = i == 0 && pointLuma;

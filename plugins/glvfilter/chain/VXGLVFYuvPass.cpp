@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <glad/gl.h>
 
@@ -25,10 +26,12 @@ void main()
 // from the pair's mean.
 // A target texel holds "pack" samples side by side, so that its bytes read
 // back in the plane's order. Output row y is the picture's row y from the
-// top: the source lies in GL's row order.
-constexpr const char* kFragment = R"(#version 330 core
+// top: the source lies in GL's row order. Each pass is a program of its own
+// (PASS defined before this text): llvmpipe runs every branch of a program
+// for every pixel, so one program for all three read the packed pass's two
+// texels, the luma loop's and the chroma loop's sixteen.
+constexpr const char* kFragment = R"(
 uniform sampler2D source;
-uniform int pass;
 uniform int pack;
 uniform int sourceHeight;
 uniform vec4 lumaRow;
@@ -48,30 +51,30 @@ vec3 At(int x, int y)
 void main()
 {
     ivec2 at = ivec2(gl_FragCoord.xy);
-    if (pass == 2) {
-        vec3 left = At(2 * at.x, at.y);
-        vec3 right = At(2 * at.x + 1, at.y);
-        vec3 c = 0.5 * (left + right);
-        first = vec4(dot(left, lumaRow.rgb) + lumaRow.a, dot(c, cbRow.rgb) + cbRow.a,
-                     dot(right, lumaRow.rgb) + lumaRow.a, dot(c, crRow.rgb) + crRow.a);
-        second = vec4(0.0);
-        return;
-    }
+#if PASS == 2
+    vec3 left = At(2 * at.x, at.y);
+    vec3 right = At(2 * at.x + 1, at.y);
+    vec3 c = 0.5 * (left + right);
+    first = vec4(dot(left, lumaRow.rgb) + lumaRow.a, dot(c, cbRow.rgb) + cbRow.a,
+                 dot(right, lumaRow.rgb) + lumaRow.a, dot(c, crRow.rgb) + crRow.a);
+    second = vec4(0.0);
+#else
     vec4 a = vec4(0.0);
     vec4 b = vec4(0.0);
     for (int i = 0; i < pack; ++i) {
         int x = at.x * pack + i;
-        if (pass == 0) {
-            a[i] = dot(At(x, at.y), lumaRow.rgb) + lumaRow.a;
-        } else {
-            vec3 c = 0.25 * (At(2 * x, 2 * at.y) + At(2 * x + 1, 2 * at.y) + At(2 * x, 2 * at.y + 1) +
-                             At(2 * x + 1, 2 * at.y + 1));
-            a[i] = dot(c, cbRow.rgb) + cbRow.a;
-            b[i] = dot(c, crRow.rgb) + crRow.a;
-        }
+#if PASS == 0
+        a[i] = dot(At(x, at.y), lumaRow.rgb) + lumaRow.a;
+#else
+        vec3 c = 0.25 * (At(2 * x, 2 * at.y) + At(2 * x + 1, 2 * at.y) + At(2 * x, 2 * at.y + 1) +
+                         At(2 * x + 1, 2 * at.y + 1));
+        a[i] = dot(c, cbRow.rgb) + cbRow.a;
+        b[i] = dot(c, crRow.rgb) + crRow.a;
+#endif
     }
     first = a;
     second = b;
+#endif
 }
 )";
 
@@ -138,19 +141,18 @@ CVXGLVFYuvPass::~CVXGLVFYuvPass()
         glDeleteFramebuffers(1, &m_nFrameBuffer);
     if (m_nVertexArray)
         glDeleteVertexArrays(1, &m_nVertexArray);
-    if (m_nProgram)
-        glDeleteProgram(m_nProgram);
+    for (uint32_t program : m_programs)
+        if (program)
+            glDeleteProgram(program);
 }
 
 bool CVXGLVFYuvPass::Supports(const STVXGLVF_YUV_SPACE& space) { return FindLumaSet(space.colorspace) != nullptr; }
 
-bool CVXGLVFYuvPass::Ready()
+// The program of one pass, or 0.
+uint32_t CVXGLVFYuvPass::LinkPass(uint32_t vertex, int pass)
 {
-    if (m_nProgram || m_bFailed)
-        return m_nProgram != 0;
-    m_bFailed = true;
-    const GLuint vertex = CVXGLVFProgramCache::CompileShader(kVertex, GL_VERTEX_SHADER);
-    const GLuint fragment = vertex ? CVXGLVFProgramCache::CompileShader(kFragment, GL_FRAGMENT_SHADER) : 0;
+    const std::string text = "#version 330 core\n#define PASS " + std::to_string(pass) + "\n" + kFragment;
+    const GLuint fragment = CVXGLVFProgramCache::CompileShader(text.c_str(), GL_FRAGMENT_SHADER);
     GLuint program = fragment ? glCreateProgram() : 0;
     if (program) {
         glAttachShader(program, vertex);
@@ -163,25 +165,41 @@ bool CVXGLVFYuvPass::Ready()
             program = 0;
         }
     }
-    if (vertex)
-        glDeleteShader(vertex);
     if (fragment)
         glDeleteShader(fragment);
+    if (program) {
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "source"), 0);
+        glUseProgram(0);
+    }
+    return program;
+}
+
+bool CVXGLVFYuvPass::Ready()
+{
+    if (m_programs[0] || m_bFailed)
+        return m_programs[0] != 0;
+    m_bFailed = true;
+    const GLuint vertex = CVXGLVFProgramCache::CompileShader(kVertex, GL_VERTEX_SHADER);
+    bool linked = vertex != 0;
+    for (int pass = 0; linked && pass < kPasses; ++pass)
+        linked = (m_programs[pass] = LinkPass(vertex, pass)) != 0;
+    if (vertex)
+        glDeleteShader(vertex);
     glGenVertexArrays(1, &m_nVertexArray);
     glGenFramebuffers(1, &m_nFrameBuffer);
     glGenTextures(kTextures, m_textures);
-    if (!program || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
+    if (!linked || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
         !m_textures[3]) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the 4:2:0 pass cannot be made; pictures are converted on the CPU");
-        if (program)
-            glDeleteProgram(program);
+        for (uint32_t& program : m_programs) {
+            if (program)
+                glDeleteProgram(program);
+            program = 0;
+        }
         return false;
     }
-    m_nProgram = program;
     m_bFailed = false;
-    glUseProgram(m_nProgram);
-    glUniform1i(glGetUniformLocation(m_nProgram, "source"), 0);
-    glUseProgram(0);
     return true;
 }
 
@@ -219,8 +237,14 @@ bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int ta
     glDrawBuffers(planeCount, attachments);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         return false;
-    glUniform1i(glGetUniformLocation(m_nProgram, "pass"), pass);
-    glUniform1i(glGetUniformLocation(m_nProgram, "pack"), samplesPerTexel);
+    const GLuint program = m_programs[pass];
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "sourceHeight"), m_nHeight);
+    glUniform2i(glGetUniformLocation(program, "last"), m_nWidth - 1, m_nHeight - 1);
+    glUniform4fv(glGetUniformLocation(program, "lumaRow"), 1, m_rows[0]);
+    glUniform4fv(glGetUniformLocation(program, "cbRow"), 1, m_rows[1]);
+    glUniform4fv(glGetUniformLocation(program, "crRow"), 1, m_rows[2]);
+    glUniform1i(glGetUniformLocation(program, "pack"), samplesPerTexel);
     const int texels = targetWidth / samplesPerTexel;
     glViewport(0, 0, texels, targetHeight);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -257,19 +281,15 @@ bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLV
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-    glUseProgram(m_nProgram);
     glBindVertexArray(m_nVertexArray);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     glBindSampler(0, 0);
-    glUniform1i(glGetUniformLocation(m_nProgram, "sourceHeight"), height);
-    glUniform2i(glGetUniformLocation(m_nProgram, "last"), width - 1, height - 1);
-    glUniform4f(glGetUniformLocation(m_nProgram, "lumaRow"), float(lumaScale * set->kr), float(lumaScale * kg),
-                float(lumaScale * set->kb), float(lumaOffset));
-    glUniform4f(glGetUniformLocation(m_nProgram, "cbRow"), float(-cb * set->kr), float(-cb * kg),
-                float(cb * (1.0 - set->kb)), float(chromaOffset));
-    glUniform4f(glGetUniformLocation(m_nProgram, "crRow"), float(cr * (1.0 - set->kr)), float(-cr * kg),
-                float(-cr * set->kb), float(chromaOffset));
+    const float rows[3][4] = {
+        {float(lumaScale * set->kr), float(lumaScale * kg), float(lumaScale * set->kb), float(lumaOffset)},
+        {float(-cb * set->kr), float(-cb * kg), float(cb * (1.0 - set->kb)), float(chromaOffset)},
+        {float(cr * (1.0 - set->kr)), float(-cr * kg), float(-cr * set->kb), float(chromaOffset)}};
+    std::memcpy(m_rows, rows, sizeof m_rows);
     return true;
 }
 

@@ -59,19 +59,22 @@ public:
 
 private:
     static constexpr int kTextures = 4;
+    static constexpr int kPasses = 3; // luma, chroma, packed 4:2:2
     bool Ready();
-    // Binds the pass's program, source and matrix for a picture of width x
+    static uint32_t LinkPass(uint32_t vertex, int pass);
+    // Binds the source and works out the matrix for a picture of width x
     // height, keeping the caller's frame buffer and viewport for End.
     bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space);
     void End();
     // Sizes the targets for a picture of width x height; false on failure.
     bool Size(int width, int height);
-    // Draws one plane pass into the frame buffer's attachments and reads
-    // each back into its plane.
+    // Draws one plane pass (its program, the matrix of Begin) into the frame
+    // buffer's attachments and reads each back into its plane.
     bool Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
               const int strides[2], int planeCount);
 
-    uint32_t m_nProgram = 0;
+    uint32_t m_programs[kPasses] = {};
+    float m_rows[3][4] = {}; // the luma, Cb and Cr rows of the matrix, offset last
     uint32_t m_nVertexArray = 0;
     uint32_t m_nFrameBuffer = 0;
     // Luma, Cb, Cr targets; four samples a texel where the plane's width
