@@ -545,12 +545,23 @@ void CVXXController::Play()
     m_nPlayState = EVX_PLAY_STATE_PLAYING;
     m_pConsumer->Set("PlayRun", 1);
     m_position.ResetForPlay(m_pProducer);
+    const bool running = !m_pConsumer->IsStopped();
     {
         // A frame made at rest before the play answers the earlier request.
         CVXMIEditLock making;
         NextGeneration();
         m_pProducer->SetRun(1);
     }
+    // At rest the read-ahead thread has queued paused frames of the shown
+    // position. The consumer would take one first and, as MLT 7.12's
+    // "sdl2_audio" does after every paused frame it shows, purge its queues:
+    // the playing frames read ahead meanwhile (all of them on a busy machine,
+    // where drawing the paused frame is slow) would never be shown, and a
+    // short play would show nothing but its end. Purged now, before the
+    // refresh, the queue holds playing frames only (one made across the
+    // purge is dropped by the read-ahead thread itself).
+    if (running)
+        Purge();
     StartConsumer();
     Refresh();
 }
