@@ -62,6 +62,7 @@ CVXXController::~CVXXController()
     DetachProducer(1);
     StopConsumer();
     RemoveListeners();
+    m_relay.Stop();
     ConnectConsumer(nullptr);
     if (m_pConsumer)
         CVXMIEditLock::Forget(m_pConsumer->GetServiceHandle());
@@ -230,6 +231,7 @@ void CVXXController::DeleteConsumer()
         return;
     StopConsumer();
     RemoveListeners();
+    m_relay.Stop();
     ConnectConsumer(nullptr);
     CVXMIEditLock::Forget(m_pConsumer->GetServiceHandle());
     CVXControllerUnlock unlock(m_mutex);
@@ -309,9 +311,27 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
             controller->m_parkCond.notify_all();
         }
         controller->DrainBeforeEnd(frame);
+        controller->OnFrameShow(frame);
+        controller->AnswerLatestRequest(frame);
+        return;
     }
     controller->OnFrameShow(frame);
 }
+
+void CVXXController::AnswerLatestRequest(mlt_frame frame)
+{
+    // The consumer rests after this frame unless a refresh is owed, and the
+    // refresh of the request made since may have been spent on this frame.
+    // A stop ends what it asked for; an export's frames answer no request.
+    const auto made = static_cast<uint32_t>(
+        mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), CVXFrmPosition::kGenerationProperty));
+    if (made == m_nGeneration.load() || (m_nFlags.load() & (kFlagStopping | kFlagConsumerStopped)) ||
+        m_bExportProducer.load())
+        return;
+    m_relay.Request();
+}
+
+void CVXXController::RefreshFromRelay() { m_pConsumer->Set("refresh", 1); }
 
 void CVXXController::DrainBeforeEnd(mlt_frame frame)
 {
