@@ -62,6 +62,7 @@ CVXXController::~CVXXController()
     DetachProducer(1);
     StopConsumer();
     RemoveListeners();
+    m_relay.Stop();
     ConnectConsumer(nullptr);
     if (m_pConsumer)
         CVXMIEditLock::Forget(m_pConsumer->GetServiceHandle());
@@ -230,6 +231,7 @@ void CVXXController::DeleteConsumer()
         return;
     StopConsumer();
     RemoveListeners();
+    m_relay.Stop();
     ConnectConsumer(nullptr);
     CVXMIEditLock::Forget(m_pConsumer->GetServiceHandle());
     CVXControllerUnlock unlock(m_mutex);
@@ -309,9 +311,27 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
             controller->m_parkCond.notify_all();
         }
         controller->DrainBeforeEnd(frame);
+        controller->OnFrameShow(frame);
+        controller->AnswerLatestRequest(frame);
+        return;
     }
     controller->OnFrameShow(frame);
 }
+
+void CVXXController::AnswerLatestRequest(mlt_frame frame)
+{
+    // The consumer rests after this frame unless a refresh is owed, and the
+    // refresh of the request made since may have been spent on this frame.
+    // A stop ends what it asked for; an export's frames answer no request.
+    const auto made = static_cast<uint32_t>(
+        mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), CVXFrmPosition::kGenerationProperty));
+    if (made == m_nGeneration.load() || (m_nFlags.load() & (kFlagStopping | kFlagConsumerStopped)) ||
+        m_bExportProducer.load())
+        return;
+    m_relay.Request();
+}
+
+void CVXXController::RefreshFromRelay() { m_pConsumer->Set("refresh", 1); }
 
 void CVXXController::DrainBeforeEnd(mlt_frame frame)
 {
@@ -545,12 +565,23 @@ void CVXXController::Play()
     m_nPlayState = EVX_PLAY_STATE_PLAYING;
     m_pConsumer->Set("PlayRun", 1);
     m_position.ResetForPlay(m_pProducer);
+    const bool running = !m_pConsumer->IsStopped();
     {
         // A frame made at rest before the play answers the earlier request.
         CVXMIEditLock making;
         NextGeneration();
         m_pProducer->SetRun(1);
     }
+    // At rest the read-ahead thread has queued paused frames of the shown
+    // position. The consumer would take one first and, as MLT 7.12's
+    // "sdl2_audio" does after every paused frame it shows, purge its queues:
+    // the playing frames read ahead meanwhile (all of them on a busy machine,
+    // where drawing the paused frame is slow) would never be shown, and a
+    // short play would show nothing but its end. Purged now, before the
+    // refresh, the queue holds playing frames only (one made across the
+    // purge is dropped by the read-ahead thread itself).
+    if (running)
+        Purge();
     StartConsumer();
     Refresh();
 }

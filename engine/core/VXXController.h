@@ -3,7 +3,8 @@
 // the play state and the frame-position record. CVXGLController adds the
 // drawing. Owned by the engine. The user-interface thread calls every
 // operation; the consumer thread runs the frame-shown and thread handlers
-// under (frame-shown) or beside (thread events) the controller mutex.
+// under (frame-shown) or beside (thread events) the controller mutex; the
+// refresh relay's thread only sets the consumer's refresh, under no lock.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "VXGeometry.h"
 #include "VXMIDefs.h"
 #include "VXPlayDrain.h"
+#include "VXRefreshRelay.h"
 
 class CVXMIConsumer;
 class CVXMIEvent;
@@ -196,6 +198,12 @@ protected:
     // its out point while playing is shown: the frames made before it are
     // shown first, each at its time.
     void DrainBeforeEnd(mlt_frame frame);
+    // On the consumer thread, after a paused frame was shown: one made for an
+    // earlier request asks (through the relay) for a frame that answers the
+    // latest.
+    void AnswerLatestRequest(mlt_frame frame);
+    // On the relay's thread, which holds no lock of the controller.
+    void RefreshFromRelay();
     virtual void OnFrameShow(mlt_frame frame) = 0;
     virtual void OnThreadStarted();
     virtual void OnThreadStopped();
@@ -217,6 +225,9 @@ protected:
     std::condition_variable m_parkCond;
     uint32_t m_nPausedShown = 0;
     CVXPlayDrain m_drain;
+    // Refreshes the consumer for AnswerLatestRequest; stopped before the
+    // consumer goes.
+    CVXRefreshRelay m_relay{[this] { RefreshFromRelay(); }};
     CVXFrmPosition m_position;
     CVXPreviewEngine* m_pEngine;
     std::unique_ptr<CVXMIProfile> m_pProfile;
