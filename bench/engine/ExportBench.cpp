@@ -29,13 +29,15 @@
 // trimmed so that its fade covers the same 25 frames of the 250. The
 // journey case is the user journey's export: a 720p clip with a blur in the
 // 1080p25 project, exported at 1280x720 and 30 fps, 2 s of it (no peer:
-// timed before and after a change).
+// timed before and after a change). VX_BENCH_RENDER_AHEAD=0 makes the
+// engine's encoder wait for every picture.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -255,6 +257,10 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
         controller->ShowProducer(CVXRTRTorProcucer::GetTractorProducer(tractor));
 
         CVXExportController exporter;
+        // VX_BENCH_RENDER_AHEAD=0: the encoder waits for every picture (to
+        // weigh the read-ahead's time and memory).
+        if (const char* ahead = std::getenv("VX_BENCH_RENDER_AHEAD"); ahead && std::strcmp(ahead, "0") == 0)
+            exporter.SetRenderAhead(false);
         BenchFacts facts(exporter, c.width, c.height);
         const double cpu = CpuSeconds();
         const auto start = std::chrono::steady_clock::now();
