@@ -15,6 +15,7 @@
 #include "VXGLVFRender.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFTransfer.h"
+#include "VXGLVFYuvRepack.h"
 #include "VXLog.h"
 
 namespace {
@@ -311,6 +312,8 @@ void VXGLVF_DeleteChain(void* chain)
 
 int VXGLVF_CPUConvert(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_image_format wanted)
 {
+    if (wanted == mlt_image_yuv422 && VXGLVF_RepackYuv420(frame, image, format))
+        return 0;
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
     auto converter = static_cast<mlt_filter>(mlt_properties_get_data(properties, "CCONVERT", nullptr));
     if (!converter)
