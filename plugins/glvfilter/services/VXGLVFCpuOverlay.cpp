@@ -6,7 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include <thread>
+#include <utility>
+
 extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -257,18 +262,94 @@ int PlaneRows(mlt_image_format format, int plane, int height)
 }
 
 // One scaler per consumer thread, remade only when the conversion changes.
+// A scale between sizes runs in slices on threads of its own: a 720p clip
+// Lanczos-scaled into a 1080p export takes about 15-20 ms a frame on one
+// core, on the thread that renders the export's frames one after another.
+// The slices give the same bytes as one pass (each reads the whole source).
 class CScaler {
 public:
+    CScaler() = default;
+    CScaler(const CScaler&) = delete;
+    CScaler& operator=(const CScaler&) = delete;
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
     {
-        m_pContext = sws_getCachedContext(m_pContext, sw, sh, from, dw, dh, to,
-                                          ScaleFlags(from, to, sw == dw && sh == dh), nullptr, nullptr, nullptr);
+        const bool sameSize = sw == dw && sh == dh;
+        const Key key{sw, sh, from, dw, dh, to, ScaleFlags(from, to, sameSize), sameSize ? 1 : Threads()};
+        if (m_pContext && key == m_key)
+            return m_pContext;
+        sws_freeContext(m_pContext);
+        m_pContext = Make(key);
+        m_key = key;
         return m_pContext;
+    }
+    // Scales the sourceHeight rows of source into target through the
+    // context Get gave (its colour details set).
+    void Scale(uint8_t* const source[4], const int sourceStrides[4], uint8_t* const target[4], const int strides[4])
+    {
+        if (m_key.threads <= 1 || !ScaleInSlices(source, sourceStrides, target, strides))
+            sws_scale(m_pContext, source, sourceStrides, 0, m_key.sh, target, strides);
     }
 
 private:
+    struct Key {
+        int sw = 0, sh = 0;
+        AVPixelFormat from = AV_PIX_FMT_NONE;
+        int dw = 0, dh = 0;
+        AVPixelFormat to = AV_PIX_FMT_NONE;
+        int flags = 0, threads = 1;
+        bool operator==(const Key&) const = default;
+    };
+    static int Threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+    static SwsContext* Make(const Key& k)
+    {
+        SwsContext* context = sws_alloc_context();
+        if (!context)
+            return nullptr;
+        const std::pair<const char*, int64_t> options[] = {
+            {"srcw", k.sw}, {"srch", k.sh}, {"src_format", k.from}, {"dstw", k.dw}, {"dsth", k.dh},
+            {"dst_format", k.to}, {"sws_flags", k.flags}, {"threads", k.threads}};
+        bool set = true;
+        for (const auto& [name, value] : options)
+            set = set && av_opt_set_int(context, name, value, 0) >= 0;
+        if (!set || sws_init_context(context, nullptr, nullptr) < 0) {
+            sws_freeContext(context);
+            return nullptr;
+        }
+        return context;
+    }
+    // libswscale threads only its frame interface: the planes go in as
+    // frames whose buffers the caller keeps (no copy, nothing freed).
+    bool ScaleInSlices(uint8_t* const source[4], const int sourceStrides[4], uint8_t* const target[4],
+                       const int strides[4])
+    {
+        const auto keep = [](void*, uint8_t*) {};
+        struct FrameOwner {
+            AVFrame* frame = av_frame_alloc();
+            ~FrameOwner() { av_frame_free(&frame); }
+        } in, out;
+        if (!in.frame || !out.frame)
+            return false;
+        const auto wrap = [&keep](AVFrame* frame, uint8_t* const planes[4], const int lineSizes[4], int width,
+                                  int height, AVPixelFormat format) {
+            frame->width = width;
+            frame->height = height;
+            frame->format = format;
+            for (int p = 0; p < 4; ++p) {
+                frame->data[p] = planes[p];
+                frame->linesize[p] = planes[p] ? lineSizes[p] : 0;
+            }
+            frame->buf[0] = av_buffer_create(planes[0], 1, keep, nullptr, 0);
+            return frame->buf[0] != nullptr;
+        };
+        if (!wrap(in.frame, source, sourceStrides, m_key.sw, m_key.sh, m_key.from) ||
+            !wrap(out.frame, target, strides, m_key.dw, m_key.dh, m_key.to))
+            return false;
+        return sws_scale_frame(m_pContext, out.frame, in.frame) >= 0 && out.frame->data[0] == target[0];
+    }
+
     SwsContext* m_pContext = nullptr;
+    Key m_key;
 };
 
 // "VXGLVF_GL_SCALE" 1 keeps every clip in the chain, so that both ways can
@@ -406,7 +487,7 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
     Planes(plan.sourceFormat, plan.sourceWidth, plan.sourceHeight, const_cast<uint8_t*>(plan.pixels), source,
            sourceStrides);
     if (!WritesPastRows(asked, plan.width)) {
-        sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, target, strides);
+        scaler.Scale(source, sourceStrides, target, strides);
     } else {
         const int padded = (plan.width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
         const int scratchBytes = mlt_image_format_size(asked, padded, plan.height, nullptr);
@@ -418,7 +499,7 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
         uint8_t* rows[4] = {};
         int rowStrides[4] = {};
         Planes(asked, padded, plan.height, scratch, rows, rowStrides);
-        sws_scale(context, source, sourceStrides, 0, plan.sourceHeight, rows, rowStrides);
+        scaler.Scale(source, sourceStrides, rows, rowStrides);
         // A row's bytes are the strides of an unpadded picture of its width.
         uint8_t* unpadded[4] = {};
         int rowBytes[4] = {};
@@ -488,7 +569,7 @@ uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int
     int strides[4] = {};
     if (!WritesPastRows(format, width)) {
         Planes(format, width, height, out, target, strides);
-        sws_scale(context, source, sourceStrides, 0, record->GetHeight(), target, strides);
+        scaler.Scale(source, sourceStrides, target, strides);
     } else {
         const int padded = (width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
         auto* scratch = static_cast<uint8_t*>(mlt_pool_alloc(mlt_image_format_size(format, padded, height, nullptr)));
@@ -499,7 +580,7 @@ uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int
         uint8_t* rows[4] = {};
         int rowStrides[4] = {};
         Planes(format, padded, height, scratch, rows, rowStrides);
-        sws_scale(context, source, sourceStrides, 0, record->GetHeight(), rows, rowStrides);
+        scaler.Scale(source, sourceStrides, rows, rowStrides);
         Planes(format, width, height, out, target, strides);
         for (int p = 0; p < 4 && rows[p]; ++p)
             for (int y = 0; y < PlaneRows(format, p, height); ++y)
