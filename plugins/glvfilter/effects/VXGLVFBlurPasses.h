@@ -31,8 +31,8 @@ public:
     int GetAlphaHandling() const override;
     void InformInputSize(int index, const STVXGLVF_SIZE& size) override;
     // The horizontal pass: a quarter or half its input's size when it
-    // quarters or halves, else the input's. The vertical pass: its input's size, seen by its consumer as
-    // the picture's whole size.
+    // quarters or halves, else the input's. The vertical pass: its input's
+    // size, seen by its consumer as the picture's whole size.
     void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override;
     // Both passes share one program for a number of taps (the variant, so
     // the loop over them unrolls): the axis is a uniform.

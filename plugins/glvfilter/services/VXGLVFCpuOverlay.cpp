@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
 #include <thread>
 #include <utility>
 
@@ -274,8 +273,7 @@ public:
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
     {
-        const bool sameSize = sw == dw && sh == dh;
-        const Key key{sw, sh, from, dw, dh, to, ScaleFlags(from, to, sameSize), sameSize ? 1 : Threads()};
+        const Key key{sw, sh, from, dw, dh, to};
         if (m_pContext && key == m_key)
             return m_pContext;
         sws_freeContext(m_pContext);
@@ -287,7 +285,7 @@ public:
     // context Get gave (its colour details set).
     void Scale(uint8_t* const source[4], const int sourceStrides[4], uint8_t* const target[4], const int strides[4])
     {
-        if (m_key.threads <= 1 || !ScaleInSlices(source, sourceStrides, target, strides))
+        if (m_key.SameSize() || !ScaleInSlices(source, sourceStrides, target, strides))
             sws_scale(m_pContext, source, sourceStrides, 0, m_key.sh, target, strides);
     }
 
@@ -297,18 +295,30 @@ private:
         AVPixelFormat from = AV_PIX_FMT_NONE;
         int dw = 0, dh = 0;
         AVPixelFormat to = AV_PIX_FMT_NONE;
-        int flags = 0, threads = 1;
+        bool SameSize() const { return sw == dw && sh == dh; }
         bool operator==(const Key&) const = default;
     };
-    static int Threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
+    // Slice threads for a scale between sizes; a plane copy at one size
+    // gains nothing from them. Read once: the query reads the system's CPU
+    // list.
+    static int Threads(const Key& k)
+    {
+        static const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        return k.SameSize() ? 1 : threads;
+    }
     static SwsContext* Make(const Key& k)
     {
         SwsContext* context = sws_alloc_context();
         if (!context)
             return nullptr;
-        const std::pair<const char*, int64_t> options[] = {
-            {"srcw", k.sw}, {"srch", k.sh}, {"src_format", k.from}, {"dstw", k.dw}, {"dsth", k.dh},
-            {"dst_format", k.to}, {"sws_flags", k.flags}, {"threads", k.threads}};
+        const std::pair<const char*, int64_t> options[] = {{"srcw", k.sw},
+                                                           {"srch", k.sh},
+                                                           {"src_format", k.from},
+                                                           {"dstw", k.dw},
+                                                           {"dsth", k.dh},
+                                                           {"dst_format", k.to},
+                                                           {"sws_flags", ScaleFlags(k.from, k.to, k.SameSize())},
+                                                           {"threads", Threads(k)}};
         bool set = true;
         for (const auto& [name, value] : options)
             set = set && av_opt_set_int(context, name, value, 0) >= 0;
