@@ -1,6 +1,7 @@
 # The desktop's files pass their own validators, and the project file type
 # covers every project extension.
-#   cmake -DSOURCE=<resources/desktop> -DMETAINFO=<built metainfo> -DWORK=<folder> -P DesktopFiles.cmake
+#   cmake -DSOURCE=<resources/desktop> -DMETAINFO=<built metainfo> -DWORK=<folder>
+#         -DDFV=<desktop-file-validate> -DASCLI=<appstreamcli> -DUMD=<update-mime-database> -P DesktopFiles.cmake
 set(id com.qorvantel.QorVantel)
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -8,9 +9,11 @@ function(run)
     message(FATAL_ERROR "${ARGN}: ${rc}\n${out}")
   endif()
 endfunction()
-find_program(DFV desktop-file-validate REQUIRED)
-find_program(ASCLI appstreamcli REQUIRED)
-find_program(UMD update-mime-database REQUIRED)
+foreach(tool DFV ASCLI UMD)
+  if(NOT EXISTS "${${tool}}")
+    message(FATAL_ERROR "${tool} is missing (scripts/setup.sh installs desktop-file-utils, appstream, shared-mime-info)")
+  endif()
+endforeach()
 run(${DFV} ${SOURCE}/${id}.desktop)
 run(${ASCLI} validate --no-net ${METAINFO})
 
