@@ -9,6 +9,7 @@
 #include "ZEAppEnv.h"
 #include "ZECrashCollector.h"
 #include "ZEHotKeyMgr.h"
+#include "ZEPaths.h"
 #include "ZEPopupTracker.h"
 #include "ZESplashLayerWnd.h"
 #include "ZEVisualManager.h"
@@ -32,8 +33,14 @@ ui::BOOL CQorVantelApp::InitInstance()
     std::setlocale(LC_NUMERIC, "C");
     ZE_CreateHotKeys();
 
-    // One project opens at a start; further paths are left.
-    const std::u16string project = m_paths.empty() ? std::u16string() : m_paths.front();
+    // One project opens at a start: the first path of a project type, else
+    // the first path (which the open then refuses with its message).
+    std::u16string project = m_paths.empty() ? std::u16string() : m_paths.front();
+    for (const std::u16string& path : m_paths)
+        if (ZE_IsProjectFile(path.c_str())) {
+            project = path;
+            break;
+        }
     m_pInstanceLock = std::make_unique<CZEFileLock>(ZE_INSTANCE_LOCK);
     if (!m_pInstanceLock->Try()) {
         m_pInstanceLock.reset();

@@ -40,8 +40,8 @@ public:
     bool m_bPreloadEngine = false;
     // True when this start handed over to a running instance.
     bool m_bHandedOver = false;
-    // The paths the command line names (absolute); the first is the project
-    // this start opens or hands to the running instance.
+    // The paths the command line names (absolute); the first project among
+    // them is the one this start opens or hands to the running instance.
     std::vector<std::u16string> m_paths;
 
 private:

@@ -49,16 +49,19 @@ TEST_F(ProgramSmoke, HelpAndVersionPrintAndEndWithoutADisplay)
     EXPECT_TRUE(unknown.out.empty()) << unknown.out;
 }
 
-// Two arguments, the first a project named relative to the working folder
-// with a space in its name: the program opens that project (the editor's
-// panes replace the start view) and it heads the recent list by its full path.
-TEST_F(ProgramSmoke, AStartNamingProjectsOpensTheFirst)
+// A file that is no project, then two projects, the first named relative to
+// the working folder with a space in its name: the program opens that
+// project (the editor's panes replace the start view) and it heads the
+// recent list by its full path.
+TEST_F(ProgramSmoke, AStartNamingPathsOpensTheFirstProject)
 {
     const std::string project = m_dir.File("my cut.qvxp"), other = m_dir.File("other.qvxp");
     for (const std::string& path : {project, other})
         std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+    std::ofstream(m_dir.File("notes.txt")) << "not a project\n";
 
-    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, "my cut.qvxp", other}, {}, m_dir.Path().string()));
+    ASSERT_NO_FATAL_FAILURE(
+        StartProgram({VX_PROGRAM, m_dir.File("notes.txt"), "my cut.qvxp", other}, {}, m_dir.Path().string()));
     constexpr int kX = 100, kY = 300; // inside the contents window once the editor shows
     const QImage shot = WaitForPixel(m_input->Connection(), m_frame, kX, kY, 0x222222);
     ASSERT_FALSE(shot.isNull());
