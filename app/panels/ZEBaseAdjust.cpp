@@ -78,9 +78,12 @@ const char* CZEBaseAdjust::GetClassName() const { return m_pHead ? m_pHead->clas
 CVXWString CZEBaseAdjust::GetTitleText()
 {
     std::u16string text;
-    if (const int id = GetTitleTextId())
-        text = ZE_GetResText(id).GetString();
-    else if (m_pHead && m_pHead->className) {
+    if (const int id = GetTitleTextId()) {
+        const CVXWString loaded = ZE_GetResText(id);
+        if (loaded.GetString())
+            text = loaded.GetString();
+    }
+    if (text.empty() && m_pHead && m_pHead->className) {
         // "CZEBlurAdjust" names the effect "Blur".
         std::string name = m_pHead->className;
         if (name.starts_with("CZE"))
