@@ -39,6 +39,12 @@ CZEAutoBackup::CZEAutoBackup(CZEAppSettingStore* settings, CZEAppState* state)
     ZE_GetBackupFolder(m_backupFolder);
     ZE_GetDatFolder(m_datFolder);
     ZE_PurgeOldDatProjects();
+    // What backups, dat copies and settings writers killed half way left.
+    CVXWString product;
+    ZE_GetProductAppDataFolder(product);
+    for (const CVXWString* folder : {&m_backupFolder, &m_datFolder, &product})
+        if (!folder->IsEmpty())
+            vx::RemoveStaleTempFiles(ZE_ToUtf8(*folder));
     g_backup.store(this);
 }
 

@@ -258,6 +258,16 @@ bool ReadPrintedProject(CZEProjectContent* content, const std::string& text)
     return !section || ReadSections(content, *section, CVXWString(), false, ownedBefore) == 0;
 }
 
+// The temporary files that saves killed half way left beside the project.
+void RemoveKilledSaves(const VXWChar* path)
+{
+    if (!path || !*path)
+        return;
+    const std::filesystem::path folder = std::filesystem::path(ZE_ToUtf8(path)).parent_path();
+    if (!folder.empty())
+        vx::RemoveStaleTempFiles(folder.string());
+}
+
 // A path a save cannot take for the file it names: name + "*" + extension.
 CVXWString MarkedPath(const VXWChar* path)
 {
@@ -290,6 +300,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             RestartBackup(nullptr); // the open project goes on as it was
         return false;
     };
+    RemoveKilledSaves(path);
     CZEProjectLoader loader;
     if (!loader.Open(path)) {
         VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s cannot be read",
@@ -298,16 +309,19 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         return refuseUntouched();
     }
     const bool relative = loader.IsRelative();
+    auto section = loader.FirstSection();
+    CZEProjectContent* content = ZE_GetProjectContent();
+    // What a refusal half way through the sections gives back (printed
+    // before the load starts: it is no save of the file being read).
+    const std::string openProject = section && content ? PrintOpenProject(view, m_path) : std::string();
     if (m_state)
         m_state->ChangeProcessFlags(ZE_PROCESS_LOADING, 0);
-    auto section = loader.FirstSection();
     if (section && !loader.CheckMedia(*section)) {
         if (showMissingMedia)
             showMissingMedia(loader.GetMissingItems());
         return refuseUntouched();
     }
 
-    CZEProjectContent* content = ZE_GetProjectContent();
     int width = 0, height = 0;
     double fps = 0;
     if (content)
@@ -323,8 +337,6 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     bool restored = false;
     CVXWString unread; // the media file a damaged media section names
     if (section) {
-        // What a refusal half way through the sections gives back.
-        const std::string openProject = content ? PrintOpenProject(view, m_path) : std::string();
         if (content)
             content->Clear(true);
         if (m_state)
@@ -421,6 +433,7 @@ bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* 
     // The backup holds the edit until the saved file is in place: a save
     // killed half way leaves it for the next start to offer.
     StopBackup(false);
+    RemoveKilledSaves(path);
     if (m_state) {
         m_state->ChangeProcessFlags(ZE_PROCESS_SAVING, 0);
         m_state->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_SAVING, 0);
