@@ -243,6 +243,8 @@ void CZEAutoBackup::StartSaver()
     // The steps read the engine's units and make their wrappers, which only
     // the UI thread may do: they run here; the saver thread prints the
     // finished document and writes it.
+    if (viewSource)
+        m_view = viewSource();
     m_pWork = std::make_unique<CZEProjectSaver>(m_view);
     m_pWork->SetPath(m_saverBackupPath.GetString(), 0);
     if (!m_pWork->OpenNew() || m_pWork->WriteRootAttributes(nullptr) != CZEProjectSaver::STATE_ROOT ||

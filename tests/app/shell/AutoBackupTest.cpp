@@ -356,3 +356,21 @@ TEST_F(AutoBackup, ASaveKilledBeforeItsRenameLeavesTheEditInTheOfferedBackup)
         if (entry.path().filename() != "Film.qvxp")
             EXPECT_TRUE(vx::IsAtomicTempName(entry.path().filename().string())) << entry.path();
 }
+
+// A backup carries the pane ratios the layout has when it is written, so a
+// restored project gets its panes back.
+TEST_F(AutoBackup, ABackupKeepsThePaneRatios)
+{
+    SZE_PROJECT_VIEW view{0.25f, 0.5f};
+    m_backup->viewSource = [&view] { return view; };
+    StartProject(u"Ratios");
+    m_state.SetModified();
+    Fire(240000);
+    std::string text = ReadAll(BackupFile());
+    EXPECT_NE(text.find("RatioX=\"0.25\" RatioY=\"0.5\""), std::string::npos) << text;
+    view = {0.75f, 0.125f};
+    m_content.media = {u"/media/more.mp4"};
+    Fire(240000);
+    text = ReadAll(BackupFile());
+    EXPECT_NE(text.find("RatioX=\"0.75\" RatioY=\"0.125\""), std::string::npos) << text;
+}

@@ -141,3 +141,29 @@ TEST_F(FrameProjectRefused, EveryDamagedSectionLeavesTheOpenProjectAsItWas)
 }
 
 } // namespace
+
+namespace {
+
+// A project made from a file without sections, saved and opened again,
+// keeps every track it showed (the empty second video track and the main
+// audio track too).
+TEST_F(FrameProjectRefused, AProjectFromAnEmptyFileKeepsEveryTrack)
+{
+    const std::string folder = m_home.File("empty");
+    fs::create_directories(folder);
+    const std::string empty = folder + "/empty.qvxp";
+    std::ofstream(empty) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
+    ASSERT_TRUE(m_frame->LoadProject(ZE_FromUtf8(empty.c_str()).GetString()));
+    ui::testkit::DrainPosted();
+    const std::vector<frametest::TrackShape> tracks = frametest::Tracks(m_frame->TimelineWindow());
+    ASSERT_EQ(tracks.size(), 3u);
+    ASSERT_TRUE(Save(empty));
+    const std::string text = ReadAll(empty);
+    m_frame->NewProject(0, nullptr);
+    ui::testkit::DrainPosted();
+    ASSERT_TRUE(m_frame->LoadProject(ZE_FromUtf8(empty.c_str()).GetString()));
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(frametest::Tracks(m_frame->TimelineWindow()), tracks) << text;
+}
+
+} // namespace
