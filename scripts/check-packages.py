@@ -10,8 +10,10 @@ read while configuring (the find_package config and module files) and every
 file the build's commands name (the compilers and tools it runs, the
 libraries it links, which pkg_check_modules and find_package found); what
 CMake found but no command uses (an optional library of a find module) does
-not count. Each file is mapped to the package
-that owns it through dpkg's file lists; that package must be one of
+not count. The paths the build writes into the test programs and the
+tests' own commands count too (Xvfb, ffmpeg, the desktop files'
+validators). Each file is mapped to the package that owns it through
+dpkg's file lists; that package must be one of
 setup.sh's packages or a dependency of one (Depends and Pre-Depends, as
 apt installs them with --no-install-recommends). A file no package owns
 would be missing on a fresh machine too. The check is only as wide as the
@@ -19,6 +21,7 @@ build: run it after building everything.
 """
 import glob
 import os
+import re
 import subprocess
 import sys
 
@@ -63,6 +66,20 @@ def ninja_files(build):
                 part = part.strip("'\"")
                 if part.startswith("/") and os.path.isfile(part):
                     files.add(part)
+    return files
+
+
+def named_paths(build):
+    """The programs and files the tests use: the paths the build writes into
+    the test programs (vxpaths/) and the tests' commands (CTestTestfile.cmake)."""
+    files = set()
+    found = glob.glob(os.path.join(build, "**", "vxpaths", "*.cpp"), recursive=True)
+    found += glob.glob(os.path.join(build, "**", "CTestTestfile.cmake"), recursive=True)
+    for name in found:
+        with open(name, encoding="utf-8", errors="replace") as f:
+            for path in re.findall(r"(?<![\w.])/[^\s\"';)=]+", f.read()):
+                if os.path.isfile(path):
+                    files.add(path)
     return files
 
 
@@ -131,7 +148,7 @@ def main():
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
     cache = read_cache(build)
     listed = setup_packages(root, cache)
-    used = ninja_deps(build) | ninja_files(build)
+    used = ninja_deps(build) | ninja_files(build) | named_paths(build)
     inside = (root + os.sep, build + os.sep)
     used = {p for p in used if os.path.isabs(p) and not p.endswith("-NOTFOUND")
             and not os.path.normpath(p).startswith(inside) and os.path.exists(p)}

@@ -11,7 +11,7 @@ PACKAGES=(
   libbenchmark-dev xvfb xauth libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev fonts-dejavu-core
   fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev
   # Open Folder and Play after an export; the checks of the desktop files.
-  xdg-utils desktop-file-utils appstream
+  xdg-utils desktop-file-utils appstream shared-mime-info
 )
 # The benchmarks (VX_BENCH=ON) also run Debian's movit as a reference.
 if [ "${VX_BENCH:-OFF}" = ON ]; then
