@@ -270,7 +270,7 @@ bool CZEBaseAdjust::CanEditAtFrame() const
 ui::LRESULT CZEBaseAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
     // The bar itself comes with a key added or removed; it is not freed.
-    if (code == ZE_ADJ_NOTIFY_KEYS_CHANGED && m_pKeyFrmBar &&
+    if (code == ZE_NOTIFY_CONTENT_CHANGED && m_pKeyFrmBar &&
         reinterpret_cast<ui::Wnd*>(lParam) == static_cast<ui::Wnd*>(m_pKeyFrmBar.get())) {
         if (CZEEIFFilter* effect = GetEffectInstance(false))
             Commit(effect);
@@ -281,7 +281,7 @@ ui::LRESULT CZEBaseAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 
 ui::LRESULT CZEBaseAdjust::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM lParam)
 {
-    if (code != ZE_ADJ_NOTIFY2_SEEK)
+    if (code != ZE_NOTIFY2_POSITION)
         return 1;
     std::unique_ptr<CZECNotifyData> record(reinterpret_cast<CZECNotifyData*>(lParam));
     if (!record || !m_pKeyFrmBar || record->m_pSender != static_cast<ui::Wnd*>(m_pKeyFrmBar.get()) ||

@@ -195,7 +195,7 @@ void CZEPropertiesDlg::Finish(int result)
         manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, nullptr);
     EndEdit(result);
     if (ui::Wnd* parent = GetParent())
-        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_ADJ_NOTIFY_PANE_END, ui::LPARAM(result));
+        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, ui::LPARAM(result));
 }
 
 // ---- Scope, order, play head -------------------------------------------------
@@ -295,9 +295,9 @@ void CZEPropertiesDlg::OnFrameChange(int code)
 
 ui::LRESULT CZEPropertiesDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
-    if (code == ZE_ADJ_NOTIFY_VALUE_CHANGED) {
-        CZEAdjustRecord record(lParam);
-        if (record.Kind() == ZE_ADJ_KIND_SELECTED || record.Kind() == ZE_ADJ_KIND_REMOVE)
+    if (code == ZE_NOTIFY_VALUE_CHANGED) {
+        CZENotifyRecord record(lParam);
+        if (record.Kind() == ZE_NOTIFY_KIND_LIST || record.Kind() == ZE_ADJ_KIND_REMOVE)
             UpdateOrderButtons();
     }
     return 1;

@@ -228,23 +228,23 @@ void CZEPropertyPannel::OnHeaderClick()
 {
     if (m_bExpanded) {
         SetExpanded(false);
-        ZE_NotifyParent(this, ZE_ADJ_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_RELAYOUT, 0, nullptr);
+        ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_RELAYOUT, 0, nullptr);
         return;
     }
     SetExpanded(true);
     // The list selects the section by its effect (kept, not copied).
-    ZE_NotifyParent(this, ZE_ADJ_NOTIFY_SELECT, ZE_ADJ_KIND_SELECTED, 0, m_identity);
+    ZE_NotifyParent(this, ZE_NOTIFY_HEIGHT_CHANGED, ZE_NOTIFY_KIND_LIST, 0, m_identity);
 }
 
 ui::LRESULT CZEPropertyPannel::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
     // The parameter panel's height changed: the list lays out again.
-    if (code == ZE_ADJ_NOTIFY_SELECT && !lParam) {
-        ZE_NotifyParent(this, ZE_ADJ_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_RELAYOUT, 0, nullptr);
-    } else if (code == ZE_ADJ_NOTIFY_VALUE_CHANGED) {
-        CZEAdjustRecord record(lParam);
+    if (code == ZE_NOTIFY_HEIGHT_CHANGED && !lParam) {
+        ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_RELAYOUT, 0, nullptr);
+    } else if (code == ZE_NOTIFY_VALUE_CHANGED) {
+        CZENotifyRecord record(lParam);
         if (record.Kind() == ZE_ADJ_KIND_RELAYOUT)
-            ZE_NotifyParent(this, ZE_ADJ_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_RELAYOUT, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_RELAYOUT, 0, nullptr);
     }
     return 1;
 }
@@ -319,7 +319,7 @@ ui::LRESULT CZEPropertyPannel::WindowProc(ui::UINT message, ui::WPARAM wParam, u
                 adjust->ResetValues();
             return 0;
         case ZE_PANNEL_DELETE_ID:
-            ZE_NotifyParent(this, ZE_ADJ_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_REMOVE, 0, m_identity);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_ADJ_KIND_REMOVE, 0, m_identity);
             return 0;
         default: break;
         }
@@ -355,7 +355,7 @@ int CZEPropertyWnd::AddPannel(int category, int id)
 
 void CZEPropertyWnd::NotifyPane(int32_t kind)
 {
-    ZE_NotifyParent(this, ZE_ADJ_NOTIFY_VALUE_CHANGED, kind, 0, nullptr);
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, kind, 0, nullptr);
 }
 
 void CZEPropertyWnd::SelectPannel(int index, bool relayout, bool keep)
@@ -570,31 +570,31 @@ ui::LRESULT CZEPropertyWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
     ui::RECT client;
     GetClientRect(&client);
-    if (code == ZE_ADJ_NOTIFY_SELECT) {
+    if (code == ZE_NOTIFY_HEIGHT_CHANGED) {
         if (!lParam) {
             Layout(client.right, client.bottom);
             return 1;
         }
-        CZEAdjustRecord record(lParam);
-        const int32_t* identity = record.Identity();
+        CZENotifyRecord record(lParam);
+        const int32_t* identity = record.ValueAs<const int32_t>();
         CZEFilterData* list = ZE_SelectedClipFilters();
-        if (record.Kind() == ZE_ADJ_KIND_SELECTED && identity && list) {
+        if (record.Kind() == ZE_NOTIFY_KIND_LIST && identity && list) {
             const int i = list->FindIndex(identity[0], identity[1]);
             if (i >= 0) {
                 SelectPannel(i, true, false);
-                NotifyPane(ZE_ADJ_KIND_SELECTED);
+                NotifyPane(ZE_NOTIFY_KIND_LIST);
             }
         }
         return 1;
     }
-    if (code != ZE_ADJ_NOTIFY_VALUE_CHANGED || !lParam)
+    if (code != ZE_NOTIFY_VALUE_CHANGED || !lParam)
         return 1;
-    CZEAdjustRecord record(lParam);
+    CZENotifyRecord record(lParam);
     if (record.Kind() == ZE_ADJ_KIND_RELAYOUT) {
         Layout(client.right, client.bottom);
-    } else if (record.Kind() == ZE_ADJ_KIND_REMOVE && record.Identity()) {
+    } else if (record.Kind() == ZE_ADJ_KIND_REMOVE && record.ValueAs<const int32_t>()) {
         CZEFilterData* list = ZE_SelectedClipFilters();
-        const int i = list ? list->FindIndex(record.Identity()[0], record.Identity()[1]) : -1;
+        const int i = list ? list->FindIndex(record.ValueAs<const int32_t>()[0], record.ValueAs<const int32_t>()[1]) : -1;
         CZEClipMgr* manager = ZE_GetClipMgr();
         CZETimelineSeam* timeline = manager ? manager->GetTimeline() : nullptr;
         if (i >= 0 && i < GetCount() && timeline) {

@@ -100,9 +100,9 @@ protected:
     static void Move(CZEGenericAdjust* panel, int value)
     {
         panel->Rows().SetValueAt(0, value);
-        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_ADJ_NOTIFY_VALUE_CHANGED,
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
                            reinterpret_cast<ui::LPARAM>(
-                               ZE_NewNotifyData(ZE_ADJ_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
+                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
     }
     static int IntOf(CZEEIFFilter* effect, int id)
     {
