@@ -184,7 +184,27 @@ void CZEAutoBackup::Shutdown()
 {
     StopTimer();
     StopSaver();
-    DeleteBackupFile();
+    if (!m_keepAtShutdown)
+        DeleteBackupFile();
+}
+
+bool CZEAutoBackup::SaveBeforeEnd()
+{
+    StopTimer();
+    // A saver at work finishes (its backup may be all there is to keep).
+    if (m_saver.joinable())
+        m_saver.join();
+    if (!Has(ENABLED) || !CanSave(true))
+        return false;
+    StartSaver();
+    m_saver.join();
+    ++*m_token; // the program ends: no re-arm
+    const bool wrote = !Has(BACKUP_DUE);
+    m_keepAtShutdown = wrote;
+    if (wrote)
+        VXI_LogOut(EVX_LOG_INFO, "CZEAutoBackup: the unsaved project went into %s",
+                   ZE_ToUtf8(m_saverBackupPath).c_str());
+    return wrote;
 }
 
 void CZEAutoBackup::TimerProc(ui::HWND, ui::UINT, uintptr_t id, uint32_t)

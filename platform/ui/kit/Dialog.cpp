@@ -50,7 +50,22 @@ int MulDiv(int value, int numerator, int denominator)
     return int((int64_t(value) * numerator + denominator / 2) / denominator);
 }
 
+// The modal runs in progress, innermost last.
+std::vector<Dialog*>& RunningDialogs()
+{
+    static std::vector<Dialog*> running;
+    return running;
+}
+
 } // namespace
+
+int Dialog::EndRunningDialogs(int result)
+{
+    const std::vector<Dialog*> running = RunningDialogs();
+    for (Dialog* dialog : running)
+        dialog->EndDialog(result);
+    return int(running.size());
+}
 
 void SetNextModalHook(std::function<void(HWND dialog)> fn) { NextModalHook() = std::move(fn); }
 
@@ -240,7 +255,9 @@ intptr_t Dialog::DoModal()
     m_endWhenIdle = false;
     if (NextModalHook())
         PostMessage(ModalHookMessage());
+    RunningDialogs().push_back(this);
     RunModal();
+    std::erase(RunningDialogs(), this);
     m_running = false;
     m_endWhenIdle = false;
 
