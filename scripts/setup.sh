@@ -9,7 +9,7 @@ PACKAGES=(
   libjsoncpp-dev python3-glad zlib1g-dev libavcodec-dev libavutil-dev libavformat-dev libswscale-dev ffmpeg
   libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev fonts-dejavu-core
-  fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev
+  fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev openbox
 )
 # The benchmarks (VX_BENCH=ON) also run Debian's movit as a reference.
 if [ "${VX_BENCH:-OFF}" = ON ]; then

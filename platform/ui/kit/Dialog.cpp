@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "Button.h"
+#include "WinApp.h"
 
 #include <charconv>
 #include <cmath>
@@ -232,6 +233,11 @@ intptr_t Dialog::DoModal()
                                : ui::GetActiveWindow();
     if (owner && !ui::IsWindow(owner))
         owner = nullptr;
+    // A dialog that names no owner while nothing is active belongs to the
+    // main window, so that it stays above it.
+    if (!owner)
+        if (WinApp* app = WinApp::Get(); app && app->m_pMainWnd && ui::IsWindowVisible(app->m_pMainWnd->GetSafeHwnd()))
+            owner = app->m_pMainWnd->GetSafeHwnd();
     if (!CreateFromTemplate(owner))
         return -1;
     if (ui::GetWindowLong(m_hWnd, GWL_STYLE) & WS_CHILD) {
