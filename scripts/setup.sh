@@ -10,10 +10,18 @@ PACKAGES=(
   libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev fonts-dejavu-core
   fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev
+  # Open Folder and Play after an export; the checks of the desktop files.
+  xdg-utils desktop-file-utils appstream shared-mime-info
 )
 # The benchmarks (VX_BENCH=ON) also run Debian's movit as a reference.
 if [ "${VX_BENCH:-OFF}" = ON ]; then
   PACKAGES+=(libmovit-dev)
+fi
+
+# --list prints the packages and changes nothing (tests check the list).
+if [ "${1:-}" = --list ]; then
+  printf '%s\n' "${PACKAGES[@]}"
+  exit 0
 fi
 
 as_root() {

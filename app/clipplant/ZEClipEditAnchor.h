@@ -8,6 +8,8 @@
 // library derive their own. Parters are not owned. UI thread.
 #pragma once
 
+#include <utility>
+
 #include <cstdint>
 
 #include "VXArray.h"
@@ -70,6 +72,8 @@ public:
     CZEBackDataMgr& GetBackDataMgr() { return m_backs; }
     CZEBackHandle* GetSnapshot() const { return m_pSnapshot; }
     CZEObjFrameData* GetFrameData() const { return m_pFrameData; }
+    // Deletes the frame data (nothing without one); the caller tells the parters.
+    void DeleteFrameData() { delete std::exchange(m_pFrameData, nullptr); }
     const CVXPTRArray<CZEClipEditParter>& GetParters() const { return m_parters; }
 
     // The edit start's steps (the clip manager's BeginClipEdit).
@@ -128,6 +132,8 @@ public:
 
     int GetPresetKind() const { return m_nKind; }
     CZEObjFrameData* GetFrameData() const { return m_pFrameData; }
+    // Deletes the frame data (nothing without one); the caller tells the parters.
+    void DeleteFrameData() { delete std::exchange(m_pFrameData, nullptr); }
     const CVXPTRArray<CZEPreSetEditParter>& GetParters() const { return m_parters; }
 
     // Kind 0 is ignored.

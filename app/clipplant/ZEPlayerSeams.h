@@ -13,6 +13,7 @@ class CVXIFObject;
 class CZEClipEditParter;
 class CZEEIFClipUnit;
 class CZEEIFFeatureUnit;
+class CZEEIFFilter;
 class CZEMediaData;
 class CZEPreSetAnchor;
 class CZEPreSetEditParter;
@@ -84,6 +85,21 @@ public:
     }
     // Recomputes which edit commands are enabled.
     virtual void UpdateEditCommandState() {}
+
+    // --- The active row's selected clip and its effects, as the effect
+    // panels reach them ---
+    // The selected clip of the active row; null without one (or a blank).
+    virtual CZETrackData* GetSelectedClip() const { return nullptr; }
+    // Its first frame on the timeline, -1 without one.
+    virtual int GetSelectedClipStart() const { return -1; }
+    // Adds effect (kind, index) to the selected clip, recorded as its own
+    // step unless a preset or an edit takes the addition over; null when none was added.
+    virtual CZEEIFFilter* AddEffectToSelectedClip(int kind, int index) { return (void)kind, (void)index, nullptr; }
+    // Moves the selected clip's effect from one place to another (to -1:
+    // last) and removes one, on the engine and in the clip's list, without
+    // an undo step of their own (the open clip edit records them); 1 done.
+    virtual int MoveClipFilter(int from, int to) { return (void)from, (void)to, 0; }
+    virtual int RemoveClipFilterAt(int index) { return (void)index, 0; }
 
     // --- The player's play marks and the part range (end exclusive) ---
     // The active part range; false when there is none.

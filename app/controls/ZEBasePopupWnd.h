@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ZEXLayWnd.h"
 
-// ZE_CTRL_NOTIFY code of an item chosen in a pop-up (lParam: the pop-up).
-inline constexpr ui::WPARAM ZE_NOTIFY_POPUP_ITEM = 5;
 
 class CZEBasePopupWnd : public CZERoundRectWnd {
 public:

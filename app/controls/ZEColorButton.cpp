@@ -6,7 +6,6 @@
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIShared.h"
-#include "ZEValueNotify.h"
 #include "ui/Input.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
@@ -234,7 +233,7 @@ void CZEColorCtrlWnd::OnButtonCommand()
         ZE_PickColorExt(&m_button, this);
         m_button.m_bExtendedChoice = 0; // asked once, answered once
     }
-    ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
 }
 
 ui::LRESULT CZEColorCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -19,14 +19,12 @@
 #include "ZEColorCtrls.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEDialog.h"
+#include "ZENotifyCodes.h"
 #include "ZEStatic.h"
 
 inline constexpr int ZE_COLOR_PALETTE_TEMPLATE = 414;
 inline constexpr int ZE_PALETTE_MORE_COLORS = 11156, ZE_PALETTE_RESET_USER = 11162, ZE_PALETTE_PRESET_LABEL = 11163,
                      ZE_PALETTE_USER_LABEL = 11164;
-// Owner notification codes (ZE_CTRL_NOTIFY): a choice or opacity change
-// (lParam 0, or 11156 for the extended dialog) and a request to close.
-inline constexpr int ZE_NOTIFY_POPUP_CHOICE = 4, ZE_NOTIFY_POPUP_CLOSE = 5;
 
 // The preset colours (COLORREF) of groups A (10), B (50, row by row) and C
 // (10); built on first use.

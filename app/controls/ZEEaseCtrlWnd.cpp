@@ -5,7 +5,6 @@
 #include "ZEPopupToggles.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
-#include "ZEValueNotify.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Window.h"
 
@@ -77,7 +76,7 @@ ui::LRESULT CZEEaseCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
             m_btnEase.SetImages(m_nFirstImage + item - 1, 0, 0, 0, 0);
             if (m_btnEase.GetSafeHwnd())
                 m_btnEase.Invalidate();
-            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
         }
         TogglePopup(false);
     } else if (code == ZE_NOTIFY_POPUP_OUTSIDE) {

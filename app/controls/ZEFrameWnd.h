@@ -20,6 +20,7 @@
 #include <QImage>
 
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
 #include "ZEWnd.h"
 
@@ -32,8 +33,6 @@ inline constexpr uint16_t ZE_FRM_MOVE = 0x0001, ZE_FRM_RESIZE = 0x0002, ZE_FRM_K
                           ZE_FRM_NO_PAINT = 0x0040, ZE_FRM_AXIS_CHOSEN = 0x0080, ZE_FRM_NO_OUTLINE = 0x0100;
 // Hit codes: 0-7 the rectangle's resize handles, then these.
 inline constexpr int ZE_FRM_HIT_NONE = -1, ZE_FRM_HIT_MOVE = 8, ZE_FRM_HIT_ROTATE = 9, ZE_FRM_HIT_POINT = 10;
-// ZE_CTRL_NOTIFY code of a changed frame (lParam: the frame window).
-inline constexpr ui::WPARAM ZE_NOTIFY_FRAME_CHANGED = 9;
 
 // A handle square: x, y, width, height.
 struct SZE_RECT {

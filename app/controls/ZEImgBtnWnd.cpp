@@ -6,7 +6,6 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
-#include "ZEValueNotify.h"
 #include "ui/Window.h"
 
 namespace {
@@ -118,7 +117,7 @@ ui::LRESULT CZEImgBtnWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
         const ui::UINT id = ui::LOWORD(wParam);
         if (id >= ZE_IMGBTN_FIRST_ID && id < ZE_IMGBTN_FIRST_ID + ui::UINT(m_buttons.size())) {
             SelectButton(int(id - ZE_IMGBTN_FIRST_ID));
-            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
             return 0;
         }
         break;

@@ -27,6 +27,7 @@
 #include "ZECtrlBG.h"
 #include "ZEDialog.h"
 #include "ZEImgData.h"
+#include "ZENotifyCodes.h"
 #include "ZEOPtrArray.h"
 #include "ZEScrollWnd.h"
 #include "ZESectionCtrl.h"
@@ -49,10 +50,6 @@ inline constexpr uint8_t ZE_KFRM_MODE = 0x01, ZE_KFRM_PRESSED = 0x02, ZE_KFRM_OU
 inline constexpr int ZE_KFRM_KEY = 1, ZE_KFRM_FIXED_FIRST = 2, ZE_KFRM_START_PLACEHOLDER = 3;
 // A point's box, at 100 %.
 inline constexpr int ZE_KFRM_POINT_SIZE = 11;
-// The ZE_CTRL_NOTIFY code of a key frame added or removed.
-inline constexpr ui::WPARAM ZE_NOTIFY_CONTENT_CHANGED = 9;
-// The bar's own scroll bar reports its position with this code.
-inline constexpr ui::WPARAM ZE_NOTIFY_SCROLLED = 18;
 
 class CZEKFramePoint {
 public:

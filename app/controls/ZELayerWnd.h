@@ -27,6 +27,7 @@
 #include "VXEvtHandle.h"
 #include "ZEDib.h"
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ZEThread.h"
 #include "gdi/Dc.h"
 #include "ui/Wnd.h"
@@ -91,10 +92,6 @@ struct SZE_LOADING_WORK {
     ZELoadingWorkFn pWork = nullptr;
     CZELoadingWorkArg* pArg = nullptr;
 };
-
-// ZE_CTRL_NOTIFY code the work thread posts when the work is done (lParam:
-// the argument, still owned by the layer).
-inline constexpr ui::WPARAM ZE_NOTIFY_WORK_DONE = 15;
 
 class CZELoadingLayerWnd : public CZELayerWnd {
 public:

@@ -4,7 +4,6 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
-#include "ZEValueNotify.h"
 #include "ui/DialogTemplates.h"
 
 namespace {
@@ -142,7 +141,7 @@ ui::LRESULT CZEOffsetArrowCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wPara
         if (id >= int(ZE_OFFSET_ARROW_FIRST_ID) && id < int(ZE_OFFSET_ARROW_FIRST_ID) + 9 &&
             ui::HIWORD(wParam) == ui::BN_CLICKED && !ZE_IsSwallowedClick(wParam, lParam)) {
             const int32_t value = id - int(ZE_OFFSET_ARROW_FIRST_ID) + 1;
-            ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, kIntValue, &value);
+            ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, kIntValue, &value);
             return 0;
         }
         break;
@@ -249,7 +248,7 @@ ui::LRESULT CZEOffsetScaleBarWnd::WindowProc(ui::UINT message, ui::WPARAM wParam
         if (index >= 0 && index < 4 && ButtonOf(index) && ui::HIWORD(wParam) == ui::BN_CLICKED &&
             !ZE_IsSwallowedClick(wParam, lParam)) {
             const int32_t value = index;
-            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, kIntValue, &value);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, kIntValue, &value);
             return 0;
         }
         break;
@@ -353,7 +352,7 @@ ui::LRESULT CZEPairCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
     case ui::WM_HSCROLL: {
         const auto source = reinterpret_cast<ui::HWND>(lParam);
         if (source && (source == m_first.GetSafeHwnd() || source == m_second.GetSafeHwnd()))
-            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
         break; // then the default handling
     }
     default:

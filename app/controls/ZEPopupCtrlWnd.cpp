@@ -7,7 +7,6 @@
 #include "ZEPopupTracker.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
-#include "ZEValueNotify.h"
 #include "ui/DialogTemplates.h"
 
 namespace {
@@ -123,7 +122,7 @@ ui::LRESULT CZEPopupCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
                 m_nFaceId = m_nFirstId + index;
                 m_btnDrop.SetImages(m_nFaceId, 0, 0, 0, 0);
             }
-            ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_VALUE_NOTIFY_KIND, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
         }
         ClosePopup();
     } else if (code == ZE_NOTIFY_POPUP_OUTSIDE) {

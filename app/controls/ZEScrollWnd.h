@@ -9,12 +9,11 @@
 
 #include <cstdint>
 
+#include "ZENotifyCodes.h"
 #include "ZEScrollBarLook.h"
 #include "ZEScrollImpl.h"
 #include "ZEWnd.h"
 
-// ZE_CTRL_NOTIFY code of a scroll control bar's position change.
-inline constexpr ui::WPARAM ZE_NOTIFY_SCROLL_BAR = 18;
 
 class CZEScrollWnd : public CZEWnd {
 public:

@@ -15,6 +15,7 @@
 
 #include "ZECtrlBG.h"
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ui/kit/Button.h"
 
 // Flag bits of CZESliderCtrl::m_nFlags.
@@ -23,8 +24,6 @@ inline constexpr uint32_t ZE_SLIDER_VERTICAL = 0x01, ZE_SLIDER_HOVER_TIMER = 0x0
                           ZE_SLIDER_ZERO_THUMB = 0x40, ZE_SLIDER_DISABLED_TRACK = 0x80;
 // The scroll codes posted.
 inline constexpr int ZE_SB_THUMBTRACK = 5, ZE_SB_ENDSCROLL = 8;
-// ZE_CTRL_NOTIFY code sent when the slider loses the keyboard focus.
-inline constexpr ui::WPARAM ZE_NOTIFY_FOCUS_LOST = 7;
 
 class CZESliderCtrl : public ui::kit::Button, public CZECtrlBG {
 public:

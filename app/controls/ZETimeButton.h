@@ -14,11 +14,10 @@
 
 #include "ZECtrlBG.h"
 #include "ZEListener.h"
+#include "ZENotifyCodes.h"
 #include "ZETimecode.h"
 #include "ui/kit/Button.h"
 
-// ZE_CTRL_NOTIFY code of a committed time.
-inline constexpr ui::WPARAM ZE_NOTIFY_TIME_COMMITTED = 9;
 
 class CZETimeButton : public ui::kit::Button, public CZEMouseCmdListener, public CZECtrlBG {
 public:

@@ -15,10 +15,9 @@
 #include "ZEDib.h"
 #include "ZEImgData.h"
 #include "ZEListener.h"
+#include "ZENotifyCodes.h"
 #include "ZEWnd.h"
 
-// ZE_CTRL_NOTIFY code of a pop-up closed from outside (lParam: the pop-up).
-inline constexpr ui::WPARAM ZE_NOTIFY_POPUP_OUTSIDE = 6;
 
 // The layer of a layered window: a memory context and the 32-bit DIB the
 // window's picture is drawn into. Owned by its window.

@@ -304,10 +304,8 @@ void CMainFrame::ShowFirstTime()
     }
     FillFontListsWhenLoaded();
 
-    // The command-line project: the tail without its double quotes.
-    std::u16string tail(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
-    std::erase(tail, u'"');
-    const CVXWString path(tail.c_str());
+    // The command line's project path.
+    const CVXWString path(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
     CZEDocumentServices* documents = Documents();
     if (SetPendingProject(path.GetString())) {
         PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
@@ -442,13 +440,10 @@ ui::LRESULT CMainFrame::OnExtCommand(ui::WPARAM wParam, ui::LPARAM /*lParam*/)
 {
     BringToFront();
     if (wParam == 1) {
-        // The later start's command-line tail, which quotes a path holding a
-        // space: without its quotes, as at the first showing.
+        // The later start's project path.
         CVXWString value;
         if (ZE_TakeRequestedProject(value)) {
-            std::u16string path(value.GetString() ? value.GetString() : u"");
-            std::erase(path, u'"');
-            if (SetPendingProject(path.c_str()))
+            if (SetPendingProject(value.GetString()))
                 PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
         }
     }

@@ -9,6 +9,7 @@
 #include "ZEAppEnv.h"
 #include "ZECrashCollector.h"
 #include "ZEHotKeyMgr.h"
+#include "ZEPaths.h"
 #include "ZEPopupTracker.h"
 #include "ZESplashLayerWnd.h"
 #include "ZEVisualManager.h"
@@ -32,10 +33,18 @@ ui::BOOL CQorVantelApp::InitInstance()
     std::setlocale(LC_NUMERIC, "C");
     ZE_CreateHotKeys();
 
+    // One project opens at a start: the first path of a project type, else
+    // the first path (which the open then refuses with its message).
+    std::u16string project = m_paths.empty() ? std::u16string() : m_paths.front();
+    for (const std::u16string& path : m_paths)
+        if (ZE_IsProjectFile(path.c_str())) {
+            project = path;
+            break;
+        }
     m_pInstanceLock = std::make_unique<CZEFileLock>(ZE_INSTANCE_LOCK);
     if (!m_pInstanceLock->Try()) {
         m_pInstanceLock.reset();
-        ZE_HandOverToRunningInstance(m_lpCmdLine);
+        ZE_HandOverToRunningInstance(project);
         m_bHandedOver = true;
         m_exitCode = 0;
         return ui::FALSE;
@@ -46,9 +55,9 @@ ui::BOOL CQorVantelApp::InitInstance()
     // Crashes from here on reach the collector, when one is beside the program.
     m_pCrashCollector = std::make_unique<CZECrashCollector>();
     ZE_SetCrashCollector(m_pCrashCollector.get());
-    m_pFrame = std::make_unique<CMainFrame>(m_lpCmdLine.empty() ? 1 : 0);
+    m_pFrame = std::make_unique<CMainFrame>(project.empty() ? 1 : 0);
     m_pMainWnd = m_pFrame.get();
-    m_pFrame->m_commandLine = m_lpCmdLine.c_str();
+    m_pFrame->m_commandLine = project.c_str();
     m_pFrame->m_bListenForHandOver = true;
     m_pFrame->m_bBackgroundWork = true;
     m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };

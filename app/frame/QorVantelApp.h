@@ -7,6 +7,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "MainFrm.h"
 #include "ZESingleInstance.h"
@@ -38,6 +40,9 @@ public:
     bool m_bPreloadEngine = false;
     // True when this start handed over to a running instance.
     bool m_bHandedOver = false;
+    // The paths the command line names (absolute); the first project among
+    // them is the one this start opens or hands to the running instance.
+    std::vector<std::u16string> m_paths;
 
 private:
     std::unique_ptr<CZEFileLock> m_pInstanceLock;

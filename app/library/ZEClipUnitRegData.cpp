@@ -4,7 +4,7 @@
 #include <memory>
 
 #include <QString>
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 #include <tinyxml2.h>
 
 #include "VXIFObjUnit.h"

@@ -22,7 +22,6 @@
 #include "ZEUIResources.h"
 #include "ZEUIShared.h"
 #include "ZEUIText.h"
-#include "ZEValueNotify.h"
 #include "ui/Input.h"
 
 namespace {
@@ -299,7 +298,7 @@ void CZEFileListCtrl::NotifyFocusMedia()
     if (m_nFlags & ZE_FILE_LIST_QUIET_FOCUS)
         return;
     CZEMediaData* media = m_current.item ? static_cast<CZEFileListItem*>(m_current.item)->GetMedia() : nullptr;
-    ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_FOCUS_MEDIA, 0, media);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_FOCUS_MEDIA, 0, media);
 }
 
 bool CZEFileListCtrl::IsFilterMatch(const CZEObjItem* item) const
@@ -398,7 +397,7 @@ void CZEFileListCtrl::OnLButtonDown(ui::POINT point)
     (void)point;
     m_pDataSource.reset();
     if (IsImportInvitation()) {
-        ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_IMPORT_MEDIA, 0, nullptr);
+        ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_IMPORT_MEDIA, 0, nullptr);
         return;
     }
     PrepareDrag();

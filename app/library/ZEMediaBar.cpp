@@ -7,7 +7,6 @@
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIText.h"
-#include "ZEValueNotify.h"
 #include "ZEViewTypeNotifier.h"
 #include "ZEViewTypePopupWnd.h"
 
@@ -176,7 +175,7 @@ ui::BOOL CZEMediaBar::GetMinSize(int* width, int* height)
     return ui::TRUE;
 }
 
-void CZEMediaBar::SendImport(int kind) { ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, kind, 0, nullptr); }
+void CZEMediaBar::SendImport(int kind) { ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, kind, 0, nullptr); }
 
 ui::LRESULT CZEMediaBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {

@@ -15,7 +15,6 @@
 #include "ZEUIResources.h"
 #include "ZEUIShared.h"
 #include "ZEUsageReports.h"
-#include "ZEValueNotify.h"
 #include "ZEWnd.h"
 #include "ui/Screen.h"
 
@@ -164,7 +163,7 @@ void CZEMediaCategoryDlg::SetCategorySelected(bool select, bool repaint)
 void CZEMediaCategoryDlg::SendCategory()
 {
     const int32_t category = m_nCategory;
-    ZE_NotifyParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_MEDIA_CATEGORY, 4, &category);
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_MEDIA_CATEGORY, 4, &category);
 }
 
 int CZEMediaCategoryDlg::SelectCategory(int category, bool force)
@@ -252,7 +251,7 @@ void CZEMediaCategoryDlg::OnButton(ui::UINT id)
 ui::LRESULT CZEMediaCategoryDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (wParam != ZE_VALUE_NOTIFY_CODE || !record || record->kind != ZE_NOTIFY_KIND_SUB_CATEGORY)
+    if (wParam != ZE_NOTIFY_VALUE_CHANGED || !record || record->kind != ZE_NOTIFY_KIND_SUB_CATEGORY)
         return 1;
     const void* sender = record->sender;
     std::free(record);

@@ -13,6 +13,7 @@
 
 #include "ZEBtnContents.h"
 #include "ZEDialog.h"
+#include "ZENotifyCodes.h"
 #include "ZEScrollWnd.h"
 
 class CZESubCategoryWnd;
@@ -31,8 +32,6 @@ inline constexpr ui::UINT ZE_MCAT_MEDIA = 10354, ZE_MCAT_FAVOURITES = 10355, ZE_
 // ZE_CTRL_NOTIFY code 26 payload kinds: category changed, sub-category
 // chosen in a row.
 inline constexpr int ZE_NOTIFY_KIND_MEDIA_CATEGORY = 14, ZE_NOTIFY_KIND_SUB_CATEGORY = 25;
-// ZE_CTRL_NOTIFY code of a child whose height changed.
-inline constexpr ui::WPARAM ZE_NOTIFY_HEIGHT_CHANGED = 3;
 
 class CZEMediaCategoryDlg : public CZEDialog {
 public:

@@ -8,7 +8,6 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUIShared.h"
-#include "ZEValueNotify.h"
 #include "ZEViewTypeNotifier.h"
 #include "ui/Input.h"
 
@@ -139,7 +138,7 @@ void CZESearchBar::LayoutSearch(int width, int height, int right)
 
 void CZESearchBar::NotifyChanged()
 {
-    ZE_PostNotifyToParent(this, ZE_VALUE_NOTIFY_CODE, ZE_NOTIFY_KIND_SEARCH_CHANGED, 0, nullptr);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_SEARCH_CHANGED, 0, nullptr);
 }
 
 void CZESearchBar::OnViewTypeButton()

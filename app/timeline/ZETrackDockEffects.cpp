@@ -4,7 +4,10 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
+#include "ZETrackData.h"
+#include "ZETrackItem.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 
 CZEEIFFilter* CZETrackDockWnd::AddEffectToSelectedClip(int kind, int index)
@@ -17,6 +20,68 @@ CZEEIFFilter* CZETrackDockWnd::AddEffectToSelectedClip(int kind, int index)
     if (window->GetPresetAnchor()->GetMode() != 0)
         return window->AddEffectToSelectedClip(kind, index);
     return window->AddEffectToSelectedClipRecorded(kind, index);
+}
+
+CZETrackData* CZETrackDockWnd::GetSelectedClip() const
+{
+    CZETrackWnd* window = GetTrackWnd();
+    CZETrackListCtrl* row = window ? window->GetActiveRow() : nullptr;
+    CZETrackData* unit = row ? row->GetSelectedUnit() : nullptr;
+    return unit && !unit->IsBlank() ? unit : nullptr;
+}
+
+namespace {
+
+// The active row, the selected clip and its index on the row; false without
+// a clip there.
+bool SelectedClipOnRow(const CZETrackDockWnd& dock, CZETrackListCtrl*& row, CZETrackData*& unit, int& index)
+{
+    CZETrackWnd* window = dock.GetTrackWnd();
+    row = window ? window->GetActiveRow() : nullptr;
+    unit = row ? row->GetSelectedUnit() : nullptr;
+    index = unit && !unit->IsBlank() ? row->IndexOfUnit(unit) : -1;
+    return index >= 0 && window->GetManager();
+}
+
+} // namespace
+
+int CZETrackDockWnd::GetSelectedClipStart() const
+{
+    CZETrackListCtrl* row = nullptr;
+    CZETrackData* unit = nullptr;
+    int index = -1;
+    if (!SelectedClipOnRow(*this, row, unit, index))
+        return -1;
+    const CZETrackItem* item = row->GetTrackItem(index);
+    return item ? item->m_nStart : -1;
+}
+
+int CZETrackDockWnd::MoveClipFilter(int from, int to)
+{
+    CZETrackListCtrl* row = nullptr;
+    CZETrackData* unit = nullptr;
+    int index = -1;
+    if (!SelectedClipOnRow(*this, row, unit, index) || !unit->m_pFilters || from < 0 ||
+        from >= unit->m_pFilters->GetCount())
+        return 0;
+    CZEBackupBatch batch;
+    const int done = GetTrackWnd()->GetManager()->MoveClipFilter(row->GetEngineTrack(), index, unit, from, to);
+    row->InvalidateItem(index);
+    return done;
+}
+
+int CZETrackDockWnd::RemoveClipFilterAt(int at)
+{
+    CZETrackListCtrl* row = nullptr;
+    CZETrackData* unit = nullptr;
+    int index = -1;
+    if (!SelectedClipOnRow(*this, row, unit, index) || !unit->m_pFilters || at < 0 ||
+        at >= unit->m_pFilters->GetCount())
+        return 0;
+    CZEBackupBatch batch;
+    GetTrackWnd()->GetManager()->RemoveClipFilter(row->GetEngineTrack(), index, unit, at);
+    row->InvalidateItem(index);
+    return 1;
 }
 
 CZEEIFTransition* CZETrackDockWnd::AddEffectUnitAtCursor(int kind, int index)

@@ -171,7 +171,11 @@ public:
     // --- Effects on the timeline (each one undo step inside an edit batch) ---
     // The effect (category, id) on the active row's selected clip; the
     // filter or null.
-    CZEEIFFilter* AddEffectToSelectedClip(int kind, int index);
+    CZEEIFFilter* AddEffectToSelectedClip(int kind, int index) override;
+    CZETrackData* GetSelectedClip() const override;
+    int GetSelectedClipStart() const override;
+    int MoveClipFilter(int from, int to) override;
+    int RemoveClipFilterAt(int index) override;
     // The transition (kind, id) at the cursor on the active track's effect
     // row; the transition or null.
     CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index);

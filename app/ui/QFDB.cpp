@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
 #include "VXLog.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <QDateTime>
 #define SQLITE_HAS_CODEC 1 // declares sqlite3_key
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -1,12 +1,14 @@
 // Child-to-parent notifications: the ZE_CTRL_NOTIFY record (one malloc block,
 // header then the value's inline copy; the receiver frees it with free) and
-// the sender functions a control calls with itself as the sender. A posted
-// record that is never delivered is freed by the queue (ZE_FreeNotifyPayload)
-// or, when the post fails, by the sender. UI thread only.
+// the sender functions a control calls with itself as the sender; the codes
+// and the record readers are in ZENotifyCodes.h. A posted record that is
+// never delivered is freed by the queue (ZE_FreeNotifyPayload) or, when the
+// post fails, by the sender. UI thread only.
 #pragma once
 
 #include <cstdint>
 
+#include "ZENotifyCodes.h"
 #include "ui/Messages.h"
 #include "ui/Wnd.h"
 

@@ -6,13 +6,11 @@
 // window that creates it; the notify target is only referred to. UI thread.
 #pragma once
 
+#include "ZENotifyCodes.h"
 #include "ui/kit/Splitter.h"
 #include "ui/Wnd.h"
 
-// ZE_CTRL_NOTIFY codes and the record kind of the splitter.
-inline constexpr ui::WPARAM ZE_NOTIFY_SPLIT_START = 22;
-inline constexpr ui::WPARAM ZE_NOTIFY_SPLIT_END = 23;
-inline constexpr ui::WPARAM ZE_NOTIFY_VALUE_CHANGED = 26;
+// The record kind of the splitter.
 inline constexpr int32_t ZE_NOTIFY_KIND_SPLITTER = 15;
 
 class CZESplitterWnd : public ui::kit::SplitterWnd {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 #include <string>
 #include <vector>
 

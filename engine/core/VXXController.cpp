@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cinttypes>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -444,6 +445,33 @@ int CVXXController::ShowProducer(CVXRProducer* producer)
     return 1;
 }
 
+namespace {
+
+// A sound or picture file opened as audio or as an image object comes
+// straight from the framework, which gives a still picture an endless length
+// and a sound shorter than a frame none. A still is no sound: opened as audio
+// it is refused; as an image it lasts one frame, as a still opened as video
+// does. A sound shorter than a frame lasts one. False when refused.
+bool GiveMediaLength(CVXRProducer& producer, EVX_OBJ_TYPE type, const char* path)
+{
+    if ((type != EVX_OBJ_AUDIO && type != EVX_OBJ_IMAGE) || producer.IsUnlimited())
+        return true;
+    const int length = producer.GetClipLength();
+    if (length >= INT_MAX - 1) {
+        if (type == EVX_OBJ_AUDIO) {
+            VXI_LogOut(EVX_LOG_ERROR, "%s is a still picture: it has no sound to open as audio", path);
+            return false;
+        }
+    } else if (length > 0 || producer.GetInt("audio_index") < 0) {
+        return true;
+    }
+    producer.Set("length", 1);
+    producer.Set("out", 0);
+    return true;
+}
+
+} // namespace
+
 CVXRProducer* CVXXController::OpenProducer(const char* path, EVX_OBJ_TYPE type, float speed)
 {
     if (!path || !m_pProfile) {
@@ -456,6 +484,10 @@ CVXRProducer* CVXXController::OpenProducer(const char* path, EVX_OBJ_TYPE type, 
     if (!CVXRProducer::MakeProducerResource(resource, path, type, speed, hwDecode) ||
         !producer->Open(m_pProfile.get(), resource.GetBuffer(), type)) {
         VXI_LogOut(EVX_LOG_ERROR, "The clip %s could not be opened", path);
+        producer->Release();
+        return nullptr;
+    }
+    if (!GiveMediaLength(*producer, type, path)) {
         producer->Release();
         return nullptr;
     }

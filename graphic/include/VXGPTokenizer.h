@@ -20,8 +20,10 @@ public:
     // Reads at most length bytes of source, stopping early at a zero byte,
     // into tokens (blanks merged) ending in an end token. False for a null
     // source, a negative length, a second text, or a text that ends inside a
-    // block comment (no message for that).
+    // block comment (OpenComment then says where it began).
     bool Tokenize(const char* source, int length);
+    // The "/*" of a block comment the text ends inside; null when none.
+    const char* OpenComment() const { return m_bInComment ? m_pCommentStart : nullptr; }
     // Clears the token and reads the next one; false at the end of the text.
     bool NextToken(CVXGPCToken& token);
 
@@ -46,6 +48,7 @@ private:
     void IndexLines();
 
     int32_t m_bInComment = 0;
+    const char* m_pCommentStart = nullptr;
     const char* m_pStart = nullptr;
     const char* m_pCursor = nullptr;
     // Where scanning stops: the length given or the first zero byte.

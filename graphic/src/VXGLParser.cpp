@@ -385,8 +385,10 @@ bool CVXGLParser::ParseInitialiser(CVXGLParamData& param)
     default:
         break;
     }
-    if (!done)
-        stream.ReportError("Invalid type '%d' used for assignment", param.m_nType);
+    if (!done) {
+        const char* type = VXGL_GetTypeName(param.m_nType);
+        stream.ReportError("Invalid type '%s' used for assignment", type ? type : "unknown");
+    }
     return done;
 }
 

@@ -62,8 +62,17 @@ CVXGLTokenStream::~CVXGLTokenStream() = default;
 
 bool CVXGLTokenStream::Load(const char* source, int length)
 {
-    if (m_pPreprocessor || !m_pTokenizer->Tokenize(source, length))
+    if (m_pPreprocessor)
         return false;
+    if (!m_pTokenizer->Tokenize(source, length)) {
+        if (const char* comment = m_pTokenizer->OpenComment()) {
+            int line = 0;
+            int column = 0;
+            m_pTokenizer->GetPosition(comment, &line, &column);
+            m_pErrors->Add("", line, column, 0, "Unterminated comment");
+        }
+        return false;
+    }
     m_pPreprocessor = std::make_unique<CVXGPPreprocessor>(m_pTokenizer.get(), m_pErrors.get());
     m_pPreprocessor->Run(0);
     // Preprocessing may stop early (an else outside a conditional): the

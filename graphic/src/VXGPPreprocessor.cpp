@@ -93,6 +93,13 @@ CVXGPPreprocessor::Stop CVXGPPreprocessor::Directive(bool inside)
         m_cursor.Next();
         return isElse ? Stop::Else : Stop::Endif;
     }
+    // A condition cannot be evaluated here: going on would take both of its
+    // branches and blame its #else or #endif instead.
+    if (name->Is("if") || name->Is("elif")) {
+        Error(name, "#%s is not supported (only #ifdef and #ifndef)", name->Is("if") ? "if" : "elif");
+        m_bAborted = true;
+        return Stop::Abort;
+    }
     m_cursor.Next();
     if (name->Is("define"))
         Define();
@@ -102,7 +109,7 @@ CVXGPPreprocessor::Stop CVXGPPreprocessor::Directive(bool inside)
         Conditional(name->Is("ifdef"));
     else if (name->Is("include"))
         Include();
-    // Any other directive (if, pragma, version ...) is passed over; its
+    // Any other directive (pragma, version ...) is passed over; its
     // arguments then fail the end-of-line check.
     if (m_bAborted)
         return Stop::Abort;

@@ -74,6 +74,7 @@ bool CVXGPTokenizer::NextToken(CVXGPCToken& token)
     const char c = *run.p;
     const char* next = SkipContinuations(m_pCursor);
     if (c == '/' && next < m_pEnd && (*next == '*' || *next == '/')) {
+        m_pCommentStart = run.p;
         ReadComment();
         token.m_nKind = EVXGP_TOKEN_BLANK;
     } else if (c == '"' || c == '\'') {

@@ -113,4 +113,51 @@ TEST_F(RealMediaEdgeTest, AStillPictureOpenedAsVideoHasAStillsLengthAndNoLevels)
     }
 }
 
+// A sound shorter than one frame opened as audio lasts one frame and goes on
+// an audio track; a still picture opened as audio is refused (it has no
+// sound), opened as an image object it lasts one frame, as it does opened as
+// video. None keeps the framework's endless length.
+TEST_F(RealMediaEdgeTest, ShortSoundsAndStillsOpenWithLengthsTheyHave)
+{
+    const std::string sound =
+        Media::Make("sound_19ms.flac", {"-f", "lavfi", "-i", "sine=frequency=440:duration=0.019", "-c:a", "flac"});
+    const std::string still = Media::Still("still.mp4");
+    struct Case {
+        const char* name;
+        std::string file;
+        int type;
+        int length; // -1: refused
+    };
+    const Case cases[] = {
+        {"19 ms of FLAC as audio", sound, EVX_OBJ_AUDIO, 1},
+        {"19 ms of FLAC as video", sound, EVX_OBJ_VIDEO, 1},
+        {"a PNG named .mp4 as audio", still, EVX_OBJ_AUDIO, -1},
+        {"a PNG named .mp4 as an image", still, EVX_OBJ_IMAGE, 1},
+        {"a PNG named .mp4 as video", still, EVX_OBJ_VIDEO, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Handle clip(m_if->CreateClip(c.file.c_str(), c.type, 0, 0.0f, -1, 0, 0));
+        if (c.length < 0) {
+            EXPECT_FALSE(clip);
+            continue;
+        }
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(m_if->GetClipLength(clip.get()), c.length);
+        SVX_MTIME duration;
+        EXPECT_EQ(m_if->GetDurationTime(clip.get(), &duration), c.length);
+        EXPECT_EQ(duration.hours * 3600 + duration.minutes * 60 + duration.seconds, 0);
+        int in = -1, out = -1;
+        m_if->GetSection(clip.get(), &in, &out);
+        EXPECT_EQ(in, 0);
+        EXPECT_EQ(out, c.length - 1);
+        Handle track(m_if->AddTrack(c.type == EVX_OBJ_AUDIO ? 0 : 1));
+        ASSERT_TRUE(track);
+        EXPECT_GE(m_if->InsertClip(track.get(), clip.get(), 0, -1, -1), 0);
+        EXPECT_EQ(m_if->GetLength(track.get()), c.length);
+    }
+    while (Tractor() && Tractor()->GetCount() > 1)
+        m_if->RemoveTrack(0);
+}
+
 } // namespace

@@ -224,7 +224,7 @@ TEST_F(VXGLEFParserTest, FailuresGiveTheirMessages)
         {"technique 5 { };", {"Expected 'name value'"}},
         {"technique Draw pass { }; }", {"Expected '{'"}},
         {"technique Draw { pass { pixel_shader = PS(v);", {"Unknown function 'PS'", "Unexpected EOF"}},
-        {"texture image = 5;", {"Expected 'string'", "Invalid type '12' used for assignment"}},
+        {"texture image = 5;", {"Expected 'string'", "Invalid type 'texture' used for assignment"}},
         {"sampler_state def_sampler { 5 = x; };", {"Expected 'name value'"}},
         {"sampler_state def_sampler { Filter Linear; };", {"Expected '='"}},
         {"float4 PS() { return 1;", {"Unexpected EOF"}},
@@ -234,6 +234,7 @@ TEST_F(VXGLEFParserTest, FailuresGiveTheirMessages)
         {"float width += 1;", {"Syntax error"}},
         {"float4 PS(float2 uv : register s0) { return 1; }", {"Expected '('"}},
         {"struct S { float4 a; }", {"Unexpected EOF"}},
+        {"/*", {"Unterminated comment"}},
     };
     for (const SCase& c : cases) {
         CVXGLEFParser parser;

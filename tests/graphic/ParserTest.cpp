@@ -103,15 +103,15 @@ TEST_F(VXGLParserTest, FailuresGiveTheirMessages)
     };
     const SCase cases[] = {
         {"float4 color = {1, 0, 0};",
-         {"1:24 Expected ','", "1:24 Invalid type '9' used for assignment"}},
+         {"1:24 Expected ','", "1:24 Invalid type 'float4' used for assignment"}},
         {"float2 color = {1, 0, 0};",
-         {"1:21 Expected '}'", "1:21 Invalid type '7' used for assignment"}},
-        {"float4 color = 1;", {"1:17 Expected '{'", "1:17 Invalid type '9' used for assignment"}},
-        {"bool color = 1;", {"1:12 Invalid type '1' used for assignment"}},
-        {"float width = ;", {"1:15 Expected 'num value'", "1:15 Invalid type '6' used for assignment"}},
-        {"float width = x y;", {"1:15 Expected 'num value'", "1:18 Invalid type '6' used for assignment"}},
+         {"1:21 Expected '}'", "1:21 Invalid type 'float2' used for assignment"}},
+        {"float4 color = 1;", {"1:17 Expected '{'", "1:17 Invalid type 'float4' used for assignment"}},
+        {"bool color = 1;", {"1:12 Invalid type 'bool' used for assignment"}},
+        {"float width = ;", {"1:15 Expected 'num value'", "1:15 Invalid type 'float' used for assignment"}},
+        {"float width = x y;", {"1:15 Expected 'num value'", "1:18 Invalid type 'float' used for assignment"}},
         {"float width = 1 x;", {"1:18 Expected ';'"}},
-        {"texture image = \"a.png\";", {"1:15 Invalid type '12' used for assignment"}},
+        {"texture image = \"a.png\";", {"1:15 Invalid type 'texture' used for assignment"}},
         {"float width[4;", {"1:14 Expected ']'"}},
         {"float width[x];", {"1:13 Syntax error"}},
         {"float width x;", {"1:13 Syntax error"}},
@@ -126,6 +126,8 @@ TEST_F(VXGLParserTest, FailuresGiveTheirMessages)
         {"technique Draw { pass { } }", {"1:1 Syntax error"}},
         {"", {"1:1 Nothing to parse"}},
         {"  /* only a comment */ ", {"1:24 Nothing to parse"}},
+        {"/*", {"1:1 Unterminated comment"}},
+        {"float x;\r\n  /* open * /", {"2:3 Unterminated comment"}},
     };
     for (const SCase& c : cases) {
         CVXGLSDParser parser;

@@ -151,10 +151,13 @@ TEST(VXGPTokenizerTest, RefusesBadInputAndASecondText)
 
 TEST(VXGPTokenizerTest, AnUnterminatedBlockCommentFails)
 {
+    const char* text = "a /* b";
     CVXGPTokenizer tokenizer;
-    EXPECT_FALSE(tokenizer.Tokenize("a /* b", 6));
+    EXPECT_FALSE(tokenizer.Tokenize(text, 6));
+    EXPECT_EQ(tokenizer.OpenComment(), text + 2);
     CVXGPTokenizer closed;
     EXPECT_TRUE(closed.Tokenize("a /* b *\\\n/", 11));
+    EXPECT_EQ(closed.OpenComment(), nullptr);
 }
 
 // Tokens point into one buffer that is filled while they are made; a long

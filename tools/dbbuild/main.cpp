@@ -16,7 +16,7 @@
 //   qvdbbuild <data folder> [<PNG resource folder>]
 //   qvdbbuild --texts   (prints the names' text-table lines)
 #include <cstdio>
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 #include <string>
 #include <unistd.h>
 

@@ -95,11 +95,12 @@ QImage BackupPicture()
 
 // The information dialog's program picture (108 x 108): the header's mark
 // large on a dark rounded square.
-QImage ProgramPicture()
+QImage ProgramPicture(int size = 108)
 {
-    QImage picture = Blank(108, 108);
+    QImage picture = Blank(size, size);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 108.0, size / 108.0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x11, 0x11, 0x11));
     painter.drawRoundedRect(QRectF(0, 0, 108, 108), 22, 22);
@@ -374,6 +375,8 @@ QImage NoticeStep(int step)
 }
 
 } // namespace home_art
+
+QImage ProgramIcon(int size) { return home_art::ProgramPicture(size); }
 
 std::vector<std::pair<int, std::function<QImage()>>> HomeArt()
 {

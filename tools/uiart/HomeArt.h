@@ -18,3 +18,5 @@
 #include <QImage>
 
 std::vector<std::pair<int, std::function<QImage()>>> HomeArt();
+// The information dialog's program picture at size x size: the desktop icon.
+QImage ProgramIcon(int size);

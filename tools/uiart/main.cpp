@@ -1,8 +1,9 @@
 // uiart: draws the program's generated PNG resources (the busy spinner's
 // twelve frames, the pop-up skin segments, the default sound picture, the caption
 // buttons and logo, the splash) into a folder as "<id>.png". Run by the build with
-// the offscreen platform; needs no display.
-//   uiart --out DIR
+// the offscreen platform; needs no display. --icons draws the desktop icon at
+// the icon theme's sizes instead.
+//   uiart --out DIR | --icons DIR
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -423,8 +424,9 @@ struct Art {
 int main(int argc, char** argv)
 {
     using namespace common_art;
-    if (argc != 3 || std::string(argv[1]) != "--out") {
-        std::fprintf(stderr, "usage: uiart --out DIR\n");
+    const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+    if (argc != 3 || (!icons && std::string(argv[1]) != "--out")) {
+        std::fprintf(stderr, "usage: uiart --out DIR | --icons DIR\n");
         return 2;
     }
     // Text needs the font database (offscreen is enough).
@@ -433,6 +435,18 @@ int main(int argc, char** argv)
     if (!QDir().mkpath(out)) {
         std::fprintf(stderr, "uiart: cannot make %s\n", argv[2]);
         return 1;
+    }
+    if (icons) {
+        // The desktop icon in the icon theme's layout: DIR/<n>x<n>/apps/.
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+            const QString folder = QStringLiteral("%1/%2x%2/apps").arg(out).arg(size);
+            const QString path = folder + QStringLiteral("/com.qorvantel.QorVantel.png");
+            if (!QDir().mkpath(folder) || !ProgramIcon(size).save(path, "PNG")) {
+                std::fprintf(stderr, "uiart: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+        }
+        return 0;
     }
     std::vector<Art> art = {
         {3332, [] { return Corner(false); }}, // round button face

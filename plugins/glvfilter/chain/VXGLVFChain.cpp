@@ -306,6 +306,10 @@ bool CVXGLVFChain::FixColorSpaces()
                        found->GetTypeId());
             return false;
         }
+        // A new conversion keeps the alpha of what it converts; without this
+        // it stays invalid, and the alpha fix-up, which finds nothing to put
+        // in front of a blank input, refuses the chain.
+        PropagateAlpha();
     }
     VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::Finalize: colour-space fix-up does not settle");
     return false;

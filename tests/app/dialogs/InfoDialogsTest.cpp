@@ -368,3 +368,36 @@ TEST_F(InfoDialogs, TheLicencePageShowsOnlyAMarkedUtf16File)
                                          std::pair{2, "/licenseENU.txt"}, std::pair{0, "/licenseENU.txt"}})
         EXPECT_TRUE(ZE_ToUtf8(ZE_GetLicenseFilePath(language)).ends_with(name)) << language;
 }
+
+namespace {
+
+// The licence texts the build writes beside the programs show on the page in
+// every language: the notice in its language, each shipped library and font
+// with its Debian copyright file, and the licences those refer to.
+TEST_F(InfoDialogs, TheShippedLicenceTextsShowInEveryLanguage)
+{
+    CZEInfoPageLicenseDlg page(nullptr);
+    ASSERT_TRUE(page.Create(ZE_INFO_LICENSE_TEMPLATE, &m_spy));
+    const struct {
+        int language;
+        std::u16string notice;
+    } languages[] = {{1, u"자유 소프트웨어"}, {3, u"フリーソフトウェア"}, {2, u"free software listed below"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.language);
+        page.m_edit.SetWindowText(u"");
+        page.LoadLicenseText(ZE_GetLicenseFilePath(l.language));
+        const std::u16string text = page.m_edit.GetWindowText();
+        ASSERT_FALSE(text.empty()) << ZE_ToUtf8(ZE_GetLicenseFilePath(l.language));
+        EXPECT_TRUE(text.starts_with(u"Qor Vantel " + std::u16string(ZE_PROGRAM_VERSION)));
+        EXPECT_NE(text.find(l.notice), std::u16string::npos);
+        for (const char16_t* part :
+             {u"Qt 6 (libqt6core6)", u"MLT 7 (libmlt7)", u"FFmpeg (libavcodec", u"x264 (libx264", u"SQLCipher (libsqlcipher",
+              u"TinyXML-2 (libtinyxml2", u"JsonCpp (libjsoncpp", u"LZ4 (liblz4", u"libpng (libpng16", u"zlib (zlib1g)",
+              u"curl (libcurl4)", u"DejaVu fonts (fonts-dejavu-core)", u"Nanum fonts (fonts-nanum)",
+              u"IPA fonts (fonts-ipafont-gothic)", u"GNU LESSER GENERAL PUBLIC LICENSE", u"GNU GENERAL PUBLIC LICENSE",
+              u"SIL OPEN FONT LICENSE"})
+            EXPECT_NE(text.find(part), std::u16string::npos) << ZE_ToUtf8(CVXWString(part));
+    }
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <gtest/gtest.h>
 

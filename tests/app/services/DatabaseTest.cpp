@@ -2,7 +2,7 @@
 // against real SQLCipher files in private folders.
 #include <filesystem>
 #include <fstream>
-#include <sqlite3.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <gtest/gtest.h>
 

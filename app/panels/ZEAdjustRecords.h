@@ -1,0 +1,107 @@
+// The effect panels as data: one constexpr record per panel (its identity,
+// class name, title and template, base, key-frame bar and the rows of its
+// controls in order) and the conversions the rows use between a control's
+// value and the engine's. The factory's table (ZEAdjustTable.h) holds the
+// records' heads; the family files fill their rows. Constant data, any
+// thread.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class CZEBaseAdjust;
+class CZEEIFFilter;
+
+// The base a panel derives from.
+enum EZE_ADJUST_BASE : uint8_t {
+    ZE_ADJ_BASE_PLAIN = 0, // CZEBaseAdjust
+    ZE_ADJ_BASE_RECT = 1,  // CZERectFrameBaseAdjust: position, size and lock block
+    ZE_ADJ_BASE_POLY = 2,  // CZEPolyFrameBaseAdjust: four points
+};
+
+// A row's control.
+enum EZE_ADJUST_CTRL : uint8_t {
+    ZE_ADJ_VALUE = 0,  // labelled value row: slider and box (CZECommonCtrlWnd)
+    ZE_ADJ_COLOR = 1,  // colour button (CZEColorCtrlWnd), a COLORREF
+    ZE_ADJ_PAIR = 2,   // two number boxes (CZEPairCtrlWnd)
+    ZE_ADJ_CHECK = 3,  // check box on the template's control (CZECheckRadioButton), a flag
+    ZE_ADJ_STRIP = 4,  // picture buttons (CZEImgBtnWnd), a 0-based choice
+    ZE_ADJ_POPUP = 5,  // pop-up selector (CZEPopupCtrlWnd), a 1-based choice
+    ZE_ADJ_COMBO = 6,  // combo box on the template's control (CZEComboBox), a 0-based choice
+    ZE_ADJ_TAB = 7,    // tab bar (CZESeparateTabBar), a 0-based choice
+    ZE_ADJ_TIME = 8,   // time button (CZETimeButton), frames
+    ZE_ADJ_NUMBER = 9, // number box (CZEFloatNumCtrl), a float shown by its scale
+    ZE_ADJ_NOTE = 10,  // a text line, bound to nothing
+};
+inline constexpr int ZE_ADJ_CTRL_KINDS = 11;
+
+// How a control's value becomes the parameter's.
+enum EZE_ADJUST_CONV : uint8_t {
+    ZE_ADJ_PLAIN = 0,       // the int as it is
+    ZE_ADJ_TENTHS = 1,      // a float parameter: value / 10, read back × 10
+    ZE_ADJ_TENTHS_INT = 2,  // shown in tenths, written as the int
+    ZE_ADJ_PER_MILLE = 3,   // pairs on two int parameters: box × 1000 each
+    ZE_ADJ_FLOAT_PAIR = 4,  // pairs on one float point or size, shown in thousandths
+    ZE_ADJ_COLORREF = 5,    // 0x00BBGGRR as an int
+    ZE_ADJ_FLOAT = 6,       // number boxes on a float parameter
+};
+
+// One control of a panel.
+struct SZE_ADJUST_ROW {
+    EZE_ADJUST_CTRL kind = ZE_ADJ_VALUE;
+    int id = -1;  // the bound parameter (-1 none); a pair's first
+    int id2 = -1; // a pair's second parameter with ZE_ADJ_PER_MILLE
+    EZE_ADJUST_CONV conv = ZE_ADJ_PLAIN;
+    int minimum = 0;
+    int maximum = 100;
+    int step = 1;
+    int def = 0;           // in the control's units (a pair's first in thousandths)
+    int def2 = 0;          // a pair's second, in thousandths
+    int label = 0;         // the label's (a check box's caption) text id
+    int text = 0;          // a strip's or pop-up's first picture, a combo's first item text, a tab's first text
+    int count = 0;         // choices of a strip, pop-up, combo or tab bar; a number box's scale
+    int ctrlId = 0;        // the template control it binds (check boxes, combos), else 0
+    int dependsOn = -1;    // the index of the check row that enables it, -1 none
+    uint8_t gap = 16;      // above the row, at 100 %
+    bool keyed = false;    // key-framed when the panel has a bar
+};
+
+// What a panel may do differently from its rows, with its reason; only for
+// the base's virtual slots a panel's own description overrides.
+struct SZE_ADJUST_HOOKS {
+    // Builds the panel in place of the generic one (a thin subclass).
+    CZEBaseAdjust* (*make)(int kind, int index) = nullptr;
+    const char* reason = nullptr;
+};
+
+struct SZE_ADJUST_RECORD {
+    int kind = -1;   // 0 colour filter, 1 video effect, 2 audio filter
+    int index = -1;  // the first index it serves (the lookup tables serve 14)
+    const char* className = nullptr;
+    int templateId = 0;
+    EZE_ADJUST_BASE base = ZE_ADJ_BASE_PLAIN;
+    int titleText = 0;       // 0: the effect's name
+    bool keyFrameBar = false;
+    std::span<const int> measure;     // the label column's texts
+    std::span<const SZE_ADJUST_ROW> rows;
+    // The four-point base: the parameter of each corner (top-left,
+    // bottom-left, bottom-right, top-right), a float pair each.
+    int points[4] = {-1, -1, -1, -1};
+    // The rectangle base: the effect keeps the centre lock (id 13), and the
+    // lock's default.
+    bool lock = false;
+    bool lockDefault = false;
+    const SZE_ADJUST_HOOKS* hooks = nullptr;
+
+    constexpr bool HasRows() const { return !rows.empty(); }
+};
+
+// The conversions, in float arithmetic: a product is moved 2^-20 of its size
+// away from zero before it is cut toward zero, so a value the panel wrote
+// reads back as itself (0.7 as 7 tenths, 97.2 % as 972) while 1.9999 still
+// reads 19.
+int ZE_AdjustTruncScaled(float value, float scale);
+inline float ZE_AdjustTenthsToFloat(int tenths) { return float(tenths) / 10.0f; }
+inline int ZE_AdjustFloatToTenths(float value) { return ZE_AdjustTruncScaled(value, 10.0f); }
+inline int ZE_AdjustToPerMille(float value) { return ZE_AdjustTruncScaled(value, 1000.0f); }
+inline float ZE_AdjustFromPerMille(int perMille) { return float(perMille) / 1000.0f; }

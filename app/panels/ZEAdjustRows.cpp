@@ -1,0 +1,541 @@
+#include "ZEAdjustRows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "VXIFFilter.h"
+#include "ZEBaseAdjust.h"
+#include "ZEChildInput.h"
+#include "ZEColorButton.h"
+#include "ZEComboBox.h"
+#include "ZECheckRadioButton.h"
+#include "ZECommonCtrlWnd.h"
+#include "ZEEIFWrappers.h"
+#include "ZEImgBtnWnd.h"
+#include "ZENumCtrl.h"
+#include "ZEOffsetCtrls.h"
+#include "ZEPopupCtrlWnd.h"
+#include "ZERowLayout.h"
+#include "ZEScale.h"
+#include "ZEStatic.h"
+#include "ZETabWnd.h"
+#include "ZETimeButton.h"
+#include "ZEUIResources.h"
+#include "ui/kit/Dialog.h"
+
+namespace {
+
+// The note line's control id, and the first id of check boxes and combos
+// made at run time (the template's keep their own).
+constexpr ui::UINT kNoteId = 10994, kFirstRunId = 11000;
+
+// A label that is a number (rows of the fallback panel name their id).
+std::u16string NumberText(int n)
+{
+    const std::string text = std::to_string(n);
+    return std::u16string(text.begin(), text.end());
+}
+
+bool Choice(EZE_ADJUST_CTRL kind)
+{
+    return kind == ZE_ADJ_STRIP || kind == ZE_ADJ_POPUP || kind == ZE_ADJ_COMBO || kind == ZE_ADJ_TAB;
+}
+
+// The value kind of a labelled value row.
+int ValueKind(const SZE_ADJUST_ROW& row)
+{
+    return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
+}
+
+bool ReadRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
+{
+    if (!filter || id < 0)
+        return false;
+    return (keyed && keys.keyMode ? filter->GetKeyFrameValue(id, keys.frame, out) : filter->GetValue(id, out)) != 0;
+}
+
+int WriteRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
+{
+    if (!filter || id < 0)
+        return 0;
+    return keyed && keys.keyMode ? filter->SetKeyFrameValue(id, keys.key, in) : filter->SetValue(id, in);
+}
+
+} // namespace
+
+struct CZEAdjustRows::Item {
+    SZE_ADJUST_ROW row;
+    std::unique_ptr<ui::Wnd> wnd;
+    int flag = 0;        // a check box's
+    bool refused = false;
+    int commandId = 0;   // the WM_COMMAND id of a check box or combo
+
+    template <class T>
+    T* As() const
+    {
+        return static_cast<T*>(wnd.get());
+    }
+    bool Live() const { return wnd && wnd->GetSafeHwnd(); }
+};
+
+CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
+{
+    for (const SZE_ADJUST_ROW& row : rows) {
+        auto item = std::make_unique<Item>();
+        item->row = row;
+        switch (row.kind) {
+        case ZE_ADJ_VALUE:
+            item->wnd = std::make_unique<CZECommonCtrlWnd>(row.label, row.def, row.minimum, row.maximum, ValueKind(row));
+            break;
+        case ZE_ADJ_COLOR: item->wnd = std::make_unique<CZEColorCtrlWnd>(); break;
+        case ZE_ADJ_PAIR:
+            item->wnd = std::make_unique<CZEPairCtrlWnd>(row.label, ZE_AdjustFromPerMille(row.def),
+                                                         ZE_AdjustFromPerMille(row.def2));
+            break;
+        case ZE_ADJ_CHECK: item->wnd = std::make_unique<CZECheckRadioButton>(); break;
+        case ZE_ADJ_STRIP:
+            item->wnd = std::make_unique<CZEImgBtnWnd>(row.text, std::max(1, row.count), row.def, true);
+            break;
+        case ZE_ADJ_POPUP: item->wnd = std::make_unique<CZEPopupCtrlWnd>(std::max(1, row.def), row.text, false); break;
+        case ZE_ADJ_COMBO: item->wnd = std::make_unique<CZEComboBox>(17, 0x222222); break;
+        case ZE_ADJ_TAB: item->wnd = std::make_unique<CZESeparateTabBar>(); break;
+        case ZE_ADJ_TIME: item->wnd = std::make_unique<CZETimeButton>(0x222222, 25.0f); break;
+        case ZE_ADJ_NUMBER: item->wnd = std::make_unique<CZEFloatNumCtrl>(0x1C1C1C, std::max(1, row.count)); break;
+        case ZE_ADJ_NOTE: item->wnd = std::make_unique<CZEStatic>(); break;
+        }
+        m_items.push_back(std::move(item));
+    }
+}
+
+CZEAdjustRows::~CZEAdjustRows()
+{
+    // Children go before the panel; template controls only unbind.
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+        if ((*it)->Live())
+            (*it)->wnd->DestroyWindow();
+}
+
+const SZE_ADJUST_ROW& CZEAdjustRows::RowAt(int i) const { return m_items[size_t(i)]->row; }
+
+ui::Wnd* CZEAdjustRows::WindowAt(int i) const
+{
+    return i >= 0 && i < Count() ? m_items[size_t(i)]->wnd.get() : nullptr;
+}
+
+bool CZEAdjustRows::Create(CZEBaseAdjust* panel)
+{
+    const ui::RECT none{};
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        auto& item = m_items[i];
+        const SZE_ADJUST_ROW& row = item->row;
+        const bool commanded = row.kind == ZE_ADJ_CHECK || row.kind == ZE_ADJ_COMBO;
+        item->commandId = commanded ? (row.ctrlId != 0 ? row.ctrlId : int(kFirstRunId + i)) : 0;
+        if (commanded && row.ctrlId != 0)
+            continue; // the template's
+        bool made = false;
+        switch (row.kind) {
+        case ZE_ADJ_COLOR: made = item->As<CZEColorCtrlWnd>()->Create(panel, none, 0) != ui::FALSE; break;
+        case ZE_ADJ_CHECK:
+            made = item->As<CZECheckRadioButton>()->Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP |
+                                                                    ui::BS_AUTOCHECKBOX,
+                                                           none, panel, ui::UINT(item->commandId)) != ui::FALSE;
+            break;
+        case ZE_ADJ_COMBO:
+            made = item->As<CZEComboBox>()->Create(ui::WS_CHILD | ui::WS_VISIBLE | ui::kit::CBS_DROPDOWNLIST, none,
+                                                   panel, ui::UINT(item->commandId)) != ui::FALSE;
+            break;
+        case ZE_ADJ_TIME:
+            made = item->As<CZETimeButton>()->Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, none, panel, 0) != ui::FALSE;
+            break;
+        case ZE_ADJ_NUMBER:
+            made = item->As<CZEFloatNumCtrl>()->Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE, none,
+                                                       panel, 0) != ui::FALSE;
+            break;
+        case ZE_ADJ_NOTE: {
+            const CVXWString text = ZE_GetResText(row.label);
+            made = item->As<CZEStatic>()->Create(text.GetString(), ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE,
+                                                 none, panel, kNoteId) != ui::FALSE;
+            break;
+        }
+        default:
+            made = ZE_CreateZEWnd(static_cast<CZEWnd*>(item->wnd.get()), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, panel,
+                                  0) != ui::FALSE;
+            break;
+        }
+        if (!made)
+            return false;
+    }
+    return true;
+}
+
+void CZEAdjustRows::Exchange(ui::kit::DataExchange* dx)
+{
+    for (auto& item : m_items)
+        if (item->row.ctrlId != 0 && (item->row.kind == ZE_ADJ_CHECK || item->row.kind == ZE_ADJ_COMBO))
+            ui::kit::DDX_Control(dx, item->row.ctrlId, *item->wnd);
+}
+
+std::vector<int> CZEAdjustRows::LabelIds() const
+{
+    std::vector<int> ids;
+    for (const auto& item : m_items)
+        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR) && item->row.label > 0)
+            ids.push_back(item->row.label);
+    return ids;
+}
+
+void CZEAdjustRows::InitLabels(int labelColumn)
+{
+    for (auto& item : m_items) {
+        const SZE_ADJUST_ROW& row = item->row;
+        if (!item->Live())
+            continue;
+        switch (row.kind) {
+        case ZE_ADJ_VALUE: {
+            auto* value = item->As<CZECommonCtrlWnd>();
+            value->m_nLabelWidth = labelColumn;
+            value->ApplySettings();
+            if (row.label < 0)
+                value->m_label.SetWindowText(NumberText(-row.label).c_str());
+            break;
+        }
+        case ZE_ADJ_PAIR:
+            if (row.label < 0)
+                item->As<CZEPairCtrlWnd>()->m_label.SetWindowText(NumberText(-row.label).c_str());
+            break;
+        case ZE_ADJ_CHECK: {
+            auto* check = item->As<CZECheckRadioButton>();
+            check->m_clrBackground = ZE_ADJ_BACKGROUND;
+            check->SetWindowText(ZE_GetResText(row.label).GetString());
+            break;
+        }
+        case ZE_ADJ_COLOR:
+            item->As<CZEColorCtrlWnd>()->ApplySettings();
+            if (row.label > 0)
+                item->As<CZEColorCtrlWnd>()->SetLabelText(row.label);
+            break;
+        case ZE_ADJ_POPUP:
+            if (row.label > 0)
+                item->As<CZEPopupCtrlWnd>()->SetLabelText(row.label);
+            break;
+        case ZE_ADJ_COMBO: {
+            auto* combo = item->As<CZEComboBox>();
+            combo->ResetContent();
+            for (int k = 0; k < row.count; ++k)
+                combo->AddString(ZE_GetResText(row.text + k).GetString());
+            break;
+        }
+        case ZE_ADJ_TAB: {
+            auto* tab = item->As<CZESeparateTabBar>();
+            if (tab->GetTabCount() == 0)
+                for (int k = 0; k < row.count; ++k)
+                    tab->AddTab(row.text + k);
+            break;
+        }
+        case ZE_ADJ_NOTE: item->As<CZEStatic>()->m_clrBack = ZE_ADJ_BACKGROUND; break;
+        default: break;
+        }
+    }
+}
+
+// ---- Values ----------------------------------------------------------------
+
+void CZEAdjustRows::SetValueAt(int i, int value, int second)
+{
+    if (i < 0 || i >= Count())
+        return;
+    Item& item = *m_items[size_t(i)];
+    const SZE_ADJUST_ROW& row = item.row;
+    switch (row.kind) {
+    case ZE_ADJ_VALUE: {
+        auto* control = item.As<CZECommonCtrlWnd>();
+        control->SetValue(std::clamp(value, std::min(control->m_nMin, control->m_nMax), control->m_nMax));
+        break;
+    }
+    case ZE_ADJ_COLOR: item.As<CZEColorCtrlWnd>()->m_button.SetColor(gdi::COLORREF(value)); break;
+    case ZE_ADJ_PAIR: item.As<CZEPairCtrlWnd>()->SetValues(value, second); break;
+    case ZE_ADJ_CHECK:
+        item.flag = value ? 1 : 0;
+        if (item.Live())
+            item.wnd->SendMessage(ui::kit::BM_SETCHECK, ui::WPARAM(item.flag));
+        break;
+    case ZE_ADJ_STRIP: item.As<CZEImgBtnWnd>()->SelectButton(value); break;
+    case ZE_ADJ_POPUP: {
+        auto* popup = item.As<CZEPopupCtrlWnd>();
+        popup->m_nSelection = value;
+        popup->m_nFaceId = popup->m_nFirstId + value - 1;
+        if (popup->GetSafeHwnd())
+            popup->Invalidate(ui::FALSE);
+        break;
+    }
+    case ZE_ADJ_COMBO:
+        if (item.Live())
+            item.As<CZEComboBox>()->SetCurSel(value);
+        break;
+    case ZE_ADJ_TAB: item.As<CZESeparateTabBar>()->SelectTab(value); break;
+    case ZE_ADJ_TIME: item.As<CZETimeButton>()->SetFrame(value); break;
+    case ZE_ADJ_NUMBER:
+        item.As<CZEFloatNumCtrl>()->SetValue(float(value) / float(std::max(1, row.count)), false);
+        break;
+    case ZE_ADJ_NOTE: break;
+    }
+}
+
+int CZEAdjustRows::ValueAt(int i, int which) const
+{
+    if (i < 0 || i >= Count())
+        return 0;
+    const Item& item = *m_items[size_t(i)];
+    const SZE_ADJUST_ROW& row = item.row;
+    switch (row.kind) {
+    case ZE_ADJ_VALUE: return item.As<CZECommonCtrlWnd>()->m_nValue;
+    case ZE_ADJ_COLOR: return int(item.As<CZEColorCtrlWnd>()->m_button.GetColor());
+    case ZE_ADJ_PAIR: {
+        const auto* pair = item.As<CZEPairCtrlWnd>();
+        return ZE_AdjustToPerMille(which ? pair->m_second.m_fValue : pair->m_first.m_fValue);
+    }
+    case ZE_ADJ_CHECK: return item.flag;
+    case ZE_ADJ_STRIP: return item.As<CZEImgBtnWnd>()->m_nSelected;
+    case ZE_ADJ_POPUP: return item.As<CZEPopupCtrlWnd>()->m_nSelection;
+    case ZE_ADJ_COMBO: return item.Live() ? item.As<CZEComboBox>()->GetCurSel() : row.def;
+    case ZE_ADJ_TAB: return item.As<CZESeparateTabBar>()->GetSelectedIndex();
+    case ZE_ADJ_TIME: return int(item.As<CZETimeButton>()->GetFrame());
+    case ZE_ADJ_NUMBER:
+        return ZE_AdjustTruncScaled(item.As<CZEFloatNumCtrl>()->m_fValue, float(std::max(1, row.count)));
+    case ZE_ADJ_NOTE: return 0;
+    }
+    return 0;
+}
+
+bool CZEAdjustRows::Refused(int i) const { return i >= 0 && i < Count() && m_items[size_t(i)]->refused; }
+
+void CZEAdjustRows::Reset()
+{
+    for (int i = 0; i < Count(); ++i) {
+        m_items[size_t(i)]->refused = false;
+        SetValueAt(i, m_items[size_t(i)]->row.def, m_items[size_t(i)]->row.def2);
+    }
+}
+
+void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        Item& item = *m_items[size_t(i)];
+        const SZE_ADJUST_ROW& row = item.row;
+        if (row.id < 0 || row.kind == ZE_ADJ_NOTE)
+            continue;
+        item.refused = false;
+        if (row.kind == ZE_ADJ_PAIR) {
+            if (row.conv == ZE_ADJ_PER_MILLE) {
+                int32_t first = 0, second = 0;
+                ReadRaw(filter, row.id, row.keyed, keys, &first);
+                ReadRaw(filter, row.id2, row.keyed, keys, &second);
+                SetValueAt(i, first, second);
+            } else {
+                float pair[2] = {0, 0};
+                ReadRaw(filter, row.id, row.keyed, keys, pair);
+                item.refused = !std::isfinite(pair[0]) || !std::isfinite(pair[1]);
+                if (item.refused)
+                    SetValueAt(i, row.def, row.def2);
+                else
+                    SetValueAt(i, ZE_AdjustToPerMille(pair[0]), ZE_AdjustToPerMille(pair[1]));
+            }
+            continue;
+        }
+        int value = 0;
+        if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+            float f = 0;
+            ReadRaw(filter, row.id, row.keyed, keys, &f);
+            if (!std::isfinite(f)) {
+                item.refused = true;
+                SetValueAt(i, row.def);
+                continue;
+            }
+            value = row.conv == ZE_ADJ_TENTHS ? ZE_AdjustFloatToTenths(f)
+                                              : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)));
+        } else {
+            int32_t v = 0;
+            ReadRaw(filter, row.id, row.keyed, keys, &v);
+            value = v;
+        }
+        if (Choice(row.kind)) {
+            const int first = row.kind == ZE_ADJ_POPUP ? 1 : 0;
+            if (value < first || value >= first + std::max(1, row.count)) {
+                item.refused = true;
+                value = row.def;
+            }
+        }
+        SetValueAt(i, value);
+    }
+}
+
+int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys)
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter || i < 0 || i >= Count())
+        return 0;
+    Item& item = *m_items[size_t(i)];
+    const SZE_ADJUST_ROW& row = item.row;
+    if (row.id < 0 || row.kind == ZE_ADJ_NOTE)
+        return 0;
+    item.refused = false;
+    if (row.kind == ZE_ADJ_PAIR) {
+        const int first = ValueAt(i, 0), second = ValueAt(i, 1);
+        if (row.conv == ZE_ADJ_PER_MILLE) {
+            const int32_t a = first, b = second;
+            return WriteRaw(filter, row.id, row.keyed, keys, &a) + WriteRaw(filter, row.id2, row.keyed, keys, &b);
+        }
+        const float pair[2] = {ZE_AdjustFromPerMille(first), ZE_AdjustFromPerMille(second)};
+        return WriteRaw(filter, row.id, row.keyed, keys, pair);
+    }
+    const int value = ValueAt(i);
+    if (row.conv == ZE_ADJ_TENTHS) {
+        const float f = ZE_AdjustTenthsToFloat(value);
+        return WriteRaw(filter, row.id, row.keyed, keys, &f);
+    }
+    if (row.conv == ZE_ADJ_FLOAT) {
+        const float f = float(value) / float(std::max(1, row.count));
+        return WriteRaw(filter, row.id, row.keyed, keys, &f);
+    }
+    const int32_t v = value;
+    return WriteRaw(filter, row.id, row.keyed, keys, &v);
+}
+
+int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
+{
+    int taken = 0;
+    for (int i = 0; i < Count(); ++i)
+        taken += WriteRow(effect, i, keys);
+    return taken;
+}
+
+int CZEAdjustRows::WriteSender(CZEEIFFilter* effect, const void* sender, const SZE_ADJUST_KEYS& keys)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (sender && static_cast<const void*>(m_items[size_t(i)]->wnd.get()) == sender)
+            return WriteRow(effect, i, keys);
+    return -1;
+}
+
+int CZEAdjustRows::OnTemplateCommand(int ctrlId, int code)
+{
+    for (int i = 0; i < Count(); ++i) {
+        Item& item = *m_items[size_t(i)];
+        if (item.commandId != ctrlId || ctrlId == 0)
+            continue;
+        if (item.row.kind == ZE_ADJ_CHECK && code == ui::BN_CLICKED) {
+            SetValueAt(i, 1 - item.flag);
+            return i;
+        }
+        if (item.row.kind == ZE_ADJ_COMBO && code == ui::kit::CBN_SELCHANGE)
+            return i;
+    }
+    return -1;
+}
+
+// ---- Enabling --------------------------------------------------------------
+
+bool CZEAdjustRows::HasKeyed() const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [](const auto& item) { return item->row.keyed; });
+}
+
+bool CZEAdjustRows::KeyedEnabled() const
+{
+    for (const auto& item : m_items)
+        if (item->row.keyed && item->Live())
+            return ui::IsWindowEnabled(item->wnd->GetSafeHwnd()) != ui::FALSE;
+    return true;
+}
+
+bool CZEAdjustRows::Enabled(const Item& item) const
+{
+    const int depends = item.row.dependsOn;
+    return depends < 0 || depends >= Count() || m_items[size_t(depends)]->flag != 0;
+}
+
+void CZEAdjustRows::Refresh(bool editable)
+{
+    for (auto& item : m_items) {
+        if (!item->Live())
+            continue;
+        if (item->row.kind == ZE_ADJ_CHECK)
+            item->wnd->SendMessage(ui::kit::BM_SETCHECK, ui::WPARAM(item->flag));
+        const bool on = Enabled(*item) && (!item->row.keyed || editable);
+        switch (item->row.kind) {
+        case ZE_ADJ_VALUE: item->As<CZECommonCtrlWnd>()->EnableControl(on); break;
+        case ZE_ADJ_COLOR: item->As<CZEColorCtrlWnd>()->EnableControl(on); break;
+        case ZE_ADJ_PAIR: item->As<CZEPairCtrlWnd>()->EnableControl(on); break;
+        case ZE_ADJ_POPUP: item->As<CZEPopupCtrlWnd>()->EnableControl(on); break;
+        default: item->wnd->EnableWindow(on ? ui::TRUE : ui::FALSE); break;
+        }
+    }
+}
+
+// ---- Layout ----------------------------------------------------------------
+
+int CZEAdjustRows::Layout(int width, int y, int labelColumn)
+{
+    for (auto& item : m_items) {
+        if (!item->Live())
+            continue;
+        const SZE_ADJUST_ROW& row = item->row;
+        const int top = y + ZE_ScaleInt(row.gap);
+        switch (row.kind) {
+        case ZE_ADJ_CHECK: {
+            gdi::RECT r{0, top, width, top + ZE_ScaleInt(20)};
+            ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
+            y = top + ZE_ScaleInt(20);
+            break;
+        }
+        case ZE_ADJ_COLOR:
+        case ZE_ADJ_POPUP: {
+            gdi::RECT r{0, top, width, top + ZE_ScaleInt(30)};
+            ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL,
+                                item->wnd.get(), &r, labelColumn);
+            y = top + ZE_ScaleInt(30);
+            break;
+        }
+        case ZE_ADJ_PAIR: {
+            const auto* pair = item->As<CZEPairCtrlWnd>();
+            item->wnd->MoveWindow(0, top, labelColumn + pair->CalcWidth(), ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            break;
+        }
+        case ZE_ADJ_NOTE:
+            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            break;
+        case ZE_ADJ_STRIP:
+        case ZE_ADJ_COMBO:
+        case ZE_ADJ_TAB:
+        case ZE_ADJ_TIME: {
+            const int height = ZE_ScaleInt(row.kind == ZE_ADJ_STRIP ? 30 : 22);
+            const int left = row.kind == ZE_ADJ_TAB ? 0 : labelColumn;
+            item->wnd->MoveWindow(left, top, std::max(0, width - left), height, ui::TRUE);
+            y = top + height;
+            break;
+        }
+        case ZE_ADJ_NUMBER:
+            item->wnd->MoveWindow(labelColumn, top, ZE_ScaleInt(50), ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            break;
+        case ZE_ADJ_VALUE:
+            item->wnd->MoveWindow(0, top, width, ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            break;
+        }
+    }
+    return y;
+}
+
+void CZEAdjustRows::ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const
+{
+    for (const auto& item : m_items)
+        if (item->Live())
+            ZE_ExcludeChildFromClip(panel, dc, item->wnd->GetSafeHwnd());
+}

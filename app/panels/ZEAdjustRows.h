@@ -1,0 +1,89 @@
+// CZEAdjustRows: the controls of a panel made from its rows, and what every
+// panel does with them: create, label, reset, read the effect into them,
+// write one changed control or all of them, enable the key-framed ones,
+// stack them in the panel's rhythm and keep them out of the background
+// paint. The generic panel owns one; UI thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ZEAdjustRecords.h"
+#include "gdi/Dc.h"
+#include "ui/Wnd.h"
+
+class CZEBaseAdjust;
+class CZEEIFFilter;
+namespace ui::kit {
+struct DataExchange;
+}
+
+// Where a write of key-framed values goes: the key of the bar's cursor, or
+// the plain value; reads take the value at frame.
+struct SZE_ADJUST_KEYS {
+    bool keyMode = false;
+    int key = -1;
+    int frame = 0;
+};
+
+class CZEAdjustRows {
+public:
+    explicit CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows);
+    ~CZEAdjustRows();
+    CZEAdjustRows(const CZEAdjustRows&) = delete;
+    CZEAdjustRows& operator=(const CZEAdjustRows&) = delete;
+
+    // The run-time controls as children of panel (template controls are
+    // bound by Exchange); false when one cannot be made.
+    bool Create(CZEBaseAdjust* panel);
+    void Exchange(ui::kit::DataExchange* dx);
+    // Texts, backgrounds and the label column's width.
+    void InitLabels(int labelColumn);
+    // The label texts of the value rows, for the label column.
+    std::vector<int> LabelIds() const;
+
+    // Every control and flag at its default (no write).
+    void Reset();
+    // The effect's values into the controls; a stored choice past its
+    // table or a value that is no number shows the row's default and is
+    // not written until moved.
+    void Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
+    // Every bound value; answers the writes the engine took.
+    int WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
+    // The value of the control that sent a change (by its window); -1 when
+    // sender is none of these controls, else the writes taken.
+    int WriteSender(CZEEIFFilter* effect, const void* sender, const SZE_ADJUST_KEYS& keys);
+    // A template check box or combo of ctrlId was used: its row's index, or
+    // -1. A check box flips its flag first.
+    int OnTemplateCommand(int ctrlId, int code);
+    int WriteRow(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys);
+
+    // Check marks and the controls that depend on a check box; the
+    // key-framed controls enabled by editable.
+    void Refresh(bool editable);
+    // True when the key-framed controls are enabled now (the first keyed).
+    bool KeyedEnabled() const;
+    bool HasKeyed() const;
+
+    // Stacks the rows from y (the previous row's bottom) in width; answers
+    // the last row's bottom. Nothing before the controls exist.
+    int Layout(int width, int y, int labelColumn);
+    void ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const;
+
+    int Count() const { return int(m_items.size()); }
+    const SZE_ADJUST_ROW& RowAt(int i) const;
+    // The control's window of row i (null for none).
+    ui::Wnd* WindowAt(int i) const;
+    // The row's value as the control holds it, in its units (flags, choices,
+    // ints, a pair's first and second in thousandths).
+    int ValueAt(int i, int which = 0) const;
+    // Sets a control's value as the user would, without notifying.
+    void SetValueAt(int i, int value, int second = 0);
+    // Whether row i shows its default because the stored value was refused.
+    bool Refused(int i) const;
+
+private:
+    struct Item;
+    bool Enabled(const Item& item) const;
+    std::vector<std::unique_ptr<Item>> m_items;
+};

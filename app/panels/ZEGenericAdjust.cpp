@@ -1,0 +1,302 @@
+#include "ZEGenericAdjust.h"
+
+#include <type_traits>
+
+#include "VXIFFilter.h"
+#include "ZEAdjustNotify.h"
+#include "ZEEIFWrappers.h"
+#include "ZEKeyFrmBar.h"
+#include "ZEScale.h"
+#include "ZETimeButton.h"
+
+namespace {
+
+template <class Base>
+constexpr bool kRect = std::is_same_v<Base, CZERectFrameBaseAdjust>;
+template <class Base>
+constexpr bool kPoly = std::is_same_v<Base, CZEPolyFrameBaseAdjust>;
+
+// The corners' defaults: a frame just inside the picture.
+constexpr SZE_FPOINT kCorners[4] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
+
+} // namespace
+
+template <class Base>
+CZEGenericAdjustOn<Base>::CZEGenericAdjustOn(const SZE_ADJUST_RECORD* head, const SZE_ADJUST_RECORD& record, int kind,
+                                             int index, std::vector<SZE_ADJUST_ROW> rows)
+    : Base(head, kind, index), m_record(record), m_rows(std::move(rows))
+{
+}
+
+template <class Base>
+CZEGenericAdjustOn<Base>::~CZEGenericAdjustOn() = default;
+
+template <class Base>
+ui::BOOL CZEGenericAdjustOn<Base>::OnInitDialog()
+{
+    if (m_pRecord && m_pRecord->keyFrameBar) {
+        if (!this->InitDialogWithKeyFrameBar())
+            return ui::FALSE;
+    } else {
+        CZEDialog::OnInitDialog();
+    }
+    ResetExtraDefaults();
+    InitLabels();
+    // The controls' enabled states before the first binding.
+    RefreshControls();
+    return ui::TRUE;
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::ResetExtraDefaults()
+{
+    m_rows.Reset();
+    if constexpr (kRect<Base>) {
+        this->m_position.SetFloatValues(0.359f, 0.25f);
+        this->m_size.SetFloatValues(0.281f, 0.5f);
+        this->m_bCentreLock = m_pRecord->lockDefault ? 1 : 0;
+        this->m_nShapeValue = 0;
+    }
+    if constexpr (kPoly<Base>)
+        for (int i = 0; i < 4; ++i)
+            this->m_points[size_t(i)] = kCorners[i];
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::InitLabels()
+{
+    if constexpr (!std::is_same_v<Base, CZEBaseAdjust>)
+        Base::InitLabels();
+    if (m_pRecord && !m_pRecord->measure.empty()) {
+        this->MeasureLabelColumn(m_pRecord->measure.data(), int(m_pRecord->measure.size()));
+    } else {
+        const std::vector<int> ids = m_rows.LabelIds();
+        this->MeasureLabelColumn(ids.data(), int(ids.size()));
+    }
+    m_rows.InitLabels(this->m_nLabelColumnWidth);
+    if constexpr (kRect<Base>)
+        this->m_scaleBar.m_nLabelWidth = this->m_nLabelColumnWidth;
+}
+
+template <class Base>
+SZE_ADJUST_KEYS CZEGenericAdjustOn<Base>::Keys(int frame) const
+{
+    SZE_ADJUST_KEYS keys;
+    keys.keyMode = this->InKeyFrameMode();
+    keys.key = this->m_pKeyFrmBar ? this->m_pKeyFrmBar->GetCurrentPointIndex() : -1;
+    keys.frame = frame;
+    return keys;
+}
+
+template <class Base>
+int CZEGenericAdjustOn<Base>::ApplyPoint(int index, SZE_FPOINT point, int commit)
+{
+    if constexpr (kPoly<Base>) {
+        if (index < 0 || index >= 4)
+            return 0;
+        this->m_points[size_t(index)] = point;
+        CZEEIFFilter* effect = this->GetEffectInstance(true);
+        CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+        const int id = m_pRecord ? m_pRecord->points[index] : -1;
+        if (!filter || id < 0)
+            return 0;
+        const float value[2] = {point.x, point.y};
+        const SZE_ADJUST_KEYS keys = Keys(0);
+        const int done = keys.keyMode ? filter->SetKeyFrameValue(id, keys.key, value) : filter->SetValue(id, value);
+        if (done && commit)
+            CZEBaseAdjust::Commit(effect);
+        return done;
+    } else {
+        return (void)index, (void)point, (void)commit, 0;
+    }
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::ApplyAllValues()
+{
+    CZEEIFFilter* effect = this->GetEffectInstance(true);
+    if (!effect)
+        return;
+    if constexpr (kRect<Base>) {
+        this->ApplyFrameSize();
+        this->ApplyFramePosition();
+        if (m_pRecord && m_pRecord->lock)
+            effect->SetAnchored(this->m_bCentreLock ? 1 : 0);
+    }
+    if constexpr (kPoly<Base>)
+        for (int i = 0; i < 4; ++i)
+            ApplyPoint(i, this->m_points[size_t(i)], 0);
+    m_rows.WriteAll(effect, Keys(0));
+    CZEBaseAdjust::Commit(effect);
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::WriteAll()
+{
+    ApplyAllValues();
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::ResetToDefaults()
+{
+    ResetExtraDefaults();
+    if (this->m_pKeyFrmBar)
+        this->m_pKeyFrmBar->ResetKeyFrames();
+    RefreshControls();
+    WriteAll();
+    if constexpr (kPoly<Base>)
+        if (CZEObjFrameData* frame = this->GetPreviewFrameInfo(); frame && frame->m_pInfo) {
+            static_cast<CZEPolyFrameInfo*>(frame->m_pInfo)->SetPoints(this->m_points.data(), 4);
+            this->NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
+        }
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::ReloadValues(int rebind, int frame)
+{
+    // Only a host's binding may add the effect: the play head, a key added
+    // on the bar and the bar's seeks read what is there.
+    CZEEIFFilter* effect = this->GetEffectInstance(rebind != 0);
+    if (this->m_pKeyFrmBar)
+        CZEBaseAdjust::ReloadValues(rebind, frame);
+    if (effect) {
+        const SZE_ADJUST_KEYS keys = Keys(frame);
+        m_rows.Read(effect, keys);
+        if constexpr (kRect<Base>)
+            this->ReadFrame(effect, frame);
+        if constexpr (kPoly<Base>) {
+            CVXIFFilter* filter = effect->GetFilter();
+            for (int i = 0; i < 4 && filter; ++i) {
+                const int id = m_pRecord ? m_pRecord->points[i] : -1;
+                float value[2] = {0, 0};
+                if (id < 0 || !(keys.keyMode ? filter->GetKeyFrameValue(id, frame, value) : filter->GetValue(id, value)))
+                    continue;
+                if (std::isfinite(value[0]) && std::isfinite(value[1]))
+                    this->m_points[size_t(i)] = SZE_FPOINT{value[0], value[1]};
+            }
+        }
+    }
+    RefreshControls();
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::RefreshControls()
+{
+    const bool editable = this->CanEditAtFrame();
+    m_rows.Refresh(editable);
+    if (m_bEditable != int(editable)) {
+        if constexpr (kRect<Base>) {
+            this->EnableControls(editable ? 1 : 0);
+        } else if constexpr (kPoly<Base>) {
+            if (CZEObjFrameData* frame = this->GetPreviewFrameInfo())
+                this->NotifyEffectChange(frame, editable ? ZE_ADJ_FRAME_EDITABLE : ZE_ADJ_FRAME_LOCKED);
+            this->EnableControls(editable ? 1 : 0);
+        } else if (m_rows.HasKeyed()) {
+            if (CZEObjFrameData* frame = this->GetPreviewFrameInfo())
+                this->NotifyEffectChange(frame, editable ? ZE_ADJ_FRAME_EDITABLE : ZE_ADJ_FRAME_LOCKED);
+        }
+        m_bEditable = int(editable);
+    }
+    if constexpr (std::is_same_v<Base, CZEBaseAdjust>)
+        CZEBaseAdjust::RefreshControls();
+    else
+        Base::RefreshControls();
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::LayoutControls(int width, int height)
+{
+    (void)height;
+    if (m_rows.Count() > 0 && !m_rows.WindowAt(0)->GetSafeHwnd())
+        return;
+    int y = this->m_pKeyFrmBar ? this->LayoutKeyFrmBar(width) : 0;
+    if constexpr (kRect<Base> || kPoly<Base>) {
+        gdi::RECT row{0, y, width, y + ZE_ScaleInt(16)};
+        this->LayoutFrameControls(row, width);
+        y = row.bottom;
+    }
+    y = m_rows.Layout(width, y, this->m_nLabelColumnWidth);
+    this->m_nTotalHeight = y + ZE_ScaleInt(16);
+}
+
+template <class Base>
+void CZEGenericAdjustOn<Base>::PaintLabels(gdi::Dc* dc)
+{
+    if constexpr (!std::is_same_v<Base, CZEBaseAdjust>)
+        Base::PaintLabels(dc);
+    m_rows.ExcludeFromClip(this->GetSafeHwnd(), dc);
+}
+
+template <class Base>
+ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
+{
+    // The time button reports a committed time with itself as lParam.
+    if (code == ZE_NOTIFY_TIME_COMMITTED && lParam) {
+        for (int i = 0; i < m_rows.Count(); ++i)
+            if (m_rows.RowAt(i).kind == ZE_ADJ_TIME && reinterpret_cast<ui::Wnd*>(lParam) == m_rows.WindowAt(i)) {
+                if (CZEEIFFilter* effect = this->GetEffectInstance(true)) {
+                    m_rows.WriteRow(effect, i, Keys(0));
+                    CZEBaseAdjust::Commit(effect);
+                }
+                return 0;
+            }
+    }
+    if (code != ZE_ADJ_NOTIFY_VALUE_CHANGED)
+        return CZEBaseAdjust::OnCtrlNotify(code, lParam);
+    CZEAdjustRecord record(lParam);
+    CZEEIFFilter* effect = this->GetEffectInstance(true);
+    if (!effect || !record)
+        return 0;
+    const void* sender = record.Sender();
+    int tab = -1;
+    for (int i = 0; i < m_rows.Count(); ++i)
+        if (m_rows.RowAt(i).kind == ZE_ADJ_TAB && sender == m_rows.WindowAt(i))
+            tab = i;
+    if (record.Kind() != ZE_ADJ_KIND_VALUE && tab < 0)
+        return 0;
+    if constexpr (kRect<Base>) {
+        if (this->OnScaleBarNotify(sender, record.IntValue(-1)))
+            return 0;
+    }
+    if constexpr (kPoly<Base>) {
+        if (const int point = this->PointOfPair(sender); point >= 0) {
+            const CZEPairCtrlWnd* pair = this->PairOfPoint(point);
+            const SZE_FPOINT value{ZE_AdjustFromPerMille(ZE_AdjustToPerMille(pair->m_first.m_fValue)),
+                                   ZE_AdjustFromPerMille(ZE_AdjustToPerMille(pair->m_second.m_fValue))};
+            if (ApplyPoint(point, value, 1))
+                this->CommitPoint(point);
+            return 0;
+        }
+    }
+    m_rows.WriteSender(effect, sender, Keys(0));
+    // One commit per action, also when no control of this panel sent it.
+    CZEBaseAdjust::Commit(effect);
+    return 0;
+}
+
+template <class Base>
+ui::LRESULT CZEGenericAdjustOn<Base>::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == ui::WM_CREATE) {
+        const ui::LRESULT result = Base::WindowProc(message, wParam, lParam);
+        if (result == -1 || !m_rows.Create(this))
+            return -1;
+        return result;
+    }
+    if (message == ui::WM_COMMAND) {
+        const int row = m_rows.OnTemplateCommand(ui::LOWORD(wParam), ui::HIWORD(wParam));
+        if (row >= 0) {
+            m_rows.Refresh(this->CanEditAtFrame());
+            if (CZEEIFFilter* effect = this->GetEffectInstance(true)) {
+                m_rows.WriteRow(effect, row, Keys(0));
+                CZEBaseAdjust::Commit(effect);
+            }
+            return 0;
+        }
+    }
+    return Base::WindowProc(message, wParam, lParam);
+}
+
+template class CZEGenericAdjustOn<CZEBaseAdjust>;
+template class CZEGenericAdjustOn<CZERectFrameBaseAdjust>;
+template class CZEGenericAdjustOn<CZEPolyFrameBaseAdjust>;

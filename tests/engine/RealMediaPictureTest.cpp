@@ -1,0 +1,287 @@
+// The pictures of everyday media against ffmpeg's own decode of them, through
+// the engine interface: clips tagged with SD primaries drawn through the GL
+// effects, odd widths in 4:2:0 and 4:4:4, and the colours of frame pictures.
+// Media are made with ffmpeg once per program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "EffectTestSupport.h"
+#include "ExportTestSupport.h"
+#include "TempDir.h"
+#include "VXIFObject.h"
+#include "VXMIDefs.h"
+
+namespace vxtest {
+namespace {
+
+// Mean absolute difference of the red, green and blue of two RGBA pictures of
+// one size; a large number when their sizes differ.
+double Mad(const Picture& a, const Picture& b)
+{
+    if (a.size() != b.size() || a.empty())
+        return 1e9;
+    double sum = 0;
+    size_t count = 0;
+    for (size_t i = 0; i < a.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c, ++count)
+            sum += std::abs(int(a[i + c]) - int(b[i + c]));
+    return sum / double(count);
+}
+
+
+// The BT.709 transfer curve, from light to the coded value and back.
+double Encode709(double light)
+{
+    light = std::clamp(light, 0.0, 1.0);
+    return light < 0.018 ? 4.5 * light : 1.099 * std::pow(light, 0.45) - 0.099;
+}
+double Decode709(double value)
+{
+    value = std::clamp(value, 0.0, 1.0);
+    return value < 0.081 ? value / 4.5 : std::pow((value + 0.099) / 1.099, 1.0 / 0.45);
+}
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+Matrix Multiply(const Matrix& a, const Matrix& b)
+{
+    Matrix m{};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 3; ++k)
+                m[r][c] += a[r][k] * b[k][c];
+    return m;
+}
+
+Matrix Inverse(const Matrix& m)
+{
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                       m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                       m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    Matrix inv{};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const int r1 = (c + 1) % 3, r2 = (c + 2) % 3, c1 = (r + 1) % 3, c2 = (r + 2) % 3;
+            inv[r][c] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / det;
+        }
+    return inv;
+}
+
+// RGB to XYZ of primaries (x, y of red, green, blue) with the D65 white.
+Matrix ToXyz(const std::array<std::array<double, 2>, 3>& primaries)
+{
+    Matrix m{};
+    for (int c = 0; c < 3; ++c) {
+        const auto [x, y] = primaries[c];
+        m[0][c] = x / y;
+        m[1][c] = 1.0;
+        m[2][c] = (1 - x - y) / y;
+    }
+    const std::array<double, 3> white{0.3127 / 0.3290, 1.0, (1 - 0.3127 - 0.3290) / 0.3290};
+    const Matrix inverse = Inverse(m);
+    for (int c = 0; c < 3; ++c) {
+        double scale = 0;
+        for (int k = 0; k < 3; ++k)
+            scale += inverse[c][k] * white[k];
+        for (int r = 0; r < 3; ++r)
+            m[r][c] *= scale;
+    }
+    return m;
+}
+
+const std::array<std::array<double, 2>, 3> kBt709{{{0.64, 0.33}, {0.30, 0.60}, {0.15, 0.06}}};
+const std::array<std::array<double, 2>, 3> kSmpte170m{{{0.630, 0.340}, {0.310, 0.595}, {0.155, 0.070}}};
+const std::array<std::array<double, 2>, 3> kBt470bg{{{0.64, 0.33}, {0.29, 0.60}, {0.15, 0.06}}};
+
+using Rgb = std::array<int, 3>;
+
+// A colour of those primaries in BT.709's, converted in linear light.
+Rgb ToBt709(const Rgb& colour, const std::array<std::array<double, 2>, 3>& primaries)
+{
+    const Matrix m = Multiply(Inverse(ToXyz(kBt709)), ToXyz(primaries));
+    std::array<double, 3> light;
+    for (int c = 0; c < 3; ++c)
+        light[c] = Decode709(colour[c] / 255.0);
+    Rgb out;
+    for (int r = 0; r < 3; ++r)
+        out[r] = int(std::lround(255.0 * Encode709(m[r][0] * light[0] + m[r][1] * light[1] + m[r][2] * light[2])));
+    return out;
+}
+
+// Four bars of colours side by side (80 x 240 each), five frames at 25 fps,
+// H.264 without loss in 4:2:0, with ffmpeg's further options.
+std::string Bars(const std::string& name, const std::array<Rgb, 4>& colours, std::vector<std::string> options = {})
+{
+    std::string graph;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%02X%02X%02X", colours[i][0], colours[i][1], colours[i][2]);
+        graph += std::string("color=c=") + hex + ":s=80x240:r=25:d=0.2[c" + std::to_string(i) + "];";
+    }
+    graph += "[c0][c1][c2][c3]hstack=4";
+    return Media::Make(name, Join({{"-f", "lavfi", "-i", graph, "-vf", "format=yuv420p", "-c:v", "libx264", "-qp", "0"},
+                                   options}));
+}
+
+// The mean colour of the middle of each bar (40 x 200) of a 320 x 240 picture.
+std::array<std::array<double, 3>, 4> BarColours(const Picture& picture)
+{
+    std::array<std::array<double, 3>, 4> means{};
+    for (int bar = 0; bar < 4; ++bar) {
+        Picture part;
+        for (int y = 20; y < 220; ++y)
+            part.insert(part.end(), picture.begin() + (y * 320 + bar * 80 + 20) * 4,
+                        picture.begin() + (y * 320 + bar * 80 + 60) * 4);
+        means[bar] = MeanColour(part);
+    }
+    return means;
+}
+
+class RealMediaPictureTest : public EffectEngineTest {
+protected:
+    void TearDown() override
+    {
+        TearDownClips();
+        EffectEngineTest::TearDown();
+    }
+    // The track, its clips and their filters go.
+    void TearDownClips()
+    {
+        m_if->StopExport();
+        for (auto& [view, filter] : m_filters)
+            m_if->DetachClipFilter(view.get(), filter.get());
+        m_filters.clear();
+        m_clips.clear();
+        m_track = Handle();
+        while (Tractor() && Tractor()->GetCount() > 1)
+            m_if->RemoveTrack(0);
+    }
+
+    Handle Open(const std::string& file) { return Handle(m_if->CreateClip(file.c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0)); }
+
+    // The whole clip at the end of the track, with a filter of kind on it
+    // unless kind is 0.
+    void Add(const std::string& file, int kind = 0)
+    {
+        if (!m_track)
+            m_track = VideoTrack();
+        Handle clip = Open(file);
+        ASSERT_TRUE(clip);
+        const int index = m_if->InsertClip(m_track.get(), clip.get(), 0, -1, -1);
+        ASSERT_GE(index, 0);
+        if (kind) {
+            Handle view(m_if->GetTrackClip(m_track.get(), index));
+            ASSERT_TRUE(view);
+            FilterPtr filter = Make(1, kind);
+            ASSERT_TRUE(filter);
+            EXPECT_EQ(m_if->AttachClipFilter(view.get(), filter.get()), 1);
+            m_filters.emplace_back(std::move(view), std::move(filter));
+        }
+        m_clips.push_back(std::move(clip));
+    }
+
+    // The timeline exported at width x height from a project of that size;
+    // the file, or empty when the export did not end.
+    std::string Export(const std::string& name, int width, int height)
+    {
+        ST_SIZE project{width, height};
+        m_if->SetProjectSize(&project);
+        CVXMIProfile* profile = Controller()->GetPreviewProfile();
+        profile->SetWidth(width);
+        profile->SetHeight(height);
+        m_if->PreviewTimeline(0);
+        SetSmallVideoExport(1, width, height);
+        const std::string file = m_dir.File(name);
+        m_if->StartExport(file.c_str());
+        const bool ended = WaitForExportEnd();
+        m_if->StopExport();
+        EXPECT_TRUE(ended) << name;
+        return ended ? file : std::string();
+    }
+
+    // The RGBA picture of a clip's frame at position, as the host reads a
+    // frame object; empty when there is none.
+    Picture FramePicture(const Handle& clip, int position, int* width = nullptr, int* height = nullptr)
+    {
+        Handle frame(m_if->GetClipFrame(clip.get(), position));
+        if (!frame)
+            return {};
+        SVX_IMGDATA image;
+        if (!m_if->RenderFrameImage(frame.get(), 0, EVX_FRAME_FORMAT_RGBA, &image) || !image.pixels)
+            return {};
+        if (width)
+            *width = image.width;
+        if (height)
+            *height = image.height;
+        return Picture(image.pixels, image.pixels + size_t(image.width) * image.height * 4);
+    }
+
+    TempDir m_dir;
+    Handle m_track;
+    std::vector<Handle> m_clips;
+    std::vector<std::pair<Handle, FilterPtr>> m_filters;
+};
+
+// A clip tagged with SD primaries is drawn through the GL effects as the
+// same colours, untagged, in BT.709's primaries: in the export under Invert
+// and in a frame picture, with their alpha opaque.
+TEST_F(RealMediaPictureTest, SdPrimariesDrawAsTheirColoursInBt709)
+{
+    const std::array<Rgb, 4> colours{{{200, 48, 50}, {40, 180, 60}, {50, 60, 190}, {128, 128, 128}}};
+    struct Case {
+        const char* tag;
+        std::array<std::array<double, 2>, 3> primaries;
+    };
+    const Case cases[] = {{"smpte170m", kSmpte170m}, {"bt470bg", kBt470bg}};
+    constexpr int kInvert = 23;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        std::array<Rgb, 4> converted;
+        for (size_t i = 0; i < colours.size(); ++i)
+            converted[i] = ToBt709(colours[i], c.primaries);
+        const std::string tagged = Bars(std::string("bars_") + c.tag + ".mp4", colours, {"-color_primaries", c.tag});
+        const std::string plain = Bars(std::string("bars_as_709_") + c.tag + ".mp4", converted);
+
+        for (const std::string& file : {tagged, plain})
+            Add(file, kInvert);
+        const std::string exported = Export(std::string("invert_") + c.tag + ".mp4", 320, 240);
+        ASSERT_FALSE(exported.empty());
+        EXPECT_EQ(Probe(exported).videoFrames, 10);
+        for (int frame = 0; frame < 5; ++frame) {
+            SCOPED_TRACE(frame);
+            const auto drawn = BarColours(ExportedPicture(exported, frame, 320, 240));
+            const auto expected = BarColours(ExportedPicture(exported, frame + 5, 320, 240));
+            for (int bar = 0; bar < 4; ++bar) {
+                EXPECT_LE(ColourDistance(drawn[bar], expected[bar]), 4.5)
+                    << "bar " << bar << ": " << drawn[bar][0] << " " << drawn[bar][1] << " " << drawn[bar][2];
+                // Inverted, not black.
+                EXPECT_GT(drawn[bar][0] + drawn[bar][1] + drawn[bar][2], 150.0) << "bar " << bar;
+            }
+        }
+
+        int width = 0, height = 0;
+        const Picture drawn = FramePicture(m_clips[m_clips.size() - 2], 2, &width, &height);
+        ASSERT_EQ(width, 320);
+        ASSERT_EQ(height, 240);
+        const Picture expected = FramePicture(m_clips.back(), 2);
+        const auto drawnBars = BarColours(drawn);
+        const auto expectedBars = BarColours(expected);
+        for (int bar = 0; bar < 4; ++bar)
+            EXPECT_LE(ColourDistance(drawnBars[bar], expectedBars[bar]), 3.0)
+                << "bar " << bar << ": " << drawnBars[bar][0] << " " << drawnBars[bar][1] << " " << drawnBars[bar][2];
+        size_t transparent = 0;
+        for (size_t i = 3; i < drawn.size(); i += 4)
+            transparent += drawn[i] != 255;
+        EXPECT_EQ(transparent, 0u);
+        TearDownClips();
+    }
+}
+
+} // namespace
+} // namespace vxtest
