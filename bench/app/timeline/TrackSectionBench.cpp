@@ -277,4 +277,4 @@ BENCHMARK(BM_TrackSectionWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackSectionTinyXmlPrint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackSectionRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackSectionParseAndInserts)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TrackSectionReadClips)->Arg(1000)->Arg(10000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackSectionReadClips)->Arg(1000)->Arg(3000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
