@@ -193,6 +193,9 @@ void CZEAutoBackup::Shutdown()
 {
     StopTimer();
     StopSaver();
+    // The backup an end without asking wrote stays for the next start.
+    if (m_keepAtShutdown)
+        return;
     DeleteBackupFile();
     if (!m_projectFile.IsEmpty())
         RetireBackupsOf(m_projectFile);
@@ -236,6 +239,25 @@ CVXWString ZE_ReadBackupProjectFile(const VXWChar* backup)
         return CVXWString();
     const char* path = doc.RootElement()->Attribute("Path");
     return path && *path ? ZE_FromQString(QString::fromUtf8(path)) : CVXWString();
+}
+
+bool CZEAutoBackup::SaveBeforeEnd()
+{
+    StopTimer();
+    // A saver at work finishes (its backup may be all there is to keep).
+    if (m_saver.joinable())
+        m_saver.join();
+    if (!Has(ENABLED) || !CanSave(true))
+        return false;
+    StartSaver();
+    m_saver.join();
+    ++*m_token; // the program ends: no re-arm
+    const bool wrote = !Has(BACKUP_DUE);
+    m_keepAtShutdown = wrote;
+    if (wrote)
+        VXI_LogOut(EVX_LOG_INFO, "CZEAutoBackup: the unsaved project went into %s",
+                   ZE_ToUtf8(m_saverBackupPath).c_str());
+    return wrote;
 }
 
 void CZEAutoBackup::TimerProc(ui::HWND, ui::UINT, uintptr_t id, uint32_t)

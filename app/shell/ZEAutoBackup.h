@@ -80,8 +80,13 @@ public:
     void DeleteBackupFile();
     // The frame's destroy work: timer, saver and backup file go, and the
     // project's backups of earlier runs, so a clean exit leaves no backup
-    // of it behind.
+    // of it behind (but one SaveBeforeEnd wrote).
     void Shutdown();
+    // The program ends without asking (a termination signal): a modified
+    // project goes into the backup now, waiting for the saver, and that
+    // backup stays past Shutdown so the next start offers it. True when it
+    // was written.
+    bool SaveBeforeEnd();
 
     // The interval: settings (6, 1) minutes × 60000 when at least 1, else
     // 240000 ms.
@@ -126,6 +131,7 @@ private:
     bool m_saverDone = true;
     int m_stopWaitMs = 2000;
     int m_armedElapse = 0;
+    bool m_keepAtShutdown = false;
     CVXWString m_backupFolder;
     CVXWString m_backupName;
     CVXWString m_datFolder;

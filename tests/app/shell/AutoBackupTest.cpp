@@ -196,6 +196,28 @@ TEST_F(AutoBackup, NamesAndTheCleanExit)
     EXPECT_FALSE(Armed());
 }
 
+// The end without a question (a termination signal): a modified project is
+// written at once, before any timer, and the backup outlives the shut-down;
+// an unmodified one leaves nothing, as a clean exit.
+TEST_F(AutoBackup, EndWithoutAskingKeepsTheUnsavedProject)
+{
+    m_content.media = {CVXWString(u"/media/kept.mp4")};
+    StartProject(u"Unsaved");
+    EXPECT_FALSE(m_backup->SaveBeforeEnd()) << "nothing modified";
+    m_backup->Shutdown();
+    EXPECT_FALSE(fs::exists(BackupFile()));
+
+    StartProject(u"Unsaved");
+    m_state.SetModified();
+    ASSERT_TRUE(m_backup->SaveBeforeEnd());
+    EXPECT_FALSE(Armed());
+    m_backup->Shutdown();
+    testkit::DrainPosted();
+    ASSERT_TRUE(fs::exists(BackupFile())) << "the backup stays for the next start";
+    EXPECT_NE(ReadAll(BackupFile()).find("kept.mp4"), std::string::npos);
+    EXPECT_FALSE(Armed());
+}
+
 TEST_F(AutoBackup, DatCopiesOlderThanSevenDaysGo)
 {
     const std::string old = m_datFolder + "/20200101-000000.qvxp", young = m_datFolder + "/20990101-000000.qvxp";
