@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kOpenFailedText = 9671;
+constexpr int kOpenFailedText = 9679;
 
 ZEDesktopOpener& Opener()
 {
