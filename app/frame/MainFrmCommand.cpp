@@ -16,6 +16,7 @@
 #include "ZENoticeUrgencyDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
+#include "ZENotifyCodes.h"
 #include "ZEUpdateCheck.h"
 #include "ZEUpdateLauncher.h"
 #include "Registry.h"
@@ -371,7 +372,7 @@ void CMainFrame::QuitProgram(int ask)
 void CMainFrame::MinimizeAroundExport(int minimize)
 {
     if (minimize) {
-        SendMessage(ui::ZE_CTRL_NOTIFY, 22, 0); // freeze
+        SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SPLIT_START, 0); // freeze
         // The running export's dialog hides until the program comes back.
         if (m_pExportProgressDlg) {
             m_pExportProgressDlg->ShowWindow(ui::SW_HIDE);
