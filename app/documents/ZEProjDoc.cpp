@@ -202,12 +202,13 @@ std::unique_ptr<CZEProjElement> CZEProjDoc::GetRootElement()
     return m_root ? std::make_unique<CZEProjElement>(m_root, this) : nullptr;
 }
 
-int CZEProjDoc::LoadFromText(const VXWChar* text)
+int CZEProjDoc::LoadFromText(const VXWChar* text) { return LoadFromUtf8(text ? ZE_ToUtf8(text) : std::string()); }
+
+int CZEProjDoc::LoadFromUtf8(std::string_view text)
 {
     Free();
     m_doc = std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-    const std::string utf8 = text ? ZE_ToUtf8(text) : std::string();
-    if (m_doc->Parse(utf8.data(), utf8.size()) != tinyxml2::XML_SUCCESS)
+    if (m_doc->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
         return 0;
     m_root = m_doc->FirstChildElement();
     return m_root ? 1 : 0;

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "VXWString.h"
@@ -79,6 +80,8 @@ public:
     // Parses the whole text; 1 when it has a root element (no name or
     // version test).
     int LoadFromText(const VXWChar* text);
+    // The same for UTF-8 text (a document this program printed).
+    int LoadFromUtf8(std::string_view text);
 
     tinyxml2::XMLElement* GetRoot() const { return m_root; }
     const char* GetVersionText() const { return m_version; }

@@ -351,8 +351,10 @@ void CMainFrame::ReleaseAll()
     // are written; background works and the usage collector stop here once
     // they exist; the panes go before the environment and the engine.
     SaveFavourites();
-    if (CZEDocumentServices* documents = Documents())
+    if (CZEDocumentServices* documents = Documents()) {
         documents->Shutdown();
+        documents->Backup().viewSource = nullptr; // it reads this frame
+    }
     if (m_hWnd)
         ui::kit::RevokeDragDrop(m_hWnd);
     m_pDropData.reset();

@@ -85,6 +85,8 @@ void CMainFrame::AttachDocuments()
         if (ratioY > 0 && ratioY < 1)
             m_fHeightRatio = ratioY;
     };
+    // A backup keeps the pane ratios the layout has when it is written.
+    documents->Backup().viewSource = [this] { return SZE_PROJECT_VIEW{m_fWidthRatio, m_fHeightRatio}; };
     flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 1); };
     flows.reportState = [this] {
         if (CZETrackWnd* timeline = TimelineWindow()) {

@@ -39,6 +39,12 @@ CZEAutoBackup::CZEAutoBackup(CZEAppSettingStore* settings, CZEAppState* state)
     ZE_GetBackupFolder(m_backupFolder);
     ZE_GetDatFolder(m_datFolder);
     ZE_PurgeOldDatProjects();
+    // What backups, dat copies and settings writers killed half way left.
+    CVXWString product;
+    ZE_GetProductAppDataFolder(product);
+    for (const CVXWString* folder : {&m_backupFolder, &m_datFolder, &product})
+        if (!folder->IsEmpty())
+            vx::RemoveStaleTempFiles(ZE_ToUtf8(*folder));
     g_backup.store(this);
 }
 
@@ -237,6 +243,8 @@ void CZEAutoBackup::StartSaver()
     // The steps read the engine's units and make their wrappers, which only
     // the UI thread may do: they run here; the saver thread prints the
     // finished document and writes it.
+    if (viewSource)
+        m_view = viewSource();
     m_pWork = std::make_unique<CZEProjectSaver>(m_view);
     m_pWork->SetPath(m_saverBackupPath.GetString(), 0);
     if (!m_pWork->OpenNew() || m_pWork->WriteRootAttributes(nullptr) != CZEProjectSaver::STATE_ROOT ||

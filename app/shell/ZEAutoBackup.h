@@ -49,8 +49,11 @@ public:
 
     // The window that carries timer 10001 (the main frame).
     void SetWindow(ui::HWND hwnd) { m_hwnd = hwnd; }
-    // Root values the saver writes; the frame updates them when it lays out.
+    // Root values the saver writes: viewSource's answer when the backup
+    // starts (the frame's pane ratios as they are then), else the last view
+    // set.
     void SetProjectView(const SZE_PROJECT_VIEW& view) { m_view = view; }
+    std::function<SZE_PROJECT_VIEW()> viewSource;
 
     // Arms timer 10001 unless armed: elapseMs, or -1 for the interval.
     void StartTimer(int elapseMs);

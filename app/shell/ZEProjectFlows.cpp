@@ -124,7 +124,7 @@ CZEProjectFlows::CZEProjectFlows(CZEAppState* state, CZEAppSettingStore* setting
 {
 }
 
-void CZEProjectFlows::StopBackup()
+void CZEProjectFlows::StopBackup(bool deleteFile)
 {
     if (!m_backup)
         return;
@@ -134,7 +134,8 @@ void CZEProjectFlows::StopBackup()
     if (on || (m_backup->GetFlags() & CZEAutoBackup::TIMER_ARMED)) {
         m_backup->StopTimer();
         m_backup->StopSaver();
-        m_backup->DeleteBackupFile();
+        if (deleteFile)
+            m_backup->DeleteBackupFile();
     }
 }
 
@@ -178,7 +179,7 @@ void CZEProjectFlows::NewProject(const VXWChar* path, bool keep)
     }
     SetProjectPath(target.GetString());
     if (!keep)
-        StopBackup();
+        StopBackup(true);
     if (clearUndo)
         clearUndo();
     if (CZEProjectContent* content = ZE_GetProjectContent())
@@ -205,41 +206,127 @@ bool CZEProjectFlows::OpenBackupProject(const VXWChar* path)
     return ZE_CheckBackupProject(path, checked, flag) && Load(checked.GetString(), true);
 }
 
+namespace {
+
+// Reads a project's sections in their order from the first: the media bin
+// ("CRClipArr", then "CROwneUnitArr") and the tracks ("CRTrackArr").
+// ownedBefore takes the owned-unit count the tracks found. 0 read, 2 the
+// program must close, anything else a damaged section (3 a section out of
+// place).
+int ReadSections(CZEProjectContent* content, CZEProjElement& section, const CVXWString& folder, bool relative,
+                 int& ownedBefore)
+{
+    ownedBefore = 0;
+    if (!section.IsNamed("CRClipArr"))
+        return 3;
+    int result = content ? content->ReadSection(section, folder, relative) : 0;
+    bool more = result == 0 && section.NextSiblingElement();
+    if (more && section.IsNamed("CROwneUnitArr")) {
+        result = content ? content->ReadSection(section, folder, relative) : 0;
+        more = result == 0 && section.NextSiblingElement();
+    }
+    ownedBefore = content ? content->GetOwnedUnitCount() : 0;
+    if (more)
+        result = !section.IsNamed("CRTrackArr") ? 3 : content ? content->ReadSection(section, folder, relative) : 0;
+    return result;
+}
+
+// The open project as a save would write it, printed before an open touches
+// anything: a file refused half way through its sections gives the open
+// project back from it. Empty when it cannot be written.
+std::string PrintOpenProject(const SZE_PROJECT_VIEW& view, const CVXWString& path)
+{
+    CZEProjectSaver saver(view);
+    saver.SetPath(path.IsEmpty() ? u"untitled.qvxp" : path.GetString(), 0);
+    if (!saver.OpenNew() || saver.WriteRootAttributes(nullptr) != CZEProjectSaver::STATE_ROOT ||
+        saver.WriteMediaSections() != CZEProjectSaver::STATE_MEDIA ||
+        saver.WriteTrackSection() != CZEProjectSaver::STATE_TRACKS)
+        return {};
+    return saver.GetText();
+}
+
+// Reads the printed project back into the emptied content (its paths stand
+// as they were printed); false when it does not read whole.
+bool ReadPrintedProject(CZEProjectContent* content, const std::string& text)
+{
+    CZEProjDoc doc;
+    if (text.empty() || !doc.LoadFromUtf8(text))
+        return false;
+    const std::unique_ptr<CZEProjElement> root = doc.GetRootElement();
+    std::unique_ptr<CZEProjElement> section = root ? root->FirstChildElement() : nullptr;
+    int ownedBefore = 0;
+    return !section || ReadSections(content, *section, CVXWString(), false, ownedBefore) == 0;
+}
+
+// The temporary files that saves killed half way left beside the project.
+void RemoveKilledSaves(const VXWChar* path)
+{
+    if (!path || !*path)
+        return;
+    const std::filesystem::path folder = std::filesystem::path(ZE_ToUtf8(path)).parent_path();
+    if (!folder.empty())
+        vx::RemoveStaleTempFiles(folder.string());
+}
+
+// A path a save cannot take for the file it names: name + "*" + extension.
+CVXWString MarkedPath(const VXWChar* path)
+{
+    CVXWString folder, name;
+    ZE_GetFolderOfPath(folder, path, true);
+    ZE_GetFileNameFromPath(name, path, false);
+    const QString suffix = ZE_ToQString(path).section(u'.', -1);
+    CVXWString marked = folder;
+    marked += name;
+    marked += u"*.";
+    marked += ZE_FromQString(suffix);
+    return marked;
+}
+
+} // namespace
+
 bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
 {
+    // The open project's backup stays until another project takes its place.
     if (!asRecovery)
-        StopBackup();
+        StopBackup(false);
+    // Reading a file makes its version the loaded one: a refused file gives
+    // the open project's back.
+    const SZE_VERSION_RANGE openVersion = ZE_GetVersionRecord(ZE_VERSION_LOADED_PROJECT);
+    auto refuseUntouched = [&] {
+        ZE_SetVersionRecord(ZE_VERSION_LOADED_PROJECT, openVersion);
+        if (m_state)
+            m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
+        if (!asRecovery)
+            RestartBackup(nullptr); // the open project goes on as it was
+        return false;
+    };
+    RemoveKilledSaves(path);
     CZEProjectLoader loader;
     if (!loader.Open(path)) {
         VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s cannot be read",
                    path ? ZE_ToUtf8(path).c_str() : "(none)");
         Show(ZE_TEXT_PROJECT_UNREADABLE);
-        if (!asRecovery)
-            RestartBackup(nullptr); // the open project goes on as it was
-        return false;
+        return refuseUntouched();
     }
     const bool relative = loader.IsRelative();
+    auto section = loader.FirstSection();
+    CZEProjectContent* content = ZE_GetProjectContent();
+    // What a refusal half way through the sections gives back (printed
+    // before the load starts: it is no save of the file being read).
+    const std::string openProject = section && content ? PrintOpenProject(view, m_path) : std::string();
     if (m_state)
         m_state->ChangeProcessFlags(ZE_PROCESS_LOADING, 0);
-    auto section = loader.FirstSection();
     if (section && !loader.CheckMedia(*section)) {
         if (showMissingMedia)
             showMissingMedia(loader.GetMissingItems());
-        if (m_state)
-            m_state->ChangeProcessFlags(0, ZE_PROCESS_LOADING);
-        if (!asRecovery)
-            RestartBackup(nullptr);
-        return false;
+        return refuseUntouched();
     }
 
-    CZEProjectContent* content = ZE_GetProjectContent();
     int width = 0, height = 0;
     double fps = 0;
     if (content)
         content->GetProfile(width, height, fps);
     CZEProjElement& root = *loader.GetRoot();
-    if (applyPaneRatios)
-        applyPaneRatios(float(root.GetDoubleAttribute("RatioX")), float(root.GetDoubleAttribute("RatioY")));
     int fileWidth = width, fileHeight = height;
     const double fileFps = root.GetAttribute("Fps") ? root.GetDoubleAttribute("Fps") : fps;
     loader.GetResolution(fileWidth, fileHeight);
@@ -247,31 +334,29 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
 
     int result = 0;
     int ownedBefore = 0;
+    bool restored = false;
+    CVXWString unread; // the media file a damaged media section names
     if (section) {
-        if (clearUndo)
-            clearUndo();
         if (content)
             content->Clear(true);
         if (m_state)
             m_state->ChangeProcessFlags(ZE_PROCESS_FROZEN, 0);
-        if (section->IsNamed("CRClipArr")) {
-            if (profileChange && content)
-                content->ChangeProfile(fileWidth, fileHeight, fileFps);
-            result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
-            bool more = result == 0 && section->NextSiblingElement();
-            if (more && section->IsNamed("CROwneUnitArr")) {
-                result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
-                more = result == 0 && section->NextSiblingElement();
+        if (section->IsNamed("CRClipArr") && profileChange && content)
+            content->ChangeProfile(fileWidth, fileHeight, fileFps);
+        result = ReadSections(content, *section, loader.GetFileFolder(), relative, ownedBefore);
+        if (result != 0 && result != 2 && content) {
+            unread = content->GetUnreadFile();
+            content->Clear(true);
+            if (profileChange)
+                content->ChangeProfile(width, height, fps);
+            // The open project was printed by this program: it reads as one
+            // of its own version.
+            ZE_ResetLoadedProjectVersion();
+            restored = ReadPrintedProject(content, openProject);
+            if (!restored) {
+                VXI_LogOut(EVX_LOG_ERROR, "CZEProjectFlows: the open project could not be given back");
+                content->Clear(false);
             }
-            ownedBefore = content ? content->GetOwnedUnitCount() : 0;
-            if (more) {
-                if (section->IsNamed("CRTrackArr"))
-                    result = content ? content->ReadSection(*section, loader.GetFileFolder(), relative) : 0;
-                else
-                    result = 3;
-            }
-        } else {
-            result = 3;
         }
         if (m_state)
             m_state->ChangeProcessFlags(0, ZE_PROCESS_FROZEN);
@@ -281,32 +366,34 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
 
     bool ok = false;
     if (result == 2) {
+        if (clearUndo)
+            clearUndo();
         if (requestClose)
             requestClose();
     } else if (result != 0) {
-        // A damaged section: an emptied project whose path a save cannot
-        // take for the damaged file.
-        if (content) {
-            content->Clear(false);
-            if (profileChange)
-                content->ChangeProfile(width, height, fps);
+        ZE_SetVersionRecord(ZE_VERSION_LOADED_PROJECT, openVersion);
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s is damaged (%d); the open project %s",
+                   ZE_ToUtf8(path).c_str(), result, restored ? "stays" : "was emptied");
+        if (!restored) {
+            // An emptied project: a save must not take the open one's file.
+            if (clearUndo)
+                clearUndo();
+            if (!m_path.IsEmpty())
+                SetProjectPath(MarkedPath(m_path.GetString()).GetString());
         }
-        CVXWString folder, name;
-        ZE_GetFolderOfPath(folder, path, true);
-        ZE_GetFileNameFromPath(name, path, false);
-        const QString suffix = ZE_ToQString(path).section(u'.', -1);
-        CVXWString marked = folder;
-        marked += name;
-        marked += u"*.";
-        marked += ZE_FromQString(suffix);
-        SetProjectPath(marked.GetString());
-        const CVXWString unread = content ? content->GetUnreadFile() : CVXWString();
         if (!unread.IsEmpty() && showMessageText)
             showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(ZE_TEXT_PROJECT_MEDIA_UNREADABLE))
                                                .replace(QStringLiteral("%s"), ZE_ToQString(unread))));
         else
             Show(ZE_TEXT_PROJECT_UNREADABLE);
     } else {
+        // The history of the project that was open goes with it.
+        if (clearUndo)
+            clearUndo();
+        if (applyPaneRatios)
+            applyPaneRatios(float(root.GetDoubleAttribute("RatioX")), float(root.GetDoubleAttribute("RatioY")));
+        if (!asRecovery)
+            StopBackup(true); // the project it backed up is gone
         SetProjectPath(path);
         // The project now has its own file and nothing unsaved.
         if (m_state)
@@ -330,20 +417,23 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         m_state->ChangeState(ZE_WORD_CONTENTS, 0x2, 0);
     }
     if (asRecovery) {
-        StopBackup();
+        StopBackup(true);
         if (m_state) {
             m_state->SetUntitled();
             m_state->SetModified();
         }
     } else {
-        RestartBackup(m_path.GetString());
+        RestartBackup(ok ? m_path.GetString() : nullptr);
     }
     return ok;
 }
 
 bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* mediaToCopy)
 {
-    StopBackup();
+    // The backup holds the edit until the saved file is in place: a save
+    // killed half way leaves it for the next start to offer.
+    StopBackup(false);
+    RemoveKilledSaves(path);
     if (m_state) {
         m_state->ChangeProcessFlags(ZE_PROCESS_SAVING, 0);
         m_state->ChangeState(ZE_WORD_DOCUMENT, ZE_DOC_SAVING, 0);
@@ -373,7 +463,9 @@ bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* 
         m_state->ChangeProcessFlags(0, ZE_PROCESS_SAVING);
         m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_SAVING);
     }
-    RestartBackup(path);
+    // Saved: the backup of what is now in the file goes with its old name.
+    // Not saved: it still holds the edit.
+    RestartBackup(ok ? path : nullptr);
     return ok;
 }
 

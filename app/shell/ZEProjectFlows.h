@@ -80,8 +80,10 @@ public:
     // file alone until it is enabled, so a crashed run's backup survives.
     void NewProject(const VXWChar* path, bool keep = false);
     // Opens the project file; false shows 6859 (or the missing-media list)
-    // and leaves the open project as it was, but for a damaged section;
-    // media whose content cannot be read are named instead (9662).
+    // and leaves the open project as it was, its undo history and backup
+    // too: a section refused half way through the read gives the open
+    // project back as it was printed before the read. Media whose content
+    // cannot be read are named instead (9662).
     bool LoadProject(const VXWChar* path) { return Load(path, false); }
     // Opens a backup chosen after an unclean end as a new project, untitled
     // and modified (the auto-backup stays stopped until the frame has it
@@ -133,7 +135,9 @@ private:
     bool m_bFavoritesKept = false; // a refused favourites file is kept as it is
     bool m_bUserStylesKept = false; // so is a refused user-style file
     bool Load(const VXWChar* path, bool asRecovery);
-    void StopBackup();
+    // Timer and saver stop; deleteFile: the backup file goes too (its
+    // project is replaced).
+    void StopBackup(bool deleteFile);
     void RestartBackup(const VXWChar* path);
     void Show(int textId)
     {

@@ -1,14 +1,21 @@
 #include "AtomicFile.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vx {
 
 namespace {
+
+constexpr std::string_view kTempMark = ".vxtmp-";
+
+std::mutex g_hookLock;
+std::function<void(const std::string&, const std::string&)> g_hook;
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -23,7 +30,43 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// The writer's process id a temporary name carries; 0 for another name.
+pid_t WriterOf(std::string_view name)
+{
+    if (!IsAtomicTempName(name))
+        return 0;
+    const size_t at = name.rfind(kTempMark) + kTempMark.size();
+    pid_t pid = 0;
+    for (size_t i = at; i < name.size() && name[i] != '-'; ++i)
+        pid = pid * 10 + (name[i] - '0');
+    return pid;
+}
+
+// The program a process runs, empty when it is gone or not readable.
+std::string ProgramOf(pid_t pid)
+{
+    std::error_code ec;
+    const auto target = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
+    return ec ? std::string() : target.string();
+}
+
 } // namespace
+
+bool IsAtomicTempName(std::string_view name)
+{
+    // ".<name>.vxtmp-<digits>-XXXXXX"
+    const size_t at = name.rfind(kTempMark);
+    if (name.size() < 2 || name[0] != '.' || at == std::string_view::npos || at < 2)
+        return false;
+    std::string_view rest = name.substr(at + kTempMark.size());
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != 6)
+        return false;
+    for (size_t i = 0; i < dash; ++i)
+        if (rest[i] < '0' || rest[i] > '9')
+            return false;
+    return true;
+}
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes)
 {
@@ -39,15 +82,29 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes)
             return false;
         ::chmod(folder.c_str(), 0700);
     }
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string temp = (folder / ("." + target.filename().string() + std::string(kTempMark) +
+                                  std::to_string(::getpid()) + "-XXXXXX"))
+                           .string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
-    // mkstemp makes the file 0600; settings and projects keep that.
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    // mkstemp makes the file 0600, which new settings and projects keep; a
+    // file that is replaced keeps its own bits (a shared 0644 project stays
+    // readable to the others).
+    struct stat old {};
+    bool ok = ::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode) || ::fchmod(fd, old.st_mode & 07777) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok)
+    if (ok) {
+        std::function<void(const std::string&, const std::string&)> hook;
+        {
+            std::lock_guard lock(g_hookLock);
+            hook = g_hook;
+        }
+        if (hook)
+            hook(temp, path);
         ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    }
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
@@ -59,6 +116,35 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes)
         ::close(dir);
     }
     return true;
+}
+
+int RemoveStaleTempFiles(const std::string& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string self = ProgramOf(::getpid());
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const pid_t writer = WriterOf(name);
+        if (writer <= 0 || writer == ::getpid())
+            continue;
+        // A writer that still runs this program owns its file; a process of
+        // that number running something else came after it.
+        const bool running = ::kill(writer, 0) == 0 || errno == EPERM;
+        if (running && (self.empty() || ProgramOf(writer) == self))
+            continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone))
+            ++removed;
+    }
+    return removed;
+}
+
+void SetAtomicWriteHookForTests(std::function<void(const std::string& temp, const std::string& path)> hook)
+{
+    std::lock_guard lock(g_hookLock);
+    g_hook = std::move(hook);
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -174,6 +175,16 @@ public:
     WriteLock() : m_guard(Mutex())
     {
         const std::string folder = RegistryFolder();
+        // Key files a writer killed half way left as temporary files go at
+        // the first write of a run.
+        static std::once_flag swept;
+        std::call_once(swept, [&folder] {
+            std::error_code ec;
+            vx::RemoveStaleTempFiles(folder);
+            for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+                if (it->is_directory(ec))
+                    vx::RemoveStaleTempFiles(it->path().string());
+        });
         const std::string path = folder + "/.lock";
         m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_fd < 0) {

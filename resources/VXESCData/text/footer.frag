@@ -31,16 +31,21 @@ vec4 FUNCNAME(vec2 tc)
 	if (alpha <= 0.0 || abs(s.scale.x) < 1e-6 || abs(s.scale.y) < 1e-6)
 		return under;
 
-	// Back from the output to the bitmap: undo the move, the turn (in square
-	// units, so it keeps the picture's shape) and the scale.
+	vec2 extent = VXPFIX_BoxExtent();
+	if (extent.x <= 0.0 || extent.y <= 0.0)
+		return under;
+
+	// Back from the output (top down) to the bitmap: undo the move, the turn
+	// (in square units, so it keeps the picture's shape) and the scale, then
+	// find the place in the box.
 	vec2 res = VXPFIX_u_resolution;
-	vec2 aspect = res.x > 0.0 && res.y > 0.0 ? vec2(res.x / res.y, 1.0) : vec2(1.0);
+	vec2 aspect = vec2(res.x / res.y, 1.0);
 	vec2 centre = vec2(VXPFIX_u_end_pos_x, VXPFIX_u_end_pos_y);
-	vec2 d = (tc - centre - s.offset) * aspect;
+	vec2 d = (vec2(tc.x, 1.0 - tc.y) - centre - s.offset) * aspect;
 	float c = cos(s.angle);
 	float n = sin(s.angle);
 	d = vec2(c * d.x + n * d.y, c * d.y - n * d.x) / aspect;
-	vec2 q = centre + d / s.scale;
+	vec2 q = d / (s.scale * extent) + 0.5;
 	if (any(lessThan(q, max(s.reveal.xy, vec2(0.0)))) || any(greaterThan(q, min(s.reveal.zw, vec2(1.0)))))
 		return under;
 

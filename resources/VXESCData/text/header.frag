@@ -1,9 +1,13 @@
 // Text and picture motion (one chain node): the object's bitmap VXPFIX_Tex,
-// covering the whole output, drawn over the node's input with an enter and an
-// exit animation. The enter source defines VXPFIX_Enter and the exit source
+// a box of the output centred on its resting centre ("u_end_pos_x",
+// "u_end_pos_y"), drawn over the node's input with an enter and an exit
+// animation. The enter source defines VXPFIX_Enter and the exit source
 // VXPFIX_Out, both from the primitives below; text/footer.frag puts them
-// together. MOTION_EFFECT (picture motion) adds "u_opacity" and "u_out".
-// Coordinates are output texture coordinates, y down the picture.
+// together. MOTION_EFFECT (picture motion) adds "u_opacity" and "u_out" (the
+// picture's scaled size in output pixels); a text's box is its bitmap's size.
+// Positions are fractions of the output, y down the picture (the chain's own
+// coordinates run up it: the footer turns them over); the bitmap's rows are
+// stored top row first.
 
 // Where the object is drawn: moved by offset, scaled by scale and turned by
 // angle (radians, clockwise) around its resting centre; faded by alpha; only
@@ -32,6 +36,20 @@ float VXPFIX_BounceOut(float x)
 	if (x < 0.90909094)
 		return 7.5625 * (x - 0.8181818) * (x - 0.8181818) + 0.9375;
 	return 7.5625 * (x - 0.95454544) * (x - 0.95454544) + 0.984375;
+}
+
+// The object's box at rest in output fractions: the picture's scaled size,
+// or the text bitmap's own size; none without a size.
+vec2 VXPFIX_BoxExtent()
+{
+	vec2 res = VXPFIX_u_resolution;
+	if (res.x <= 0.0 || res.y <= 0.0)
+		return vec2(0.0);
+#ifdef MOTION_EFFECT
+	return VXPFIX_u_out / res;
+#else
+	return vec2(textureSize(VXPFIX_Tex, 0)) / res;
+#endif
 }
 
 // The easing curves by id: 1-30 sine, quad, cubic, quart, quint, expo, circ,
@@ -156,7 +174,8 @@ void VXPFIX_Flip(bool vertical, float q, inout VXPFIX_State s)
 }
 
 // Hides the part of the bitmap beyond the edge d (Direction's order, sides
-// only) that a wipe has not reached yet.
+// only) that a wipe has not reached yet. The reveal box is in the bitmap's
+// own fractions.
 void VXPFIX_Wipe(int d, float q, inout VXPFIX_State s)
 {
 	if (d == 0)
@@ -172,9 +191,8 @@ void VXPFIX_Wipe(int d, float q, inout VXPFIX_State s)
 // Reveals from the resting centre outwards.
 void VXPFIX_Iris(float q, inout VXPFIX_State s)
 {
-	vec2 centre = vec2(VXPFIX_u_end_pos_x, VXPFIX_u_end_pos_y);
-	vec2 extent = vec2(max(centre.x, 1.0 - centre.x), max(centre.y, 1.0 - centre.y)) * (1.0 - q);
-	s.reveal = vec4(max(s.reveal.xy, centre - extent), min(s.reveal.zw, centre + extent));
+	vec2 extent = vec2(0.5 * (1.0 - q));
+	s.reveal = vec4(max(s.reveal.xy, vec2(0.5) - extent), min(s.reveal.zw, vec2(0.5) + extent));
 }
 
 void VXPFIX_Wave(float q, inout VXPFIX_State s)

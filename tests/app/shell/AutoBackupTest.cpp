@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "AtomicFile.h"
 #include "LogFile.h"
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
@@ -23,6 +24,8 @@
 #include "ZEAppState.h"
 #include "ZEAutoBackup.h"
 #include "ZEPaths.h"
+#include "ZEProjectFiles.h"
+#include "ZEProjectFlows.h"
 #include "ZEQtText.h"
 #include "ui/testkit/Clock.h"
 #include "ui/testkit/SpyParent.h"
@@ -302,4 +305,72 @@ TEST(BackupProjectCheck, OnlyProjectDocumentsPass)
     EXPECT_TRUE(out.IsEmpty());
     EXPECT_EQ(flag, 1);
     EXPECT_FALSE(ZE_CheckBackupProject(u"/nowhere/x.bqvxp", out, flag));
+}
+
+namespace {
+
+// What a kill does to a save: nothing after the moment it strikes runs.
+struct Killed {};
+
+} // namespace
+
+// A save killed after the new file is written but before it is renamed over
+// the project leaves the old project file and the backup that holds the
+// edit; the next start offers that backup, the edit in it.
+TEST_F(AutoBackup, ASaveKilledBeforeItsRenameLeavesTheEditInTheOfferedBackup)
+{
+    CZEProjectFlows flows(&m_state, &m_settings, m_backup.get());
+    auto W = [](const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); };
+    const std::string project = m_home.m_dir.File("projects/Film.qvxp");
+    fs::create_directories(fs::path(project).parent_path());
+    flows.NewProject(W(project).GetString());
+    m_content.media = {u"/media/saved.mp4"};
+    ASSERT_TRUE(flows.SaveProject(W(project).GetString()));
+    const std::string saved = ReadAll(project);
+    m_content.media.push_back(u"/media/the edit.mp4");
+    m_state.SetModified();
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    ASSERT_NE(ReadAll(BackupFile()).find("the edit.mp4"), std::string::npos);
+
+    vx::SetAtomicWriteHookForTests([](const std::string&, const std::string& path) {
+        if (path.size() > 5 && path.compare(path.size() - 5, 5, ".qvxp") == 0)
+            throw Killed{};
+    });
+    EXPECT_THROW(flows.SaveProject(W(project).GetString()), Killed);
+    vx::SetAtomicWriteHookForTests(nullptr);
+    EXPECT_EQ(ReadAll(project), saved) << "the project file is the old one";
+
+    // The next start: a new run's backup lists what the killed one left.
+    const fs::path backup = BackupFile();
+    m_backup.reset();
+    m_backup = std::make_unique<CZEAutoBackup>(&m_settings, &m_state);
+    CVXArray<CVXWString> offered;
+    ASSERT_TRUE(ZE_ListBackupFiles(m_backup->GetBackupName().GetString(), offered));
+    ASSERT_EQ(offered.GetCount(), 1);
+    EXPECT_EQ(fs::path(ZE_ToUtf8(offered[0])), backup);
+    EXPECT_NE(ReadAll(backup).find("the edit.mp4"), std::string::npos);
+    // The killed save's temporary file is this process's, so it stays until
+    // a start of another process; its name tells what it is.
+    for (const auto& entry : fs::directory_iterator(fs::path(project).parent_path()))
+        if (entry.path().filename() != "Film.qvxp")
+            EXPECT_TRUE(vx::IsAtomicTempName(entry.path().filename().string())) << entry.path();
+}
+
+// A backup carries the pane ratios the layout has when it is written, so a
+// restored project gets its panes back.
+TEST_F(AutoBackup, ABackupKeepsThePaneRatios)
+{
+    SZE_PROJECT_VIEW view{0.25f, 0.5f};
+    m_backup->viewSource = [&view] { return view; };
+    StartProject(u"Ratios");
+    m_state.SetModified();
+    Fire(240000);
+    std::string text = ReadAll(BackupFile());
+    EXPECT_NE(text.find("RatioX=\"0.25\" RatioY=\"0.5\""), std::string::npos) << text;
+    view = {0.75f, 0.125f};
+    m_content.media = {u"/media/more.mp4"};
+    Fire(240000);
+    text = ReadAll(BackupFile());
+    EXPECT_NE(text.find("RatioX=\"0.75\" RatioY=\"0.125\""), std::string::npos) << text;
 }

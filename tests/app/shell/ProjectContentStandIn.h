@@ -1,7 +1,9 @@
 // The clip plant's side of a project file for the shell's tests: a media bin
 // "CRClipArr" of "CRClip" "Path" entries and an empty track section, with
 // hooks to block or fail a write; a clip's "Unrestored" text is reported as
-// an item the load could not restore; a refused read can blame a file; the
+// an item the load could not restore; a section's "Refuse" answers in place
+// of readAnswer (a damaged section of one file); a refused read can blame a
+// file; the
 // track section's read can add owned units, as an old project's tracks do,
 // and those at the head can be deleted.
 // Registered while it lives.
@@ -53,7 +55,7 @@ public:
             if (!lost.IsEmpty() && clip->GetOwner())
                 clip->GetOwner()->AddMissingItem(lost.GetString());
         }
-        return readAnswer;
+        return section.GetAttribute("Refuse") ? section.GetIntAttribute("Refuse") : readAnswer;
     }
     CVXWString GetUnreadFile() const override { return unreadFile; }
     int GetOwnedUnitCount() const override { return ownedUnits; }

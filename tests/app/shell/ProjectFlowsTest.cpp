@@ -270,35 +270,89 @@ TEST_F(ProjectFlows, UnreadableFilesShow6859AndTheProjectStays)
     ExpectUnchanged("truncated");
 }
 
-TEST_F(ProjectFlows, DamagedSectionsEmptyTheProjectAndMarkItsPath)
+// A file refused half way through its sections gives back the open project
+// as it was (the same file a save writes), with its path, its undo history
+// and the version its sections were read as.
+TEST_F(ProjectFlows, ADamagedSectionGivesTheOpenProjectBack)
 {
-    const std::string path = Write("Damaged.qvxp", Project("<CRClipArr/><Unknown/>"));
-    EXPECT_FALSE(m_flows.LoadProject(W(path).GetString()));
-    EXPECT_EQ(m_shown, std::vector<int>{6859});
-    EXPECT_EQ(U(m_flows.GetProjectPath()), m_dir.File("Damaged*.qvxp")) << "a save cannot overwrite the damaged file";
-    EXPECT_EQ(m_content.clears, 2);
+    int undoCleared = 0;
+    m_flows.clearUndo = [&] { ++undoCleared; };
+    const std::string open = Write("Open.qvxp", Project("<CRClipArr Count=\"1\"><CRClip Path=\"" + m_media +
+                                                        "\"/></CRClipArr><CRTrackArr/>",
+                                                        "1, 0, 0, 2"));
+    ASSERT_TRUE(m_flows.LoadProject(W(open).GetString()));
+    m_state.SetModified();
+    const std::string saved = m_dir.File("saved.qvxp");
+    ASSERT_TRUE(m_flows.SaveProject(W(saved).GetString()));
+    const SZE_VERSION_RANGE openVersion = ZE_GetVersionRecord(ZE_VERSION_LOADED_PROJECT);
+    const std::string before = ReadAll(saved);
+    m_state.SetModified();
 
-    // A read that blames one file names it in its own message.
     CZEUIResources resources;
     ASSERT_TRUE(resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
     std::vector<std::string> texts;
     m_flows.showMessageText = [&](const CVXWString& text) { texts.push_back(U(text)); };
-    m_content.readAnswer = 3;
-    m_content.unreadFile = W("/media/a broken clip.mp4");
-    m_shown.clear();
-    EXPECT_FALSE(m_flows.LoadProject(W(Write("Broken.qvxp", Project("<CRClipArr/>"))).GetString()));
-    EXPECT_TRUE(m_shown.empty());
-    std::string expected = U(ZE_GetResText(9662));
-    expected.replace(expected.find("%s"), 2, "/media/a broken clip.mp4");
-    EXPECT_EQ(texts, std::vector<std::string>{expected});
-    EXPECT_EQ(U(m_flows.GetProjectPath()), m_dir.File("Broken*.qvxp"));
+    const std::string clip = "<CRClip Path=\"" + m_media + "\"/>";
+    const struct {
+        const char* what;
+        std::string sections;
+        CVXWString blamed;
+    } cases[] = {
+        {"a section out of place", "<CRClipArr/><Unknown/>", {}},
+        {"no media list first", "<CRTrackArr/>", {}},
+        {"a refused media list", "<CRClipArr Refuse=\"3\">" + clip + "</CRClipArr>", {}},
+        {"a refused owned-unit list", "<CRClipArr>" + clip + "</CRClipArr><CROwneUnitArr Refuse=\"4\"/>", {}},
+        {"a refused track section", "<CRClipArr>" + clip + clip + "</CRClipArr><CRTrackArr Refuse=\"3\"/>", {}},
+        {"media whose content cannot be read", "<CRClipArr Refuse=\"3\">" + clip + "</CRClipArr>",
+         W("/media/a broken clip.mp4")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_shown.clear();
+        texts.clear();
+        undoCleared = 0;
+        m_content.unreadFile = c.blamed;
+        const std::string damaged = Write("Damaged.qvxp", Project(c.sections, "1, 0, 0, 3"));
+        EXPECT_FALSE(m_flows.LoadProject(W(damaged).GetString()));
+        if (c.blamed.IsEmpty()) {
+            EXPECT_EQ(m_shown, std::vector<int>{6859});
+        } else {
+            std::string expected = U(ZE_GetResText(9662));
+            expected.replace(expected.find("%s"), 2, U(c.blamed));
+            EXPECT_EQ(texts, std::vector<std::string>{expected});
+        }
+        EXPECT_EQ(U(m_flows.GetProjectPath()), saved);
+        EXPECT_EQ(undoCleared, 0) << "the open project's history stays";
+        EXPECT_TRUE(m_state.GetDocumentWord() & ZE_DOC_MODIFIED) << "its edit is still unsaved";
+        EXPECT_EQ(ZE_GetVersionRecord(ZE_VERSION_LOADED_PROJECT).upperText, openVersion.upperText);
+        EXPECT_FALSE(m_state.GetProcessFlags() & (ZE_PROCESS_LOADING | ZE_PROCESS_FROZEN));
+        const std::string again = m_dir.File("again.qvxp");
+        ASSERT_TRUE(m_flows.SaveProject(W(again).GetString()));
+        EXPECT_EQ(ReadAll(again), before);
+        m_flows.SetProjectPath(W(saved).GetString());
+        m_state.SetModified();
+    }
     m_content.unreadFile = CVXWString();
 
-    m_content.readAnswer = 2;
+    // A track reader that asks the program to close.
     m_shown.clear();
-    EXPECT_FALSE(m_flows.LoadProject(W(Write("Close.qvxp", Project("<CRClipArr/>"))).GetString()));
+    EXPECT_FALSE(m_flows.LoadProject(W(Write("Close.qvxp", Project("<CRClipArr Refuse=\"2\"/>"))).GetString()));
     EXPECT_EQ(m_closeRequests, 1);
     EXPECT_TRUE(m_shown.empty());
+}
+
+// When even the open project does not read back, what is left is emptied and
+// its path marked, so a save cannot write the emptied project over its file.
+TEST_F(ProjectFlows, AnOpenProjectThatDoesNotReadBackIsEmptiedAndItsPathMarked)
+{
+    int undoCleared = 0;
+    m_flows.clearUndo = [&] { ++undoCleared; };
+    m_flows.SetProjectPath(W(m_dir.File("Open.qvxp")).GetString());
+    m_content.readAnswer = 3; // every read is refused
+    EXPECT_FALSE(m_flows.LoadProject(W(Write("Damaged.qvxp", Project("<CRClipArr/>"))).GetString()));
+    EXPECT_EQ(m_shown, std::vector<int>{6859});
+    EXPECT_EQ(U(m_flows.GetProjectPath()), m_dir.File("Open*.qvxp"));
+    EXPECT_EQ(undoCleared, 1);
 }
 
 // The undo history goes exactly when the open project's contents go.
@@ -314,7 +368,7 @@ TEST_F(ProjectFlows, TheUndoHistoryIsClearedWithTheContents)
         {"new project", [&] { m_flows.NewProject(nullptr); }, 1},
         {"unreadable file", [&] { m_flows.LoadProject(W(Write("bad.qvxp", "<CBRANWEKP/>")).GetString()); }, 0},
         {"missing file", [&] { m_flows.LoadProject(u"/nowhere/x.qvxp"); }, 0},
-        {"damaged section", [&] { m_flows.LoadProject(W(Write("D.qvxp", Project("<CRClipArr/><Unknown/>"))).GetString()); }, 1},
+        {"damaged section", [&] { m_flows.LoadProject(W(Write("D.qvxp", Project("<CRClipArr/><Unknown/>"))).GetString()); }, 0},
         {"good file", [&] { m_flows.LoadProject(W(Write("G.qvxp", Project("<CRClipArr/>"))).GetString()); }, 1},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,11 @@
 // The registry stand-in against real files in a private config folder.
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -231,4 +236,60 @@ TEST(AtomicFileTest, ReplacesWholeAndLeavesNoTemporaryFile)
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.Path()))
         ++entries;
     EXPECT_EQ(entries, 2);
+}
+
+// A writer killed between its write and its rename leaves its temporary file
+// under a name the next start knows: removed once its writer is gone, kept
+// while a writer of this program still runs (this process).
+TEST(AtomicFileTest, AKilledWritersTemporaryFileGoesAtTheNextStart)
+{
+    TempDir dir;
+    const std::string path = dir.File("Option.dat");
+    ASSERT_TRUE(vx::WriteFileAtomic(path, "old"));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        vx::SetAtomicWriteHookForTests([](const std::string&, const std::string&) { _exit(0); });
+        vx::WriteFileAtomic(path, std::string(65536, 'n'));
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer stopped before its rename";
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        if (e.path().filename() != "Option.dat")
+            left.push_back(e.path().filename().string());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(vx::IsAtomicTempName(left[0])) << left[0];
+    std::ifstream in(path);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old");
+
+    // A running writer's file and files of other names stay.
+    const std::string mine = dir.File(".Option.dat.vxtmp-" + std::to_string(getpid()) + "-a1b2c3");
+    const std::string other = dir.File(".Option.dat.Zx81Qa");
+    std::ofstream(mine) << "x";
+    std::ofstream(other) << "x";
+    for (const char* name : {".Option.dat.vxtmp--abcdef", ".Option.dat.vxtmp-12-abc", "Option.dat"})
+        EXPECT_FALSE(vx::IsAtomicTempName(name)) << name;
+    EXPECT_EQ(vx::RemoveStaleTempFiles(dir.Path().string()), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / left[0]));
+    EXPECT_TRUE(std::filesystem::exists(mine));
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+// A replaced file keeps its permission bits; a new one is the owner's only.
+TEST(AtomicFileTest, AReplacedFileKeepsItsPermissionBits)
+{
+    TempDir dir;
+    const std::string shared = dir.File("shared.qvxp"), fresh = dir.File("fresh.qvxp");
+    ASSERT_TRUE(vx::WriteFileAtomic(shared, "old"));
+    ASSERT_EQ(chmod(shared.c_str(), 0644), 0);
+    ASSERT_TRUE(vx::WriteFileAtomic(shared, "new"));
+    ASSERT_TRUE(vx::WriteFileAtomic(fresh, "new"));
+    struct stat info {};
+    ASSERT_EQ(stat(shared.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    ASSERT_EQ(stat(fresh.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }

@@ -167,8 +167,9 @@ protected:
         return Link(GeneratedProgram(*ShaderLib(), TextUniforms(motion), Node(enter, out, motion)));
     }
 
-    // A blue input on unit 0 and an opaque red bitmap on unit 1; one second
-    // in, one second out of five, centred, fades off; at iTime now.
+    // A blue input on unit 0 and an opaque red bitmap of the output's size on
+    // unit 1; one second in, one second out of five, centred, fades off; at
+    // iTime now.
     void SetUp() override
     {
         ShaderSourceTest::SetUp();
@@ -190,8 +191,11 @@ protected:
         glUniform1f(At(program, "vID0_u_duration"), kDuration);
         glUniform1f(At(program, "vID0_iTime"), now);
         glUniform2f(At(program, "vID0_u_resolution"), kSize, kSize);
-        if (motion)
+        // The picture's scaled size covers the output, as the text bitmap's does.
+        if (motion) {
             glUniform1i(At(program, "vID0_u_opacity"), 100);
+            glUniform2f(At(program, "vID0_u_out"), kSize, kSize);
+        }
     }
     // Whether every pixel shows the bitmap (red) or every one the input (blue).
     static bool All(const std::vector<uint8_t>& pixels, uint8_t red, uint8_t blue)

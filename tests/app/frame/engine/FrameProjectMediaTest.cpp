@@ -115,7 +115,7 @@ TEST_F(FrameProjectMedia, ASavedProjectOpensInAFreshFrameWithItsClips)
 // The same project as a person writes or moves it by hand. Whatever is wrong,
 // the open either brings back both clips or says so: media not found are
 // listed and the open project stays; media that cannot be read refuse the
-// file as damaged, naming the media file, and a save cannot take its name;
+// file as damaged, naming the media file, and the open project stays too;
 // so does a file whose track or media list would lose media when read (a
 // media list without its count, a track clip naming media the list lacks).
 TEST_F(FrameProjectMedia, AHandMadeProjectOpensWholeOrSaysWhy)
@@ -217,9 +217,8 @@ TEST_F(FrameProjectMedia, AHandMadeProjectOpensWholeOrSaysWhy)
             else
                 EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()),
                           replaced(ZE_ToUtf8(ZE_GetResText(9662)), "%s", other + "/" + c.named));
-            EXPECT_NE(ProjectPath(), path) << "a save cannot overwrite the file";
-            EXPECT_NE(ProjectPath().find('*'), std::string::npos);
-            EXPECT_TRUE(Items().empty()) << "no half-read project";
+            EXPECT_EQ(ProjectPath(), before) << "the open project stays";
+            EXPECT_EQ(Items(), shown) << "no half-read project";
             break;
         }
     }

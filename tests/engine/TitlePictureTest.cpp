@@ -1,0 +1,249 @@
+// Titles through the engine: the text unit's own picture (drawn by the raster
+// module, handed to the GL text filter beside the frame) comes out upright,
+// at the size it was drawn and where the unit placed it, in a frame at the
+// export's size and at the player's, and in an exported file over the clip
+// below. The GL chain's coordinates run up the picture while the picture's
+// rows and the unit's positions run down it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "EffectTestMedia.h"
+#include "EffectTestSupport.h"
+#include "ExportTestSupport.h"
+#include "GuiApp.h"
+#include "VXFrame.h"
+#include "VXIFObjUnit.h"
+#include "VXIFObject.h"
+#include "VXLogBrush.h"
+#include "VXLogFont.h"
+#include "VXMIDefs.h"
+
+namespace vxtest {
+namespace {
+
+// The unit's picture as the raster module drew it: premultiplied BGRA rows,
+// top row first, and its top-left corner in output fractions.
+struct UnitPicture {
+    Picture bgra;
+    int width = 0;
+    int height = 0;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// How far a picture is from the unit picture placed at its position: the
+// sum of the differences of its coverage (alpha, or with an opaque
+// background the distance from the background's colour towards the unit's,
+// in the channel where the two differ most) inside the unit picture's box,
+// over the sum of the unit picture's alpha (its ink). Upside down, stretched,
+// in blocks or elsewhere it is near 1 or above.
+double Misplaced(const Picture& rgba, int width, int height, const UnitPicture& unit, const uint8_t* background)
+{
+    const int left = int(std::lround(unit.x * width));
+    const int top = int(std::lround(unit.y * height));
+    double ink = 0.0;
+    double wrong = 0.0;
+    for (int v = 0; v < unit.height; ++v) {
+        for (int u = 0; u < unit.width; ++u) {
+            const uint8_t* bgra = &unit.bgra[(size_t(v) * unit.width + u) * 4];
+            ink += bgra[3];
+            const int x = left + u;
+            const int y = top + v;
+            if (x < 0 || y < 0 || x >= width || y >= height)
+                continue;
+            const uint8_t* got = &rgba[(size_t(y) * width + x) * 4];
+            double coverage = got[3];
+            if (background) {
+                // The unit's colour is white: the channel furthest from it.
+                int c = 0;
+                for (int k = 1; k < 3; ++k)
+                    c = background[k] < background[c] ? k : c;
+                coverage = 255.0 * (got[c] - background[c]) / (255.0 - background[c]);
+            }
+            wrong += std::abs(coverage - bgra[3]);
+        }
+    }
+    return ink > 0.0 ? wrong / ink : 1e9;
+}
+
+// The largest difference of colour between a picture and the unit picture
+// placed at its position, where the unit picture covers fully.
+int ColourWhereCovered(const Picture& rgba, int width, int height, const UnitPicture& unit)
+{
+    const int left = int(std::lround(unit.x * width));
+    const int top = int(std::lround(unit.y * height));
+    int largest = 0;
+    for (int v = 0; v < unit.height; ++v)
+        for (int u = 0; u < unit.width; ++u) {
+            const uint8_t* bgra = &unit.bgra[(size_t(v) * unit.width + u) * 4];
+            const int x = left + u;
+            const int y = top + v;
+            if (bgra[3] < 255 || x < 0 || y < 0 || x >= width || y >= height)
+                continue;
+            const uint8_t* got = &rgba[(size_t(y) * width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                largest = std::max(largest, std::abs(int(got[c]) - int(bgra[2 - c])));
+        }
+    return largest;
+}
+
+// The alpha of an RGBA picture outside the unit picture's box, over that
+// picture's ink: a title drawn more than once or stretched leaves some.
+double InkOutside(const Picture& rgba, int width, int height, const UnitPicture& unit)
+{
+    const int left = int(std::lround(unit.x * width));
+    const int top = int(std::lround(unit.y * height));
+    double ink = 0.0;
+    for (size_t i = 3; i < unit.bgra.size(); i += 4)
+        ink += unit.bgra[i];
+    double outside = 0.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x < left - 1 || y < top - 1 || x > left + unit.width || y > top + unit.height)
+                outside += rgba[(size_t(y) * width + x) * 4 + 3];
+    return ink > 0.0 ? outside / ink : 1e9;
+}
+
+class TitlePictureTest : public EffectEngineTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The text layout measures with Qt's fonts.
+        EnsureGuiApp();
+        EffectEngineTest::SetUpTestSuite();
+    }
+
+    // A title clip reading "Title" in white at the grid cell posType (1-9,
+    // rows from the top), as the Text tab makes one.
+    Handle Title(int posType)
+    {
+        Handle clip(m_if->CreateUnitClip(EVX_OBJ_TEXT, 0, nullptr, 0, -1));
+        CVXIFObjUnit* unit = clip ? m_if->GetClipObjUnit(clip.get(), 0, 0) : nullptr;
+        auto* text = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature) : nullptr;
+        EXPECT_NE(text, nullptr);
+        if (!text)
+            return Handle();
+        EXPECT_EQ(text->InputString(u"Title", -1), 5);
+        const CVXIdxRange all{0, 5};
+        text->SetCurSel(&all);
+        CVXLogFont font(u"DejaVu Sans", 0, 120);
+        text->SetCurCUnitObject(EVX_GPOBJ_CUNIT_FONT, &font);
+        CVXLogSolidBrush white(0xFFFFFFFF);
+        text->SetCurCUnitObject(EVX_GPOBJ_CUNIT_BRUSH, &white);
+        EXPECT_EQ(unit->SetValue(504, &posType, 0), 1);
+        unit->UpdateData();
+        m_if->ReleaseObjUnit(&unit);
+        return clip;
+    }
+
+    // The clip's frame at position rendered by the engine at the preview
+    // profile's size (RGBA, straight alpha) and the unit's own picture of it.
+    static Picture Render(CVXInterface* engine, const Handle& clip, int position, UnitPicture& unit)
+    {
+        Handle frame(engine->GetClipFrame(clip.get(), position));
+        SVX_IMGDATA image;
+        if (!frame || !engine->RenderFrameImage(frame.get(), 0, EVX_FRAME_FORMAT_RGBA, &image) || !image.pixels)
+            return {};
+        mlt_frame handle = static_cast<CVXFrame*>(frame.get()->GetObject(EVX_IFOBJ_FRAME))->GetFrameHandle();
+        mlt_properties properties = MLT_FRAME_PROPERTIES(handle);
+        int bytes = 0;
+        const auto* drawn = static_cast<const uint8_t*>(mlt_properties_get_data(properties, "DREND.TextImg", &bytes));
+        unit.width = mlt_properties_get_int(properties, "DREND.TextImg.cx");
+        unit.height = mlt_properties_get_int(properties, "DREND.TextImg.cy");
+        unit.x = mlt_properties_get_double(properties, "pos_x");
+        unit.y = mlt_properties_get_double(properties, "pos_y");
+        if (drawn && bytes >= unit.width * unit.height * 4)
+            unit.bgra.assign(drawn, drawn + size_t(unit.width) * unit.height * 4);
+        const int width = std::abs(image.width);
+        const int height = std::abs(image.height);
+        return Picture(image.pixels, image.pixels + size_t(width) * height * 4);
+    }
+
+    // Past the title's one-second fade in and before its fade out.
+    static constexpr int kSteady = 30;
+};
+
+// Upright, unscaled and where the unit put it, at the export's full size and
+// at the player's preview size (576 x 324, a title a third as big): upside down,
+// stretched over the frame or in blocks it differs by most of its ink.
+TEST_F(TitlePictureTest, ATitleIsTheUnitsOwnPictureInPlace)
+{
+    struct Case {
+        int width, height;
+        int posType;
+        bool right, bottom; // the grid cell's side
+    };
+    const Case cases[] = {
+        {1920, 1080, 3, true, false}, // top right
+        {1920, 1080, 7, false, true}, // bottom left
+        {576, 324, 3, true, false},
+        {576, 324, 7, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", cell " + std::to_string(c.posType));
+        PreviewSize size(c.width, c.height);
+        Handle title = Title(c.posType);
+        ASSERT_TRUE(title);
+        UnitPicture unit;
+        const Picture picture = Render(m_if, title, kSteady, unit);
+        ASSERT_EQ(picture.size(), size_t(c.width) * c.height * 4);
+        ASSERT_FALSE(unit.bgra.empty());
+        // The unit laid the title out for this output (its page is 1920 x
+        // 1080 fitted into it) in the cell it was given.
+        EXPECT_GT(unit.height, c.height / 20);
+        EXPECT_LT(unit.height, c.height / 3);
+        const double centreX = unit.x + unit.width / 2.0 / c.width;
+        const double centreY = unit.y + unit.height / 2.0 / c.height;
+        EXPECT_EQ(centreX > 0.5, c.right) << centreX;
+        EXPECT_EQ(centreY > 0.5, c.bottom) << centreY;
+        // Sampled at its own texels: its coverage within 1 % of its ink
+        // (one level of rounding), its colour within two levels where it
+        // covers fully, nothing drawn outside its box.
+        EXPECT_LT(Misplaced(picture, c.width, c.height, unit, nullptr), 0.01);
+        EXPECT_LE(ColourWhereCovered(picture, c.width, c.height, unit), 2);
+        EXPECT_LT(InkOutside(picture, c.width, c.height, unit), 0.01);
+    }
+}
+
+// The title on V2 over a clip on V1 in an exported file: the file's frame is
+// the clip's colour with the unit's picture over it in place, within what
+// H.264 at constant quality 30 changes.
+TEST_F(TitlePictureTest, AnExportedTitleIsTheUnitsPictureOverTheClip)
+{
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 360;
+    PreviewSize size(kWidth, kHeight);
+    Handle lower = VideoTrack();
+    Handle upper = VideoTrack();
+    Handle clip(m_if->CreateClip(EffectMedia::Solid("navy").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    Handle title = Title(3);
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(title);
+    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    UnitPicture unit;
+    ASSERT_FALSE(Render(m_if, title, kSteady, unit).empty());
+    ASSERT_FALSE(unit.bgra.empty());
+
+    const std::string file = m_exports.File("title.mp4");
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport(1, kWidth, kHeight);
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
+    m_if->StopExport();
+    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
+    const uint8_t navy[3] = {0, 0, 128};
+    // Within a fifth of its ink: the encoder blurs the glyphs' edges and
+    // moves the flat colour by a few levels.
+    EXPECT_LT(Misplaced(exported, kWidth, kHeight, unit, navy), 0.2);
+    while (Tractor() && Tractor()->GetCount() > 1)
+        m_if->RemoveTrack(0);
+}
+
+} // namespace
+} // namespace vxtest
