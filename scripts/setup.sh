@@ -9,7 +9,7 @@ PACKAGES=(
   libjsoncpp-dev python3-glad zlib1g-dev libavcodec-dev libavutil-dev libavformat-dev libswscale-dev ffmpeg
   libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev fonts-dejavu-core
-  fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev
+  fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev openbox
   # Open Folder and Play after an export; the checks of the desktop files.
   xdg-utils desktop-file-utils appstream shared-mime-info
 )

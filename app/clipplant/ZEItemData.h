@@ -67,6 +67,8 @@ class CZEBackupFileData : public CZEItemData {
 public:
     using CZEItemData::CZEItemData;
     int64_t m_nValue = 0;
+    // The project it backs up was saved after it: opening it goes back.
+    bool m_bOlderThanProject = false;
 };
 
 class CZEAIVoiceItemData : public CZEItemData {

@@ -113,11 +113,14 @@ void CZEBackupListItem::Draw(gdi::Dc* dc, ui::RECT& running)
     const ui::RECT item = TakeRect(running);
     DrawBackground(dc, item);
     const ui::RECT row = RowRect(item);
-    const std::u16string name = FileName(m_pData);
+    std::u16string name = FileName(m_pData);
     if (name.empty() || m_pData->GetKind() != ZE_FILE_ITEM_KIND)
         return;
     const gdi::COLORREF color = IsHover() ? kHoverText : kText;
     const auto* record = dynamic_cast<CZEBackupFileData*>(m_pData);
+    if (record && record->m_bOlderThanProject)
+        if (const CVXWString note = ZE_GetResText(ZE_TEXT_BACKUP_OLDER_THAN_PROJECT); !note.IsEmpty())
+            name += u"  " + std::u16string(note.GetString());
     const std::u16string time = record ? TimeText(record->m_nValue) : std::u16string();
     const ui::RECT icon = TrashBox(row);
     if (auto* list = dynamic_cast<CZEBackupListCtrl*>(m_pOwner))

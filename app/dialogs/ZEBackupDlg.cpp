@@ -10,6 +10,7 @@
 #include "ZENotifyCodes.h"
 #include "ZEPaths.h"
 #include "ZEProjectFiles.h"
+#include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
 #include "ZEUIText.h"
@@ -122,6 +123,10 @@ void CZEBackupDlg::LoadBackupList()
         auto* data = new CZEBackupFileData(ZE_FILE_ITEM_KIND);
         data->SetName(paths[i].GetString());
         data->m_nValue = time;
+        // A backup its project's later save outdated says so.
+        const CVXWString project = ZE_ReadBackupProjectFile(paths[i].GetString());
+        const QFileInfo saved(ZE_ToQString(project));
+        data->m_bOlderThanProject = !project.IsEmpty() && saved.exists() && saved.lastModified() > info.lastModified();
         m_list.AddBackupItem(data, at);
     }
     m_list.RecalcLayout();

@@ -547,15 +547,24 @@ ui::BOOL CMainFrame::ConfirmEndEdit()
         return ui::TRUE;
     if (!ZE_AskYesNoById(ZE_TEXT_END_OPEN_EDIT, m_hWnd))
         return ui::FALSE;
-    // Yes keeps what the edit made: the preset edit ends first (a new bin
-    // unit becomes its undo step), then the clip edit; every window that
-    // joined them is told.
+    EndOpenEdit();
+    return ui::TRUE;
+}
+
+void CMainFrame::EndOpenEdit()
+{
+    CZEClipMgr* manager = ClipManager();
+    CZEAppState* state = ZE_GetAppState();
+    if (!manager || !state || !(state->GetDocumentWord() & ZE_DOC_EDIT_OPEN))
+        return;
+    // What the edit made stays: the preset edit ends first (a new bin unit
+    // becomes its undo step), then the clip edit; every window that joined
+    // them is told.
     if (CZEPreSetAnchor* preset = manager->GetPresetAnchor()) {
         preset->EndEdit(nullptr, 0);
         manager->SetPresetAnchor(nullptr);
     }
     manager->GetEditAnchor()->EndEdit(nullptr, 0);
-    return ui::TRUE;
 }
 
 ui::BOOL CMainFrame::AskSaveProject()

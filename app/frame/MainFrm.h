@@ -134,6 +134,11 @@ public:
     // takes its setting again after; a language change restarts the program.
     void RunOptionDialog();
     void QuitProgram(int ask);
+    // A termination signal: the program ends as by its close box but without
+    // a question; running modal dialogs end first, an open edit ends keeping
+    // its changes, and a modified project goes into the automatic backup,
+    // which the next start offers (MainFrmEnd.cpp).
+    void EndOnSignal();
     // ZE_FRAME_CMD_PLAY_STATE: the preview's play state (1 play, 2 pause, other
     // stop), the plant following.
     void ChangePlayState(int state);
@@ -170,6 +175,8 @@ public:
     // said Yes and the save went through; FALSE on Cancel (or a failed save).
     ui::BOOL AskSaveProject();
     ui::BOOL ConfirmEndEdit();
+    // Ends the open clip or preset edit keeping what it made (no question).
+    void EndOpenEdit();
     // Accepts an existing file as the project to open next.
     ui::BOOL SetPendingProject(const VXWChar* path);
 

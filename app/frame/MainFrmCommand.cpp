@@ -417,7 +417,11 @@ void CMainFrame::ShowHome(int show, int mode)
 
 ui::BOOL CMainFrame::SetPendingProject(const VXWChar* path)
 {
-    const CVXWString candidate(path ? path : u"");
+    // Without its double quotes: a hand-over from an older start, or a
+    // desktop entry, may quote a path that holds a space.
+    std::u16string unquoted(path ? path : u"");
+    std::erase(unquoted, u'"');
+    const CVXWString candidate(unquoted.c_str());
     if (!FileExists(candidate))
         return ui::FALSE;
     m_strPendingProject = candidate;

@@ -6,6 +6,7 @@
 
 #include "AboutDlg.h"
 #include "VXIEG.h"
+#include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZECrashCollector.h"
 #include "ZEHotKeyMgr.h"
@@ -98,6 +99,19 @@ ui::BOOL CQorVantelApp::PreTranslateMessage(ui::MSG* msg)
     // An open popup menu's keys, then the shortcut filter, then the
     // program's own pre-translation.
     return ZE_AppPreTranslateWithKeys(msg) ? ui::TRUE : ui::FALSE;
+}
+
+void CQorVantelApp::OnTerminationSignal(int signal)
+{
+    if (m_bEndingOnSignal) {
+        VXI_LogOut(EVX_LOG_INFO, "CQorVantelApp: signal %d while the program ends", signal);
+        return;
+    }
+    m_bEndingOnSignal = true;
+    if (m_pFrame && m_pFrame->GetSafeHwnd())
+        m_pFrame->EndOnSignal();
+    else
+        ui::PostQuitMessage(0);
 }
 
 void CQorVantelApp::OnAppAbout() { ZE_ShowAboutDialog(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr); }

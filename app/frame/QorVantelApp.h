@@ -25,6 +25,10 @@ public:
     ui::BOOL InitInstance() override;
     int ExitInstance() override;
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
+    // SIGTERM, SIGINT, SIGHUP: the frame ends without asking, its unsaved
+    // project in the backup (CMainFrame::EndOnSignal); later signals while it
+    // ends are only logged.
+    void OnTerminationSignal(int signal) override;
 
     // The standard about command: the about dialog over the main window.
     void OnAppAbout();
@@ -50,4 +54,5 @@ private:
     std::unique_ptr<CZECrashCollector> m_pCrashCollector;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CZESplashLayerWnd> m_pSplash;
+    bool m_bEndingOnSignal = false;
 };

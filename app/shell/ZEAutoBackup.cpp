@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <string>
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <tinyxml2.h>
 
 #include "AtomicFile.h"
 #include "VXLog.h"
@@ -190,7 +193,71 @@ void CZEAutoBackup::Shutdown()
 {
     StopTimer();
     StopSaver();
+    // The backup an end without asking wrote stays for the next start.
+    if (m_keepAtShutdown)
+        return;
     DeleteBackupFile();
+    if (!m_projectFile.IsEmpty())
+        RetireBackupsOf(m_projectFile);
+}
+
+int CZEAutoBackup::RetireBackupsOf(const CVXWString& projectFile)
+{
+    if (projectFile.IsEmpty())
+        return 0;
+    CVXArray<CVXWString> paths;
+    ZE_ListBackupFiles(nullptr, paths);
+    int retired = 0;
+    for (int i = 0; i < paths.GetCount(); ++i) {
+        const CVXWString of = ZE_ReadBackupProjectFile(paths[i].GetString());
+        if (!of.IsEmpty() && of == projectFile && ZE_DeleteFileIfExists(paths[i].GetString()))
+            ++retired;
+    }
+    return retired;
+}
+
+CVXWString ZE_ReadBackupProjectFile(const VXWChar* backup)
+{
+    if (!backup || !*backup)
+        return CVXWString();
+    // The root's start tag lies in the first bytes: the rest of a large
+    // project is never read.
+    std::ifstream in(ZE_ToUtf8(backup), std::ios::binary);
+    std::string head(65536, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    const size_t start = head.find("<CBRANWEKP");
+    const size_t end = start == std::string::npos ? start : head.find('>', start);
+    if (end == std::string::npos)
+        return CVXWString();
+    std::string tag = head.substr(start, end - start);
+    if (!tag.empty() && tag.back() == '/')
+        tag.pop_back();
+    tag += "/>";
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(tag.data(), tag.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement())
+        return CVXWString();
+    const char* path = doc.RootElement()->Attribute("Path");
+    return path && *path ? ZE_FromQString(QString::fromUtf8(path)) : CVXWString();
+}
+
+bool CZEAutoBackup::SaveBeforeEnd()
+{
+    StopTimer();
+    // A saver at work finishes (its backup may be all there is to keep).
+    if (m_saver.joinable())
+        m_saver.join();
+    if (!Has(ENABLED) || !CanSave(true))
+        return false;
+    StartSaver();
+    m_saver.join();
+    ++*m_token; // the program ends: no re-arm
+    const bool wrote = !Has(BACKUP_DUE);
+    m_keepAtShutdown = wrote;
+    if (wrote)
+        VXI_LogOut(EVX_LOG_INFO, "CZEAutoBackup: the unsaved project went into %s",
+                   ZE_ToUtf8(m_saverBackupPath).c_str());
+    return wrote;
 }
 
 void CZEAutoBackup::TimerProc(ui::HWND, ui::UINT, uintptr_t id, uint32_t)
@@ -247,7 +314,12 @@ void CZEAutoBackup::StartSaver()
         m_view = viewSource();
     m_pWork = std::make_unique<CZEProjectSaver>(m_view);
     m_pWork->SetPath(m_saverBackupPath.GetString(), 0);
-    if (!m_pWork->OpenNew() || m_pWork->WriteRootAttributes(nullptr) != CZEProjectSaver::STATE_ROOT ||
+    // The project it belongs to, so that its later save retires it.
+    const bool untitled = m_state && (m_state->GetDocumentWord() & ZE_DOC_UNTITLED);
+    const CVXWString backupOf = untitled ? CVXWString() : m_projectFile;
+    if (!m_pWork->OpenNew() ||
+        m_pWork->WriteRootAttributes(backupOf.IsEmpty() ? nullptr : backupOf.GetString()) !=
+            CZEProjectSaver::STATE_ROOT ||
         m_pWork->WriteMediaSections() != CZEProjectSaver::STATE_MEDIA ||
         m_pWork->WriteTrackSection() != CZEProjectSaver::STATE_TRACKS)
         m_pWork.reset();

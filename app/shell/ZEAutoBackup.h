@@ -67,12 +67,26 @@ public:
     void EndEditBatch();
     // Deletes the current backup, then takes the first free name of title.
     void SetBackupName(const CVXWString& title);
+    // The project file the backups belong to (written as the root's "Path"
+    // unless the project is untitled; empty: none).
+    void SetProjectFile(const CVXWString& path) { m_projectFile = path; }
+    const CVXWString& GetProjectFile() const { return m_projectFile; }
+    // Deletes the backups in the backup folder that belong to projectFile
+    // (left by earlier runs, or by this one under another name): its clean
+    // save or close retires them. Answers how many went.
+    int RetireBackupsOf(const CVXWString& projectFile);
     // The dat copy name from the local time.
     void NewDatName();
     void DeleteBackupFile();
-    // The frame's destroy work: timer, saver and backup file go, so a clean
-    // exit leaves no backup behind.
+    // The frame's destroy work: timer, saver and backup file go, and the
+    // project's backups of earlier runs, so a clean exit leaves no backup
+    // of it behind (but one SaveBeforeEnd wrote).
     void Shutdown();
+    // The program ends without asking (a termination signal): a modified
+    // project goes into the backup now, waiting for the saver, and that
+    // backup stays past Shutdown so the next start offers it. True when it
+    // was written.
+    bool SaveBeforeEnd();
 
     // The interval: settings (6, 1) minutes × 60000 when at least 1, else
     // 240000 ms.
@@ -117,10 +131,12 @@ private:
     bool m_saverDone = true;
     int m_stopWaitMs = 2000;
     int m_armedElapse = 0;
+    bool m_keepAtShutdown = false;
     CVXWString m_backupFolder;
     CVXWString m_backupName;
     CVXWString m_datFolder;
     CVXWString m_datName;
+    CVXWString m_projectFile;
     // Paths and document the running saver writes (made when it starts).
     CVXWString m_saverBackupPath;
     CVXWString m_saverDatPath;
@@ -153,6 +169,10 @@ public:
 private:
     CZEAutoBackup* m_pBackup;
 };
+
+// The project file a backup belongs to (its root's "Path", read from the
+// head of the file only); empty when it names none or does not read.
+CVXWString ZE_ReadBackupProjectFile(const VXWChar* backup);
 
 // Empties out and sets flag to 1; true (and out = path) when the file exists
 // and loads as a project document with a root.

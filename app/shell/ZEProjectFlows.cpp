@@ -147,6 +147,7 @@ void CZEProjectFlows::RestartBackup(const VXWChar* path)
         CVXWString title;
         ZE_GetFileNameFromPath(title, path, false);
         m_backup->SetBackupName(title);
+        m_backup->SetProjectFile(CVXWString(path));
     }
     m_backup->NewDatName();
     m_backup->Enable(true);
@@ -195,6 +196,8 @@ void CZEProjectFlows::NewProject(const VXWChar* path, bool keep)
         m_backup->SetBackupName(title);
         m_backup->NewDatName();
     }
+    if (m_backup)
+        m_backup->SetProjectFile(path ? CVXWString(path) : CVXWString());
     if (m_backup)
         m_backup->Enable(true);
 }
@@ -466,6 +469,9 @@ bool CZEProjectFlows::SaveProject(const VXWChar* path, std::vector<CVXWString>* 
     // Saved: the backup of what is now in the file goes with its old name.
     // Not saved: it still holds the edit.
     RestartBackup(ok ? path : nullptr);
+    // What earlier runs backed up of this file is older than what it holds now.
+    if (ok && m_backup)
+        m_backup->RetireBackupsOf(CVXWString(path));
     return ok;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ZEDialog.h"
 #include "ZEPopupTracker.h"
+#include "ZEThreadMainWindow.h"
 #include "ui/Input.h"
 #include "ui/MessageLoop.h"
 #include "ui/Wnd.h"
@@ -85,6 +86,12 @@ bool KeepsKeys(ui::HWND hwnd)
         return true; // typing in an edit
     if (ui::kit::IsMessageBoxWindow(ui::GetAncestorTopLevel(hwnd)))
         return true; // a message box answers its own keys
+    // The shortcuts are the main window's and its panes': never a dialog's,
+    // and none while a modal dialog runs (the main window is disabled then,
+    // even where the window system left it the focus).
+    if (const ui::HWND main = ZE_GetThreadMainWindow(); main && ui::IsWindow(main) &&
+        (ui::GetAncestorTopLevel(hwnd) != main || !ui::IsWindowEnabled(main)))
+        return true;
     ui::Wnd* object = ui::Wnd::FromHandle(hwnd);
     if (auto* dialog = dynamic_cast<CZEDialog*>(object); dialog && dialog->m_bKeepKeys)
         return true;

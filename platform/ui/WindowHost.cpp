@@ -110,13 +110,18 @@ bool WindowHost::IsLive(HWND hwnd)
 
 namespace {
 
-Qt::WindowFlags FlagsFor(uint32_t style, uint32_t exStyle)
+Qt::WindowFlags FlagsFor(uint32_t style, uint32_t exStyle, bool owned)
 {
     if (style & WS_CHILD)
         return Qt::Widget;
     Qt::WindowFlags flags = Qt::FramelessWindowHint;
+    // An owned window is a dialog of its owner's: only the transient kinds
+    // carry WM_TRANSIENT_FOR, by which a window manager keeps it above the
+    // owner (a click on the owner would otherwise cover a modal dialog).
     if (exStyle & (WS_EX_LAYERED | WS_EX_TOOLWINDOW))
         flags |= Qt::Tool;
+    else if (owned)
+        flags |= Qt::Dialog;
     else
         flags |= Qt::Window;
     if (exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE))
@@ -129,7 +134,7 @@ Qt::WindowFlags FlagsFor(uint32_t style, uint32_t exStyle)
 } // namespace
 
 WindowHost::WindowHost(HWND handle, const WindowClass& cls, uint32_t windowStyle, uint32_t windowExStyle, QWidget* qtParent)
-    : QWidget(qtParent, FlagsFor(windowStyle, windowExStyle)),
+    : QWidget(qtParent, FlagsFor(windowStyle, windowExStyle, qtParent != nullptr)),
       hwnd(handle),
       className(cls.name),
       classStyle(cls.style),

@@ -209,6 +209,30 @@ TEST_F(TitlePictureTest, ATitleIsTheUnitsOwnPictureInPlace)
     }
 }
 
+// A content tile's picture of a title (the clip's thumbnail, drawn at the
+// thumbnail's own 160 x 90 on the thumbnail producer) is the unit's own
+// picture in place as well, as a frame at that size shows it.
+TEST_F(TitlePictureTest, ATitlesTileIsTheUnitsOwnPictureInPlace)
+{
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 90;
+    PreviewSize size(kWidth, kHeight);
+    Handle title = Title(3);
+    ASSERT_TRUE(title);
+    UnitPicture unit;
+    ASSERT_FALSE(Render(m_if, title, kSteady, unit).empty());
+    ASSERT_FALSE(unit.bgra.empty());
+    SVX_IMGDATA image;
+    Handle tile(m_if->RenderFrameImage(title.get(), kSteady, EVX_FRAME_FORMAT_RGBA, &image));
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(std::abs(image.width), kWidth);
+    ASSERT_EQ(std::abs(image.height), kHeight);
+    const Picture picture(image.pixels, image.pixels + size_t(kWidth) * kHeight * 4);
+    EXPECT_LT(Misplaced(picture, kWidth, kHeight, unit, nullptr), 0.01);
+    EXPECT_LE(ColourWhereCovered(picture, kWidth, kHeight, unit), 2);
+    EXPECT_LT(InkOutside(picture, kWidth, kHeight, unit), 0.01);
+}
+
 // The title on V2 over a clip on V1 in an exported file: the file's frame is
 // the clip's colour with the unit's picture over it in place, within what
 // H.264 at constant quality 30 changes.

@@ -5,10 +5,13 @@
 
 #include "EngineTestServices.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "EffectTestMedia.h"
 #include "EffectTestSupport.h"
@@ -225,6 +228,53 @@ TEST_F(TransitionPictureTest, AFadeFilterAcrossACutMixesInsideItsSection)
     EXPECT_GT(after[2], 150.0);
     EXPECT_LT(after[0], 40.0);
     m_if->RemoveTransFilter(track.get(), fade.object);
+}
+
+// A logo (a picture with clear parts) on the upper track with a fade over it:
+// the clip on the track below stays in view through the logo's clear parts
+// before, at and after the fade's first frame, and the fade leaves the logo
+// as it shows outside the fade (it showed on black, the clip below blanked).
+TEST_F(TransitionPictureTest, AFadeOverAPictureWithClearPartsKeepsTheTrackBelow)
+{
+    Handle lower = VideoTrack();
+    Handle upper = VideoTrack();
+    Handle red = Solid("red");
+    constexpr int kPictureType = 1; // a picture file, as the program opens one
+    Handle logo(m_if->CreateClip(Media::Logo(kExportWidth, kExportHeight).c_str(), kPictureType, 0, 0.0f, 30, 0, 1));
+    ASSERT_TRUE(logo);
+    ASSERT_GE(m_if->InsertClip(lower.get(), red.get(), 0, 29, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), logo.get(), 0, 29, -1), 0);
+    TransitionPtr fade = Transition(1);
+    fade->SetSection(10, 19);
+    ASSERT_EQ(m_if->PlantTransition(fade.object, 1), 1);
+    const std::vector<int> frames = {9, 10, 11, 15, 19, 20};
+    const std::vector<Picture> pictures = ExportTimeline("logo-fade.mp4", {9, 10, 11, 15, 19, 20});
+    ASSERT_EQ(pictures.size(), frames.size());
+    std::vector<std::array<double, 3>> middles;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(frames[i]));
+        const Picture& picture = pictures[i];
+        ASSERT_FALSE(picture.empty());
+        // The logo's clear corner: the red clip below, never black.
+        Picture corner;
+        for (int y = 2; y < 12; ++y) {
+            const auto row = picture.begin() + (size_t(y) * kExportWidth + 2) * 4;
+            corner.insert(corner.end(), row, row + 10 * 4);
+        }
+        const auto colour = MeanColour(corner);
+        EXPECT_GT(colour[0], 200.0);
+        EXPECT_LT(colour[1] + colour[2], 40.0);
+        middles.push_back(MiddleColour(picture, kExportWidth, kExportHeight));
+    }
+    // The logo's white box: as outside the fade at its first frame, on its way
+    // to the clip below inside it, the clip alone at its end.
+    EXPECT_LT(ColourDistance(middles[0], middles[1]), 12.0);
+    EXPECT_GT(middles[1][1], 200.0);
+    EXPECT_GT(middles[3][1], 40.0);
+    EXPECT_LT(middles[3][1], 215.0);
+    EXPECT_LT(middles[4][1], 40.0);
+    EXPECT_GT(middles[5][1], 200.0);
+    m_if->RemoveTransition(fade.object);
 }
 
 } // namespace

@@ -167,6 +167,20 @@ public:
                            "-frames:v", "1", "-c:v", "png", "-f", "image2pipe"});
     }
 
+    // A logo: a PNG picture with alpha, width x height, clear but for a white
+    // box of half its height in the middle (fully opaque).
+    static std::string Logo(int width = 160, int height = 90)
+    {
+        const std::string w = std::to_string(width), h = std::to_string(height);
+        const std::string box = "between(X," + std::to_string(width / 2 - height / 4) + "," +
+                                std::to_string(width / 2 + height / 4 - 1) + ")*between(Y," +
+                                std::to_string(height / 4) + "," + std::to_string(height * 3 / 4 - 1) + ")";
+        return Make("logo_" + w + "x" + h + ".png",
+                    {"-f", "lavfi", "-i", "color=c=white:s=" + w + "x" + h + ",format=rgba,geq=r=255:g=255:b=255:a='255*" +
+                                              box + "'",
+                     "-frames:v", "1"});
+    }
+
     // The first half of the bytes of file, as "half_<its name>": a file made
     // with its header in front (MP4 with "-movflags +faststart") still opens,
     // but its pictures stop in the middle.

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "Button.h"
+#include "WinApp.h"
 
 #include <charconv>
 #include <cmath>
@@ -50,7 +51,22 @@ int MulDiv(int value, int numerator, int denominator)
     return int((int64_t(value) * numerator + denominator / 2) / denominator);
 }
 
+// The modal runs in progress, innermost last.
+std::vector<Dialog*>& RunningDialogs()
+{
+    static std::vector<Dialog*> running;
+    return running;
+}
+
 } // namespace
+
+int Dialog::EndRunningDialogs(int result)
+{
+    const std::vector<Dialog*> running = RunningDialogs();
+    for (Dialog* dialog : running)
+        dialog->EndDialog(result);
+    return int(running.size());
+}
 
 void SetNextModalHook(std::function<void(HWND dialog)> fn) { NextModalHook() = std::move(fn); }
 
@@ -217,6 +233,11 @@ intptr_t Dialog::DoModal()
                                : ui::GetActiveWindow();
     if (owner && !ui::IsWindow(owner))
         owner = nullptr;
+    // A dialog that names no owner while nothing is active belongs to the
+    // main window, so that it stays above it.
+    if (!owner)
+        if (WinApp* app = WinApp::Get(); app && app->m_pMainWnd && ui::IsWindowVisible(app->m_pMainWnd->GetSafeHwnd()))
+            owner = app->m_pMainWnd->GetSafeHwnd();
     if (!CreateFromTemplate(owner))
         return -1;
     if (ui::GetWindowLong(m_hWnd, GWL_STYLE) & WS_CHILD) {
@@ -240,7 +261,9 @@ intptr_t Dialog::DoModal()
     m_endWhenIdle = false;
     if (NextModalHook())
         PostMessage(ModalHookMessage());
+    RunningDialogs().push_back(this);
     RunModal();
+    std::erase(RunningDialogs(), this);
     m_running = false;
     m_endWhenIdle = false;
 

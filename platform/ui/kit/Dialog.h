@@ -67,6 +67,9 @@ public:
     // result.
     void EndDialog(int result);
     bool IsModalRunning() const { return m_running; }
+    // Ends every modal run in progress with result (the program ends): each
+    // run returns to its caller as its loop unwinds. Answers how many.
+    static int EndRunningDialogs(int result);
 
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(DataExchange* dx) { (void)dx; }

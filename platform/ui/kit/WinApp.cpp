@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ui/MessageLoop.h"
+#include "ui/TerminationSignals.h"
 #include "ui/Window.h"
 
 namespace ui::kit {
@@ -51,13 +52,16 @@ int WinApp::Main(int argc, char** argv)
         m_args.emplace_back(reinterpret_cast<const char16_t*>(arg.utf16()), size_t(arg.size()));
     }
     m_lpCmdLine = JoinCommandLine(m_args);
+    PrepareTerminationSignals();
     PrepareQtEnvironment();
     QApplication app(argc, argv);
+    WatchTerminationSignals([this](int signal) { OnTerminationSignal(signal); });
     // A refused start ends with 1 unless InitInstance says otherwise.
     m_exitCode = 1;
     if (InitInstance())
         m_exitCode = Run();
     const int code = ExitInstance();
+    StopWatchingTerminationSignals();
     detail::ShutdownQueue();
     return code;
 }
@@ -72,6 +76,14 @@ BOOL WinApp::InitInstance()
 int WinApp::Run() { return RunMessageLoop(); }
 
 int WinApp::ExitInstance() { return m_exitCode; }
+
+void WinApp::OnTerminationSignal(int /*signal*/)
+{
+    if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+        m_pMainWnd->PostMessage(WM_CLOSE, 0, 0);
+    else
+        PostQuitMessage(0);
+}
 
 BOOL WinApp::PreTranslateMessage(MSG* msg) { return WalkPreTranslateTree(msg) ? TRUE : FALSE; }
 

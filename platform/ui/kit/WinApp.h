@@ -1,6 +1,7 @@
 // WinApp: the application object of the kit. One per process; it owns the
 // start (InitInstance), the message loop (Run) and the end (ExitInstance) of
-// the program, and is the window layer's pre-translate hook: every queued and
+// the program, takes the termination signals into the loop
+// (OnTerminationSignal), and is the window layer's pre-translate hook: every queued and
 // input message passes its PreTranslateMessage before it is dispatched. The
 // main window object (m_pMainWnd) belongs to the subclass; when the main
 // window is destroyed the loop ends with exit code 0 (or the code
@@ -40,6 +41,10 @@ public:
     virtual int ExitInstance();
     // The default walks from the target window up (Wnd::PreTranslateMessage).
     virtual BOOL PreTranslateMessage(MSG* msg);
+    // SIGTERM, SIGINT or SIGHUP arrived (from the message loop, which may be
+    // a nested one). The default posts WM_CLOSE to the main window, or quits
+    // when there is none.
+    virtual void OnTerminationSignal(int signal);
 
     // The main window; the loop ends when it is destroyed.
     Wnd* m_pMainWnd = nullptr;

@@ -269,5 +269,13 @@ const std::string* CVXGLVFCatalogEffect::GetShaderSource(std::string& key)
         LogMissingSourceOnce(m_row.typeId, m_row.shader);
         return nullptr;
     }
+    if (m_bFirstOverSecond && m_row.inputs == 2) {
+        // Both inputs are premultiplied; the source reads INPUT1 through this.
+        key += "(1 over 2)";
+        scratch.insert(0, "// The first input over the second, as the upper track shows outside the transition.\n"
+                          "vec4 VXPFIX_first_over_second(vec2 tc)\n{\n"
+                          "\tvec4 top = INPUT1(tc);\n\treturn top + (1.0 - top.a) * INPUT2(tc);\n}\n"
+                          "#undef INPUT1\n#define INPUT1 VXPFIX_first_over_second\n");
+    }
     return &scratch;
 }

@@ -83,6 +83,12 @@ public:
     // A class drawn in passes (the blur) puts them in its node's place.
     void InformAdded(CVXGLVFChain* chain, CVXGLVFNode* node) override;
 
+    // A transition between tracks: its first input (the upper track) is
+    // read as that track shows outside the transition, over its second (the
+    // track below), so a picture with clear parts keeps the track below in
+    // view. Set before the effect joins a chain.
+    void ComposeFirstOverSecond() { m_bFirstOverSecond = true; }
+
     // Appends the uniform entries, sizes a fresh store to the row's counts and
     // writes every value that has a slot.
     virtual void BindUniforms();
@@ -162,4 +168,5 @@ private:
     // for most classes.
     const STVXGLVF_IDENTITY_ROW* m_identity;
     float m_derivedValues[kVXGLVFMaxDerived] = {};
+    bool m_bFirstOverSecond = false;
 };

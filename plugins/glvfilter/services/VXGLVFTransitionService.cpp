@@ -89,13 +89,17 @@ std::unique_ptr<CVXGLVFCatalogEffect> Build(const STVXGLVF_TRANSITION_ROW& row, 
         effect->SetFlags(VXGLVF_EF_STRONG_ONE_TO_ONE);
         return effect;
     }
-    case EVXGLVF_TFORM_FADE:
+    case EVXGLVF_TFORM_FADE: {
         // The constructor sets the flag word and binds "AMix" and "BMix".
-        return std::make_unique<CVXGLVFCatalogEffect>(
+        auto effect = std::make_unique<CVXGLVFCatalogEffect>(
             classRow, param, std::initializer_list<STVXGLVF_ARG>{v.progress, 1.0f - v.progress});
+        effect->ComposeFirstOverSecond();
+        return effect;
+    }
     default: break;
     }
     auto effect = std::make_unique<CVXGLVFCatalogEffect>(classRow, param);
+    effect->ComposeFirstOverSecond();
     if (int32_t* r = effect->Int("u_reverse"))
         *r = v.reverse == 0 ? 1 : 0;
     for (const char* mode : {"u_direction_type", "u_blend_type", "u_matt_type"}) {

@@ -120,3 +120,33 @@ TEST_F(BackupDlg, AClickOnARowHasTheFrameOpenThatBackup)
     EXPECT_EQ(Posted(), (std::vector<std::pair<ui::WPARAM, ui::LPARAM>>{{ZE_FRAME_CMD_OPEN_RECOVERY, 0}}));
     EXPECT_TRUE(fs::exists(newer));
 }
+
+// A backup whose project was saved after it says so in its row: opening it
+// would go back to an older state than the saved file.
+TEST_F(BackupDlg, ABackupOlderThanItsSavedProjectSaysSo)
+{
+    const fs::path project = m_folder.parent_path() / "Film.qvxp";
+    std::ofstream(project) << "<?xml version=\"1.0\"?><CBRANWEKP/>";
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(project, now - std::chrono::hours(1));
+    for (const auto& [name, hours] : {std::pair<const char*, int>{"Film.bqvxp", 2}, {"Film(1).bqvxp", 0}}) {
+        const fs::path path = m_folder / name;
+        std::ofstream(path) << "<?xml version=\"1.0\"?><CBRANWEKP Version=\"1, 0, 0, 4\" Path=\"" << project.string()
+                            << "\"/>";
+        fs::last_write_time(path, now - std::chrono::hours(hours));
+    }
+    EXPECT_EQ(ZE_ToUtf8(ZE_ReadBackupProjectFile(ZE_FromQString(QString::fromStdString((m_folder / "Film.bqvxp").string()))
+                                                     .GetString())),
+              project.string());
+    CZEBackupDlg dialog(&m_spy);
+    RunModal(dialog, [&] {
+        ASSERT_EQ(Rows(dialog), (std::vector<std::string>{"Film(1).bqvxp", "Film.bqvxp"}));
+        auto older = [&](int row) {
+            auto* item = static_cast<CZEPathListItem*>(dialog.m_list.GetItem(row));
+            return static_cast<CZEBackupFileData*>(item->m_pData)->m_bOlderThanProject;
+        };
+        EXPECT_FALSE(older(0)) << "written after the save";
+        EXPECT_TRUE(older(1)) << "written before the save";
+        dialog.SendMessage(ui::WM_COMMAND, CZEBackupDlg::ID_OK, 0);
+    });
+}

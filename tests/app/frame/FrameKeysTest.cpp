@@ -2,6 +2,7 @@
 // pre-translation, the shortcut filter with its default keys, then the
 // frame, which posts its frame commands and caption menus to itself (read
 // off the queue here) and hands pane operations to the panes.
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,6 +15,9 @@
 #include "FrameKeyInput.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "ZEExportDlg.h"
+#include "ZENewProjectDlg.h"
+#include "ZEOptionDlg.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
 #include "ZEAppEnv.h"
@@ -270,6 +274,66 @@ TEST_F(FrameKeys, UnderTheBusyCoverNoKeyReachesTheFrameOrItsPanes)
     EXPECT_EQ(Key(Qt::Key_S, Qt::ControlModifier), std::vector<Posted>{Command(12, 3)});
     Key(Qt::Key_G);
     EXPECT_EQ(probe.downs, std::vector<ui::WPARAM>{ui::WPARAM('G')});
+}
+
+// Keys typed in a dialog over the frame are the dialog's: with the focus on
+// the export, options or new-project dialog, or on any of its controls (its
+// text boxes among them), no shortcut posts a command or reaches a pane, nor
+// does one where the window system left the focus on the disabled frame.
+TEST_F(FrameKeys, KeysTypedInADialogNeverReachTheShortcuts)
+{
+    struct Shortcut {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, alt = Qt::AltModifier,
+                                shift = Qt::ShiftModifier;
+    const std::vector<Shortcut> shortcuts = {
+        {"F", Qt::Key_F, none},          {"Q", Qt::Key_Q, none},          {"W", Qt::Key_W, none},
+        {"M", Qt::Key_M, none},          {"Space", Qt::Key_Space, none},  {"Delete", Qt::Key_Delete, none},
+        {"Left", Qt::Key_Left, none},    {"Home", Qt::Key_Home, none},    {"Ctrl+N", Qt::Key_N, ctrl},
+        {"Ctrl+S", Qt::Key_S, ctrl},     {"Ctrl+Z", Qt::Key_Z, ctrl},     {"Ctrl+K", Qt::Key_K, ctrl},
+        {"Ctrl+E", Qt::Key_E, ctrl},     {"Shift+D", Qt::Key_D, shift},   {"F1", Qt::Key_F1, none},
+        {"F5", Qt::Key_F5, none},        {"Alt+F", Qt::Key_F, alt},       {"Alt+F4", Qt::Key_F4, alt},
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<ui::kit::Dialog>()> make;
+    } dialogs[] = {
+        {"export", [&] { return std::make_unique<CZEExportDlg>(nullptr, u"Clip", m_frame.get()); }},
+        {"options", [&] { return std::make_unique<CZEOptionDlg>(m_frame.get()); }},
+        {"new project", [&] { return std::make_unique<CZENewProjectDlg>(m_frame.get()); }},
+    };
+    ZE_GetAppState()->SetModified(); // so that Ctrl+S would save
+    const ui::HWND frame = m_frame->GetSafeHwnd(), caption = m_frame->m_wndCaptionBar.GetSafeHwnd();
+    for (const auto& d : dialogs) {
+        std::unique_ptr<ui::kit::Dialog> dialog = d.make();
+        int typed = 0;
+        ui::testkit::OnNextModal([&](ui::HWND hwnd) {
+            ui::testkit::DrainPosted();
+            std::vector<ui::HWND> targets = {hwnd, frame};
+            for (ui::HWND child = ui::GetWindow(hwnd, ui::GW_CHILD); child; child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+                if (ui::IsWindowVisible(child))
+                    targets.push_back(child);
+            for (ui::HWND target : targets) {
+                ui::SetFocus(target);
+                for (const Shortcut& k : shortcuts) {
+                    for (const Posted& p : Key(k.key, k.mods))
+                        EXPECT_TRUE(std::get<0>(p) != frame && std::get<0>(p) != caption)
+                            << k.name << " in the " << d.name << " dialog posted " << std::get<2>(p);
+                    ++typed;
+                }
+            }
+        });
+        dialog->DoModal();
+        EXPECT_GT(typed, int(shortcuts.size()) * 2) << d.name;
+        EXPECT_TRUE(panes.calls.empty()) << d.name;
+        panes.calls.clear();
+    }
+    // Back on the frame the same keys act again.
+    ui::SetFocus(*m_frame);
+    EXPECT_EQ(Key(Qt::Key_S, ctrl), std::vector<Posted>{Command(12, 3)});
 }
 
 TEST_F(FrameKeys, ReleasesAreEatenButForAFewOperations)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -195,6 +196,28 @@ TEST_F(AutoBackup, NamesAndTheCleanExit)
     EXPECT_FALSE(Armed());
 }
 
+// The end without a question (a termination signal): a modified project is
+// written at once, before any timer, and the backup outlives the shut-down;
+// an unmodified one leaves nothing, as a clean exit.
+TEST_F(AutoBackup, EndWithoutAskingKeepsTheUnsavedProject)
+{
+    m_content.media = {CVXWString(u"/media/kept.mp4")};
+    StartProject(u"Unsaved");
+    EXPECT_FALSE(m_backup->SaveBeforeEnd()) << "nothing modified";
+    m_backup->Shutdown();
+    EXPECT_FALSE(fs::exists(BackupFile()));
+
+    StartProject(u"Unsaved");
+    m_state.SetModified();
+    ASSERT_TRUE(m_backup->SaveBeforeEnd());
+    EXPECT_FALSE(Armed());
+    m_backup->Shutdown();
+    testkit::DrainPosted();
+    ASSERT_TRUE(fs::exists(BackupFile())) << "the backup stays for the next start";
+    EXPECT_NE(ReadAll(BackupFile()).find("kept.mp4"), std::string::npos);
+    EXPECT_FALSE(Armed());
+}
+
 TEST_F(AutoBackup, DatCopiesOlderThanSevenDaysGo)
 {
     const std::string old = m_datFolder + "/20200101-000000.qvxp", young = m_datFolder + "/20990101-000000.qvxp";
@@ -373,4 +396,57 @@ TEST_F(AutoBackup, ABackupKeepsThePaneRatios)
     Fire(240000);
     text = ReadAll(BackupFile());
     EXPECT_NE(text.find("RatioX=\"0.75\" RatioY=\"0.125\""), std::string::npos) << text;
+}
+
+// A backup names the project file it belongs to; the project's save and its
+// clean close retire every backup of it, those of earlier runs too, and
+// leave the other projects' backups (and those that name none).
+TEST_F(AutoBackup, ASaveOrACleanCloseRetiresTheProjectsBackups)
+{
+    CZEProjectFlows flows(&m_state, &m_settings, m_backup.get());
+    auto W = [](const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); };
+    const std::string project = m_home.m_dir.File("projects/Film.qvxp");
+    fs::create_directories(fs::path(project).parent_path());
+    auto leftBy = [&](const std::string& name, const std::string& of) {
+        std::ofstream(m_backupFolder + "/" + name)
+            << "<?xml version=\"1.0\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"" << (of.empty() ? "" : " Path=\"" + of + "\"")
+            << ">\n<CRClipArr Count=\"0\"/>\n</CBRANWEKP>\n";
+    };
+    leftBy("Film.bqvxp", project); // an earlier run's, under the name this run would take
+    flows.NewProject(W(project).GetString());
+    EXPECT_EQ(std::u16string(m_backup->GetBackupName().GetString()), u"Film(1).bqvxp");
+    m_state.ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED);
+    m_state.SetModified();
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    EXPECT_EQ(ZE_ToUtf8(ZE_ReadBackupProjectFile(m_backup->GetBackupPath().GetString())), project);
+    leftBy("Other.bqvxp", m_home.m_dir.File("projects/Other.qvxp"));
+    leftBy("Nameless.bqvxp", "");
+    auto left = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_backupFolder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    ASSERT_TRUE(flows.SaveProject(W(project).GetString()));
+    EXPECT_EQ(left(), (std::vector<std::string>{"Nameless.bqvxp", "Other.bqvxp"}));
+
+    m_state.SetModified();
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    leftBy("Film(7).bqvxp", project);
+    m_backup->Shutdown();
+    EXPECT_EQ(left(), (std::vector<std::string>{"Nameless.bqvxp", "Other.bqvxp"}));
+
+    // An untitled project's backup names no file.
+    m_backup = std::make_unique<CZEAutoBackup>(&m_settings, &m_state);
+    m_backup->SetWindow(m_frame->GetSafeHwnd());
+    CZEProjectFlows untitled(&m_state, &m_settings, m_backup.get());
+    untitled.NewProject(nullptr);
+    m_state.SetUntitled();
+    m_state.SetModified();
+    Fire(240000);
+    ASSERT_TRUE(fs::exists(BackupFile()));
+    EXPECT_TRUE(ZE_ReadBackupProjectFile(m_backup->GetBackupPath().GetString()).IsEmpty());
 }

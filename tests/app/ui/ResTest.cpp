@@ -179,8 +179,10 @@ std::vector<int> UsedIds()
     // chooser's filter name, the empty lists' texts, the stopped import.
     for (int id : {6586, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273, 9761})
         ids.push_back(id);
-    // A project refused for a media file it names.
-    ids.push_back(9662);
+    // A project refused for a media file it names; a backup older than its
+    // saved project.
+    for (int id : {9662, 9670})
+        ids.push_back(id);
     // The object pages: my-items notices, sticker and text categories, and
     // the names of the shipped shapes (24), text styles (8) and stickers (45).
     for (int id : {7523, 7524, 7867, 7641, 9300, 9301, 9302, 9303, 9304, 9305, 9310, 9311, 9312, 9313})
