@@ -46,6 +46,17 @@
 
 namespace {
 
+// A command-line project path: a value wholly in double quotes loses that
+// one pair (the program quotes every path it passes), any other quote is
+// part of the name.
+CVXWString Unquoted(const VXWChar* value)
+{
+    std::u16string path(value ? value : u"");
+    if (path.size() >= 2 && path.front() == u'"' && path.back() == u'"')
+        path = path.substr(1, path.size() - 2);
+    return CVXWString(path.c_str());
+}
+
 using Handler = void (*)(CMainFrame& frame, ui::LPARAM argument);
 
 // The codes the frame acts on so far; every other code does nothing and
@@ -306,7 +317,7 @@ void CMainFrame::ShowFirstTime()
     FillFontListsWhenLoaded();
 
     // The command line's project path.
-    const CVXWString path(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
+    const CVXWString path = Unquoted(m_commandLine.GetString());
     CZEDocumentServices* documents = Documents();
     if (SetPendingProject(path.GetString())) {
         PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
@@ -448,7 +459,7 @@ ui::LRESULT CMainFrame::OnExtCommand(ui::WPARAM wParam, ui::LPARAM /*lParam*/)
         // The later start's project path.
         CVXWString value;
         if (ZE_TakeRequestedProject(value)) {
-            if (SetPendingProject(value.GetString()))
+            if (SetPendingProject(Unquoted(value.GetString()).GetString()))
                 PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
         }
     }

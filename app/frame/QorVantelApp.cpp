@@ -42,10 +42,12 @@ ui::BOOL CQorVantelApp::InitInstance()
             project = path;
             break;
         }
+    // Quoted whole, so that the frame takes the name as it is, quotes and all.
+    const std::u16string quoted = project.empty() ? project : u"\"" + project + u"\"";
     m_pInstanceLock = std::make_unique<CZEFileLock>(ZE_INSTANCE_LOCK);
     if (!m_pInstanceLock->Try()) {
         m_pInstanceLock.reset();
-        ZE_HandOverToRunningInstance(project);
+        ZE_HandOverToRunningInstance(quoted);
         m_bHandedOver = true;
         m_exitCode = 0;
         return ui::FALSE;
@@ -58,7 +60,7 @@ ui::BOOL CQorVantelApp::InitInstance()
     ZE_SetCrashCollector(m_pCrashCollector.get());
     m_pFrame = std::make_unique<CMainFrame>(project.empty() ? 1 : 0);
     m_pMainWnd = m_pFrame.get();
-    m_pFrame->m_commandLine = project.c_str();
+    m_pFrame->m_commandLine = quoted.c_str();
     m_pFrame->m_bListenForHandOver = true;
     m_pFrame->m_bBackgroundWork = true;
     m_pFrame->m_hideSplash = [this] { ShowSplash(ui::FALSE); };

@@ -63,9 +63,20 @@ int CVXRProducer::GetAVInfo(SVX_AV_INFO& info)
         const char* value = mlt_properties_get(properties, StreamKey(stream, field).c_str());
         return value ? value : "";
     };
+    // The facts are those of the streams that play: the framework's choice,
+    // else the first of each kind (a later one told of another stream).
+    const auto chosen = [&](const char* name) {
+        return mlt_properties_get(properties, name) ? mlt_properties_get_int(properties, name) : -1;
+    };
+    const int playedVideo = chosen("video_index");
+    const int playedAudio = chosen("audio_index");
     const int streams = mlt_properties_get_int(properties, "meta.media.nb_streams");
     for (int n = 0; n < streams; ++n) {
         const std::string type = text(n, "stream.type");
+        if (type == "video" && (info.hasVideo || (playedVideo >= 0 && n != playedVideo)))
+            continue;
+        if (type == "audio" && (info.hasAudio || (playedAudio >= 0 && n != playedAudio)))
+            continue;
         if (type == "video") {
             SVX_AV_VIDEO_INFO& video = info.video;
             video.width = std::atoi(text(n, "codec.width"));

@@ -491,6 +491,10 @@ CVXRProducer* CVXXController::OpenProducer(const char* path, EVX_OBJ_TYPE type, 
         producer->Release();
         return nullptr;
     }
+    // As for video (VXCORE.avformat): the frame the paused preview showed
+    // keeps its sound when an export or a play reads it next.
+    if (type == EVX_OBJ_AUDIO)
+        producer->Set("mute_on_pause", 0);
     return producer;
 }
 

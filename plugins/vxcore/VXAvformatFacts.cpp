@@ -191,6 +191,8 @@ bool CVXAvformatFacts::Write(mlt_producer producer, const std::string& file)
     const double fps = mlt_producer_get_fps(producer);
     std::optional<int64_t> duration = probe.StreamDuration(main);
     if (!duration)
+        duration = probe.TaggedDuration(main);
+    if (!duration)
         duration = probe.ContainerDuration();
     const mlt_position length = mlt_properties_get_position(properties, "length");
     if (UnknownLength(length)) {

@@ -111,6 +111,11 @@ void* CVXAvformatProducer::Create(mlt_profile profile, mlt_service_type, const c
         mlt_producer_close(producer);
         return nullptr;
     }
+    // MLT mutes a frame asked for again right after itself as a pause: the
+    // first frame an export or a play reads is the one the paused preview
+    // showed last, and its sound was lost. The preview is silent at rest by
+    // its own volume.
+    mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "mute_on_pause", 0);
     // The decoder asked of MLT; empty for software.
     mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxcore.hwaccel",
                        used ? request.decoder.c_str() : "");

@@ -1,6 +1,8 @@
 #include "VXMediaProbe.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -81,6 +83,37 @@ std::optional<int64_t> CVXMediaProbe::StreamDuration(int index) const
     if (!stream || stream->duration == AV_NOPTS_VALUE || stream->duration <= 0)
         return std::nullopt;
     return av_rescale_q(stream->duration, stream->time_base, kMicroseconds);
+}
+
+std::optional<int64_t> CVXMediaProbe::TaggedDuration(int index)
+{
+    const char* tag = StreamTag(index, "DURATION");
+    unsigned hours = 0, minutes = 0;
+    double seconds = 0;
+    if (!tag || std::sscanf(tag, "%u:%u:%lf", &hours, &minutes, &seconds) != 3)
+        return std::nullopt;
+    const int64_t end = (int64_t(hours) * 3600 + minutes * 60) * AV_TIME_BASE + std::llround(seconds * AV_TIME_BASE);
+    const AVStream* stream = Stream(index);
+    int64_t start = stream->start_time;
+    // The header may lack the first time stamp: a few packets give it.
+    constexpr int kPacketLimit = 256;
+    AVPacket* packet = start == AV_NOPTS_VALUE ? av_packet_alloc() : nullptr;
+    for (int read = 0; packet && read < kPacketLimit && av_read_frame(m_context.get(), packet) >= 0; ++read) {
+        const bool found = packet->stream_index == index && packet->pts != AV_NOPTS_VALUE;
+        if (found)
+            start = packet->pts;
+        av_packet_unref(packet);
+        if (found)
+            break;
+    }
+    if (packet) {
+        av_packet_free(&packet);
+        av_seek_frame(m_context.get(), -1, 0, AVSEEK_FLAG_BACKWARD);
+    }
+    const int64_t first = start == AV_NOPTS_VALUE ? 0 : av_rescale_q(start, stream->time_base, kMicroseconds);
+    if (end - first <= 0)
+        return std::nullopt;
+    return end - first;
 }
 
 std::optional<int64_t> CVXMediaProbe::ContainerDuration() const

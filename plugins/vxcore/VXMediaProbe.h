@@ -36,6 +36,10 @@ public:
     // Durations the header gives, in microseconds.
     std::optional<int64_t> StreamDuration(int index) const;
     std::optional<int64_t> ContainerDuration() const;
+    // The span of a stream whose header gives its end only as a "DURATION"
+    // tag (Matroska, WebM): the tag less the stream's first time stamp, read
+    // from its first packet (the reading starts over afterwards).
+    std::optional<int64_t> TaggedDuration(int index);
 
     // What a scan of the packets finds, in microseconds: each stream's span
     // from its first time stamp to the end of its last packet, and the span of

@@ -11,6 +11,7 @@
 
 #include "InterfaceTestSupport.h"
 #include "VXAudioLevelData.h"
+#include "VXIFAVProperty.h"
 #include "VXFrmPosition.h"
 #include "VXMIDefs.h"
 
@@ -110,6 +111,33 @@ TEST_F(RealMediaEdgeTest, AStillPictureOpenedAsVideoHasAStillsLengthAndNoLevels)
         EXPECT_FALSE(Handle(m_if->CreateAudioLevel(clip.get(), 0, &record, 0, 0)));
         EXPECT_EQ(record.pLevels, nullptr);
         EXPECT_EQ(record.nLevelCount, 0);
+    }
+}
+
+// A file with two sound streams, the first stereo AAC (the default, which
+// plays) and the second mono Opus, lasting a little longer than its 50
+// frames of video: the clip's facts are those of the streams that play.
+TEST_F(RealMediaEdgeTest, TheFactsOfAFileWithTwoSoundsAreThoseThatPlay)
+{
+    for (const char* name : {"two_sounds.mp4", "two_sounds.mkv"}) {
+        SCOPED_TRACE(name);
+        const std::string file = Media::Make(
+            name, {"-f", "lavfi", "-i", "testsrc2=s=160x90:r=25:d=2", "-f", "lavfi", "-i",
+                   "sine=frequency=440:duration=2:sample_rate=48000", "-f", "lavfi", "-i",
+                   "sine=frequency=880:duration=2.1:sample_rate=48000", "-map", "0:v", "-map", "1:a", "-map", "2:a",
+                   "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a:0", "aac", "-ac:a:0", "2",
+                   "-c:a:1", "libopus", "-ac:a:1", "1", "-disposition:a:0", "default", "-disposition:a:1", "0"});
+        Handle clip = Open(file);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(m_if->GetClipOriginalFrames(clip.get()), 50);
+        CVXIFAVProperty* property = m_if->GetClipAVProperty(clip.get(), 0, 0);
+        ASSERT_NE(property, nullptr);
+        SVX_AV_PROPERTY info;
+        ASSERT_EQ(property->GetInfo(&info), 1);
+        ASSERT_NE(info.pAudio, nullptr);
+        EXPECT_EQ(info.pAudio->nChannels, 2);
+        EXPECT_EQ(info.pAudio->nSampleRate, 48000);
+        m_if->ReleaseAVProperty(&property);
     }
 }
 

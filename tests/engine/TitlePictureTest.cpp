@@ -9,18 +9,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "EffectTestMedia.h"
 #include "EffectTestSupport.h"
 #include "ExportTestSupport.h"
+#include "GPTestDoubles.h"
 #include "GuiApp.h"
+#include "TempDir.h"
 #include "VXFrame.h"
 #include "VXIFObjUnit.h"
 #include "VXIFObject.h"
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
+#include "VXLogImg.h"
+#include "VXMotionData.h"
 #include "VXMIDefs.h"
+
+#include <QImage>
+#include <QString>
 
 namespace vxtest {
 namespace {
@@ -231,6 +239,78 @@ TEST_F(TitlePictureTest, ATitlesTileIsTheUnitsOwnPictureInPlace)
     EXPECT_LT(Misplaced(picture, kWidth, kHeight, unit, nullptr), 0.01);
     EXPECT_LE(ColourWhereCovered(picture, kWidth, kHeight, unit), 2);
     EXPECT_LT(InkOutside(picture, kWidth, kHeight, unit), 0.01);
+}
+
+// A picture unit (a sticker or an image, drawn by the picture motion filter of
+// the same family) is its own picture too: upright, in its own colours, at
+// its scale, where its motion record places it.
+TEST_F(TitlePictureTest, APictureUnitIsItsOwnPictureInPlace)
+{
+    constexpr int kWidth = 576;
+    constexpr int kHeight = 324;
+    PreviewSize size(kWidth, kHeight);
+    TempDir dir;
+    // Red over blue: upside down the two trade places, with red and blue
+    // swapped too.
+    QImage source(120, 80, QImage::Format_ARGB32);
+    source.fill(Qt::blue);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x)
+            source.setPixel(x, y, qRgb(255, 0, 0));
+    const std::string path = dir.File("sticker.png");
+    ASSERT_TRUE(source.save(QString::fromStdString(path)));
+    Handle clip(m_if->CreateUnitClip(EVX_OBJ_IMAGE, 0, nullptr, 0, -1));
+    CVXIFObjUnit* unit = clip ? m_if->GetClipObjUnit(clip.get(), 0, 0) : nullptr;
+    auto* feature = unit ? dynamic_cast<CVXIFGPObjUnitFeature*>(unit->m_pFeature) : nullptr;
+    ASSERT_NE(feature, nullptr);
+    gptest::FakeImgPicker picker;
+    picker.image = std::make_unique<CVXLogImg>(QString::fromStdString(path).toStdU16String().c_str(), 0);
+    picker.offset = {0.45f, 0.4f};
+    picker.scale = {0.5f, 0.5f};
+    feature->Load(&picker);
+    unit->UpdateData();
+    m_if->ReleaseObjUnit(&unit);
+
+    Handle frame(m_if->GetClipFrame(clip.get(), kSteady));
+    SVX_IMGDATA image;
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(m_if->RenderFrameImage(frame.get(), 0, EVX_FRAME_FORMAT_RGBA, &image));
+    ASSERT_EQ(std::abs(image.width), kWidth);
+    ASSERT_EQ(std::abs(image.height), kHeight);
+    const Picture picture(image.pixels, image.pixels + size_t(kWidth) * kHeight * 4);
+    mlt_frame handle = static_cast<CVXFrame*>(frame.get()->GetObject(EVX_IFOBJ_FRAME))->GetFrameHandle();
+    mlt_properties properties = MLT_FRAME_PROPERTIES(handle);
+    mlt_producer producer = mlt_frame_get_original_producer(handle);
+    const auto* motion = producer ? static_cast<const CVXMotionData*>(mlt_properties_get_data(
+                                        MLT_PRODUCER_PROPERTIES(producer), "motion.data", nullptr))
+                                  : nullptr;
+    ASSERT_NE(motion, nullptr);
+    ASSERT_NE(mlt_properties_get_data(properties, "TEXImg.Data", nullptr), nullptr);
+    // The drawing (opaque) at the record's position and scale.
+    const ST_FSIZE* scale = motion->GetScale();
+    UnitPicture placed;
+    placed.width = int(std::lround(mlt_properties_get_int(properties, "TEXImg.cx") * scale->width));
+    placed.height = int(std::lround(mlt_properties_get_int(properties, "TEXImg.cy") * scale->height));
+    placed.x = motion->GetPosition().x;
+    placed.y = motion->GetPosition().y;
+    EXPECT_NEAR(placed.x, 0.45, 1e-6);
+    EXPECT_NEAR(placed.y, 0.4, 1e-6);
+    placed.bgra.assign(size_t(placed.width) * placed.height * 4, 255);
+    EXPECT_LT(Misplaced(picture, kWidth, kHeight, placed, nullptr), 0.02);
+    EXPECT_LT(InkOutside(picture, kWidth, kHeight, placed), 0.02);
+    // Red in the box's upper quarter, blue in its lower one.
+    const int left = int(std::lround(placed.x * kWidth));
+    const int top = int(std::lround(placed.y * kHeight));
+    for (const auto& [from, red] : {std::pair{top + 2, true}, std::pair{top + placed.height * 3 / 4, false}}) {
+        Picture band;
+        for (int y = from; y < from + placed.height / 4 - 2; ++y) {
+            const auto row = picture.begin() + (size_t(y) * kWidth + left + 2) * 4;
+            band.insert(band.end(), row, row + size_t(placed.width - 4) * 4);
+        }
+        const auto colour = MeanColour(band);
+        EXPECT_NEAR(colour[0], red ? 255.0 : 0.0, 3.0) << (red ? "upper" : "lower");
+        EXPECT_NEAR(colour[2], red ? 0.0 : 255.0, 3.0) << (red ? "upper" : "lower");
+    }
 }
 
 // The title on V2 over a clip on V1 in an exported file: the file's frame is

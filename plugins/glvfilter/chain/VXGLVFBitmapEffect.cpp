@@ -6,6 +6,7 @@
 #include <glad/gl.h>
 
 #include "VXGLVFEFParam.h"
+#include "VXGLVFInput.h"
 #include "VXGLVFSourceText.h"
 #include "VXGLVFTexture.h"
 #include "VXLog.h"
@@ -117,6 +118,7 @@ void CVXGLVFBitmapEffect::BindUniforms()
         BindUniform(EVXGLVF_U_VEC2, "u_out", m_fields.outVector);
     BindUniform(EVXGLVF_U_BOOL, "u_preview", &m_fields.preview);
     BindUniform(EVXGLVF_U_SAMPLER, "Tex", &m_nTexUnit);
+    BindUniform(EVXGLVF_U_INT, "u_flip_rows", &m_nFlipRows);
     WriteParams();
 }
 
@@ -165,6 +167,12 @@ int CVXGLVFBitmapEffect::RefreshParams()
     }
     m_bUpload = true;
     return 1;
+}
+
+void CVXGLVFBitmapEffect::SetInputOption(int option, int value)
+{
+    if (option == VXGLVF_OPT_FLIP_ROWS)
+        m_nFlipRows = value ? 1 : 0;
 }
 
 void CVXGLVFBitmapEffect::SetFrame(mlt_frame frame)

@@ -48,6 +48,9 @@ public:
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     int RefreshParams() override;
     void SetFrame(mlt_frame frame) override;
+    // VXGLVF_OPT_FLIP_ROWS: how the phase's coordinates run over the bitmap's
+    // rows (stored top row first), for "u_flip_rows".
+    void SetInputOption(int option, int value) override;
 
     // Binds the uniforms and writes the fields into the store (sizing it once).
     void BindUniforms();
@@ -69,6 +72,7 @@ private:
     const bool m_bMotion;
     Fields m_fields;
     int32_t m_nTexUnit = 0;
+    int32_t m_nFlipRows = 0;
     std::unique_ptr<CVXGLVFXTexture> m_pTexture;
     bool m_bUpload = true;
 };

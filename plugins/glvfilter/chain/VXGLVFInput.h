@@ -28,7 +28,9 @@ enum : int {
     // Set by the phase before each draw: 1 when the phase draws as for
     // pictures of earlier phases (GL's row order, bottom row first), so an
     // input it reads directly (stored top row first) reads its rows turned
-    // over. Inputs always drawn in a phase of their own ignore it.
+    // over; so does an effect that uploads a picture of its own (the text
+    // and picture motion). Inputs always drawn in a phase of their own
+    // ignore it.
     VXGLVF_OPT_FLIP_ROWS = 3,
 };
 

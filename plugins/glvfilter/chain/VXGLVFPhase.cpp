@@ -418,10 +418,10 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
         int unit = static_cast<int>(m_inputs.size());
         for (CVXGLVFNode* node : m_nodes) {
-            if (node->IsInput()) {
+            if (node->IsInput())
                 node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
-                node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, flipInputs ? 1 : 0);
-            }
+            // Effects that upload a picture of their own read it as an input.
+            node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, flipInputs ? 1 : 0);
             node->GetEffect()->SetGLState(this, &unit);
         }
         BindUnfilteredInputs();

@@ -91,6 +91,8 @@ int MotionGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
         f.outVector[0] = pictureWidth * scale->width;
         f.outVector[1] = pictureHeight * scale->height;
         f.preview = 1;
+        // The raster module's pictures lie B, G, R, A, as its texts do.
+        f.bitmapBGR = 1;
     }
 
     int result = error;

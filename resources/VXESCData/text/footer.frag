@@ -41,7 +41,7 @@ vec4 FUNCNAME(vec2 tc)
 	vec2 res = VXPFIX_u_resolution;
 	vec2 aspect = vec2(res.x / res.y, 1.0);
 	vec2 centre = vec2(VXPFIX_u_end_pos_x, VXPFIX_u_end_pos_y);
-	vec2 d = (vec2(tc.x, 1.0 - tc.y) - centre - s.offset) * aspect;
+	vec2 d = (vec2(tc.x, VXPFIX_u_flip_rows != 0 ? 1.0 - tc.y : tc.y) - centre - s.offset) * aspect;
 	float c = cos(s.angle);
 	float n = sin(s.angle);
 	d = vec2(c * d.x + n * d.y, c * d.y - n * d.x) / aspect;

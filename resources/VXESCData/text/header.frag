@@ -5,9 +5,10 @@
 // VXPFIX_Out, both from the primitives below; text/footer.frag puts them
 // together. MOTION_EFFECT (picture motion) adds "u_opacity" and "u_out" (the
 // picture's scaled size in output pixels); a text's box is its bitmap's size.
-// Positions are fractions of the output, y down the picture (the chain's own
-// coordinates run up it: the footer turns them over); the bitmap's rows are
-// stored top row first.
+// Positions are fractions of the output, y down the picture; the bitmap's
+// rows are stored top row first. "u_flip_rows" says that the phase's
+// coordinates run up the picture (drawing as for earlier phases' pictures):
+// the footer then turns them over, as an input read directly does.
 
 // Where the object is drawn: moved by offset, scaled by scale and turned by
 // angle (radians, clockwise) around its resting centre; faded by alpha; only

@@ -624,6 +624,10 @@ TEST_F(MainFrame, AHandedOverProjectOpensQuotedOrNot)
     const std::string file = m_dir.File("my project.qvxp");
     std::fclose(std::fopen(file.c_str(), "w"));
     const std::u16string path = QString::fromStdString(file).toStdU16String();
+    // Only a pair around the whole value goes: quotes in the name stay.
+    const std::string named = m_dir.File("\"take\" 2.qvxp");
+    std::fclose(std::fopen(named.c_str(), "w"));
+    const std::u16string quotes = QString::fromStdString(named).toStdU16String();
     const struct {
         const char* name;
         std::u16string value;
@@ -631,6 +635,7 @@ TEST_F(MainFrame, AHandedOverProjectOpensQuotedOrNot)
     } cases[] = {
         {"a path", path, path},
         {"a quoted path", u"\"" + path + u"\"", path},
+        {"a quoted name holding quotes", u"\"" + quotes + u"\"", quotes},
         {"no arguments", u"", u""},
         {"a missing file", path + u".gone", u""},
     };

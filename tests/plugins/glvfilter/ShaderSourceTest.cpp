@@ -142,7 +142,7 @@ protected:
             {"float", "u_end_pos_x"},         {"float", "u_end_pos_y"},          {"float", "u_maximum_resize"},
             {"float", "u_enter_effect_duration"}, {"float", "u_out_effect_duration"}, {"float", "iTime"},
             {"float", "u_duration"},          {"vec2", "u_resolution"},          {"bool", "u_preview"},
-            {"sampler2D", "Tex"},
+            {"sampler2D", "Tex"},                 {"int", "u_flip_rows"},
         };
         if (motion) {
             uniforms.push_back({"int", "u_opacity"});
