@@ -187,6 +187,10 @@ std::vector<int> UsedIds()
     // the names of the shipped shapes (24), text styles (8) and stickers (45).
     for (int id : {7523, 7524, 7867, 7641, 9300, 9301, 9302, 9303, 9304, 9305, 9310, 9311, 9312, 9313})
         ids.push_back(id);
+    // The effect panels (titles, frame blocks) and the clip effects pane.
+    for (int id : {6067, 6068, 6069, 6070, 6181, 6216, 6250, 6251, 6257, 6302, 6315, 6316, 6317, 6318, 6397, 6405,
+                   6533, 6710, 6849, 6856, 6983, 6984, 7104, 7158, 7159})
+        ids.push_back(id);
     // ... the clip length and speed dialogs' texts (9650-9661), the
     // contents window's property panes (9704-9714) and the names of the
     // shipped backgrounds (32) and sound effects (22).
