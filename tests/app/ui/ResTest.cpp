@@ -176,8 +176,8 @@ std::vector<int> UsedIds()
                    6008, 6010, 7228, 7071, 7072, 6039, 6963, 6064, 6065, 6066, 7270})
         ids.push_back(id);
     // The media bin: import and removal notices, the bad-file dialog, the
-    // chooser's filter name, the empty lists' texts, the stopped import.
-    for (int id : {6586, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273, 9761})
+    // chooser's filter names, the empty lists' texts, the stopped import.
+    for (int id : {6586, 6587, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273, 9761})
         ids.push_back(id);
     // A project refused for a media file it names; a backup older than its
     // saved project.
