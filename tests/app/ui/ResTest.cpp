@@ -224,6 +224,29 @@ TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
     }
 }
 
+// Two messages say what to do, in each language: the refusal of a
+// transition names where transitions go (V2, its row and the clip
+// transitions tab by their own names), and the first clip's size question
+// names what each of its buttons does, by the buttons' own texts.
+TEST(ResModules, TheTransitionRefusalAndTheSizeQuestionSayWhatToDo)
+{
+    for (const char* file : {"ZEResENU.txt", "ZEResKOR.txt", "ZEResJPN.txt"}) {
+        SCOPED_TRACE(file);
+        auto module = CZELanguageModule::Load((SourceTables() / file).string());
+        ASSERT_NE(module, nullptr);
+        const std::string refusal = Text(*module, 6776);
+        for (const std::string& part : {std::string("V2"), Text(*module, 6006), Text(*module, 7482)})
+            EXPECT_NE(refusal.find(part), std::string::npos) << part << " in " << refusal;
+        const std::string question = Text(*module, 9820);
+        for (const std::string& button : {Text(*module, 6941), Text(*module, 6942)})
+            EXPECT_NE(question.find(button), std::string::npos) << button << " in " << question;
+        size_t values = 0;
+        for (size_t at = question.find("%s"); at != std::string::npos; at = question.find("%s", at + 2))
+            ++values;
+        EXPECT_EQ(values, 6u) << "the project's and the clip's size and rate";
+    }
+}
+
 TEST(ResModules, TheFileFormatIsCheckedLineByLine)
 {
     TempDir dir;
