@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kProjectFilesText = 6083;
-constexpr int kMediaFilesText = 6586;
+constexpr int kMediaFilesText = 6586, kAllFilesText = 6587;
 
 std::u16string ToU16(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
 
@@ -75,19 +75,18 @@ bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path
 
 bool ZE_BrowseMediaFiles(const VXWChar* title, ui::HWND owner, std::vector<CVXWString>& paths, CVXWString& folder)
 {
-    static const char16_t kMedia[] = u"*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.flv;*.mp4;*.wmv;*.avi;*.mov;*.m4v;*.mkv;*.mts;"
-                                     u"*.asf;*.mpg;*.mpeg;*.m1v;*.m2v;*.m2ts;*.m2t;*.tp;*.ts;*.3gp;*.3gp2;*.3g2;*.mxf;"
-                                     u"*.mp3;*.flac;*.wma;*.ogg;*.wav;*.m4a;*.mp2";
     ui::kit::FileDialogRequest request;
     request.mode = ui::kit::FileDialogMode::OpenMany;
     request.title = title ? title : u"";
     request.folder = ToU16(folder);
-    request.filter = ToU16(ZE_GetResText(kMediaFilesText)) + u"|" + kMedia + u"||";
+    request.filter = ToU16(ZE_GetResText(kMediaFilesText)) + u"|" + ZE_GetMediaFilePatterns() + u"|" +
+                     ToU16(ZE_GetResText(kAllFilesText)) + u"|*||";
     const std::vector<std::u16string> chosen = ui::kit::RunFileDialog(request, owner);
+    // Every chosen file goes on: one the engine cannot open is reported by
+    // the import among those that could not be imported.
     paths.clear();
     for (const std::u16string& file : chosen)
-        if (ZE_GetMediaTypeOfPath(file.c_str()) != ZE_MEDIA_OTHER)
-            paths.emplace_back(file.c_str());
+        paths.emplace_back(file.c_str());
     if (paths.empty())
         return false;
     folder = FolderOf(chosen.front());

@@ -78,15 +78,20 @@ ui::BOOL CZEBadFileDlg::OnInitDialog()
     }
     const CVXWString ok = ZE_GetResText(6000);
     const int buttonWidth = ZE_ScaleInt(120);
-    if (m_ok.Create(ok.IsEmpty() ? u"OK" : ok.GetString(), ui::BS_PUSHBUTTON | ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP,
+    if (m_ok.Create(ok.IsEmpty() ? u"OK" : ok.GetString(), ui::BS_DEFPUSHBUTTON | ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP,
                     ui::RECT{(client.right - buttonWidth) / 2, client.bottom - margin - buttonHeight,
                              (client.right + buttonWidth) / 2, client.bottom - margin},
                     this, ZE_BADFILE_OK_ID)) {
-        if (gdi::HFONT font = ZE_GetUIFont(FontBase() + 9, 1))
+        if (gdi::HFONT font = ZE_GetUIFont(FontBase() + 9, ZE_FONT_BOLD))
             m_ok.SendMessage(ui::WM_SETFONT, ui::WPARAM(font), ui::FALSE);
         ZE_SetButtonFaceImages({&m_ok});
+        // The default button: its text bright from the start, not the grey
+        // of a button that waits for the pointer.
+        m_ok.SetTextColors(0xFFFFFF, 0xFFFFFF, 0x666666);
         m_ok.SetFocus();
     }
+    // Enter and Escape close the notice as OK does.
+    m_nEnterCommand = m_nEscapeCommand = int(ZE_BADFILE_OK_ID);
     return ui::FALSE;
 }
 

@@ -292,6 +292,9 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
         usage->PostExportUsage(float(m_fFrameRate), m_exportSize[0], m_exportSize[1], hms[0], hms[1], hms[2]);
     SetButtonText(m_btnCancel, kCloseText);
     SetButtonText(m_btnMain, kPlayText);
+    // The finished window closes by Enter and Escape as by its Close button
+    // (while the export runs neither key stops it).
+    m_nEnterCommand = m_nEscapeCommand = ID_CANCEL;
     if (m_nAfterAction != 0)
         PostMessage(ui::ZE_CTRL_NOTIFY, 5, m_nAfterAction);
 }

@@ -44,6 +44,9 @@ ui::BOOL CZELayoutOverDlg::OnInitDialog()
     ZE_CreateNoticeCheck(m_check, kCheckText, this);
     ZE_CreateNoticeOk(m_btnOK, this);
     ZE_FinishNoticeInit(*this, 500, 197, ZE_GetMainWindow(), [this](int cx, int cy) { Layout(cx, cy); });
+    // Enter is OK, Escape the close box.
+    m_nEnterCommand = ZE_NOTICE_ID_OK;
+    m_nFlags |= ZE_DLG_ESC_CLOSES;
     return ui::FALSE;
 }
 

@@ -93,6 +93,9 @@ void CMainFrame::AttachDocuments()
             timeline->UpdateActiveTrackState(true);
             timeline->UpdateEditCommandState(true);
         }
+        // The opened project plays from its first frame.
+        if (m_pDock)
+            m_pDock->ShowFromStart();
     };
     flows.markUndoSaved = [] { ZE_MarkUndoSaved(); };
     flows.clearUndo = [] { ZE_ClearUndo(); };

@@ -226,3 +226,16 @@ ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
     }
     return 1;
 }
+
+void CZEMainContentsWnd::OnEditValueChanged(int code)
+{
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->OnFrameChange(code);
+}
+
+void CZEMainContentsWnd::SetPlayPosition(int position)
+{
+    m_nPosition = position;
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->FollowPosition(position);
+}

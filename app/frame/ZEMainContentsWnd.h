@@ -105,7 +105,8 @@ public:
     void OnEditEnd(int result) override;
     void OnEditBegin(CZEObjEditData* edit) override { (void)edit; }
     void OnEditUpdate(int code) override { (void)code; }
-    void OnEditValueChanged(int code) override { (void)code; }
+    // The running edit's frame codes reach the shown pane.
+    void OnEditValueChanged(int code) override;
     // A pane that changes nothing leaves nothing to record.
     int TakeOverEnd(CZEClipEditAnchor* anchor) override { return (void)anchor, 0; }
 
@@ -125,7 +126,8 @@ public:
     CZEClipEditParter* GetEditParter() override { return this; }
     CZEPreSetEditParter* GetPresetParter() override { return this; }
     int GetEditResult() override { return GetEditEndCode(); }
-    void SetPlayPosition(int position) override { m_nPosition = position; }
+    // The play head reaches the shown pane too.
+    void SetPlayPosition(int position) override;
     int UndoCmd(int kind, CZEUndoCmd* command) override;
     int RedoCmd(int kind, CZEUndoCmd* command) override;
     int GetPlayPosition() const { return m_nPosition; }

@@ -78,9 +78,12 @@ const char* CZEBaseAdjust::GetClassName() const { return m_pHead ? m_pHead->clas
 CVXWString CZEBaseAdjust::GetTitleText()
 {
     std::u16string text;
-    if (const int id = GetTitleTextId())
-        text = ZE_GetResText(id).GetString();
-    else if (m_pHead && m_pHead->className) {
+    if (const int id = GetTitleTextId()) {
+        const CVXWString loaded = ZE_GetResText(id);
+        if (loaded.GetString())
+            text = loaded.GetString();
+    }
+    if (text.empty() && m_pHead && m_pHead->className) {
         // "CZEBlurAdjust" names the effect "Blur".
         std::string name = m_pHead->className;
         if (name.starts_with("CZE"))
@@ -111,6 +114,7 @@ ui::BOOL CZEBaseAdjust::InitDialogWithKeyFrameBar()
     auto bar = std::make_unique<CZEKeyFrmBar>(this);
     if (!bar->Create(this))
         return ui::FALSE;
+    bar->ShowWindow(ui::SW_SHOW);
     m_pKeyFrmBar = std::move(bar);
     return ui::TRUE;
 }
@@ -203,6 +207,9 @@ void CZEBaseAdjust::ReloadValues(int rebind, int frame)
         bar.m_pSource = effect;
     bar.LoadSection();
     bar.LoadKeyFrames(frame);
+    // A frame inside the effect's section is no longer out of range.
+    if (bar.m_pSource && bar.CursorFrame() == frame && (bar.m_nFlags & ZE_KFRM_OUTSIDE))
+        bar.SetOutOfSection(false);
 }
 
 void CZEBaseAdjust::SyncToPosition(int frame)
@@ -267,7 +274,7 @@ bool CZEBaseAdjust::CanEditAtFrame() const
 ui::LRESULT CZEBaseAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
     // The bar itself comes with a key added or removed; it is not freed.
-    if (code == ZE_ADJ_NOTIFY_KEYS_CHANGED && m_pKeyFrmBar &&
+    if (code == ZE_NOTIFY_CONTENT_CHANGED && m_pKeyFrmBar &&
         reinterpret_cast<ui::Wnd*>(lParam) == static_cast<ui::Wnd*>(m_pKeyFrmBar.get())) {
         if (CZEEIFFilter* effect = GetEffectInstance(false))
             Commit(effect);
@@ -278,7 +285,7 @@ ui::LRESULT CZEBaseAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 
 ui::LRESULT CZEBaseAdjust::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM lParam)
 {
-    if (code != ZE_ADJ_NOTIFY2_SEEK)
+    if (code != ZE_NOTIFY2_POSITION)
         return 1;
     std::unique_ptr<CZECNotifyData> record(reinterpret_cast<CZECNotifyData*>(lParam));
     if (!record || !m_pKeyFrmBar || record->m_pSender != static_cast<ui::Wnd*>(m_pKeyFrmBar.get()) ||

@@ -241,9 +241,9 @@ ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM l
                 return 0;
             }
     }
-    if (code != ZE_ADJ_NOTIFY_VALUE_CHANGED)
+    if (code != ZE_NOTIFY_VALUE_CHANGED)
         return CZEBaseAdjust::OnCtrlNotify(code, lParam);
-    CZEAdjustRecord record(lParam);
+    CZENotifyRecord record(lParam);
     CZEEIFFilter* effect = this->GetEffectInstance(true);
     if (!effect || !record)
         return 0;
@@ -252,10 +252,10 @@ ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM l
     for (int i = 0; i < m_rows.Count(); ++i)
         if (m_rows.RowAt(i).kind == ZE_ADJ_TAB && sender == m_rows.WindowAt(i))
             tab = i;
-    if (record.Kind() != ZE_ADJ_KIND_VALUE && tab < 0)
+    if (record.Kind() != ZE_NOTIFY_KIND_VALUE && tab < 0)
         return 0;
     if constexpr (kRect<Base>) {
-        if (this->OnScaleBarNotify(sender, record.IntValue(-1)))
+        if (this->OnScaleBarNotify(sender, record.Read<int32_t>(-1)))
             return 0;
     }
     if constexpr (kPoly<Base>) {

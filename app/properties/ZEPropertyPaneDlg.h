@@ -33,6 +33,11 @@ public:
     const CVXWString& GetItemName() const { return m_itemName; }
     // The Done button's step: asks the parent to end the edit, accepted.
     void RequestEnd();
+    // What the contents window hands the shown pane: the play head, the
+    // frame codes of the running edit and the play state.
+    virtual void FollowPosition(int position) { (void)position; }
+    virtual void OnFrameChange(int code) { (void)code; }
+    virtual void OnPlayStateChanged(bool playing) { (void)playing; }
 
     ui::BOOL OnInitDialog() override;
 
@@ -67,5 +72,7 @@ ZE_PROPERTY_PANE(CZEShapeClipPropertyDlg, 248, 9709)
 ZE_PROPERTY_PANE(CZETransitionPropertyDlg, 118, 9710)
 ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
-ZE_PROPERTY_PANE(CZEPropertiesDlg, 207, 9713)
 #undef ZE_PROPERTY_PANE
+
+// The clip effects pane (template 207).
+#include "ZEPropertiesDlg.h"

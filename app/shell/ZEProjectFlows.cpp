@@ -20,6 +20,7 @@
 #include "ZEFileUtil.h"
 #include "ZEPaths.h"
 #include "ZEProjectContent.h"
+#include "ZEProjectLimits.h"
 #include "ZEProjectNames.h"
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
@@ -322,6 +323,19 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     if (section && !loader.CheckMedia(*section)) {
         if (showMissingMedia)
             showMissingMedia(loader.GetMissingItems());
+        return refuseUntouched();
+    }
+    // More tracks, clips or media than the timeline and the bin can show:
+    // refused before anything is read.
+    if (const EZE_PROJECT_LIMIT limit = ZE_CheckProjectLimits(loader.GetRoot()->GetElement())) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s is past limit %d", ZE_ToUtf8(path).c_str(),
+                   int(limit));
+        const int textId = ZE_TEXT_PROJECT_TOO_MANY_TRACKS + int(limit) - ZE_PROJECT_TOO_MANY_TRACKS;
+        if (showMessageText)
+            showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(textId))
+                                               .replace(QStringLiteral("%d"), QString::number(ZE_GetProjectLimit(limit)))));
+        else
+            Show(textId);
         return refuseUntouched();
     }
 

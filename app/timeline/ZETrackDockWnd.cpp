@@ -421,6 +421,7 @@ void CZETrackDockWnd::InitTracks(bool keepProject, bool noRowRefresh)
     UpdateTimelineLength();
     UpdateHScroll();
     UpdateVScroll();
+    ShowFromStart();
 }
 
 void CZETrackDockWnd::DeleteActiveTrack()
@@ -724,12 +725,44 @@ int CZETrackDockWnd::UpdateTimelineLength()
         return 0;
     if (engine)
         engine->GrowTimelineLength();
+    FollowPlayedLength();
     const int length = engine ? engine->GetTimelineLength() : 0;
     if (length == m_pRuler->GetLength())
         return 0;
     const bool scaled = m_pRuler->SetLength(length);
     m_pRuler->UpdatePositions(false);
     return scaled ? 1 : 2;
+}
+
+// The engine's timeline runs a minute past the last clip and only grows, so
+// the ruler's length says nothing of where the clips end: the player's end
+// is read again after every change. A cursor the change left past the new
+// end goes to the last frame, not onto black.
+void CZETrackDockWnd::FollowPlayedLength()
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
+    if (!target || !target->m_pProducer || !plant->GetEngine() || plant->GetPreviewMode() != ZE_PREVIEW_TIMELINE)
+        return;
+    int changed = 0;
+    const int length = plant->UpdatePlayTime(nullptr, &changed);
+    if (!changed)
+        return;
+    ZE_PostToMainFrame(ZE_FRAME_CMD_REFRESH_PLAYER, 0);
+    const int last = std::max(0, length - 1);
+    if (m_pRuler && m_pRuler->GetCursorFrame() > last && plant->GetPlayState() != ZE_PLAY_PLAYING)
+        m_pManager->SeekTo(last, 2, false);
+}
+
+void CZETrackDockWnd::ShowFromStart()
+{
+    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
+    if (!plant || !plant->GetEngine() || !m_pRuler)
+        return;
+    SetPlayCursorPos(0, true);
+    const int start = 0;
+    m_pManager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+    plant->UpdatePlayTime(nullptr, nullptr);
 }
 
 void CZETrackDockWnd::ApplyZoom(float zoom)

@@ -161,6 +161,9 @@ public:
     // Re-reads the engine's timeline length into the ruler; non-zero when
     // the ruler's geometry changed.
     int UpdateTimelineLength();
+    // After a project opened or was started: the player shows the timeline
+    // from its first frame, with its length, ready to play.
+    void ShowFromStart();
     // Applies a zoom value (0-100) as the zoom bar reports it.
     void ApplyZoom(float zoom);
     void RefreshCursorSelection();
@@ -327,6 +330,8 @@ protected:
 private:
     int OnCreate();
     void OnDestroy();
+    // The player's end follows where the timeline's clips end.
+    void FollowPlayedLength();
     void Layout();
     void Paint();
     void OnHScrolled(int pos);

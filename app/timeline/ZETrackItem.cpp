@@ -225,6 +225,8 @@ int CZETrackItem::WriteXml(CZEXmlTextWriter& out, SVX_TRACK_CLIP_STATE* state)
     return 1;
 }
 
+int ZE_TrimZoneWidth() { return S(4); }
+
 int CZETrackItem::HitTest(ui::RECT& running, const ui::POINT& point)
 {
     const int left = running.left;
@@ -233,22 +235,25 @@ int CZETrackItem::HitTest(ui::RECT& running, const ui::POINT& point)
     if (IsBlank())
         return ZE_ITEM_HIT_NONE;
     const bool pressing = m_pRow && m_pRow->HasPress();
+    const int zone = ZE_TrimZoneWidth();
     if (point.x >= left && point.x < right && point.y >= running.top && point.y < running.bottom) {
         if (pressing)
             return ZE_ITEM_HIT_BODY;
-        if (m_nExtent > S(2) + 4 * S(1) + 1) {
-            if (point.x <= left + 2 * S(1))
-                return ZE_ITEM_HIT_START;
-            if (point.x >= right - 2 * S(1))
-                return ZE_ITEM_HIT_END;
-        }
+        // A narrow clip keeps its middle third to be taken as a whole.
+        const int inner = std::min(zone, m_nExtent / 3);
+        if (point.x < left + inner)
+            return ZE_ITEM_HIT_START;
+        if (point.x >= right - inner)
+            return ZE_ITEM_HIT_END;
         return ZE_ITEM_HIT_BODY;
     }
     if (pressing || point.y < running.top || point.y >= running.bottom)
         return ZE_ITEM_HIT_NONE;
-    if (point.x >= left - 2 * S(1) && point.x < left)
+    // Beside a free edge (a blank or nothing there) the zone reaches out as
+    // far; at a cut the row gives the pixels after it to the next clip.
+    if (point.x >= left - zone && point.x < left)
         return ZE_ITEM_HIT_START;
-    if (point.x >= right && point.x < right + 2 * S(1))
+    if (point.x >= right && point.x < right + zone)
         return ZE_ITEM_HIT_END;
     return ZE_ITEM_HIT_NONE;
 }

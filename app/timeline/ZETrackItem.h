@@ -26,6 +26,10 @@ inline constexpr uint8_t ZE_ITEM_THUMB_WANTED = 0x1, ZE_ITEM_MUTED = 0x2, ZE_ITE
 // The height of the header band at 100 %.
 inline constexpr int ZE_ITEM_HEADER_CY = 27;
 
+// How far a clip edge's trim zone reaches to either side of the edge (scaled
+// pixels; split between the two clips at a cut).
+int ZE_TrimZoneWidth();
+
 class CZETrackItem : public CZEListItem {
 public:
     CZETrackItem(CZETrackData* unit, CZETrackListCtrl* row);

@@ -512,6 +512,12 @@ int CZETrackListCtrl::HitTest(const ui::POINT& point, CZEItemSelect* out)
         int part = item->HitTest(running, point);
         if (!part)
             continue;
+        // Past a clip's end at a cut: the next clip's start zone.
+        if (part == ZE_ITEM_HIT_END && point.x >= running.left) {
+            const CZETrackItem* next = GetTrackItem(i + 1);
+            if (next && !next->IsBlank())
+                continue;
+        }
         if ((m_nRowFlags & ZE_ROW_LOCKED) && (part == ZE_ITEM_HIT_START || part == ZE_ITEM_HIT_END))
             part = ZE_ITEM_HIT_BODY;
         if (selection && selection->IsSeveral() && (item->m_nFlags & ZE_LIST_ITEM_SELECTED) &&

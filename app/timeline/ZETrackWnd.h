@@ -673,6 +673,9 @@ public:
     // its end, recorded as one undo step (non-zero when pushed).
     void OnEditUpdate(int flags);
     int OnEditTakeOver(CZEClipEditAnchor* anchor);
+    // The take-over of a clip's effect edit: one value step per changed
+    // effect, or the list step when effects moved, came or went.
+    int TakeOverClipEdit(CZEClipEditAnchor* anchor);
     // The length dialog for a clip of free length, else the speed dialog;
     // OK applies the result as one undo step. 1 when applied.
     int EditClipLengthOrSpeed();

@@ -12,6 +12,7 @@
 #include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
 #include "ZEMultiSelTrackUnit.h"
+#include "ZEObjEditModeData.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
@@ -95,10 +96,29 @@ void CZETrackWnd::EnterClipEditMode(int type)
     // Volume and mute belong to media clips with sound or picture only.
     if (type == 0 && !row->IsSelectedClipAV())
         return;
-    // The edits of attributes and filters run with the dock as the edit's
-    // primary parter, which takes them over into the history when they end;
-    // until the dock takes part in edits no edit is begun here, so none can
-    // end unrecorded.
+    const int mode = type == 0 ? 1 : 2;
+    int index = -1;
+    GetSelectedEditItem(this, &index);
+    CZEClipTrack* track = m_pManager ? m_pManager->GetClipTrack(row->GetKind(), m_nActive) : nullptr;
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    if (!track || !engine || index < 0)
+        return;
+    // The record owns the engine's handle of the track clip; the dock is the
+    // edit's primary parter and takes it over into the history at its end.
+    CVXIFObject* clip = engine->GetTrackClip(track->m_pTrack, index);
+    auto* record =
+        new CZETClipEditModeData(engine, index, item->GetUnit(), clip, start, row->GetKind(), m_nActive, mode);
+    m_pManager->BeginClipEdit(m_pDock ? m_pDock->GetEditParter() : nullptr, record);
+    if (start != cursor) {
+        if (type == 0) {
+            SeekToSelectedUnit(0);
+            return;
+        }
+        if (m_pDock)
+            m_pDock->SetPlayCursorPos(start, false);
+    }
+    if (type == 1)
+        m_pManager->PreviewClipAt(row->GetKind(), clip, m_nActive, start);
 }
 
 int CZETrackWnd::SeekToSelectedUnit(int which)

@@ -1,15 +1,21 @@
 // The timeline window's side of the edits it begins with the dock as their
 // primary parter: the trans-filter edit mode, the rows following the edited
 // item and the edit's end taken over into the history as one step.
+#include <memory>
+
+#include "UndoValueData.h"
 #include "ZEBackData.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"
 #include "ZEMultiSelTrackUnit.h"
+#include "ZEObjEditAttData.h"
+#include "ZEObjEditModeData.h"
 #include "ZEObjEditData.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEdges.h"
+#include "ZETrackData.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoTClipRecords.h"
@@ -33,7 +39,83 @@ CZETransitionEditModeData* TransitionEditRecord(CZEClipEditAnchor* anchor)
     return att ? static_cast<CZEFieldEditAttData*>(att)->FieldRecord() : nullptr;
 }
 
+// The edited clip's record while a kind-2 edit runs, else null.
+CZETClipEditModeData* ClipEditRecord(CZEClipEditAnchor* anchor)
+{
+    CZEObjEditData* edit = anchor ? anchor->GetEditDataOfKind(2) : nullptr;
+    CZEObjEditAttData* att = edit ? edit->GetAttData() : nullptr;
+    return att && att->GetRecord() && att->GetRecord()->GetKind() == 2
+               ? static_cast<CZETClipEditModeData*>(att->GetRecord())
+               : nullptr;
+}
+
+// The filters the snapshot held, made anew with their values (null for
+// none): the list before an edit that moved, added or removed filters.
+std::unique_ptr<CZEFilterData> FiltersOfSnapshot(const CZEClipFilterBackData* snapshot, CVXInterface* engine)
+{
+    if (!snapshot || snapshot->m_filters.GetCount() == 0)
+        return nullptr;
+    auto list = std::make_unique<CZEFilterData>();
+    for (CQFObject* element : snapshot->m_filters) {
+        auto* stored = static_cast<CZEFilterBackData*>(element);
+        if (CZEEIFFilter* filter = ZE_NewFilterOfCategory(stored->m_nCategory, stored->m_nId, engine)) {
+            filter->ApplyValueList(&stored->m_values);
+            list->Add(filter);
+        }
+    }
+    return list;
+}
+
+// Whether the clip holds the snapshot's filters in its order (each by
+// category and id).
+bool SameFilters(const CZEFilterData* list, const CZEClipFilterBackData* snapshot)
+{
+    const int now = list ? list->GetCount() : 0, before = snapshot ? snapshot->m_filters.GetCount() : 0;
+    if (now != before)
+        return false;
+    for (int i = 0; i < now; ++i) {
+        const auto* stored = static_cast<const CZEFilterBackData*>(snapshot->m_filters[i]);
+        if (list->GetAt(i)->GetCategory() != stored->m_nCategory || list->GetAt(i)->GetEffectId() != stored->m_nId)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+int CZETrackWnd::TakeOverClipEdit(CZEClipEditAnchor* anchor)
+{
+    CZETClipEditModeData* record = ClipEditRecord(anchor);
+    auto* snapshot = static_cast<CZETClipBackData*>(ZE_GetBackDataOfKind(2, anchor ? anchor->GetSnapshot() : nullptr));
+    // Volume and mute are the audio pane's, which changes nothing yet.
+    if (!record || !snapshot || !m_pManager || record->m_nOrigin == 1)
+        return 0;
+    const int kind = record->m_nTrackKind, trackIndex = record->m_nRow;
+    CZETrackListCtrl* row = GetTrackRow(kind, trackIndex);
+    CZETrackData* unit = record->GetTrackItem();
+    const int index = row && unit ? row->IndexOfUnit(unit) : -1;
+    if (index < 0)
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    if (SameFilters(unit->m_pFilters, snapshot->m_pFilters)) {
+        // The same effects in the same order: one value step per effect
+        // whose values changed, nothing when none did.
+        for (int i = 0; unit->m_pFilters && i < unit->m_pFilters->GetCount(); ++i) {
+            auto* stored = static_cast<CZEFilterBackData*>(snapshot->m_pFilters->m_filters[i]);
+            std::unique_ptr<CUndoValueData> values(unit->m_pFilters->GetAt(i)->MakeUndoData(&stored->m_values));
+            if (values)
+                adapter.RecordValues(row, trackIndex, index, i, std::move(values));
+        }
+    } else {
+        adapter.RecordFilters(row, trackIndex, index, FiltersOfSnapshot(snapshot->m_pFilters, m_pManager->Engine()));
+    }
+    if (adapter.IsEmpty())
+        return 0;
+    const int pushed = adapter.Push(ZE_TCLIP_EDIT_FILTERS, kind, trackIndex, index);
+    row->InvalidateItem(index);
+    UpdateEditCommandState(false);
+    return pushed;
+}
 
 void CZETrackWnd::EnterTransFilterEditMode()
 {
@@ -69,6 +151,8 @@ void CZETrackWnd::OnEditUpdate(int flags)
 
 int CZETrackWnd::OnEditTakeOver(CZEClipEditAnchor* anchor)
 {
+    if (anchor && anchor->GetEditKind() == 2)
+        return TakeOverClipEdit(anchor);
     CZETransitionEditModeData* record = TransitionEditRecord(anchor);
     auto* snapshot = static_cast<CZETransFilterBackData*>(ZE_GetBackDataOfKind(4, anchor ? anchor->GetSnapshot() : nullptr));
     if (!record || !snapshot || !m_pManager)

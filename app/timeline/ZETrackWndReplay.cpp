@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "VXIFFilter.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaDataArray.h"
 #include "ZETrackData.h"
@@ -79,6 +80,18 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
     case ZE_TCLIP_REC_FILTERS:
         return ReplaceClipFilters(row, record.m_nTrackIndex, index,
                                   forward ? record.m_pNewFilters.get() : record.m_pFilters.get());
+    case ZE_TCLIP_REC_VALUES: {
+        CZETrackItem* item = row->GetTrackItem(index);
+        CZETrackData* unit = item ? item->GetUnit() : nullptr;
+        CZEEIFFilter* filter = unit ? unit->GetFilterAt(record.m_nPosition) : nullptr;
+        if (!filter || !record.m_pValues)
+            return false;
+        filter->ApplyUndoValues(record.m_pValues.get(), forward ? 1 : 0);
+        if (CVXIFFilter* engine = filter->GetFilter())
+            engine->Refresh();
+        row->InvalidateItem(index);
+        return true;
+    }
     case ZE_TCLIP_REC_RUN: {
         if (!forward) {
             // The run from its first clip on; fewer when fewer are left.

@@ -114,6 +114,13 @@ ui::BOOL CZEDialog::PreTranslateMessage(ui::MSG* msg)
         return ui::FALSE;
     switch (msg->message) {
     case ui::WM_KEYDOWN:
+        if ((msg->wParam == ui::VK_RETURN && m_nEnterCommand) || (msg->wParam == ui::VK_ESCAPE && m_nEscapeCommand)) {
+            // Once per press, not for its auto-repeats.
+            const int id = msg->wParam == ui::VK_RETURN ? m_nEnterCommand : m_nEscapeCommand;
+            if (!(msg->lParam & (ui::LPARAM(1) << 30)))
+                PostMessage(ui::WM_COMMAND, ui::WPARAM(uint16_t(id)) | (ui::WPARAM(ui::BN_CLICKED) << 16), 0);
+            return ui::TRUE;
+        }
         if (msg->wParam == ui::VK_ESCAPE) {
             if (m_nFlags & ZE_DLG_ESC_PASSES)
                 return ui::FALSE;

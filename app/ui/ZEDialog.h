@@ -69,6 +69,10 @@ public:
     int32_t m_nFontSize = 0;
     // The shortcut filter leaves this dialog's keys alone.
     bool m_bKeepKeys = false;
+    // A button Enter, and one Escape, click (a command id posted as its
+    // BN_CLICKED); 0: Enter is swallowed and Escape follows the flag bits.
+    int m_nEnterCommand = 0;
+    int m_nEscapeCommand = 0;
     // The caption-logo option: a framed caption shows picture
     // ZE_CAPTION_LOGO at x = 20 (scaled) - 3, centred in 34 (scaled).
     bool m_bCaptionLogo = false;

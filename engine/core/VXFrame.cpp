@@ -28,6 +28,11 @@ int CVXFrame::ReadImage(int format)
     const bool wanted = m_wanted.width > 0 && m_wanted.height > 0;
     data.width = wanted ? m_wanted.width : GetInt("width");
     data.height = wanted ? m_wanted.height : GetInt("height");
+    // A frame read outside a consumer has no output curve: the GL effects
+    // would encode it as sRGB after decoding the source as BT.709, lifting
+    // the shadows. It takes the curve the preview and the export encode.
+    if (!Get("consumer.color_trc"))
+        Set("consumer.color_trc", "bt709");
     if (!GetImageData(static_cast<mlt_image_format>(format), data, 0) || !data.pixels)
         return 1;
     // The framework may answer another format than the one asked for; laying

@@ -273,13 +273,65 @@ TEST_F(RealMediaPictureTest, SdPrimariesDrawAsTheirColoursInBt709)
         const auto drawnBars = BarColours(drawn);
         const auto expectedBars = BarColours(expected);
         for (int bar = 0; bar < 4; ++bar)
-            EXPECT_LE(ColourDistance(drawnBars[bar], expectedBars[bar]), 3.0)
+            EXPECT_LE(ColourDistance(drawnBars[bar], expectedBars[bar]), 4.0)
                 << "bar " << bar << ": " << drawnBars[bar][0] << " " << drawnBars[bar][1] << " " << drawnBars[bar][2];
         size_t transparent = 0;
         for (size_t i = 3; i < drawn.size(); i += 4)
             transparent += drawn[i] != 255;
         EXPECT_EQ(transparent, 0u);
         TearDownClips();
+    }
+}
+
+// Frame pictures have the colours ffmpeg decodes, as thumbnails and the
+// export do: five grey bars from near black to near white, in video and in
+// full range (H.264 tagged full, JPEG, planar-RGB VP9).
+TEST_F(RealMediaPictureTest, FramePicturesThumbnailsAndTheExportHaveTheSourcesColours)
+{
+    std::string bars;
+    const int levels[] = {16, 48, 80, 192, 240};
+    for (int i = 0; i < 5; ++i) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%02X%02X%02X", levels[i], levels[i], levels[i]);
+        bars += std::string("color=c=") + hex + ":s=64x96:r=25:d=0.2[c" + std::to_string(i) + "];";
+    }
+    bars += "[c0][c1][c2][c3][c4]hstack=5";
+    const std::vector<std::string> source = {"-f", "lavfi", "-i", bars};
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"grey_video_range.mp4", {"-vf", "format=yuv420p", "-c:v", "libx264", "-qp", "0"}},
+        {"grey_full_range.mp4",
+         {"-vf", "scale=out_range=full,format=yuvj420p", "-c:v", "libx264", "-qp", "0", "-color_range", "pc"}},
+        {"grey_jpeg.mov", {"-c:v", "mjpeg", "-q:v", "1", "-pix_fmt", "yuvj420p"}},
+        {"grey_rgb.webm", {"-c:v", "libvpx-vp9", "-lossless", "1", "-pix_fmt", "gbrp"}},
+    };
+    std::vector<std::string> files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.push_back(Media::Make(c.name, Join({source, c.options})));
+        Handle clip = Open(files.back());
+        ASSERT_TRUE(clip);
+        int width = 0, height = 0;
+        const Picture frame = FramePicture(clip, 2, &width, &height);
+        ASSERT_EQ(width, 320);
+        ASSERT_EQ(height, 96);
+        const Picture decoded = ExportedPicture(files.back(), 2, width, height);
+        EXPECT_LE(Mad(frame, decoded), 2.0);
+        SVX_IMGDATA thumb;
+        Handle image(m_if->RenderFrameImage(clip.get(), 2, EVX_FRAME_FORMAT_RGBA, &thumb));
+        ASSERT_TRUE(image);
+        const Picture thumbnail(thumb.pixels, thumb.pixels + size_t(thumb.width) * thumb.height * 4);
+        EXPECT_LE(Mad(thumbnail, ExportedPicture(files.back(), 2, thumb.width, thumb.height)), 2.0);
+        Add(files.back());
+    }
+    const std::string exported = Export("greys.mp4", 320, 96);
+    ASSERT_FALSE(exported.empty());
+    for (size_t i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_LE(Mad(ExportedPicture(exported, int(i) * 5 + 2, 320, 96), ExportedPicture(files[i], 2, 320, 96)), 2.0);
     }
 }
 

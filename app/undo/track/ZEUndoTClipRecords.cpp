@@ -1,5 +1,7 @@
 #include "ZEUndoTClipRecords.h"
 
+#include "UndoValueData.h"
+
 #include "ZEEIFWrappers.h"
 #include "ZEMediaDataArray.h"
 #include "ZEMediaPools.h"
@@ -102,6 +104,19 @@ bool CZEUndoTClipMakeAdt::RecordFilters(CZETrackListCtrl* row, int trackIndex, i
     record->m_pFilters = std::move(before);
     if (CZEFilterData* filters = row->GetTrackItem(index)->GetUnit()->m_pFilters)
         record->m_pNewFilters.reset(filters->Clone());
+    return true;
+}
+
+bool CZEUndoTClipMakeAdt::RecordValues(CZETrackListCtrl* row, int trackIndex, int index, int filter,
+                                       std::unique_ptr<CUndoValueData> values)
+{
+    if (!values)
+        return false;
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_VALUES, row, trackIndex, index);
+    if (!record)
+        return false;
+    record->m_nPosition = filter;
+    record->m_pValues = std::move(values);
     return true;
 }
 

@@ -32,6 +32,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_TF_ADDED = 17,   // a trans-filter came onto the track: m_tf[0] and its copy
     ZE_TCLIP_REC_FILTERS = 16, // the clip's filters: m_pFilters before, m_pNewFilters after
     ZE_TCLIP_REC_RUN = 18,     // a run of media clips from the index on: m_poolIndexes, in order
+    ZE_TCLIP_REC_VALUES = 19,  // the values of the clip's filter at m_nPosition: m_pValues (both sides)
     // Effect rows: transitions of the effect row of the record's track, each
     // found by its index and range; m_pTransFilter then holds a copy of the
     // transition (its values), m_tf[0] its place before and m_tf[1] after.
@@ -68,6 +69,8 @@ struct SZE_TCLIP_TF {
 // section change: the section before in m_nIn, m_nOut and after in
 // m_nNewIn, m_nNewOut), the split position, and copies of a removed or
 // inserted clip's filters.
+class CUndoValueData;
+
 class CZEUndoTClipRecord {
 public:
     CZEUndoTClipRecord() = default;
@@ -90,6 +93,8 @@ public:
     std::unique_ptr<CZEFilterData> m_pNewFilters;
     // A run's media, each by its number in the media pool.
     std::vector<int> m_poolIndexes;
+    // A filter's values before and after (its own undo record).
+    std::unique_ptr<CUndoValueData> m_pValues;
 };
 
 using CZEUndoTClipRecords = std::vector<CZEUndoTClipRecord>;
@@ -182,6 +187,10 @@ public:
     // The clip's filters changed: before is the list they had (null: none),
     // the clip's present list is copied as the one after.
     bool RecordFilters(CZETrackListCtrl* row, int trackIndex, int index, std::unique_ptr<CZEFilterData> before);
+    // The values of the clip's filter at filter changed: values holds both
+    // sides (taken over).
+    bool RecordValues(CZETrackListCtrl* row, int trackIndex, int index, int filter,
+                      std::unique_ptr<CUndoValueData> values);
 
     // Forgets the last step (its change was refused after all).
     void DropLast()

@@ -82,8 +82,11 @@ bool CVXGLVFImgData::CreateYCbCrInput(mlt_properties frame, int verticalSubsampl
     STVXGLVF_YCBCR_FORMAT format;
     format.lumaCoefficients =
         mlt_properties_get_int(frame, "colorspace") == 601 ? EVXGLVF_LUMA_REC601 : EVXGLVF_LUMA_REC709;
+    // The codes' range is the picture's "full_range" (MLT 7): "full_luma"
+    // tells of the source, whose full-range codes the decoder's conversion
+    // already brought into video range (read as full, black came out grey).
     format.fullRange = mlt_properties_get_int(frame, "force_full_luma") != 0 ||
-                       mlt_properties_get_int(frame, "full_luma") == 1;
+                       mlt_properties_get_int(frame, "full_range") == 1;
     format.numLevels = 0;
     format.chromaSubsamplingX = 2;
     format.chromaSubsamplingY = verticalSubsampling == 2 ? 2 : 1;

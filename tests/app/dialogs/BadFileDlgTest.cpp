@@ -1,6 +1,8 @@
 // The bad-file notice in its three modes: the picture, title and note of
 // each, and the entries listed.
+#include "DialogKeys.h"
 #include "HomeFixture.h"
+#include "ModalRun.h"
 #include "ZEBadFileDlg.h"
 #include "ZEImageHelpers.h"
 #include "ZEQtText.h"
@@ -32,5 +34,23 @@ TEST_F(BadFileDlg, EachModeShowsItsPictureTitleAndNote)
         EXPECT_EQ(ZE_ToUtf8(dialog.GetTitle().GetWindowText().c_str()), Res(c.title));
         EXPECT_EQ(dialog.GetList().GetItemCount(), 2);
         dialog.DestroyWindow();
+    }
+}
+
+// Enter and Escape close the notice as OK does; OK is the default button,
+// its text as bright as a pointed-at button's.
+TEST_F(BadFileDlg, EnterAndEscapeCloseItAsOK)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+        SCOPED_TRACE(key);
+        CZEBadFileDlg dialog({CVXWString(u"/media/a.webm")}, 1, nullptr);
+        bool defaultButton = false;
+        const intptr_t result = RunModal(dialog, [&] {
+            const ui::HWND ok = ui::GetDlgItem(dialog.GetSafeHwnd(), ZE_BADFILE_OK_ID);
+            defaultButton = (ui::GetWindowLong(ok, ui::GWL_STYLE) & 0xF) == ui::BS_DEFPUSHBUTTON;
+            PressInDialog(dialog.GetSafeHwnd(), key);
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_TRUE(defaultButton);
     }
 }

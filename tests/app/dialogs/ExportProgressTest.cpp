@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogKeys.h"
 #include "HomeFixture.h"
 #include "VXExportSettings.h"
 #include "ZEExportProgressDlg.h"
@@ -115,6 +116,28 @@ TEST_F(ExportProgress, ShowsPercentTimeLeftAndTheEnd)
         dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0);
     });
     EXPECT_EQ(result, 1);
+}
+
+// While the export runs Enter and Escape leave the window alone; once it is
+// finished either closes it as its Close button does.
+TEST_F(ExportProgress, EnterAndEscapeCloseTheFinishedWindowOnly)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        SCOPED_TRACE(key);
+        const intptr_t result = Run([&](CZEExportProgressDlg& dialog) {
+            SVX_EXPORT_FRAME_INFO half = Record(120, 249);
+            dialog.ShowFrameInfo(half);
+            for (const int running : {int(Qt::Key_Return), int(Qt::Key_Escape)})
+                PressInDialog(dialog.GetSafeHwnd(), running);
+            ASSERT_TRUE(ui::IsWindow(dialog.GetSafeHwnd()));
+            EXPECT_TRUE(dialog.IsModalRunning()) << "a running export goes on";
+            SVX_EXPORT_FRAME_INFO last = Record(249, 249);
+            dialog.ShowFrameInfo(last);
+            PressInDialog(dialog.GetSafeHwnd(), key);
+            EXPECT_FALSE(dialog.IsModalRunning());
+        });
+        EXPECT_EQ(result, 1);
+    }
 }
 
 TEST_F(ExportProgress, ActionTwoClosesAtTheEndAndAudioOnlyHasNoPreview)

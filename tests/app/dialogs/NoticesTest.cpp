@@ -3,6 +3,7 @@
 // the guide page, and the caption logo and foot the three share.
 #include <QImage>
 
+#include "DialogKeys.h"
 #include "HomeFixture.h"
 #include "KeyedStore.h"
 #include "ModalRun.h"
@@ -107,6 +108,28 @@ TEST_F(Notices, TheLayoutNoticeStoresItsDismissalByOKOrTheCloseBoxOnlyWithTheBox
                        }),
               ui::kit::IDOK);
     EXPECT_FALSE(ZE_IsLayoutNoticeDismissed());
+}
+
+// Enter is the layout notice's OK and Escape its close box, each storing the
+// dismissal when the box is on.
+TEST_F(Notices, EnterAndEscapeCloseTheLayoutNotice)
+{
+    KeyedStore keyed;
+    const struct {
+        int key;
+        intptr_t result;
+    } cases[] = {{Qt::Key_Return, ui::kit::IDOK}, {Qt::Key_Enter, ui::kit::IDOK}, {Qt::Key_Escape, ui::kit::IDCANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        keyed.Remove(ZE_LAYOUT_NOTICE_VALUE);
+        CZELayoutOverDlg dialog;
+        const intptr_t result = RunModal(dialog, [&] {
+            dialog.m_check.SetCheck(1);
+            PressInDialog(dialog.GetSafeHwnd(), c.key);
+        });
+        EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(ZE_IsLayoutNoticeDismissed());
+    }
 }
 
 // OK and the close box end the units notice; its link opens the guide page

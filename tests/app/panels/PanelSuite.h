@@ -67,8 +67,8 @@ protected:
     // The user moved a control: it tells the panel as the kit's controls do.
     static void Moved(CZEBaseAdjust* panel, ui::Wnd* control)
     {
-        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_ADJ_NOTIFY_VALUE_CHANGED,
-                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_ADJ_KIND_VALUE, 0, nullptr, control)));
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, control)));
     }
     static int IntOf(CZEEIFFilter* effect, int id)
     {

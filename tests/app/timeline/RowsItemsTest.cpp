@@ -92,35 +92,69 @@ TEST_F(RowsItems, AnEmptyRowAnswersNothing)
     EXPECT_EQ(row->HitTest(ui::POINT{10, 10}, nullptr), 0);
 }
 
-TEST_F(RowsItems, InnerHandlesOnlyOnItemsWiderThanSevenPixelsAndNoneDuringAPress)
+// A clip edge's trim zone reaches 4 pixels (scaled) to either side of a free
+// edge and is split 4 and 4 at a cut; a narrow clip keeps its middle third
+// as its body, and while a press is tracked only bodies are hit.
+TEST_F(RowsItems, ClipEdgesAreHitWithinFourPixelsSplitFairlyAtACut)
 {
     OnePixelPerFrame();
     CZEMediaData* video = LoadVideo();
-    AddClip(0, 1, video, 0, 6);  // 7 pixels at frames 0..6
-    AddClip(0, 1, video, 0, 49); // 50 pixels from x 7
     CZETrackListCtrl* row = Row(0, 1);
+    // A blank at x 0..19, clip 1 at 20..69, clip 2 at 70..119, clip 3 (7
+    // pixels) at 120..126, then nothing.
+    int index = -1;
+    CZETrackData* gap =
+        m_mgr->InsertTrackMedia(m_mgr->GetVideoTracks(), 1, m_mgr->GetNormalPool()->GetBlank(), 0, index, 0, 19);
+    ASSERT_NE(gap, nullptr);
+    ASSERT_EQ(row->InsertClipItem(gap, index, true, false), 0);
+    AddClip(0, 1, video, 0, 49);
+    AddClip(0, 1, video, 0, 49);
+    AddClip(0, 1, video, 0, 6);
     row->DropAllSelection(false, true);
-    EXPECT_EQ(row->GetTrackItem(0)->m_nExtent, 7);
-    CZEItemSelect hit;
-    EXPECT_EQ(row->HitTest(ui::POINT{0, 10}, &hit), ZE_ITEM_HIT_BODY) << "7 pixels: no inner handles";
-    EXPECT_EQ(row->HitTest(ui::POINT{6, 10}, &hit), ZE_ITEM_HIT_BODY);
-    EXPECT_EQ(row->HitTest(ui::POINT{8, 10}, &hit), ZE_ITEM_HIT_END) << "2 pixels outside the first item's end";
-    EXPECT_EQ(hit.index, 0);
-    EXPECT_EQ(row->HitTest(ui::POINT{9, 10}, &hit), ZE_ITEM_HIT_START);
-    EXPECT_EQ(hit.index, 1);
-    EXPECT_EQ(row->HitTest(ui::POINT{30, 10}, &hit), ZE_ITEM_HIT_BODY);
-    EXPECT_EQ(row->HitTest(ui::POINT{56, 10}, &hit), ZE_ITEM_HIT_END);
-    EXPECT_EQ(row->HitTest(ui::POINT{58, 10}, &hit), ZE_ITEM_HIT_END) << "2 pixels outside the end";
-    EXPECT_EQ(row->HitTest(ui::POINT{60, 10}, &hit), 0);
+    ASSERT_EQ(row->GetTrackItem(1)->m_nExtent, 50);
+    ASSERT_EQ(row->GetTrackItem(3)->m_nExtent, 7);
+    const struct {
+        const char* where;
+        int x, hit, item;
+    } cases[] = {
+        {"1 pixel before a free start", 19, ZE_ITEM_HIT_START, 1},
+        {"3 pixels before a free start", 17, ZE_ITEM_HIT_START, 1},
+        {"5 pixels before a free start", 15, ZE_ITEM_HIT_NONE, -1},
+        {"on a free start", 20, ZE_ITEM_HIT_START, 1},
+        {"1 pixel into a start", 21, ZE_ITEM_HIT_START, 1},
+        {"3 pixels into a start", 23, ZE_ITEM_HIT_START, 1},
+        {"5 pixels into a start", 25, ZE_ITEM_HIT_BODY, 1},
+        {"5 pixels before a cut", 65, ZE_ITEM_HIT_BODY, 1},
+        {"4 pixels before a cut", 66, ZE_ITEM_HIT_END, 1},
+        {"3 pixels before a cut", 67, ZE_ITEM_HIT_END, 1},
+        {"1 pixel before a cut", 69, ZE_ITEM_HIT_END, 1},
+        {"on a cut: the next clip's start", 70, ZE_ITEM_HIT_START, 2},
+        {"1 pixel after a cut", 71, ZE_ITEM_HIT_START, 2},
+        {"3 pixels after a cut", 73, ZE_ITEM_HIT_START, 2},
+        {"5 pixels after a cut", 75, ZE_ITEM_HIT_BODY, 2},
+        {"a 7-pixel clip: 2 pixels of start", 121, ZE_ITEM_HIT_START, 3},
+        {"a 7-pixel clip: its middle", 123, ZE_ITEM_HIT_BODY, 3},
+        {"a 7-pixel clip: 2 pixels of end", 125, ZE_ITEM_HIT_END, 3},
+        {"1 pixel past a free end", 127, ZE_ITEM_HIT_END, 3},
+        {"3 pixels past a free end", 129, ZE_ITEM_HIT_END, 3},
+        {"5 pixels past a free end", 131, ZE_ITEM_HIT_NONE, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        CZEItemSelect hit;
+        EXPECT_EQ(row->HitTest(ui::POINT{c.x, 10}, &hit), c.hit);
+        if (c.hit != ZE_ITEM_HIT_NONE)
+            EXPECT_EQ(hit.index, c.item);
+    }
     // While a press is tracked only bodies are hit.
     row->m_current.part = ZE_ITEM_HIT_BODY;
-    EXPECT_EQ(row->HitTest(ui::POINT{9, 10}, &hit), ZE_ITEM_HIT_BODY);
-    EXPECT_EQ(row->HitTest(ui::POINT{58, 10}, &hit), 0);
+    EXPECT_EQ(row->HitTest(ui::POINT{71, 10}, nullptr), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{129, 10}, nullptr), 0);
     row->m_current.part = 0;
     // A locked row has no handles and paints 0x111111.
     Rows()->SetTrackLocked(true, 0, 1);
-    EXPECT_EQ(row->HitTest(ui::POINT{9, 10}, &hit), ZE_ITEM_HIT_BODY);
-    EXPECT_EQ(row->HitTest(ui::POINT{56, 10}, &hit), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{71, 10}, nullptr), ZE_ITEM_HIT_BODY);
+    EXPECT_EQ(row->HitTest(ui::POINT{69, 10}, nullptr), ZE_ITEM_HIT_BODY);
     const QImage picture = Picture(row);
     EXPECT_EQ(picture.pixel(picture.width() - 5, 5) & 0xFFFFFF, 0x111111u);
     EXPECT_EQ(picture.pixel(30, picture.height() - 3) & 0xFFFFFF, 0x201D1Du) << "a locked clip's fill";

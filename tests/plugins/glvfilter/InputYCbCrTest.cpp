@@ -28,7 +28,7 @@ PropertiesPtr FrameProperties(int colorspace, int fullRange)
 {
     PropertiesPtr properties(mlt_properties_new());
     mlt_properties_set_int(properties.get(), "colorspace", colorspace);
-    mlt_properties_set_int(properties.get(), "full_luma", fullRange);
+    mlt_properties_set_int(properties.get(), "full_range", fullRange);
     return properties;
 }
 
@@ -101,6 +101,28 @@ TEST_P(YCbCrColours, ConvertToTheRightRgb)
 INSTANTIATE_TEST_SUITE_P(Table, YCbCrColours,
                          ::testing::Combine(::testing::ValuesIn(kColours),
                                             ::testing::Values(int(mlt_image_yuv420p), int(mlt_image_yuv422))));
+
+// The codes' range is the picture's: a full-range source ("full_luma") whose
+// decoder delivered video-range codes ("full_range" 0) is read in video
+// range, and the forcing flag and "full_range" mean full range.
+TEST(YCbCrProperties, TheRangeIsThatOfTheCodes)
+{
+    struct Case {
+        const char* flag;
+        int fullRange;
+    };
+    const Case cases[] = {{nullptr, 0}, {"full_luma", 0}, {"full_range", 1}, {"force_full_luma", 1}};
+    for (const Case& c : cases) {
+        PropertiesPtr properties(mlt_properties_new());
+        if (c.flag)
+            mlt_properties_set_int(properties.get(), c.flag, 1);
+        std::unique_ptr<CVXGLVFImgData> record(
+            VXGLVF_CreateImgDataOn(nullptr, properties.get(), mlt_image_yuv420p, kYCbCrWidth, kYCbCrHeight));
+        ASSERT_NE(record, nullptr);
+        auto* input = static_cast<CVXGLVFYCbCrInput*>(record->GetInput());
+        EXPECT_EQ(input->GetFormat().fullRange, c.fullRange) << (c.flag ? c.flag : "none");
+    }
+}
 
 TEST(YCbCrProperties, ChooseCoefficientsPrimariesAndCurve)
 {

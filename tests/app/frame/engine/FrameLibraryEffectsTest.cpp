@@ -38,6 +38,7 @@
 #include "ZEEffectContentWnd.h"
 #include "ZEEngineEvents.h"
 #include "ZEMainContentsWnd.h"
+#include "ZEPropertiesDlg.h"
 #include "ZEMediaDlg.h"
 #include "ZEObjEditModeData.h"
 #include "ZEPropertyPaneDlg.h"
@@ -557,6 +558,15 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         EXPECT_TRUE(rect.left == contentsRect.left && rect.top == contentsRect.top &&
                     rect.right == contentsRect.right && rect.bottom == contentsRect.bottom)
             << "the pane covers the contents window";
+        if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES) {
+            // The clip effects pane: its title, OK and Cancel.
+            const CVXWString title = ZE_LoadString(6865);
+            EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_TITLE_ID)->GetWindowText(), std::u16string(title.GetString()));
+            EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_OK_ID)->GetWindowText(), std::u16string(ZE_LoadString(6000).GetString()));
+            EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_CANCEL_ID)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6001).GetString()));
+            continue;
+        }
         const CVXWString name = ZE_LoadString(row.name);
         ASSERT_FALSE(name.IsEmpty());
         EXPECT_EQ(pane->GetDlgItem(ZE_PANE_TITLE_ID)->GetWindowText(), std::u16string(name.GetString()));

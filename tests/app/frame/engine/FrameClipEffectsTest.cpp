@@ -1,0 +1,277 @@
+// The clip effects pane in the running frame: a clip edit the timeline
+// opens shows the clip's effects, one panel each; a moved control changes
+// its parameter at once; OK keeps the edit as one undo step that Ctrl+Z and
+// Ctrl+Y replay, Cancel puts every value back and records nothing, the
+// values survive the clip's saved form read back, and the list's order,
+// scope and delete commands keep panel i on effect i.
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include "EngineFrame.h"
+#include "EngineTimeline.h"
+#include "MainFrm.h"
+#include "TrackSectionText.h"
+#include "VXIFFilter.h"
+#include "ZEAdjustNotify.h"
+#include "ZEAppState.h"
+#include "ZEBaseAdjust.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipMgr.h"
+#include "ZEClipTrack.h"
+#include "ZECommonCtrlWnd.h"
+#include "ZEGenericAdjust.h"
+#include "ZEMainContentsWnd.h"
+#include "ZENotify.h"
+#include "ZEPropertiesDlg.h"
+#include "ZEPropertyWnd.h"
+#include "ZEScale.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+class FrameClipEffects : public frametest::EngineFrameTest<frametest::TimelineFrame, true> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(EngineFrameTest::SetUp());
+        ui::SetFocus(*m_frame);
+        CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+        ASSERT_NE(video, nullptr);
+        Window()->SetActiveTrackAt(0, 1);
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+        Row()->SelectItem(0, 0x22, false);
+        ui::testkit::DrainPosted();
+    }
+    void TearDown() override
+    {
+        frametest::StopPreview(m_plant);
+        ui::testkit::DrainPosted();
+        EngineFrameTest::TearDown();
+    }
+    CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
+    CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
+    CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
+    CZETrackData* Clip() const { return Row()->GetTrackItem(0)->GetUnit(); }
+    CZEPropertiesDlg* Pane() const
+    {
+        return static_cast<CZEPropertiesDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_PROPERTIES));
+    }
+    CZEEIFFilter* Effect(int i) const { return Clip()->GetFilterAt(i); }
+    std::string Section() const { return vxtest::SavedTrackSection(m_frame->Dock()); }
+    static void WithoutBox(const std::function<void()>& step)
+    {
+        ui::testkit::MessageBoxAnswers none({});
+        step();
+        for (const ui::kit::ShownMessageBox& shown : none.Shown())
+            ADD_FAILURE() << "a message box: " << testing::PrintToString(shown.text);
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        WithoutBox([&] { frametest::TypeKey(m_frame.get(), key, mods); });
+    }
+    // Opens the clip's effect edit as a double-click does.
+    void OpenPane()
+    {
+        WithoutBox([&] { Window()->EnterClipEditMode(2); });
+        ui::testkit::DrainPosted();
+    }
+    void Press(ui::UINT id)
+    {
+        WithoutBox([&] {
+            Pane()->SendMessage(ui::WM_COMMAND, ui::WPARAM(id), 0);
+            ui::testkit::DrainPosted();
+        });
+    }
+    CZEGenericAdjust* Blur(int section = 0) const
+    {
+        CZEPropertyPannel* panel = Pane()->GetList()->PannelAt(section);
+        return panel ? dynamic_cast<CZEGenericAdjust*>(panel->Adjust()) : nullptr;
+    }
+    // The user moves the blur's value row to value.
+    static void Move(CZEGenericAdjust* panel, int value)
+    {
+        panel->Rows().SetValueAt(0, value);
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(
+                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
+    }
+    static int IntOf(CZEEIFFilter* effect, int id)
+    {
+        int32_t v = 0;
+        if (effect && effect->GetFilter())
+            effect->GetFilter()->GetValue(id, &v);
+        return v;
+    }
+    bool AtRest() const
+    {
+        return Contents()->GetShownPane() == Contents()->GetContentsWnd() &&
+               m_manager->GetEditAnchor()->GetEditKind() == 0;
+    }
+};
+
+TEST_F(FrameClipEffects, AMovedControlIsOneStepOnOkAndNothingOnCancel)
+{
+    ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, 19), nullptr);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    const std::string before = Section();
+    const int start = IntOf(Effect(0), 100);
+
+    OpenPane();
+    ASSERT_EQ(Contents()->GetShownPane(), Pane());
+    EXPECT_TRUE(Pane()->IsWindowVisible());
+    ASSERT_EQ(Pane()->GetList()->GetCount(), 1);
+    EXPECT_EQ(Pane()->GetList()->GetSelectedIndex(), 0) << "the first panel is selected";
+    const std::u16string title = Pane()->GetTitle().GetWindowText();
+    EXPECT_TRUE(title.starts_with(ZE_GetResText(6865).GetString() + std::u16string(u" - "))) << ZE_ToUtf8(title.c_str());
+    CZEGenericAdjust* blur = Blur();
+    ASSERT_NE(blur, nullptr);
+    EXPECT_EQ(blur->Rows().ValueAt(0), start) << "the panel shows the effect's value";
+
+    // A moved control writes at once; OK keeps it as one step.
+    const int moved = start == 37 ? 38 : 37;
+    Move(blur, moved);
+    EXPECT_EQ(IntOf(Effect(0), 100), moved);
+    Press(ZE_PROPS_OK_ID);
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(history->GetDoneCount(), done + 1) << "OK is one undo step";
+    EXPECT_EQ(IntOf(Effect(0), 100), moved);
+    const std::string after = Section();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find("VID100=\"" + std::to_string(moved) + "\""), std::string::npos) << after;
+    for (int round = 0; round < 2; ++round) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(IntOf(Effect(0), 100), start);
+        EXPECT_EQ(Section(), before);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(IntOf(Effect(0), 100), moved);
+        EXPECT_EQ(Section(), after);
+    }
+
+    // Cancel puts the value back and records nothing.
+    OpenPane();
+    ASSERT_NE(Blur(), nullptr);
+    Move(Blur(), 80);
+    EXPECT_EQ(IntOf(Effect(0), 100), 80);
+    const int steps = history->GetDoneCount();
+    Press(ZE_PROPS_CANCEL_ID);
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(history->GetDoneCount(), steps);
+    EXPECT_EQ(IntOf(Effect(0), 100), moved);
+    EXPECT_EQ(Section(), after);
+
+    // An edit that changes nothing leaves no step.
+    OpenPane();
+    Press(ZE_PROPS_OK_ID);
+    EXPECT_EQ(history->GetDoneCount(), steps);
+
+    // The clip's effects read back from the saved form show the same value.
+    tinyxml2::XMLDocument saved;
+    ASSERT_EQ(saved.Parse(after.c_str()), tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* clipElement = nullptr;
+    std::function<void(const tinyxml2::XMLElement*)> find = [&](const tinyxml2::XMLElement* e) {
+        for (; e && !clipElement; e = e->NextSiblingElement()) {
+            if (e->FirstChildElement("CRFilter") || (e->FirstChildElement() && std::string(e->Name()) == "CRTrackClip" &&
+                                                     e->FirstChildElement("CRFilterList")))
+                clipElement = e;
+            find(e->FirstChildElement());
+        }
+    };
+    find(saved.RootElement());
+    ASSERT_NE(clipElement, nullptr);
+    CZEClipTrack* track = m_manager->GetClipTrack(0, 1);
+    ASSERT_TRUE(m_frame->Dock()->RemoveClipFilterAt(0));
+    ASSERT_EQ(Clip()->m_pFilters, nullptr);
+    Clip()->m_pFilters = new CZEFilterData;
+    Clip()->m_pFilters->LoadXML(clipElement, track->m_pTrack, 0);
+    ASSERT_NE(Effect(0), nullptr);
+    OpenPane();
+    ASSERT_NE(Blur(), nullptr);
+    EXPECT_EQ(Blur()->Rows().ValueAt(0), moved);
+    Press(ZE_PROPS_CANCEL_ID);
+}
+
+TEST_F(FrameClipEffects, OrderScopeAndDeleteKeepEachPanelOnItsEffect)
+{
+    for (int id : {19, 20, 31})
+        ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, id), nullptr);
+    OpenPane();
+    CZEPropertyWnd* list = Pane()->GetList();
+    ASSERT_EQ(list->GetCount(), 3);
+    // The list lies below the title, 49 + 1 from the top.
+    ui::RECT rect;
+    list->GetWindowRect(&rect);
+    ui::POINT top{rect.left, rect.top};
+    Pane()->ScreenToClient(&top);
+    EXPECT_EQ(top.y, ZE_ScaleInt(49) + ZE_ScaleInt(1));
+    EXPECT_EQ(top.x, ZE_ScaleInt(24));
+
+    // Scope 1: selecting the second switches the third off; scope 0 on.
+    EXPECT_EQ(Pane()->m_nPreviewScope, 1);
+    list->SelectPannel(1, true, false);
+    EXPECT_TRUE(Effect(0)->IsEnabled());
+    EXPECT_TRUE(Effect(1)->IsEnabled());
+    EXPECT_FALSE(Effect(2)->IsEnabled());
+    EXPECT_TRUE(list->PannelAt(1)->IsSelected());
+    EXPECT_FALSE(list->PannelAt(0)->IsSelected());
+    Press(ZE_PROPS_SCOPE_ALL_ID);
+    EXPECT_TRUE(Effect(2)->IsEnabled());
+    Press(ZE_PROPS_SCOPE_UPTO_ID);
+    EXPECT_FALSE(Effect(2)->IsEnabled());
+
+    // Moving the selected one first keeps the panels on their effects.
+    Press(ZE_PROPS_MOVE_FIRST_ID);
+    EXPECT_EQ(Effect(0)->GetEffectId(), 20);
+    EXPECT_EQ(list->GetSelectedIndex(), 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->PannelAt(i)->GetEffectId(), Effect(i)->GetEffectId()) << i;
+    EXPECT_FALSE(ui::IsWindowEnabled(Pane()->GetDlgItem(ZE_PROPS_MOVE_FIRST_ID)->GetSafeHwnd()));
+    EXPECT_TRUE(ui::IsWindowEnabled(Pane()->GetDlgItem(ZE_PROPS_MOVE_FIRST_ID + 3)->GetSafeHwnd()));
+
+    // Deleting through the header removes effect and panel together.
+    list->PannelAt(1)->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_PANNEL_DELETE_ID), 0);
+    ASSERT_EQ(list->GetCount(), 2);
+    ASSERT_EQ(Clip()->m_pFilters->GetCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(list->PannelAt(i)->GetEffectId(), Effect(i)->GetEffectId()) << i;
+    // OK records the list as one step; undo brings the three back.
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    Press(ZE_PROPS_OK_ID);
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_NE(Clip()->m_pFilters, nullptr);
+    ASSERT_EQ(Clip()->m_pFilters->GetCount(), 3);
+    EXPECT_EQ(Effect(0)->GetEffectId(), 19);
+    EXPECT_EQ(Effect(1)->GetEffectId(), 20);
+    EXPECT_EQ(Effect(2)->GetEffectId(), 31);
+}
+
+TEST_F(FrameClipEffects, DeletingTheOnlyEffectEmptiesTheList)
+{
+    ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, 19), nullptr);
+    OpenPane();
+    CZEPropertyWnd* list = Pane()->GetList();
+    ASSERT_EQ(list->GetCount(), 1);
+    list->PannelAt(0)->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_PANNEL_DELETE_ID), 0);
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(Clip()->m_pFilters, nullptr) << "the clip's list goes with its last effect";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(ui::IsWindowEnabled(Pane()->GetDlgItem(ZE_PROPS_MOVE_FIRST_ID + i)->GetSafeHwnd())) << i;
+    // Cancel brings the effect back.
+    Press(ZE_PROPS_CANCEL_ID);
+    ASSERT_NE(Clip()->m_pFilters, nullptr);
+    EXPECT_EQ(Effect(0)->GetEffectId(), 19);
+}
+
+} // namespace
