@@ -337,7 +337,7 @@ void CZEExportProgressDlg::OnMainButton()
     const std::u16string text = m_btnMain.GetWindowText();
     if (text == ZE_ExportText(kPlayText)) {
         if (!m_strOutputPath.IsEmpty() && ZE_FileExists(m_strOutputPath.GetString()))
-            ZE_OpenWithDesktop(m_strOutputPath);
+            OpenWithDesktop(m_strOutputPath);
         else
             ZE_MessageBoxOKById(kMissingResult, m_hWnd);
     } else if (text == ZE_ExportText(kPauseText)) {
@@ -371,7 +371,17 @@ void CZEExportProgressDlg::OnOpenFolder()
     CVXWString folder;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(4, 3, folder);
-    ZE_OpenWithDesktop(folder);
+    OpenWithDesktop(folder);
+}
+
+void CZEExportProgressDlg::OpenWithDesktop(const CVXWString& path)
+{
+    // A failure found after xdg-open ended speaks for the window if it is
+    // still there.
+    const ui::HWND self = m_hWnd;
+    ZE_OpenWithDesktop(path, [self, path] {
+        ZE_MessageBoxOK(ZE_DesktopOpenFailedText(path).GetString(), ui::IsWindow(self) ? self : nullptr);
+    });
 }
 
 void CZEExportProgressDlg::OnPreviewToggle()

@@ -14,6 +14,7 @@
 #include "ZEMediaDlg.h"
 #include "ZEObjEditModeData.h"
 #include "ZEPropertyPaneDlg.h"
+#include "ZEPropertyWnd.h"
 #include "ZETrackData.h"
 
 namespace {
@@ -238,4 +239,14 @@ void CZEMainContentsWnd::SetPlayPosition(int position)
     m_nPosition = position;
     if (m_pShown && m_pShown != m_pContents.get())
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->FollowPosition(position);
+}
+
+void CZEMainContentsWnd::SelectClipEffect(int index)
+{
+    auto* pane = static_cast<CZEPropertiesDlg*>(GetPane(PANE_PROPERTIES));
+    if (!pane || m_pShown != pane || !pane->GetList())
+        return;
+    pane->GetList()->SetFrameHandleMode(1);
+    pane->GetList()->SelectPannel(index, true, false);
+    pane->UpdateOrderButtons();
 }

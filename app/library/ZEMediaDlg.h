@@ -176,6 +176,8 @@ public:
     bool OnBinCommand(ui::UINT id);
     bool OpenSelectedFile();
     bool ShowSelectedInFolder();
+    // The desktop opens path; a message says when it could not.
+    bool OpenWithDesktop(const CVXWString& path);
     void EditSelected();
     // Generated items only (state bit 0x08): copies the selection to the
     // program's clipboard; with remove the items leave the bin afterwards.
