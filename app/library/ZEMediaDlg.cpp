@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -122,6 +123,22 @@ CZEBitmap* CZEExtraRegObjData::GetThumbImage()
 }
 
 bool ZE_MediaCategoryAccepts(int category, int kind) { return CZEFileListCtrl::IsFilterMatch(category, kind); }
+
+bool ZE_PictureReadsWhole(const VXWChar* path, CVXWString& reason)
+{
+    reason = CVXWString();
+    QImageReader reader(ZE_ToQString(path));
+    // Not a picture Qt reads (a video, a sound): the engine's own check holds.
+    if (!reader.canRead())
+        return true;
+    const QSize size = reader.size();
+    const bool tooLarge = size.isValid() && QImageReader::allocationLimit() > 0 &&
+                          double(size.width()) * size.height() * 4 > double(QImageReader::allocationLimit()) * 1048576.0;
+    if (!tooLarge && !reader.read().isNull())
+        return true;
+    reason = ZE_GetResText(tooLarge ? ZE_TEXT_PICTURE_TOO_LARGE : ZE_TEXT_PICTURE_DAMAGED);
+    return false;
+}
 
 // --- Creation and layout ---
 
@@ -552,8 +569,17 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
     size_t consumed = 0;
     for (const CVXWString& path : paths) {
         ++consumed;
+        CVXWString reason;
         if (IsInPool(path.GetString())) {
             duplicate = true;
+        } else if (!ZE_PictureReadsWhole(path.GetString(), reason)) {
+            // The engine takes a picture by its header: one whose data does
+            // not read would come in black, without a word.
+            CVXWString entry = path;
+            entry += u" (";
+            entry += reason;
+            entry += u")";
+            failed.push_back(entry);
         } else {
             CZEMediaData* media = m_pClipMgr->LoadMediaFile(path.GetString(), -1, -1);
             int position = media ? m_pClipMgr->GetNormalPool()->IndexOf(media) : -1;
