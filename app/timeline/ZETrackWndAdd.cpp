@@ -113,14 +113,10 @@ int CZETrackWnd::AddTClip(CZEMediaData* media, const ST_SECTION& section)
     CZEUndoTClipMakeAdt adapter(this);
     RemoveOnlyClipIfMatching(row, m_nActive, &adapter);
     const int item = InsertClipAt(row, m_nActive, -1, media, in, out, true, &adapter);
-    if (item < 0) {
-        adapter.Rollback();
-        RefreshAfterClipEdit(row);
-        return 0;
-    }
-    adapter.Push(ZE_TCLIP_EDIT_ADD, row->GetKind(), m_nActive, item);
-    RefreshAfterClipEdit(row);
-    return 1;
+    // The preview draws the added clip: it may already show the timeline
+    // where the clip now lies (a new or opened project shows it from frame
+    // 0), so no switch to the timeline draws it again.
+    return EndTClipEdit(adapter, item >= 0, ZE_TCLIP_EDIT_ADD, row, item, nullptr);
 }
 
 int CZETrackWnd::AddTClipOnRow(int mode, CZETrackListCtrl* row, int trackIndex, CZEMediaData* media,
