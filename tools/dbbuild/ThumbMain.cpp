@@ -49,6 +49,12 @@ constexpr int kWidth = 144, kHeight = 81;
 // through a colour is nothing but the colour).
 constexpr float kProgress = 0.35f;
 
+// A tile is encoded as the preview, the export and the frame pictures encode
+// what the chain draws (BT.709): drawn in sRGB a background's tile came out
+// brighter than the background on the timeline, and an effect's scene, read
+// in as BT.709, brighter than it was drawn.
+constexpr int kTileCurve = VXGLVF_GAMMA_REC709;
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "qvdbthumbs: %s\n", message.c_str());
@@ -244,7 +250,7 @@ int main(int argc, char** argv)
                     picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect,
                                                     background ? unitValues : defaults.Of(effect->key),
                                                     shape || background ? blanks : scenes, kWidth, kHeight,
-                                                    STVXEFFECT_MOMENT{kProgress, 1.0f}, why);
+                                                    STVXEFFECT_MOMENT{kProgress, 1.0f}, why, kTileCurve);
                 if (picture.rgba.empty()) {
                     ++failures;
                     std::fprintf(stderr, "qvdbthumbs: %s (%s): %s\n", row.title.c_str(), row.service.c_str(), why.c_str());

@@ -97,7 +97,8 @@ STVXEFFECT_CHAIN& STVXEFFECT_CHAIN::operator=(STVXEFFECT_CHAIN&&) noexcept = def
 STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache* cache,
                                      const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
                                      std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
-                                     STVXEFFECT_MOMENT moment, uint32_t clearFlags, std::string& error)
+                                     STVXEFFECT_MOMENT moment, uint32_t clearFlags, std::string& error,
+                                     int outputCurve)
 {
     STVXEFFECT_CHAIN out;
     if (static_cast<int>(inputs.size()) < row.inputs) {
@@ -143,7 +144,7 @@ STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache*
         input->SetFlags(input->GetFlags() & ~clearFlags);
         CVXGLVFNode::Connect(out.chain->AddInput(input), node);
     }
-    if (!out.chain->SetOutput(VXGLVF_GAMMA_SRGB, nullptr)) {
+    if (!out.chain->SetOutput(outputCurve, nullptr)) {
         error = std::string(row.key) + ": the chain does not compile (see the log)";
         return {};
     }
@@ -153,10 +154,10 @@ STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache*
 STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgramCache* cache,
                                          const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
                                          std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
-                                         STVXEFFECT_MOMENT moment, std::string& error)
+                                         STVXEFFECT_MOMENT moment, std::string& error, int outputCurve)
 {
-    STVXEFFECT_CHAIN built =
-        VXBuildCatalogChain(manager->GetRendPool(), cache, row, values, inputs, width, height, moment, 0, error);
+    STVXEFFECT_CHAIN built = VXBuildCatalogChain(manager->GetRendPool(), cache, row, values, inputs, width, height,
+                                                 moment, 0, error, outputCurve);
     if (!built.chain)
         return {};
     CVXGLVFChain* chain = built.chain.get();

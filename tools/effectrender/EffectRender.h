@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EffectDefaults.h"
+#include "VXGLVFEffect.h"
 
 class CVXGLVFChain;
 class CVXGLVFEFParam;
@@ -19,7 +20,8 @@ class CVXGLVFProgramCache;
 class CVXGLVFRendPool;
 struct STVXGLVF_EFFECT_ROW;
 
-// RGBA8, postmultiplied, sRGB-encoded, top row first.
+// RGBA8, postmultiplied, top row first; encoded by the chain's output curve
+// (sRGB unless a render names another).
 struct STVXEFFECT_PICTURE {
     int width = 0;
     int height = 0;
@@ -38,10 +40,13 @@ struct STVXEFFECT_MOMENT {
 // size, "u_progress", "iTime" and "u_iTime" come from moment, then values (by uniform
 // name) are written where the service would write them. An empty picture and
 // error when a value names no uniform of the row or the chain fails.
+// outputCurve is the curve the chain encodes its output with
+// (VXGLVF_GAMMA_*): the program's preview and export ask for BT.709.
 STVXEFFECT_PICTURE VXRenderCatalogEffect(CVXGLVFManager* manager, CVXGLVFProgramCache* cache,
                                          const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
                                          std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
-                                         STVXEFFECT_MOMENT moment, std::string& error);
+                                         STVXEFFECT_MOMENT moment, std::string& error,
+                                         int outputCurve = VXGLVF_GAMMA_SRGB);
 
 // The chain VXRenderCatalogEffect draws, kept for drawing again (benchmarks):
 // the effect's value store outlives the chain that owns the effect.
@@ -61,4 +66,5 @@ struct STVXEFFECT_CHAIN {
 STVXEFFECT_CHAIN VXBuildCatalogChain(CVXGLVFRendPool* pool, CVXGLVFProgramCache* cache,
                                      const STVXGLVF_EFFECT_ROW& row, const VXEffectValues& values,
                                      std::span<const STVXEFFECT_PICTURE> inputs, int width, int height,
-                                     STVXEFFECT_MOMENT moment, uint32_t clearFlags, std::string& error);
+                                     STVXEFFECT_MOMENT moment, uint32_t clearFlags, std::string& error,
+                                     int outputCurve = VXGLVF_GAMMA_SRGB);
