@@ -18,9 +18,10 @@ bool ZE_BrowseOpenProject(const VXWChar* title, ui::HWND owner, CVXWString& path
 bool ZE_BrowseSaveProject(const VXWChar* title, ui::HWND owner, CVXWString& path, const VXWChar* proposed,
                           CVXWString& folder);
 
-// The media import chooser (several files): true with the chosen picture,
-// video and audio files in paths (in the chooser's order) and folder set to
-// their folder; false when cancelled or nothing was chosen.
+// The media import chooser (several files; the media types, or all files):
+// true with every chosen file in paths (in the chooser's order; the import
+// reports those it cannot open) and folder set to their folder; false when
+// cancelled or nothing was chosen.
 bool ZE_BrowseMediaFiles(const VXWChar* title, ui::HWND owner, std::vector<CVXWString>& paths, CVXWString& folder);
 // One file of any kind (the unit file chooser): true with path and folder set.
 bool ZE_BrowseOpenFile(const VXWChar* title, ui::HWND owner, CVXWString& path, CVXWString& folder);

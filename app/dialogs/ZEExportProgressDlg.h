@@ -74,6 +74,8 @@ public:
     void OnMainButton();
     void OnCancelButton();
     void OnOpenFolder();
+    // The desktop opens path; a message says when it could not.
+    void OpenWithDesktop(const CVXWString& path);
     void OnPreviewToggle();
     void OnAfterExportChange();
     void OnChildNotify(ui::WPARAM code, ui::LPARAM value);

@@ -34,6 +34,11 @@ constexpr ExtensionRow kMediaTypes[] = {
     {u"3G2", ZE_MEDIA_VIDEO}, {u"MXF", ZE_MEDIA_VIDEO},  {u"MP3", ZE_MEDIA_AUDIO},  {u"FLAC", ZE_MEDIA_AUDIO},
     {u"WMA", ZE_MEDIA_AUDIO}, {u"OGG", ZE_MEDIA_AUDIO},  {u"WAV", ZE_MEDIA_AUDIO},  {u"M4A", ZE_MEDIA_AUDIO},
     {u"MP2", ZE_MEDIA_AUDIO},
+    // More containers FFmpeg opens: web and screen recordings, Ogg, DVD and
+    // DV video, and sound on its own.
+    {u"WEBM", ZE_MEDIA_VIDEO}, {u"OGV", ZE_MEDIA_VIDEO}, {u"VOB", ZE_MEDIA_VIDEO}, {u"DV", ZE_MEDIA_VIDEO},
+    {u"F4V", ZE_MEDIA_VIDEO},  {u"OPUS", ZE_MEDIA_AUDIO}, {u"OGA", ZE_MEDIA_AUDIO}, {u"AAC", ZE_MEDIA_AUDIO},
+    {u"AC3", ZE_MEDIA_AUDIO},  {u"AIF", ZE_MEDIA_AUDIO}, {u"AIFF", ZE_MEDIA_AUDIO}, {u"MKA", ZE_MEDIA_AUDIO},
 };
 
 constexpr const char16_t* kProjectExtensions[] = {u"qvxp", u"qxbp", u"qvlp", u"qvdp"};
@@ -127,6 +132,14 @@ EZE_MEDIA_TYPE ZE_GetMediaTypeOfExt(const VXWChar* extension)
         if (text.compare(QString::fromUtf16(row.extension), Qt::CaseInsensitive) == 0)
             return row.type;
     return ZE_MEDIA_OTHER;
+}
+
+std::u16string ZE_GetMediaFilePatterns()
+{
+    QStringList patterns;
+    for (const ExtensionRow& row : kMediaTypes)
+        patterns << QStringLiteral("*.") + QString::fromUtf16(row.extension).toLower();
+    return patterns.join(u';').toStdU16String();
 }
 
 EZE_MEDIA_TYPE ZE_GetMediaTypeOfPath(const VXWChar* path)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "VXWString.h"
 
@@ -19,6 +20,8 @@ enum EZE_MEDIA_TYPE : int32_t {
 // Compared without case, one leading dot skipped; OTHER for null.
 EZE_MEDIA_TYPE ZE_GetMediaTypeOfExt(const VXWChar* extension);
 EZE_MEDIA_TYPE ZE_GetMediaTypeOfPath(const VXWChar* path);
+// Every media extension as a chooser's patterns: "*.bmp;*.jpg;...".
+std::u16string ZE_GetMediaFilePatterns();
 // "qvxp", "qxbp", "qvlp" or "qvdp".
 bool ZE_IsProjectFile(const VXWChar* path);
 

@@ -344,7 +344,10 @@ protected:
             }
             return false;
         case QEvent::WindowActivate:
-            if (live && !(host->style & WS_CHILD))
+            // Layered and no-activate windows never take the keyboard, even
+            // where the window system activates every window it shows
+            // (offscreen does): the focus stays where it was.
+            if (live && !(host->style & WS_CHILD) && !(host->exStyle & (WS_EX_LAYERED | WS_EX_NOACTIVATE)))
                 SetActiveWindow(host->hwnd);
             return false;
         case QEvent::WindowDeactivate:

@@ -126,7 +126,7 @@ protected:
     }
 
     // A title clip reading "Title" in white at the grid cell posType (1-9,
-    // rows from the top), as the Text tab makes one.
+    // rows from the top) in a font every test machine has.
     Handle Title(int posType)
     {
         Handle clip(m_if->CreateUnitClip(EVX_OBJ_TEXT, 0, nullptr, 0, -1));

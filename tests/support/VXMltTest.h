@@ -197,6 +197,35 @@ public:
         return cut;
     }
 
+    // Two seconds (160 x 90 at 25 fps) of WebM as browsers and screen
+    // recorders write it, by kind: "vp8" and "vp9" the test pattern with an
+    // Opus tone; "vp9-live" the same written as a stream (no duration, no
+    // index: the muxer could not go back); "vp9-alpha" a half-transparent red
+    // whose alpha VP9 carries beside the picture.
+    static std::string WebM(const std::string& kind)
+    {
+        const std::vector<std::string> pattern = {"-f",     "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=2",
+                                                  "-f",     "lavfi", "-i", "sine=frequency=440:duration=2",
+                                                  "-c:a",   "libopus", "-b:v", "200k", "-shortest"};
+        if (kind == "vp8")
+            return Make("vp8.webm", Join({pattern, {"-c:v", "libvpx"}}));
+        if (kind == "vp9")
+            return Make("vp9.webm", Join({pattern, {"-c:v", "libvpx-vp9", "-deadline", "realtime"}}));
+        if (kind == "vp9-alpha")
+            return Make("vp9_alpha.webm", {"-f", "lavfi", "-i", "color=c=red@0.5:s=160x90:r=25:d=2,format=yuva420p",
+                                           "-c:v", "libvpx-vp9", "-deadline", "realtime", "-pix_fmt", "yuva420p"});
+        // Streamed: ffmpeg writes to its standard output, which cannot seek.
+        const std::string file = Dir().File("vp9_live.webm");
+        if (!std::filesystem::exists(file)) {
+            std::vector<std::string> args = {VX_FFMPEG_PROGRAM, "-v", "error", "-y"};
+            const std::vector<std::string> options =
+                Join({pattern, {"-c:v", "libvpx-vp9", "-deadline", "realtime", "-f", "webm", "pipe:1"}});
+            args.insert(args.end(), options.begin(), options.end());
+            EXPECT_TRUE(RunProgram(args, file)) << "ffmpeg could not make " << file;
+        }
+        return file;
+    }
+
     // The file name made by ffmpeg with options (its inputs and encoders),
     // once: a second call with the same name answers the first file.
     static std::string Make(const std::string& name, const std::vector<std::string>& options)

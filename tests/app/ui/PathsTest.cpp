@@ -64,6 +64,7 @@ TEST(MediaType, ExtensionTable)
     } cases[] = {
         {u"MP4", ZE_MEDIA_VIDEO}, {u"mp4", ZE_MEDIA_VIDEO},  {u".Mp4", ZE_MEDIA_VIDEO}, {u"flac", ZE_MEDIA_AUDIO},
         {u"jpeg", ZE_MEDIA_IMAGE}, {u"m2ts", ZE_MEDIA_VIDEO}, {u"3g2", ZE_MEDIA_VIDEO}, {u"mp2", ZE_MEDIA_AUDIO},
+        {u"webm", ZE_MEDIA_VIDEO}, {u"OGV", ZE_MEDIA_VIDEO},  {u"mkv", ZE_MEDIA_VIDEO}, {u"opus", ZE_MEDIA_AUDIO},
         {u"txt", ZE_MEDIA_OTHER},  {u"", ZE_MEDIA_OTHER},     {nullptr, ZE_MEDIA_OTHER},
     };
     for (const auto& c : cases)
