@@ -136,7 +136,7 @@ void CZEExportProgressDlg::InitControls()
     CZEAppSettingStore* store = Store();
     uint8_t format = 0;
     if (store)
-        store->GetValue(3, 3, format);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, format);
     m_nFormat = format;
     const CVXWString extension = ZE_ExportExtension(m_nFormat);
     CVXWString title = m_strName;
