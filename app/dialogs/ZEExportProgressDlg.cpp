@@ -19,6 +19,7 @@
 #include "ZEImageHelpers.h"
 #include "ZEMemDC.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -310,7 +311,7 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
     // (while the export runs neither key stops it).
     m_nEnterCommand = m_nEscapeCommand = ID_CANCEL;
     if (m_nAfterAction != 0)
-        PostMessage(ui::ZE_CTRL_NOTIFY, 5, m_nAfterAction);
+        PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, m_nAfterAction);
 }
 
 void CZEExportProgressDlg::SetTimeLabel(int textId, const int hms[3])
@@ -411,7 +412,7 @@ void CZEExportProgressDlg::OnAfterExportChange() { m_nAfterAction = std::max(0, 
 
 void CZEExportProgressDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM)
 {
-    if (code == 5)
+    if (code == ZE_NOTIFY_POPUP_CLOSE)
         EndDialog(1);
 }
 

@@ -17,6 +17,7 @@
 #include "ZEExportValues.h"
 #include "ZEFileUtil.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEPresetWnd.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -136,19 +137,19 @@ void CZEExportDlg::ApplyDefaultSettings()
 
 void CZEExportDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM payload)
 {
-    if (code == kSettingsApplied) {
+    if (code == ZE_NOTIFY_SETTINGS_APPLIED) {
         if (m_pSetWnd)
             m_pSetWnd->Refresh();
         return;
     }
-    if (code != kQualityChanged)
+    if (code != ZE_NOTIFY_VALUE_CHANGED)
         return;
-    auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(payload);
+    const CZEValueNotify data(payload);
     if (!data)
         return;
     CZEAppSettingStore* store = ZE_GetExportStore();
-    if (data->sender == m_pSetWnd.get() && data->value) {
-        const int32_t value = *static_cast<const int32_t*>(data->value);
+    if (data.IsFrom(m_pSetWnd.get()) && data.Value()) {
+        const int32_t value = data.Read<int32_t>();
         if (ZE_PropGetText(m_pExportSettings.get(), "f") == "mp3") {
             ZE_PropSetInt(m_pExportSettings.get(), "aq", value);
             int32_t bitRate = 0;
@@ -163,7 +164,6 @@ void CZEExportDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM payload)
                 store->SetValue(1, 8, value);
         }
     }
-    std::free(data);
 }
 
 ui::LRESULT CZEExportDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)

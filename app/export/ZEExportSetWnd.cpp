@@ -251,7 +251,7 @@ void CZEExportSetWnd::NotifyQuality()
     if (mp3)
         if (CZEAppSettingStore* store = ZE_GetExportStore())
             store->SetValue(2, 10, int32_t(ZE_QualityAudioBitRate(m_nQuality)));
-    ZE_PostNotifyToParent(this, CZEExportDlg::kQualityChanged, 25, 4, &value);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 4, &value);
 }
 
 void CZEExportSetWnd::OnFormatChanged(int index)
