@@ -352,7 +352,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     int result = 0;
     int ownedBefore = 0;
     bool restored = false;
-    CVXWString unread; // the media file a damaged media section names
+    CVXWString unread;  // the media file a damaged media section names
+    CVXWString refusal; // or the reason a section gives
     if (section) {
         if (content)
             content->Clear(true);
@@ -363,6 +364,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         result = ReadSections(content, *section, loader.GetFileFolder(), relative, ownedBefore);
         if (result != 0 && result != 2 && content) {
             unread = content->GetUnreadFile();
+            refusal = content->GetRefusal();
             content->Clear(true);
             if (profileChange)
                 content->ChangeProfile(width, height, fps);
@@ -398,7 +400,9 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             if (!m_path.IsEmpty())
                 SetProjectPath(MarkedPath(m_path.GetString()).GetString());
         }
-        if (!unread.IsEmpty() && showMessageText)
+        if (!refusal.IsEmpty() && showMessageText)
+            showMessageText(refusal);
+        else if (!unread.IsEmpty() && showMessageText)
             showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(ZE_TEXT_PROJECT_MEDIA_UNREADABLE))
                                                .replace(QStringLiteral("%s"), ZE_ToQString(unread))));
         else
