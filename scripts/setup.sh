@@ -10,6 +10,8 @@ PACKAGES=(
   libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev fonts-dejavu-core
   fonts-nanum fonts-ipafont-gothic python3-fonttools locales libgif-dev libfontconfig-dev libssl-dev openbox
+  # The certificate authorities HTTPS requests verify their peers with.
+  ca-certificates
   # The loader's symbols: tests/lsan.supp names its functions, which a
   # stripped loader leaves unnamed in the leak reports.
   libc6-dbg

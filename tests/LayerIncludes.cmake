@@ -3,6 +3,7 @@
 #   VXCommon declares, so no file of theirs includes an engine header;
 # - in the engine, the effects and units build on its base only, and the base
 #   on neither them nor the host side (core).
+# And the app names its control notification codes (NotifyCodes.cmake).
 # Usage: cmake -DROOT=<checkout> -P LayerIncludes.cmake
 cmake_policy(VERSION 3.20)
 
@@ -44,9 +45,10 @@ endfunction()
 check("common;mlobjects;plugins" "engine")
 check("engine/effects;engine/units" "engine/core")
 check("engine/base" "engine/core;engine/effects;engine/units")
+include(${CMAKE_CURRENT_LIST_DIR}/NotifyCodes.cmake)
 
 if(faults)
   list(JOIN faults "\n  " text)
-  message(FATAL_ERROR "Includes against the layers:\n  ${text}")
+  message(FATAL_ERROR "Includes against the layers, bare notification codes:\n  ${text}")
 endif()
-message(STATUS "Every include runs from a higher layer to a lower one")
+message(STATUS "Every include runs from a higher layer to a lower one; every notification code is named")

@@ -15,12 +15,13 @@
 #include "ZEImageHelpers.h"
 #include "ZEItemData.h"
 #include "ZEListCtrl.h"
+#include "ZENotifyCodes.h"
 #include "ZEToolTipCtrl.h"
 
 // The kind of a file record of these lists.
 inline constexpr int ZE_FILE_ITEM_KIND = 7;
 // Notifications of the backup list (posted, lParam the list).
-inline constexpr ui::WPARAM ZE_BACKUP_OPEN = 20, ZE_BACKUP_DELETE = 21;
+inline constexpr ui::WPARAM ZE_BACKUP_OPEN = ZE_NOTIFY_ROW_OPEN, ZE_BACKUP_DELETE = ZE_NOTIFY_ROW_DELETE;
 // The note of a backup whose project was saved after it.
 inline constexpr int ZE_TEXT_BACKUP_OLDER_THAN_PROJECT = 9670;
 // Hit parts of a backup row.

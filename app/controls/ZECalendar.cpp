@@ -220,7 +220,7 @@ void CZECalendar::NotifyDateChanged()
 {
     if (m_pOwner && m_pOwner->GetSafeHwnd())
         if (ui::SZE_NOTIFY_DATA* record = ZE_NewNotifyData(25, 0, &m_date, this))
-            m_pOwner->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_CALENDAR_DATE, reinterpret_cast<ui::LPARAM>(record));
+            m_pOwner->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED, reinterpret_cast<ui::LPARAM>(record));
 }
 
 void CZECalendar::RequestClose()
@@ -375,7 +375,7 @@ void CZECalendar::ShowToday()
     QDateTime now = QDateTime::currentDateTime();
     if (m_pOwner && m_pOwner->GetSafeHwnd())
         if (ui::SZE_NOTIFY_DATA* record = ZE_NewNotifyData(25, 0, &now, this))
-            m_pOwner->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_CALENDAR_DATE, reinterpret_cast<ui::LPARAM>(record));
+            m_pOwner->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED, reinterpret_cast<ui::LPARAM>(record));
     if (!m_hWnd)
         return;
     ui::SetFocus(m_hWnd);

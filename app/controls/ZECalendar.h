@@ -21,12 +21,13 @@
 #include "ZEBtnContents.h"
 #include "ZEButton.h"
 #include "ZEListener.h"
+#include "ZENotifyCodes.h"
 #include "ZEWnd.h"
 
 inline constexpr ui::UINT ZE_CALENDAR_TODAY_ID = 11432;
 inline constexpr int ZE_CALENDAR_TODAY_TEXT = 7799, ZE_CALENDAR_TITLE_TEXT = 7801;
-// The owner's close request and date notice codes.
-inline constexpr ui::WPARAM ZE_CALENDAR_CLOSE = 5, ZE_CALENDAR_DATE = 26;
+// The owner's close request (a chosen date comes as ZE_NOTIFY_VALUE_CHANGED).
+inline constexpr ui::WPARAM ZE_CALENDAR_CLOSE = ZE_NOTIFY_POPUP_CLOSE;
 
 // A calendar button: its face colour, then its picture or text.
 class CZECalendarButton : public CZEButton, public CZEBtnContents {

@@ -15,10 +15,11 @@
 #include <QPainterPath>
 
 #include "ZEColorBox.h"
+#include "ZENotifyCodes.h"
 
 inline constexpr uint32_t kZENoColor = 0xFFFFFFFFu;
 inline constexpr uint32_t kZEEmptyUserColor = 0xFF2D2D2Du;
-inline constexpr int kZENotifyColorPicked = 17;
+inline constexpr int kZENotifyColorPicked = int(ZE_NOTIFY_SELECTED);
 
 // The nine default user colours (COLORREF), built on the first call.
 const std::vector<uint32_t>& ZE_GetDefaultUserColors();

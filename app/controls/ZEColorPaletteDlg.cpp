@@ -22,7 +22,6 @@ constexpr int kPaletteWidth = 255, kPaletteHeight = 350, kOpacityHeight = 72;
 constexpr float kPaletteRadius = 5;
 constexpr gdi::COLORREF kPaletteBack = 0x353535, kLine = 0x444444;
 // The value row's change notification code.
-constexpr ui::WPARAM kOpacityChanged = 26;
 
 using zeui::S;
 using zeui::S1;
@@ -288,14 +287,13 @@ ui::LRESULT CZEColorPaletteDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
         m_nSelectedColor = reinterpret_cast<CZEColorCtrl*>(lParam)->m_nColor;
         if (m_pOwner && m_pOwner->GetSafeHwnd())
             m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CHOICE, 0);
-    } else if (code == kOpacityChanged && lParam) {
-        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-        if (record->sender == &m_opacityRow) {
+    } else if (code == ZE_NOTIFY_VALUE_CHANGED && lParam) {
+        const CZEValueNotify record(lParam);
+        if (record.IsFrom(&m_opacityRow)) {
             m_nOpacity = m_opacityRow.m_nValue;
             if (m_pOwner && m_pOwner->GetSafeHwnd())
                 m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CHOICE, 0);
         }
-        std::free(record);
     }
     return 1;
 }

@@ -126,7 +126,7 @@ void CZECommonCtrlWnd::ApplySettings()
     }
 }
 
-void CZECommonCtrlWnd::NotifyValueChanged() { ZE_NotifyParent(this, 26, 25, 0, nullptr); }
+void CZECommonCtrlWnd::NotifyValueChanged() { ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr); }
 
 void CZECommonCtrlWnd::Layout(int width)
 {

@@ -85,14 +85,14 @@ ui::LRESULT CZEContentsPannel::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument
         return 1;
     int32_t kind = 0;
     switch (code) {
-    case 4: kind = ZE_CONTENTS_KIND_ITEM; break;
-    case 19: kind = ZE_CONTENTS_KIND_BADGE1; break;
-    case 20: kind = ZE_CONTENTS_KIND_BADGE2; break;
+    case ZE_NOTIFY_CLICKED: kind = ZE_CONTENTS_KIND_ITEM; break;
+    case ZE_NOTIFY_BADGE_1: kind = ZE_CONTENTS_KIND_BADGE1; break;
+    case ZE_NOTIFY_BADGE_2: kind = ZE_CONTENTS_KIND_BADGE2; break;
     default: return 1;
     }
     CZEItemData* item = list->m_current.item ? list->m_current.item->m_pData : nullptr;
-    ZE_NotifyParent(this, 26, kind, 0, item);
-    if (code == 4 && !m_bKeepSelection && list->GetSafeHwnd())
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, kind, 0, item);
+    if (code == ZE_NOTIFY_CLICKED && !m_bKeepSelection && list->GetSafeHwnd())
         list->DropSelection(-1, true);
     return 1;
 }

@@ -90,7 +90,7 @@ void CZEDateTimeCtrl::OnDateChanged()
         ui::SendMessage(parent, ui::WM_COMMAND, ui::WPARAM(uint16_t(GetDlgCtrlID())),
                         reinterpret_cast<ui::LPARAM>(m_hWnd));
         QDateTime date = m_date;
-        ZE_NotifyParent(this, 26, 25, 0, &date);
+        ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, &date);
     }
 }
 
@@ -277,16 +277,15 @@ ui::LRESULT CZEDateTimeCtrl::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         ClosePopupCalendar();
         return 1;
     }
-    if (code == ZE_CALENDAR_DATE && argument) {
-        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
-        if (record->kind == 25) {
-            const auto* date = static_cast<const QDateTime*>(record->value);
+    if (code == ZE_NOTIFY_VALUE_CHANGED && argument) {
+        const CZEValueNotify record(argument);
+        if (record.IsValue()) {
+            const auto* date = record.Pointer<const QDateTime>();
             QDateTime copy = date ? *date : QDateTime();
             if (copy.isValid())
                 SetDate(copy);
-            ZE_NotifyParent(this, 26, 25, 0, &copy);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, &copy);
         }
-        std::free(record);
         return 1;
     }
     return CZEWnd::OnCtrlNotify(code, argument);

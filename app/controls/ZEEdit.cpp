@@ -38,11 +38,11 @@ ui::BOOL CZEEdit::PreTranslateMessage(ui::MSG* msg)
     case WM_CHAR:
         if (GetFocus() != m_hWnd)
             return TRUE; // not for an edit without the focus
-        ZE_PostSelfToParent(this, 9);
+        ZE_PostSelfToParent(this, ZE_NOTIFY_CONTENT_CHANGED);
         break;
     case WM_PAINT:
     case WM_IME_NOTIFY:
-        ZE_PostSelfToParent(this, 9);
+        ZE_PostSelfToParent(this, ZE_NOTIFY_CONTENT_CHANGED);
         break;
     default:
         break;

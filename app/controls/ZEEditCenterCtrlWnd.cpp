@@ -146,11 +146,11 @@ ui::LRESULT CZEEditCenterCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam
         if (from && from == m_box.GetSafeHwnd()) {
             m_nValue = m_box.m_nValue;
             m_slider.SetPos(m_nValue);
-            ZE_NotifyParent(this, 26, 25, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
         } else if (from && from == m_slider.GetSafeHwnd()) {
             m_nValue = m_slider.GetPos();
             m_box.SetValue(m_nValue, false);
-            ZE_NotifyParent(this, 26, 25, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
         }
         break;
     }

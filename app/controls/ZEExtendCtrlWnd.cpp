@@ -118,7 +118,7 @@ void CZEExtendCtrlWnd::Paint()
 void CZEExtendCtrlWnd::Notify(int value)
 {
     // The value lives only during the send, as the receivers expect.
-    ZE_NotifyParent(this, 26, ZE_EXTEND_NOTIFY_KIND, 0, &value);
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_EXTEND_NOTIFY_KIND, 0, &value);
 }
 
 ui::LRESULT CZEExtendCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -1,6 +1,7 @@
 #include "ZEFileDialogs.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QPalette>
 
@@ -17,6 +18,18 @@ constexpr int kProjectFilesText = 6083;
 constexpr int kMediaFilesText = 6586, kAllFilesText = 6587;
 
 std::u16string ToU16(const CVXWString& text) { return text.GetString() ? std::u16string(text.GetString()) : u""; }
+
+// Where a chooser without a folder of its own starts: the person's videos
+// folder, else the home folder (never the program's working folder).
+std::u16string StartFolder(const CVXWString& folder)
+{
+    if (!folder.IsEmpty() && QFileInfo(ZE_ToQString(folder)).isDir())
+        return ToU16(folder);
+    CVXWString videos;
+    if (ZE_GetVideosFolder(videos) && QFileInfo(ZE_ToQString(videos)).isDir())
+        return ToU16(videos);
+    return QDir::homePath().toStdU16String();
+}
 
 CVXWString FolderOf(const std::u16string& path)
 {
@@ -78,7 +91,7 @@ bool ZE_BrowseMediaFiles(const VXWChar* title, ui::HWND owner, std::vector<CVXWS
     ui::kit::FileDialogRequest request;
     request.mode = ui::kit::FileDialogMode::OpenMany;
     request.title = title ? title : u"";
-    request.folder = ToU16(folder);
+    request.folder = StartFolder(folder);
     request.filter = ToU16(ZE_GetResText(kMediaFilesText)) + u"|" + ZE_GetMediaFilePatterns() + u"|" +
                      ToU16(ZE_GetResText(kAllFilesText)) + u"|*||";
     const std::vector<std::u16string> chosen = ui::kit::RunFileDialog(request, owner);
@@ -98,7 +111,7 @@ bool ZE_BrowseOpenFile(const VXWChar* title, ui::HWND owner, CVXWString& path, C
     ui::kit::FileDialogRequest request;
     request.mode = ui::kit::FileDialogMode::Open;
     request.title = title ? title : u"";
-    request.folder = ToU16(folder);
+    request.folder = StartFolder(folder);
     request.filter = u"*.*|*.*||";
     const std::vector<std::u16string> chosen = ui::kit::RunFileDialog(request, owner);
     if (chosen.empty())
@@ -125,7 +138,7 @@ void ZE_ApplyFileDialogLook()
 {
     // The faces, text and hot colours of the program's boxes and lists.
     const QColor face(0x22, 0x22, 0x22), base(0x1C, 0x1C, 0x1C), button(0x35, 0x35, 0x35),
-        text(0xDD, 0xDD, 0xDD), dim(0x66, 0x66, 0x66), hot(0x44, 0x44, 0x44);
+        text(0xDD, 0xDD, 0xDD), dim(0x66, 0x66, 0x66), hot(0x44, 0x44, 0x44), accent(0xB8, 0x26, 0x3E);
     QPalette palette;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool disabled = group == QPalette::Disabled;
@@ -138,7 +151,8 @@ void ZE_ApplyFileDialogLook()
         palette.setColor(group, QPalette::Button, button);
         palette.setColor(group, QPalette::ButtonText, disabled ? dim : text);
         palette.setColor(group, QPalette::BrightText, Qt::white);
-        palette.setColor(group, QPalette::Highlight, hot);
+        // Chosen rows in the program's accent, plainly apart from the rows.
+        palette.setColor(group, QPalette::Highlight, disabled ? hot : accent);
         palette.setColor(group, QPalette::HighlightedText, Qt::white);
         palette.setColor(group, QPalette::ToolTipBase, face);
         palette.setColor(group, QPalette::ToolTipText, text);

@@ -9,6 +9,7 @@
 #include "ZEEIFWrappers.h"
 #include "ZEDraw.h"
 #include "ZEMemDC.h"
+#include "ZENotifyCodes.h"
 #include "ZEPopupToggles.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
@@ -577,7 +578,7 @@ void CZEKeyFrmBar::PostSeek(int state, int position)
     auto* record = new CZENotifySeekData(static_cast<ui::Wnd*>(this));
     record->m_nValue = position;
     record->m_nValue2 = state;
-    if (!parent->PostMessage(ui::ZE_CTRL_NOTIFY2, 1, reinterpret_cast<ui::LPARAM>(record)))
+    if (!parent->PostMessage(ui::ZE_CTRL_NOTIFY2, ZE_NOTIFY2_POSITION, reinterpret_cast<ui::LPARAM>(record)))
         delete record;
 }
 
@@ -608,7 +609,7 @@ ui::LRESULT CZEKeyFrmBar::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 ui::LRESULT CZEKeyFrmBar::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM argument)
 {
     auto* record = reinterpret_cast<CZECNotifyData*>(argument);
-    if (code != 1 || !record)
+    if (code != ZE_NOTIFY2_POSITION || !record)
         return CZEDialog::OnCtrlNotify2(code, argument);
     if (record->m_nKind != ZE_NOTIFY_KIND_SEEK || record->m_pSender != static_cast<void*>(static_cast<ui::Wnd*>(&m_ruler))) {
         delete record;
@@ -621,7 +622,7 @@ ui::LRESULT CZEKeyFrmBar::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM argument)
     UpdateButtons();
     seek->m_pSender = static_cast<ui::Wnd*>(this);
     ui::Wnd* parent = GetParent();
-    if (!parent || !parent->PostMessage(ui::ZE_CTRL_NOTIFY2, 1, argument))
+    if (!parent || !parent->PostMessage(ui::ZE_CTRL_NOTIFY2, ZE_NOTIFY2_POSITION, argument))
         delete record;
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ui/Window.h"
 
@@ -173,7 +174,7 @@ ui::LRESULT CZEListBox::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
             Invalidate();
             const int at = int(SendMessage(kit::LB_ITEMFROMPOINT, 0, lParam));
             if (!(at & 0x10000) && at == pressHot && IconRect(at).Contains(pt))
-                ui::PostMessage(ui::GetParent(m_hWnd), ZE_CTRL_NOTIFY2, 0, pressHot);
+                ui::PostMessage(ui::GetParent(m_hWnd), ZE_CTRL_NOTIFY2, ZE_NOTIFY2_ICON_CLICKED, pressHot);
         }
         return result;
     }

@@ -262,7 +262,7 @@ bool CZEListCtrl::SetSelection(const CZEItemSelect* target, int flags, bool redr
     }
     if (!(m_nState & ZE_LIST_QUIET)) {
         void* value = SelectedCount() > 1 ? nullptr : (m_current.item ? m_current.item->m_pUserData : nullptr);
-        ZE_NotifyParent(this, 26, 1, 0, value);
+        ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_LIST, 0, value);
     }
     return true;
 }
@@ -544,7 +544,7 @@ void CZEListCtrl::OnButtonDown(ui::POINT point)
     CZEItemSelect hit;
     HitTest(point, &hit);
     if (!hit.item && !m_current.item && !m_hover.item) {
-        ZE_SendSelfToParent(this, 4);
+        ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
         return;
     }
     const CZEItemTrack hovered = m_hover;
@@ -736,7 +736,7 @@ ui::LRESULT CZEListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
             SuspendRedraw();
             SetSelection(&hit, hit.item ? 0x24 : 0, true);
             ResumeRedraw();
-            ZE_SendSelfToParent(this, 11);
+            ZE_SendSelfToParent(this, ZE_NOTIFY_DOUBLE_CLICKED);
         }
         return result;
     }

@@ -911,7 +911,7 @@ ui::LRESULT CZEObjListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
         CZEObjSelect hit;
         const int part = HitTest(point, &hit);
         if ((m_nFlags & ZE_OBJ_DBLCLK_ARMED) && (part == ZE_OBJ_HIT_BODY || part == ZE_OBJ_HIT_THUMB)) {
-            ZE_PostSelfToParent(this, 11);
+            ZE_PostSelfToParent(this, ZE_NOTIFY_DOUBLE_CLICKED);
             m_nFlags &= ~ZE_OBJ_DBLCLK_ARMED;
         }
         return Base::WindowProc(message, wParam, lParam);

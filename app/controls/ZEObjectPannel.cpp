@@ -40,7 +40,7 @@ void CZEObjectPannel::Toggle()
     m_bExpanded = !m_bExpanded;
     UpdateHeaderIcon();
     if (ui::GetParent(m_hWnd))
-        ZE_PostSelfToParent(this, 3);
+        ZE_PostSelfToParent(this, ZE_NOTIFY_HEIGHT_CHANGED);
 }
 
 void CZEObjectPannel::SetRedrawAll(bool on)

@@ -30,7 +30,7 @@ void PostKey(ui::Wnd* self, int32_t character, bool isDelete)
     ui::SZE_NOTIFY_DATA* record = ZE_NewNotifyData(31, 0, key, self);
     const ui::HWND parent = ui::GetParent(self->GetSafeHwnd());
     if (!record || !parent ||
-        !ui::PostMessage(parent, ui::ZE_CTRL_NOTIFY, 26, reinterpret_cast<ui::LPARAM>(record), &FreeKeyRecord)) {
+        !ui::PostMessage(parent, ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED, reinterpret_cast<ui::LPARAM>(record), &FreeKeyRecord)) {
         std::free(key);
         std::free(record);
     }
@@ -72,7 +72,7 @@ ui::LRESULT CZERoundPathEditCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam
     if (message == ui::WM_CHAR) {
         const char16_t c = char16_t(wParam);
         if (std::u16string_view(u"*/:<>?\\|").find(c) != std::u16string_view::npos) {
-            ZE_PostSelfToParent(this, 14);
+            ZE_PostSelfToParent(this, ZE_NOTIFY_CHAR_REFUSED);
             return 0;
         }
     }
@@ -90,16 +90,16 @@ ui::LRESULT CZEIMERoundEditCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam,
         if (wParam == WPARAM(VK_DELETE))
             PostKey(this, VK_DELETE, true);
         else if (wParam >= WPARAM(VK_END) && wParam <= WPARAM(VK_DOWN))
-            ZE_PostNotifyToParent(this, 26, 34, 0, nullptr);
+            ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, 34, 0, nullptr);
         break;
     case WM_IME_COMPOSITION:
         if (lParam & kit::GCS_RESULTSTR)
-            ZE_NotifyParent(this, 26, 33, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, 33, 0, nullptr);
         else if (lParam & kit::GCS_COMPSTR)
-            ZE_NotifyParent(this, 26, 32, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, 32, 0, nullptr);
         break;
     case ZE_EDIT_PASTED:
-        ZE_PostNotifyToParent(this, 26, 36, 0, nullptr);
+        ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, 36, 0, nullptr);
         break;
     case kit::EM_UNDO:
     case kit::WM_UNDO:
@@ -114,7 +114,7 @@ ui::LRESULT CZEIMERoundEditCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam,
     case WM_LBUTTONUP: {
         const LRESULT result = CZERoundEditCtrl::WindowProc(message, wParam, lParam);
         if (IsWindow(m_hWnd))
-            ZE_PostNotifyToParent(this, 26, 34, 0, nullptr);
+            ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, 34, 0, nullptr);
         return result;
     }
     default:

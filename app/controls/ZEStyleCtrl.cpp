@@ -9,6 +9,7 @@
 #include "ZEDib.h"
 #include "ZEDraw.h"
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -232,7 +233,7 @@ ui::WPARAM CZEStyleCtrl::ReleaseAt(ui::POINT point)
     if (!changed)
         return 0;
     Redraw();
-    return deleted ? ZE_STYLE_NOTIFY_DELETE : (m_nState & ZE_STYLE_SELECTED) ? ZE_STYLE_NOTIFY_SELECT : 0;
+    return deleted ? ZE_NOTIFY_ROW_DELETE : (m_nState & ZE_STYLE_SELECTED) ? ZE_NOTIFY_SELECTED : 0;
 }
 
 int CZEStyleCtrl::OnMouseUp(ui::POINT point)

@@ -24,8 +24,6 @@ class CVXIFTextActor;
 // State bits of a swatch.
 inline constexpr uint32_t ZE_STYLE_SELECTED = 0x02, ZE_STYLE_PRESSED = 0x04, ZE_STYLE_HOVER = 0x08,
                           ZE_STYLE_DELETE_PRESSED = 0x10;
-// ZE_CTRL_NOTIFY codes sent to the host.
-inline constexpr ui::WPARAM ZE_STYLE_NOTIFY_SELECT = 17, ZE_STYLE_NOTIFY_DELETE = 21;
 
 // An engine text actor, handed back to its engine when the wrapper goes.
 class CZEEIFTextActor {

@@ -458,7 +458,7 @@ ui::LRESULT CZESeparateTabBar::WindowProc(ui::UINT message, ui::WPARAM wParam, u
             // The record carries a copy of the index: the bar may be gone
             // when the post is read.
             const int32_t selected = m_nSelected;
-            ZE_PostNotifyToParent(this, 26, 1, 4, &selected);
+            ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_LIST, 4, &selected);
             return 0;
         }
         break;
@@ -575,7 +575,7 @@ ui::LRESULT CZESubCategoryWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, u
         const int index = int(LOWORD(wParam)) - ZE_SUB_CATEGORY_FIRST_ID;
         if (index >= 0 && index < GetCount() && HIWORD(wParam) == 0) {
             SelectCategory(index);
-            ZE_NotifyParent(this, 26, 25, 0, nullptr);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 0, nullptr);
             return 0;
         }
         break;

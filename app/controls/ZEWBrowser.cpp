@@ -2,6 +2,7 @@
 
 #include "ZEAppUrl.h"
 #include "ZEConnection.h"
+#include "ZENotifyCodes.h"
 #include "ZEStaticWnd.h"
 #include "ZEWnd.h"
 #include "ui/Window.h"
@@ -168,7 +169,7 @@ ui::BOOL CZEDBWBrowser::PreTranslateMessage(ui::MSG* msg)
     switch (msg->message) {
     case ui::WM_LBUTTONDOWN:
         if (m_pOwner && m_pOwner->GetSafeHwnd())
-            m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, 4, 0);
+            m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_CLICKED, 0);
         return ui::TRUE;
     case ui::WM_LBUTTONUP:
     case ui::WM_RBUTTONDOWN:

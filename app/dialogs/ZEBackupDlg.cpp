@@ -7,6 +7,7 @@
 #include "ZEAutoBackup.h"
 #include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEPaths.h"
 #include "ZEProjectFiles.h"
 #include "ZEQtText.h"
@@ -182,7 +183,7 @@ ui::LRESULT CZEBackupDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
         return 1;
     }
     // The list's selection reports carry a record the receiver frees.
-    if (wParam == 26 && lParam) {
+    if (wParam == ZE_NOTIFY_VALUE_CHANGED && lParam) {
         std::free(reinterpret_cast<void*>(lParam));
         return 1;
     }

@@ -19,6 +19,7 @@
 #include "ZEImageHelpers.h"
 #include "ZEMemDC.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -135,7 +136,7 @@ void CZEExportProgressDlg::InitControls()
     CZEAppSettingStore* store = Store();
     uint8_t format = 0;
     if (store)
-        store->GetValue(3, 3, format);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, format);
     m_nFormat = format;
     const CVXWString extension = ZE_ExportExtension(m_nFormat);
     CVXWString title = m_strName;
@@ -249,6 +250,20 @@ void CZEExportProgressDlg::OnExportProgress()
 
 void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
 {
+    if (info.failed) {
+        // The encoder could not write (a full disk): the export ends as a
+        // cancelled one does, its unfinished file removed, the project as
+        // it was; the message says why.
+        std::free(info.image.pixels);
+        info.image.pixels = nullptr;
+        if (m_bFailed || m_bDone)
+            return;
+        m_bFailed = true;
+        m_btnCancel.EnableWindow(ui::FALSE);
+        ZE_MessageBoxOK(ZE_GetResText(kWriteFailedText).GetString(), m_hWnd);
+        EndDialog(2);
+        return;
+    }
     if (m_chkPreview.GetCheck() && info.image.pixels && info.image.width > 0 && info.image.height > 0) {
         const gdi::RECT area = m_pPreview->GetHostRect();
         gdi::POINT offset{};
@@ -296,7 +311,7 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
     // (while the export runs neither key stops it).
     m_nEnterCommand = m_nEscapeCommand = ID_CANCEL;
     if (m_nAfterAction != 0)
-        PostMessage(ui::ZE_CTRL_NOTIFY, 5, m_nAfterAction);
+        PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, m_nAfterAction);
 }
 
 void CZEExportProgressDlg::SetTimeLabel(int textId, const int hms[3])
@@ -337,7 +352,7 @@ void CZEExportProgressDlg::OnMainButton()
     const std::u16string text = m_btnMain.GetWindowText();
     if (text == ZE_ExportText(kPlayText)) {
         if (!m_strOutputPath.IsEmpty() && ZE_FileExists(m_strOutputPath.GetString()))
-            ZE_OpenWithDesktop(m_strOutputPath);
+            OpenWithDesktop(m_strOutputPath);
         else
             ZE_MessageBoxOKById(kMissingResult, m_hWnd);
     } else if (text == ZE_ExportText(kPauseText)) {
@@ -371,7 +386,17 @@ void CZEExportProgressDlg::OnOpenFolder()
     CVXWString folder;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(4, 3, folder);
-    ZE_OpenWithDesktop(folder);
+    OpenWithDesktop(folder);
+}
+
+void CZEExportProgressDlg::OpenWithDesktop(const CVXWString& path)
+{
+    // A failure found after xdg-open ended speaks for the window if it is
+    // still there.
+    const ui::HWND self = m_hWnd;
+    ZE_OpenWithDesktop(path, [self, path] {
+        ZE_MessageBoxOK(ZE_DesktopOpenFailedText(path).GetString(), ui::IsWindow(self) ? self : nullptr);
+    });
 }
 
 void CZEExportProgressDlg::OnPreviewToggle()
@@ -387,7 +412,7 @@ void CZEExportProgressDlg::OnAfterExportChange() { m_nAfterAction = std::max(0, 
 
 void CZEExportProgressDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM)
 {
-    if (code == 5)
+    if (code == ZE_NOTIFY_POPUP_CLOSE)
         EndDialog(1);
 }
 

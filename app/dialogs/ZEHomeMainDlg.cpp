@@ -320,11 +320,10 @@ ui::LRESULT CZEHomeMainDlg::OnWorkState(ui::WPARAM wParam, ui::LPARAM lParam)
 ui::LRESULT CZEHomeMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     // Only code 26 carries a record (the others name their sender window).
-    if (wParam != 26)
+    if (wParam != ZE_NOTIFY_VALUE_CHANGED)
         return 1;
-    auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (record && record->kind == 1 && record->sender == static_cast<ui::Wnd*>(&m_list) && record->value) {
-        auto* data = static_cast<CZEItemData*>(record->value);
+    const CZEListNotify record(lParam);
+    if (CZEItemData* data = record.Item<CZEItemData>(); data && record.IsFrom(static_cast<ui::Wnd*>(&m_list))) {
         m_strSelected = data->GetName() ? data->GetName() : u"";
         // The row's own selection is not kept: the next click opens again.
         m_list.ClearSelection(true);
@@ -333,7 +332,6 @@ ui::LRESULT CZEHomeMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
         else
             ZE_MessageBoxOKById(kMissingProjectText, GetSafeHwnd());
     }
-    std::free(record);
     return 1;
 }
 

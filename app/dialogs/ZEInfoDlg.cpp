@@ -5,6 +5,7 @@
 #include "ZEConnection.h"
 #include "ZEHomeLook.h"
 #include "ZEInfoLook.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
 #include "ZETextWidth.h"
@@ -147,7 +148,7 @@ ui::LRESULT CZEInfoTabBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
         if (id == ID_TAB_VERSION || id == ID_TAB_LICENSE) {
             SelectTab(id - ID_TAB_VERSION);
             if (ui::Wnd* parent = GetParent())
-                parent->SendMessage(ui::ZE_CTRL_NOTIFY, 4, id);
+                parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TAB_COMMAND, id);
             return 0;
         }
         break;
@@ -200,9 +201,9 @@ int CZEInfoTabDlg::OnCreate(ui::CREATESTRUCTW* create)
 
 ui::LRESULT CZEInfoTabDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 4 && lParam == CZEInfoPageVersionDlg::ID_UPDATE)
+    if (wParam == ZE_NOTIFY_TAB_COMMAND && lParam == CZEInfoPageVersionDlg::ID_UPDATE)
         if (ui::Wnd* parent = GetParent())
-            parent->PostMessage(ui::ZE_CTRL_NOTIFY, 4, CZEInfoPageVersionDlg::ID_UPDATE);
+            parent->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TAB_COMMAND, CZEInfoPageVersionDlg::ID_UPDATE);
     return 1;
 }
 
@@ -269,7 +270,7 @@ void CZEInfoDlg::Layout(int cx, int cy)
 
 ui::LRESULT CZEInfoDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam != 4)
+    if (wParam != ZE_NOTIFY_TAB_COMMAND)
         return 1;
     switch (int(lParam)) {
     case CZEInfoTabBar::ID_TAB_VERSION:

@@ -6,6 +6,7 @@
 #include "ZEFileUtil.h"
 #include "ZEHomeLook.h"
 #include "ZEInfoLook.h"
+#include "ZENotifyCodes.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -87,7 +88,7 @@ ui::LRESULT CZEInfoPageVersionDlg::WindowProc(ui::UINT message, ui::WPARAM wPara
         if (ui::LOWORD(wParam) == ID_UPDATE) {
             ZE_PostToMainFrame(ZE_FRAME_CMD_UPDATE_INFO, ui::LPARAM(m_nAnswer));
             if (m_pOwner && m_pOwner->GetSafeHwnd())
-                m_pOwner->SendMessage(ui::ZE_CTRL_NOTIFY, 4, ID_UPDATE);
+                m_pOwner->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TAB_COMMAND, ID_UPDATE);
             return 0;
         }
         break;

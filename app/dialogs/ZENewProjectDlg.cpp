@@ -7,6 +7,7 @@
 #include "ZEFileUtil.h"
 #include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEPaths.h"
 #include "ZEProjectTarget.h"
 #include "ZEScale.h"
@@ -172,7 +173,7 @@ void CZENewProjectDlg::OnOK()
 
 ui::LRESULT CZENewProjectDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 14 && reinterpret_cast<ui::Wnd*>(lParam) == &m_editName) {
+    if (wParam == ZE_NOTIFY_CHAR_REFUSED && reinterpret_cast<ui::Wnd*>(lParam) == &m_editName) {
         ZE_MessageBoxOKById(kBadNameChar, m_hWnd);
         return 1;
     }

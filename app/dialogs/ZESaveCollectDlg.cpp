@@ -7,6 +7,7 @@
 #include "ZEFileUtil.h"
 #include "ZEHomeLook.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEPaths.h"
 #include "ZEProjectTarget.h"
 #include "ZEScale.h"
@@ -159,7 +160,7 @@ void CZESaveCollectDlg::OnOK()
 ui::LRESULT CZESaveCollectDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     // A typed forbidden character is refused without a message.
-    if (wParam == 14 && reinterpret_cast<ui::Wnd*>(lParam) == &m_editName)
+    if (wParam == ZE_NOTIFY_CHAR_REFUSED && reinterpret_cast<ui::Wnd*>(lParam) == &m_editName)
         return 1;
     return CZEDialog::OnCtrlNotify(wParam, lParam);
 }

@@ -68,20 +68,20 @@ inline constexpr SZE_VPARAM kInts100To119[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT
 inline constexpr SZE_VPARAM kFloat101[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kFloat103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kFloats102To103[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}};
-inline constexpr SZE_VPARAM kTrimPathLine[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kTrimPathLine[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kTwoStrokeRect[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
-inline constexpr SZE_VPARAM kTrimPathCircle[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kShapeMaskBlur[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kShapeMaskBlurSaved[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kTrimPathCircle[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kShapeMaskBlur[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kShapeMaskBlurSaved[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kFourPoints[] = {{100, ZE_VP_INT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kTransform[] = {{18, ZE_VP_ISIZE}, {13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kTransformSaved[] = {{13, ZE_VP_ANCHOR}, {100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {102, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kLookupTable[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}};
-inline constexpr SZE_VPARAM kRectCircleMask[] = {{100, ZE_VP_INT}, {15, ZE_VP_FSIZE}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kOutFocus[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kCropRect[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kCropRectSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kCropCircle[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
+inline constexpr SZE_VPARAM kRectCircleMask[] = {{100, ZE_VP_INT}, {15, ZE_VP_FSIZE}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kOutFocus[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kCropRect[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kCropRectSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {103, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kCropCircle[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kFourCorners[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kChromakey01[] = {{18, ZE_VP_ISIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_FLOAT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kChromakey01Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
@@ -116,22 +116,22 @@ inline constexpr SZE_VPARAM kCropCircleMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_F
 inline constexpr SZE_VPARAM kCrop4PointsMask[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kWavingFlag02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kWavingFlag02Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kDeLogo[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kDeLogo[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kWave01[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kWave01Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kWave02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {105, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kWave02Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kPagePeel[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kPageCurl[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kMagnifyingGlass[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kMagnifyingGlass[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kOverlap[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kOverlapSaved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {110, ZE_VP_INT}, {111, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kPIP[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kPIPSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kPIP[] = {{15, ZE_VP_FSIZE}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
+inline constexpr SZE_VPARAM kPIPSaved[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kPIPAspect[] = {{103, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kPIPAspectSaved[] = {{103, ZE_VP_FLOAT}, {102, ZE_VP_INT}, {104, ZE_VP_INT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kBezierWarp[] = {{100, ZE_VP_INT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kCircularSector[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {100, ZE_VP_INT}};
+inline constexpr SZE_VPARAM kCircularSector[] = {{16, ZE_VP_FLOAT}, {14, ZE_VP_FPOINT}, {101, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {100, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kCropRoundedRectMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_FLOAT}, {107, ZE_VP_FLOAT}, {108, ZE_VP_INT}, {109, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kCropStarMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_FLOAT}, {104, ZE_VP_FLOAT}, {105, ZE_VP_FLOAT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kColorama[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {115, ZE_VP_INT}, {106, ZE_VP_INT}, {116, ZE_VP_INT}, {107, ZE_VP_INT}, {117, ZE_VP_INT}, {108, ZE_VP_INT}, {118, ZE_VP_INT}, {109, ZE_VP_INT}, {119, ZE_VP_INT}, {110, ZE_VP_INT}, {120, ZE_VP_INT}, {111, ZE_VP_INT}, {121, ZE_VP_INT}, {112, ZE_VP_INT}, {122, ZE_VP_INT}, {113, ZE_VP_INT}, {123, ZE_VP_INT}, {114, ZE_VP_INT}, {124, ZE_VP_INT}};
@@ -173,6 +173,9 @@ inline constexpr SZE_VPARAM_SET kSetLookupTable{.snapshot = kLookupTable, .save 
 inline constexpr SZE_VPARAM_SET kSetRectCircleMask{.snapshot = kRectCircleMask, .save = kRectCircleMask};
 inline constexpr SZE_VPARAM_SET kSetOutFocus{.snapshot = kOutFocus, .save = kOutFocus};
 // The zoom snapshots in the crop rectangle's order and saves as the out focus.
+// The frame effects whose panels set the centre lock (13) keep it last, so
+// that undo and a reopened project give it back; a file without it keeps
+// the engine's.
 inline constexpr SZE_VPARAM_SET kSetZoomRect{.snapshot = kCropRect, .save = kOutFocus};
 inline constexpr SZE_VPARAM_SET kSetCropRect{.snapshot = kCropRect, .save = kCropRectSaved, .load = ZE_VLOAD_SET_ONLY};
 inline constexpr SZE_VPARAM_SET kSetCropCircle{.snapshot = kCropCircle, .save = kCropCircle};

@@ -35,9 +35,6 @@ struct SZE_SELECTED_PRESET {
 class CZEExportDlg : public CZEDialog {
 public:
     enum : int { ID_SAVE_PRESET = 10172, ID_ADVANCED = 10376 };
-    // Notification codes of the children.
-    static constexpr ui::WPARAM kSettingsApplied = 25, kQualityChanged = 26;
-
     CZEExportDlg(CZEClipMgr* clipMgr, const VXWChar* baseName, ui::Wnd* parent);
     ~CZEExportDlg() override;
 

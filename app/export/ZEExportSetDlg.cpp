@@ -122,7 +122,7 @@ ui::LRESULT CZEExportSetTabBar::WindowProc(ui::UINT message, ui::WPARAM wParam, 
         if (ui::HIWORD(wParam) == ui::BN_CLICKED && (ui::LOWORD(wParam) == ID_VIDEO || ui::LOWORD(wParam) == ID_AUDIO)) {
             Select(ui::LOWORD(wParam) == ID_VIDEO ? 0 : 1);
             if (ui::Wnd* parent = GetParent())
-                parent->SendMessage(ui::ZE_CTRL_NOTIFY, 4, ui::LOWORD(wParam));
+                parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TAB_COMMAND, ui::LOWORD(wParam));
             return 0;
         }
         break;
@@ -260,7 +260,7 @@ void CZEExportSetDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 
 ui::LRESULT CZEExportSetDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 4 && m_pTabDlg) {
+    if (wParam == ZE_NOTIFY_TAB_COMMAND && m_pTabDlg) {
         if (lParam == CZEExportSetTabBar::ID_VIDEO && m_pTabDlg->m_nActiveTab != 0)
             m_pTabDlg->SelectTab(0);
         else if (lParam == CZEExportSetTabBar::ID_AUDIO && m_pTabDlg->m_nActiveTab != 1)
@@ -284,7 +284,7 @@ void CZEExportSetDlg::OnOK()
     if (m_pSettings && m_pTabDlg) {
         m_pTabDlg->SaveToSet(m_pSettings);
         if (m_pExportDlg && m_pExportDlg->GetSafeHwnd())
-            m_pExportDlg->SendMessage(ui::ZE_CTRL_NOTIFY, CZEExportDlg::kSettingsApplied,
+            m_pExportDlg->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SETTINGS_APPLIED,
                                       reinterpret_cast<ui::LPARAM>(m_pSettings));
     }
     if (m_pTabDlg)

@@ -10,6 +10,7 @@
 
 #include "ZEItemData.h"
 #include "ZEListCtrl.h"
+#include "ZENotifyCodes.h"
 
 // The record of a listed preset (item kind 6): the shown name (the item's
 // name), the engine key and the untranslated name.
@@ -21,7 +22,7 @@ public:
     CVXWString m_strName;
 };
 
-inline constexpr ui::WPARAM ZE_PRESET_CLICKED = 17, ZE_PRESET_DELETE = 19;
+inline constexpr ui::WPARAM ZE_PRESET_CLICKED = ZE_NOTIFY_SELECTED, ZE_PRESET_DELETE = ZE_NOTIFY_PRESET_DELETE;
 inline constexpr int ZE_PRESET_HIT_ROW = 1, ZE_PRESET_HIT_DELETE = 3;
 
 class CZEPresetListCtrl;

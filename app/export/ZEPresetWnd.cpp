@@ -16,6 +16,7 @@
 #include "ZEExportValues.h"
 #include "ZEFileUtil.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEPaths.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
@@ -258,7 +259,7 @@ ui::LRESULT CZEPresetWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
         ApplyPreset(0, true);
     } else if (wParam == ZE_PRESET_DELETE && lParam == reinterpret_cast<ui::LPARAM>(&m_lstUser)) {
         DeleteUserPreset(m_lstUser.GetCurrentIndex());
-    } else if (wParam == 26) {
+    } else if (wParam == ZE_NOTIFY_VALUE_CHANGED) {
         std::free(reinterpret_cast<void*>(lParam));
     }
     return 1;

@@ -6,6 +6,7 @@
 #include "ZEFileNameChars.h"
 #include "ZEItemData.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -96,7 +97,7 @@ void CZESaveUserPresetDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
 
 ui::LRESULT CZESaveUserPresetDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 14 && lParam == reinterpret_cast<ui::LPARAM>(&m_edtName))
+    if (wParam == ZE_NOTIFY_CHAR_REFUSED && lParam == reinterpret_cast<ui::LPARAM>(&m_edtName))
         ZE_MessageBoxOKById(kBadCharText, m_hWnd);
     return 1;
 }

@@ -2,6 +2,7 @@
 #include "MainFrm.h"
 
 #include "ZEBackWorkMgr.h"
+#include "ZENotifyCodes.h"
 #include "ZEPreviewPanel.h"
 
 #include <algorithm>
@@ -709,7 +710,7 @@ ui::LRESULT CMainFrame::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPAR
         return OnCtrlNotify2(wParam, lParam);
     case ui::ZE_CTRL_NOTIFY:
         // Code 26 carries a malloc'd record the frame frees.
-        if (wParam == 26 && lParam)
+        if (wParam == ZE_NOTIFY_VALUE_CHANGED && lParam)
             std::free(reinterpret_cast<void*>(lParam));
         return 1;
     default:

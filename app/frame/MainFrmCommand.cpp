@@ -16,6 +16,7 @@
 #include "ZENoticeUrgencyDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
+#include "ZENotifyCodes.h"
 #include "ZEUpdateCheck.h"
 #include "ZEUpdateLauncher.h"
 #include "Registry.h"
@@ -306,17 +307,18 @@ void CMainFrame::ShowFirstTime()
     // is posted), so nothing more starts.
     if (offered && ShowUpdateInfo(m_nUpdateAnswer))
         return;
-    // A screen smaller than the default window: the layout notice, until
-    // the person asks not to see it again.
+    // A screen the window does not fit even made lower (fit flag 1; flag 2
+    // says it was made lower and fits): the layout notice, until the person
+    // asks not to see it again.
     const CZEScaleInfo* scale = ZE_GetScaleInfo();
-    if (scale && (scale->m_nFitFlags & 0x3) && !ZE_IsLayoutNoticeDismissed()) {
+    if (scale && (scale->m_nFitFlags & 0x1) && !ZE_IsLayoutNoticeDismissed()) {
         CZELayoutOverDlg notice;
         notice.DoModal();
     }
     FillFontListsWhenLoaded();
 
     // The command line's project path.
-    const CVXWString path = Unquoted(m_commandLine.GetString());
+    const CVXWString path(m_commandLine.GetString() ? m_commandLine.GetString() : u"");
     CZEDocumentServices* documents = Documents();
     if (SetPendingProject(path.GetString())) {
         PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
@@ -382,7 +384,7 @@ void CMainFrame::QuitProgram(int ask)
 void CMainFrame::MinimizeAroundExport(int minimize)
 {
     if (minimize) {
-        SendMessage(ui::ZE_CTRL_NOTIFY, 22, 0); // freeze
+        SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SPLIT_START, 0); // freeze
         // The running export's dialog hides until the program comes back.
         if (m_pExportProgressDlg) {
             m_pExportProgressDlg->ShowWindow(ui::SW_HIDE);
@@ -427,11 +429,10 @@ void CMainFrame::ShowHome(int show, int mode)
 
 ui::BOOL CMainFrame::SetPendingProject(const VXWChar* path)
 {
-    // Without its double quotes: a hand-over from an older start, or a
-    // desktop entry, may quote a path that holds a space.
-    std::u16string unquoted(path ? path : u"");
-    std::erase(unquoted, u'"');
-    const CVXWString candidate(unquoted.c_str());
+    // Without the pair of double quotes around it: the program, a hand-over
+    // from an older start or a desktop entry may quote a path that holds a
+    // space; quotes inside the name are part of it.
+    const CVXWString candidate = Unquoted(path);
     if (!FileExists(candidate))
         return ui::FALSE;
     m_strPendingProject = candidate;
@@ -458,7 +459,7 @@ ui::LRESULT CMainFrame::OnExtCommand(ui::WPARAM wParam, ui::LPARAM /*lParam*/)
         // The later start's project path.
         CVXWString value;
         if (ZE_TakeRequestedProject(value)) {
-            if (SetPendingProject(Unquoted(value.GetString()).GetString()))
+            if (SetPendingProject(value.GetString()))
                 PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_OPEN_PENDING, 0);
         }
     }

@@ -7,6 +7,7 @@
 #include "ZEMediaDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaWnd.h"
+#include "ZENotifyCodes.h"
 #include "ZETrackDockWnd.h"
 
 namespace {
@@ -143,7 +144,7 @@ bool CMainFrame::OnDrop(ui::HWND, const QMimeData*, ui::POINT client)
             bin->QueueImport(path);
         m_importFiles.clear();
         if (CZEMediaWnd* media = m_pContents->GetMediaWnd())
-            media->PostMessage(ui::ZE_CTRL_NOTIFY, 24, 0);
+            media->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_IMPORT_QUEUED, 0);
         return true;
     }
     return false;

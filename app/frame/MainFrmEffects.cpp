@@ -158,6 +158,14 @@ bool CMainFrame::ShowEffectPane(CZEItemData* item)
     CZETrackData* unit = nullptr;
     if (!m_pContents || !TimelineWindow() || !ReadEffect(item, kind, index) || EffectRefusal(kind, unit))
         return false;
+    // An effect the clip carries opens the clip's effects at its panel; an
+    // effect it lacks is tried in the effect pane.
+    const int carried = unit && unit->m_pFilters ? unit->m_pFilters->FindIndex(kind, index) : -1;
+    if (carried >= 0) {
+        TimelineWindow()->EnterClipEditMode(1);
+        m_pContents->SelectClipEffect(carried);
+        return true;
+    }
     m_pContents->ShowEffectPane(item);
     return true;
 }

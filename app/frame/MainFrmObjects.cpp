@@ -7,11 +7,12 @@
 #include "ZECNotifyData.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
+#include "ZENotifyCodes.h"
 
 ui::LRESULT CMainFrame::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM request)
 {
     std::unique_ptr<CZECNotifyData> record(reinterpret_cast<CZECNotifyData*>(request));
-    if (code != 4 || !record || record->m_nKind != ZE_NOTIFY_KIND_OBJECT || !m_pContents)
+    if (code != ZE_NOTIFY2_OBJECT_ADDED || !record || record->m_nKind != ZE_NOTIFY_KIND_OBJECT || !m_pContents)
         return 1;
     auto* add = dynamic_cast<CZENotifyAddObjData*>(record.get());
     if (!add || add->m_pSender != static_cast<CZEContentsSeam*>(m_pContents) || !add->m_pObject)

@@ -12,8 +12,10 @@
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
+#include "ZENotifyCodes.h"
 #include "ZEObjEditModeData.h"
 #include "ZEPropertyPaneDlg.h"
+#include "ZEPropertyWnd.h"
 #include "ZETrackData.h"
 
 namespace {
@@ -214,14 +216,14 @@ void CZEMainContentsWnd::OnEditEnd(int result)
 
 ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
-    if (code == 5) {
+    if (code == ZE_NOTIFY_POPUP_CLOSE) {
         EndCurrentEdit(int(lParam));
         CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : nullptr;
         if (plant && (plant->GetPreviewMode() == ZE_PREVIEW_OBJECT_FRAMES ||
                       plant->GetPreviewMode() == ZE_PREVIEW_TRACK_CLIP))
             m_pClipMgr->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, nullptr);
         ShowContentsPane(int(lParam));
-    } else if (code == 9 && m_pAnchor) {
+    } else if (code == ZE_NOTIFY_CONTENT_CHANGED && m_pAnchor) {
         m_pAnchor->NotifyPartersUpdate(this, 1);
     }
     return 1;
@@ -238,4 +240,14 @@ void CZEMainContentsWnd::SetPlayPosition(int position)
     m_nPosition = position;
     if (m_pShown && m_pShown != m_pContents.get())
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->FollowPosition(position);
+}
+
+void CZEMainContentsWnd::SelectClipEffect(int index)
+{
+    auto* pane = static_cast<CZEPropertiesDlg*>(GetPane(PANE_PROPERTIES));
+    if (!pane || m_pShown != pane || !pane->GetList())
+        return;
+    pane->GetList()->SetFrameHandleMode(1);
+    pane->GetList()->SelectPannel(index, true, false);
+    pane->UpdateOrderButtons();
 }

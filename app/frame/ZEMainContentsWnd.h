@@ -90,6 +90,9 @@ public:
     // The effect or transition pane for a library item; the frame has
     // checked the timeline first.
     void ShowEffectPane(CZEItemData* effect);
+    // The clip effects pane, shown for the running clip edit, selects the
+    // panel of the clip's effect index with its frame over the player.
+    void SelectClipEffect(int index);
     // With null, the transition of the open edit.
     void ShowTransitionPane(CZEItemData* transition);
     // Ends the open edit (0 accept, 1 cancel), the clip edit it takes part

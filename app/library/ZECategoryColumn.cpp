@@ -112,7 +112,7 @@ int CZECategoryColumnDlg::SelectCategory(int id)
     // Sent, not posted: a posted record would be lost with a window that
     // goes before the queue is drained.
     const int32_t category = id - ZE_CATEGORY_FIRST_ID;
-    ZE_NotifyParent(this, 26, m_nNotifyKind, 4, &category);
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, m_nNotifyKind, 4, &category);
     return 1;
 }
 
@@ -249,25 +249,26 @@ ui::LRESULT CZECategoryColumnWnd::WindowProc(ui::UINT message, ui::WPARAM wParam
         ZE_FillClientBackground(m_hWnd, reinterpret_cast<gdi::Dc*>(wParam), 0x222222);
         return 1;
     case ui::ZE_CTRL_NOTIFY:
-        if (wParam == 3) {
+        if (wParam == ZE_NOTIFY_HEIGHT_CHANGED) {
             ui::RECT client;
             GetClientRect(&client);
             RecalcLayout(client.Width(), client.Height());
             return 1;
         }
-        if (wParam == 26 && lParam) {
+        if (wParam == ZE_NOTIFY_VALUE_CHANGED && lParam) {
             // The dialog's reports carry a category: passed on under their
             // own kind.
-            auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-            if (record->sender == m_pDlg.get()) {
-                const int32_t kind = record->kind;
-                const bool forward = record->value != nullptr;
-                const int32_t category = forward ? *static_cast<const int32_t*>(record->value) : 0;
-                std::free(record);
+            CZENotifyRecord record(lParam);
+            if (record.IsFrom(m_pDlg.get())) {
+                const int32_t kind = record.Kind();
+                const bool forward = record.Value() != nullptr;
+                const int32_t category = record.Read<int32_t>(0);
+                record.Free();
                 if (forward)
-                    ZE_NotifyParent(this, 26, kind, 4, &category);
+                    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, kind, 4, &category);
                 return 1;
             }
+            record.Release(); // another sender's: the base window's to handle
         }
         break;
     default: break;

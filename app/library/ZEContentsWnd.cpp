@@ -10,6 +10,7 @@
 #include "ZEMediaCategoryWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaWnd.h"
+#include "ZENotifyCodes.h"
 #include "ZEObjectContentWnd.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
@@ -155,7 +156,7 @@ void CZEContentsTabBar::OnTabButton(int index)
     SetCurrentTab(index);
     // Sent: the page has changed when the click returns.
     if (ui::Wnd* parent = GetParent())
-        parent->SendMessage(ui::ZE_CTRL_NOTIFY, 4, ui::LPARAM(g_zeContentsTabs[size_t(index)].buttonId));
+        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TAB_COMMAND, ui::LPARAM(g_zeContentsTabs[size_t(index)].buttonId));
 }
 
 void CZEContentsTabBar::Paint()
@@ -352,7 +353,7 @@ void CZEContentsWnd::Layout(int cx, int cy)
 
 ui::LRESULT CZEContentsWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam != 4)
+    if (wParam != ZE_NOTIFY_TAB_COMMAND)
         return 1;
     const int index = ZE_ContentsTabOfButton(int(lParam));
     if (index >= 0)

@@ -213,13 +213,13 @@ ui::LRESULT CZEEffectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
         return 1;
     CZEItemData* entry = m_pList->m_current.item ? m_pList->m_current.item->m_pData : nullptr;
     switch (wParam) {
-    case 4:
+    case ZE_NOTIFY_CLICKED:
         if (const EZE_FRAME_COMMAND command = ZE_EffectClickCommand(m_nType); command != ZE_FRAME_CMD_NONE && entry) {
             ZE_PostToMainFrame(command, reinterpret_cast<ui::LPARAM>(entry));
             m_pList->SelectItem(-1, 0, true);
         }
         break;
-    case 19:
+    case ZE_NOTIFY_BADGE_1:
         if (entry && m_pCategories) {
             m_pCategories->ToggleFavourite(entry);
             Refresh(m_nCategory, m_nCategory == 0);
@@ -227,7 +227,7 @@ ui::LRESULT CZEEffectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
                 m_pList->Invalidate();
         }
         break;
-    case 20:
+    case ZE_NOTIFY_BADGE_2:
         if (const EZE_FRAME_COMMAND command = ZE_EffectAddCommand(m_nType); command != ZE_FRAME_CMD_NONE && entry)
             ZE_PostToMainFrame(command, reinterpret_cast<ui::LPARAM>(entry));
         break;

@@ -48,7 +48,6 @@ using zeui::Text;
 
 constexpr uint32_t kLineFormat = gdi::DT_LEFT | gdi::DT_VCENTER | gdi::DT_SINGLELINE | gdi::DT_END_ELLIPSIS |
                                  gdi::DT_NOPREFIX;
-constexpr ui::WPARAM kNotifyRightButton = 12;
 
 } // namespace
 
@@ -425,7 +424,7 @@ void CZEFileListCtrl::OnRButtonDown(ui::POINT point)
     ui::POINT screen = point;
     ClientToScreen(&screen);
     const int32_t value[2] = {screen.x, screen.y};
-    ZE_PostNotifyToParent(this, kNotifyRightButton, 0, 2, value);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_RIGHT_CLICKED, 0, 2, value);
 }
 
 ui::LRESULT CZEFileListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -16,6 +16,7 @@
 #include "ZEContentBar.h"
 #include "ZEDialog.h"
 #include "ZEDraw.h"
+#include "ZENotifyCodes.h"
 #include "ZEObjListCtrl.h"
 #include "ZEScale.h"
 #include "ZESearchBar.h"
@@ -102,13 +103,13 @@ public:
 
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override
     {
-        if (wParam != 26 || !lParam)
+        if (wParam != ZE_NOTIFY_VALUE_CHANGED || !lParam)
             return 1;
-        auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-        const int kind = data->kind;
-        const void* sender = data->sender;
-        const int value = data->value ? *static_cast<const int32_t*>(data->value) : 0;
-        std::free(data);
+        CZENotifyRecord data(lParam);
+        const int kind = data.Kind();
+        const void* sender = data.Sender();
+        const int value = data.Read<int32_t>(0);
+        data.Free();
         if (sender == m_pCategory.get() &&
             (kind == ZE_NOTIFY_KIND_PAGE_CATEGORY || kind == ZE_NOTIFY_KIND_PAGE_ITEM_SAVED)) {
             if (m_pBar)

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr ui::WPARAM kNotifyPopupChoice = 5, kNotifyPopupOutside = 6;
 
 // The filter button's look by filter value (1-6): images normal, toggled,
 // hot, pressed, and the tooltip text.
@@ -130,7 +129,7 @@ void CZEMediaBar::CloseFilterPopup()
 ui::LRESULT CZEMediaBar::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
     const bool fromPopup = m_pPopup && reinterpret_cast<ui::Wnd*>(lParam) == m_pPopup.get();
-    if (wParam == kNotifyPopupChoice && fromPopup) {
+    if (wParam == ZE_NOTIFY_POPUP_ITEM && fromPopup) {
         const int value = m_pPopup->m_nValue + 1;
         (m_nMode == 0 ? m_nFilter0 : m_nFilter1) = value;
         SetFilterButton(value);
@@ -138,7 +137,7 @@ ui::LRESULT CZEMediaBar::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
         CloseFilterPopup();
         return 1;
     }
-    if (wParam == kNotifyPopupOutside && fromPopup) {
+    if (wParam == ZE_NOTIFY_POPUP_OUTSIDE && fromPopup) {
         CloseFilterPopup();
         return 1;
     }

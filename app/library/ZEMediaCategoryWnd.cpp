@@ -250,11 +250,13 @@ void CZEMediaCategoryDlg::OnButton(ui::UINT id)
 
 ui::LRESULT CZEMediaCategoryDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (wParam != ZE_NOTIFY_VALUE_CHANGED || !record || record->kind != ZE_NOTIFY_KIND_SUB_CATEGORY)
+    if (wParam != ZE_NOTIFY_VALUE_CHANGED || !lParam)
         return 1;
-    const void* sender = record->sender;
-    std::free(record);
+    CZENotifyRecord record(lParam);
+    if (!record.IsKind(ZE_NOTIFY_KIND_SUB_CATEGORY))
+        return 1;
+    const void* sender = record.Sender();
+    record.Free();
     if (sender == m->row2.get())
         SelectCategory(2, true);
     else if (sender == m->row3.get())
@@ -402,17 +404,16 @@ ui::LRESULT CZEMediaCategoryWnd::WindowProc(ui::UINT message, ui::WPARAM wParam,
             RecalcLayout(client.Width(), client.Height());
             return 1;
         }
-        if (wParam == 26 && lParam) {
-            auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-            if (record->sender == m_pDlg.get() && record->kind == ZE_NOTIFY_KIND_MEDIA_CATEGORY) {
-                const int32_t category = *static_cast<const int32_t*>(record->value);
-                std::free(record);
-                return ZE_NotifyParent(this, 26, ZE_NOTIFY_KIND_MEDIA_CATEGORY, 4, &category);
+        if (wParam == ZE_NOTIFY_VALUE_CHANGED && lParam) {
+            CZENotifyRecord record(lParam);
+            if (record.IsFrom(m_pDlg.get()) && record.IsKind(ZE_NOTIFY_KIND_MEDIA_CATEGORY)) {
+                const int32_t category = record.Read<int32_t>();
+                record.Free();
+                return ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_MEDIA_CATEGORY, 4, &category);
             }
-            if (record->sender == m_pDlg.get()) {
-                std::free(record);
+            if (record.IsFrom(m_pDlg.get()))
                 return 1;
-            }
+            record.Release(); // another sender's: the base window's to handle
         }
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,7 @@
 #include "ZEMediaThumb.h"
 #include "ZEMessageBox.h"
 #include "ZEMessagePump.h"
+#include "ZENotifyCodes.h"
 #include "ZEObjListCtrl.h"
 #include "ZEQtText.h"
 #include "ZEScale.h"
@@ -53,7 +55,7 @@ public:
     void OnSelectionChanged() override
     {
         if (m_nSuppress == 0 && m_pBin)
-            m_pBin->OnChildNotify(26, 0);
+            m_pBin->OnChildNotify(ZE_NOTIFY_VALUE_CHANGED, 0);
     }
     void OnPictureMissing(CZEMediaData* media) override
     {
@@ -122,6 +124,22 @@ CZEBitmap* CZEExtraRegObjData::GetThumbImage()
 }
 
 bool ZE_MediaCategoryAccepts(int category, int kind) { return CZEFileListCtrl::IsFilterMatch(category, kind); }
+
+bool ZE_PictureReadsWhole(const VXWChar* path, CVXWString& reason)
+{
+    reason = CVXWString();
+    QImageReader reader(ZE_ToQString(path));
+    // Not a picture Qt reads (a video, a sound): the engine's own check holds.
+    if (!reader.canRead())
+        return true;
+    const QSize size = reader.size();
+    const bool tooLarge = size.isValid() && QImageReader::allocationLimit() > 0 &&
+                          double(size.width()) * size.height() * 4 > double(QImageReader::allocationLimit()) * 1048576.0;
+    if (!tooLarge && !reader.read().isNull())
+        return true;
+    reason = ZE_GetResText(tooLarge ? ZE_TEXT_PICTURE_TOO_LARGE : ZE_TEXT_PICTURE_DAMAGED);
+    return false;
+}
 
 // --- Creation and layout ---
 
@@ -552,8 +570,17 @@ int CZEMediaDlg::ImportFiles(std::vector<CVXWString>& paths, std::vector<CVXWStr
     size_t consumed = 0;
     for (const CVXWString& path : paths) {
         ++consumed;
+        CVXWString reason;
         if (IsInPool(path.GetString())) {
             duplicate = true;
+        } else if (!ZE_PictureReadsWhole(path.GetString(), reason)) {
+            // The engine takes a picture by its header: one whose data does
+            // not read would come in black, without a word.
+            CVXWString entry = path;
+            entry += u" (";
+            entry += reason;
+            entry += u")";
+            failed.push_back(entry);
         } else {
             CZEMediaData* media = m_pClipMgr->LoadMediaFile(path.GetString(), -1, -1);
             int position = media ? m_pClipMgr->GetNormalPool()->IndexOf(media) : -1;
@@ -977,14 +1004,14 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
 {
     auto* sender = reinterpret_cast<ui::Wnd*>(lParam);
     switch (code) {
-    case 4:
+    case ZE_NOTIFY_CLICKED:
         // The click that ends a double click on a sample previews nothing.
         if (sender == m_pSampleList.get() && m_nSampleDblClk)
             m_nSampleDblClk = 0;
         else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
-            OnLibraryListNotify(4, sender);
+            OnLibraryListNotify(ZE_NOTIFY_CLICKED, sender);
         break;
-    case 11:
+    case ZE_NOTIFY_DOUBLE_CLICKED:
         if (sender == m_pMediaList.get())
             EditSelected();
         if (sender == m_pSampleList.get()) {
@@ -992,34 +1019,34 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
             m_nSampleDblClk = 1;
         }
         break;
-    case 19:
+    case ZE_NOTIFY_BADGE_1:
         if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get()) {
             auto* list = static_cast<CZEObjListCtrl*>(sender);
             ToggleFavourite(list->m_current.item ? list->m_current.item->m_pData : nullptr, false);
         }
         break;
-    case 20:
+    case ZE_NOTIFY_BADGE_2:
         if (sender == m_pMediaList.get()) {
             if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
                 usage->ReportPatternUtilize(1);
             ZE_PostToMainFrame(ZE_FRAME_CMD_ADD_SELECTED_MEDIA, 0);
         }
         else if (sender == m_pSampleList.get() || sender == m_pBackgroundList.get() || sender == m_pFavouriteList.get())
-            OnLibraryListNotify(20, sender);
+            OnLibraryListNotify(ZE_NOTIFY_BADGE_2, sender);
         break;
-    case 21: RemoveSelected(); break;
-    case 24: ImportQueue(); break;
-    case 26: {
+    case ZE_NOTIFY_BADGE_3: RemoveSelected(); break;
+    case ZE_NOTIFY_IMPORT_QUEUED: ImportQueue(); break;
+    case ZE_NOTIFY_VALUE_CHANGED: {
         // The media list's focus changed (lParam 0: told by the list at once).
         if (!lParam) {
             PreviewFocus();
             UpdateSelectionState();
             break;
         }
-        auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-        const int kind = data->kind;
-        const bool fromBar = data->sender == m_pBar.get(), fromList = data->sender == m_pMediaList.get();
-        free(data); // the payload is the bin's on every path
+        CZENotifyRecord data(lParam);
+        const int kind = data.Kind();
+        const bool fromBar = data.IsFrom(m_pBar.get()), fromList = data.IsFrom(m_pMediaList.get());
+        data.Free(); // the payload is the bin's on every path
         if ((fromBar && kind == 6) || (fromList && kind == 6))
             ImportMedia(nullptr, true);
         else if (fromBar && kind == 7)
@@ -1038,14 +1065,14 @@ int CZEMediaDlg::OnChildNotify(int code, ui::LPARAM lParam)
         }
         break;
     }
-    case 12:
+    case ZE_NOTIFY_RIGHT_CLICKED:
         if (lParam) {
-            auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
+            CZENotifyRecord data(lParam);
             int32_t point[2] = {0, 0};
-            const bool fromList = data->sender == m_pMediaList.get() && data->value;
+            const bool fromList = data.IsFrom(m_pMediaList.get()) && data.Value();
             if (fromList)
-                std::memcpy(point, data->value, sizeof(point));
-            free(data); // the payload is the bin's on every path
+                std::memcpy(point, data.Value(), sizeof(point));
+            data.Free(); // the payload is the bin's on every path
             if (fromList)
                 ShowContextMenu(point[0], point[1]);
         }

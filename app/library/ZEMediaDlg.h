@@ -77,6 +77,12 @@ private:
 // videos, 3 audio and samples, 4 pictures, 5 multi-track image units, 6
 // backgrounds.
 bool ZE_MediaCategoryAccepts(int category, int kind);
+// The reasons a picture is not imported: its data does not read, or it is
+// larger than a picture the program reads.
+inline constexpr int ZE_TEXT_PICTURE_DAMAGED = 9675, ZE_TEXT_PICTURE_TOO_LARGE = 9676;
+// True unless path is a picture whose pixels do not read whole (damaged data,
+// or past the size the picture reader takes); reason then says which.
+bool ZE_PictureReadsWhole(const VXWChar* path, CVXWString& reason);
 
 class CZEMediaDlg : public CZEDialog, public CZEPreSetEditParter, public CZEViewTypeListener {
 public:
@@ -176,6 +182,8 @@ public:
     bool OnBinCommand(ui::UINT id);
     bool OpenSelectedFile();
     bool ShowSelectedInFolder();
+    // The desktop opens path; a message says when it could not.
+    bool OpenWithDesktop(const CVXWString& path);
     void EditSelected();
     // Generated items only (state bit 0x08): copies the selection to the
     // program's clipboard; with remove the items leave the bin afterwards.

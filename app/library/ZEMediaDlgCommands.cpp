@@ -14,6 +14,7 @@
 #include "ZEMediaBinCmd.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDlg.h"
+#include "ZEMessageBox.h"
 #include "ZEMenuCommands.h"
 #include "ZEObjListCtrl.h"
 #include "ZEPopupMenu.h"
@@ -125,7 +126,7 @@ bool CZEMediaDlg::OnBinCommand(ui::UINT id)
 bool CZEMediaDlg::OpenSelectedFile()
 {
     CZEMediaData* media = FocusMedia(m_pMediaList.get());
-    return media && ZE_OpenWithDesktop(media->GetPath());
+    return media && OpenWithDesktop(media->GetPath());
 }
 
 bool CZEMediaDlg::ShowSelectedInFolder()
@@ -134,7 +135,15 @@ bool CZEMediaDlg::ShowSelectedInFolder()
     // The folder only: the desktop offers no portable way to select the
     // file in it.
     return media && media->GetPath() && *media->GetPath() &&
-           ZE_OpenWithDesktop(ZE_FromQString(QFileInfo(ZE_ToQString(media->GetPath())).absolutePath()));
+           OpenWithDesktop(ZE_FromQString(QFileInfo(ZE_ToQString(media->GetPath())).absolutePath()));
+}
+
+bool CZEMediaDlg::OpenWithDesktop(const CVXWString& path)
+{
+    const ui::HWND self = GetSafeHwnd();
+    return ZE_OpenWithDesktop(path, [self, path] {
+        ZE_MessageBoxOK(ZE_DesktopOpenFailedText(path).GetString(), ui::IsWindow(self) ? self : nullptr);
+    });
 }
 
 void CZEMediaDlg::EditSelected()

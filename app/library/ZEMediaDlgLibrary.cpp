@@ -108,13 +108,13 @@ void CZEMediaDlg::OnLibraryListNotify(int code, ui::Wnd* sender)
     const bool fromSamples = sender == m_pSampleList.get(), fromBackgrounds = sender == m_pBackgroundList.get();
     const bool sample = entry->GetKind() == 10, background = entry->GetKind() == 8;
     if (sample && (fromSamples || sender == m_pFavouriteList.get())) {
-        if (code == 4) {
+        if (code == ZE_NOTIFY_CLICKED) {
             AddSample(entry->GetSubType(), entry->GetName(), false, false);
             ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
         } else if (AddSample(entry->GetSubType(), entry->GetName(), true, true) >= 0 || !fromSamples) {
             // Back to the media page, where the new item shows.
             const int32_t mediaPage = 0;
-            ZE_NotifyParent(this, 26, 14, 4, &mediaPage);
+            ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, 14, 4, &mediaPage);
         } else {
             ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_REFRESH_PLAYER, 0);
         }
@@ -124,7 +124,7 @@ void CZEMediaDlg::OnLibraryListNotify(int code, ui::Wnd* sender)
         const int index = AddBackgroundUnit(entry->GetType(), entry->GetName(), entry->GetThumbID(), entry->GetSubType());
         if (index < 0)
             return;
-        if (code == 4) {
+        if (code == ZE_NOTIFY_CLICKED) {
             ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_PRESET_UNIT, 0);
         } else {
             // The add mark adds without an edit: the unit is kept at once.

@@ -7,6 +7,7 @@
 #include "ZEDraw.h"
 #include "ZEMediaCategoryWnd.h"
 #include "ZEMediaDlg.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "gdi/Dc.h"
 
@@ -109,20 +110,18 @@ ui::LRESULT CZEMediaWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
 
 ui::LRESULT CZEMediaWnd::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 24) {
+    if (wParam == ZE_NOTIFY_IMPORT_QUEUED) {
         if (m_pBin)
-            m_pBin->OnChildNotify(24, 0);
+            m_pBin->OnChildNotify(ZE_NOTIFY_IMPORT_QUEUED, 0);
         return 1;
     }
-    if (wParam != 26 || !lParam)
+    if (wParam != ZE_NOTIFY_VALUE_CHANGED || !lParam)
         return 1;
-    auto* data = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    const int kind = data->kind;
-    const void* sender = data->sender;
-    int value = 0;
-    if (data->value)
-        value = *static_cast<const int*>(data->value);
-    free(data);
+    CZENotifyRecord data(lParam);
+    const int kind = data.Kind();
+    const void* sender = data.Sender();
+    const int value = data.Read<int32_t>(0);
+    data.Free();
     if (kind != 14 || !m_pBin)
         return 1;
     CZEMediaCategoryDlg* categories = m_pCategory ? m_pCategory->GetDialog() : nullptr;

@@ -300,7 +300,7 @@ bool CZEObjectCategoryDlg::SaveUserItem(CZEMediaData* media, const std::u16strin
         return false;
     m_user.push_back(std::make_unique<CZEObjectItemData>(m_pInfo->unitKind, 0, row, false));
     const int32_t category = GetSelectedCategory();
-    ZE_NotifyParent(this, 26, ZE_NOTIFY_KIND_USER_ITEM_SAVED, 4, &category);
+    ZE_NotifyParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_USER_ITEM_SAVED, 4, &category);
     ReportSavedTextStyle(unit.get());
     return true;
 }

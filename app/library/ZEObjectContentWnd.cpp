@@ -349,7 +349,7 @@ CZEMediaData* CZEObjectContentListDlg::AddItemToTimeline(CZEObjectItemData* item
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const int group = history ? history->BeginGroup() : 0;
     CZEUndoCreateOClip* creation = ZE_PushCreateOClipUndo(media, unitIndex);
-    ZE_SendToMainFrame(ui::ZE_CTRL_NOTIFY2, 4, reinterpret_cast<ui::LPARAM>(static_cast<CZECNotifyData*>(request)));
+    ZE_SendToMainFrame(ui::ZE_CTRL_NOTIFY2, ZE_NOTIFY2_OBJECT_ADDED, reinterpret_cast<ui::LPARAM>(static_cast<CZECNotifyData*>(request)));
     const bool placed = media->IsReferenced();
     // Refused by the timeline: the unit made for it goes again.
     if (!placed && creation)
@@ -444,7 +444,7 @@ ui::LRESULT CZEObjectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
         return 1;
     CZEObjectItemData* item = GetCurrentItem();
     switch (wParam) {
-    case 19:
+    case ZE_NOTIFY_BADGE_1:
         if (item && m_pCategories) {
             m_pCategories->ToggleFavourite(item);
             Refresh(m_nCategory, m_nCategory == 0);
@@ -454,14 +454,14 @@ ui::LRESULT CZEObjectContentListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM 
                 m_pList->Invalidate();
         }
         break;
-    case 20:
+    case ZE_NOTIFY_BADGE_2:
         if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
             usage->ReportPatternUtilize(1);
         // Inserted at the timeline's cursor.
         if (item)
             AddItemToTimeline(item, 1);
         break;
-    case 21: DeleteSelectedUserItem(); break;
+    case ZE_NOTIFY_BADGE_3: DeleteSelectedUserItem(); break;
     default: break;
     }
     return 1;

@@ -15,7 +15,6 @@ namespace {
 
 using zeui::FontSizeBase;
 
-constexpr ui::WPARAM kNotifyTextTyped = 9;
 
 } // namespace
 
@@ -189,7 +188,7 @@ void CZESearchBar::OnSearchKillFocus(int which)
 
 ui::LRESULT CZESearchBar::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam != kNotifyTextTyped)
+    if (wParam != ZE_NOTIFY_CONTENT_CHANGED)
         return 1;
     const auto* sender = reinterpret_cast<ui::Wnd*>(lParam);
     const int which = sender ? WhichEdit(sender->GetSafeHwnd()) : -1;

@@ -601,7 +601,7 @@ void CZEThumbMaker::ProcessJob(CZEThumbMakeData* job)
         return;
     const SZE_THUMB_NOTIFY value {job->m_nOwnerId, job->m_nOwnerKind, 0};
     ui::SZE_NOTIFY_DATA* record = ZE_NewNotifyData(2, 3, &value, this);
-    if (record && !ui::PostMessage(m_owner, ui::ZE_CTRL_NOTIFY, 26, reinterpret_cast<ui::LPARAM>(record),
+    if (record && !ui::PostMessage(m_owner, ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED, reinterpret_cast<ui::LPARAM>(record),
                                    &ZE_FreeNotifyPayload))
         std::free(record);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
@@ -191,5 +192,5 @@ void CZEViewTypePopupWnd::ChooseEntry(int index)
         return;
     m_nValue = viewType;
     if (m_pOwner && m_pOwner->GetSafeHwnd())
-        m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, 5, reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(this)));
+        m_pOwner->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_ITEM, reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(this)));
 }

@@ -114,6 +114,7 @@ ui::BOOL CZEBaseAdjust::InitDialogWithKeyFrameBar()
     auto bar = std::make_unique<CZEKeyFrmBar>(this);
     if (!bar->Create(this))
         return ui::FALSE;
+    bar->ShowWindow(ui::SW_SHOW);
     m_pKeyFrmBar = std::move(bar);
     return ui::TRUE;
 }
@@ -206,6 +207,9 @@ void CZEBaseAdjust::ReloadValues(int rebind, int frame)
         bar.m_pSource = effect;
     bar.LoadSection();
     bar.LoadKeyFrames(frame);
+    // A frame inside the effect's section is no longer out of range.
+    if (bar.m_pSource && bar.CursorFrame() == frame && (bar.m_nFlags & ZE_KFRM_OUTSIDE))
+        bar.SetOutOfSection(false);
 }
 
 void CZEBaseAdjust::SyncToPosition(int frame)

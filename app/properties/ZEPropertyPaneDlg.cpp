@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEButtonFaces.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -73,7 +74,7 @@ void CZEPropertyPaneDlg::EndEdit(int result)
 void CZEPropertyPaneDlg::RequestEnd()
 {
     if (ui::Wnd* parent = GetParent())
-        parent->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 0);
+        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, 0);
 }
 
 int CZEPropertyPaneDlg::Layout()

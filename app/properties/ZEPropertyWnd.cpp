@@ -621,12 +621,11 @@ void CZEPropertyWnd::DrawEmptyNotice(gdi::Dc* dc, const ui::RECT& client)
     ZE_DrawRoundRectGdiplus(dc, gdi::RECT{l, t + ZE_ScaleInt(24), r - l - ZE_ScaleInt(24), b - t - ZE_ScaleInt(24)},
                             kListBack, 0x2D2D2D, 7, 1.0f, 0);
     gdi::SIZE size{};
-    ZEImagePtr picture = ZE_LoadScaledPngResource(3428, &size);
-    if (!picture)
-        return;
     const int pw = ZE_ScaleInt(130), ph = ZE_ScaleInt(58);
     const int left = l + (r - l - pw) / 2, top = t + (b - t - ZE_ScaleInt(123)) / 2 + ZE_ScaleInt(10);
-    dc->DrawImage(gdi::RECT{left, top, left + pw, top + ph}, *picture);
+    // The notice's texts show also while its picture is missing.
+    if (ZEImagePtr picture = ZE_LoadScaledPngResource(3428, &size))
+        dc->DrawImage(gdi::RECT{left, top, left + pw, top + ph}, *picture);
     gdi::HFONT font = ZE_GetUIFont(ListFontBase() + 8, 0);
     const int lineHeight = ZE_ScaleInt(18);
     const int first = top + ph + ZE_ScaleInt(35);

@@ -20,6 +20,7 @@
 #include "ZEFileUtil.h"
 #include "ZEPaths.h"
 #include "ZEProjectContent.h"
+#include "ZEProjectLimits.h"
 #include "ZEProjectNames.h"
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
@@ -324,6 +325,19 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             showMissingMedia(loader.GetMissingItems());
         return refuseUntouched();
     }
+    // More tracks, clips or media than the timeline and the bin can show:
+    // refused before anything is read.
+    if (const EZE_PROJECT_LIMIT limit = ZE_CheckProjectLimits(loader.GetRoot()->GetElement())) {
+        VXI_LogOut(EVX_LOG_WARNING, "CZEProjectFlows: the project %s is past limit %d", ZE_ToUtf8(path).c_str(),
+                   int(limit));
+        const int textId = ZE_TEXT_PROJECT_TOO_MANY_TRACKS + int(limit) - ZE_PROJECT_TOO_MANY_TRACKS;
+        if (showMessageText)
+            showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(textId))
+                                               .replace(QStringLiteral("%d"), QString::number(ZE_GetProjectLimit(limit)))));
+        else
+            Show(textId);
+        return refuseUntouched();
+    }
 
     int width = 0, height = 0;
     double fps = 0;
@@ -338,7 +352,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     int result = 0;
     int ownedBefore = 0;
     bool restored = false;
-    CVXWString unread; // the media file a damaged media section names
+    CVXWString unread;  // the media file a damaged media section names
+    CVXWString refusal; // or the reason a section gives
     if (section) {
         if (content)
             content->Clear(true);
@@ -349,6 +364,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         result = ReadSections(content, *section, loader.GetFileFolder(), relative, ownedBefore);
         if (result != 0 && result != 2 && content) {
             unread = content->GetUnreadFile();
+            refusal = content->GetRefusal();
             content->Clear(true);
             if (profileChange)
                 content->ChangeProfile(width, height, fps);
@@ -384,7 +400,9 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             if (!m_path.IsEmpty())
                 SetProjectPath(MarkedPath(m_path.GetString()).GetString());
         }
-        if (!unread.IsEmpty() && showMessageText)
+        if (!refusal.IsEmpty() && showMessageText)
+            showMessageText(refusal);
+        else if (!unread.IsEmpty() && showMessageText)
             showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(ZE_TEXT_PROJECT_MEDIA_UNREADABLE))
                                                .replace(QStringLiteral("%s"), ZE_ToQString(unread))));
         else

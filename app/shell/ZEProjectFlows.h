@@ -26,6 +26,10 @@ enum : int {
     ZE_TEXT_PROJECT_MEDIA_UNREADABLE = 9662, // names the media file ("%s")
     ZE_TEXT_NO_ROOM_FOR_MEDIA = 7338,
     ZE_TEXT_PACKAGE_NOT_SAVED = 9621,
+    // A project past the limits of tracks, clips on a track, media ("%d" the limit).
+    ZE_TEXT_PROJECT_TOO_MANY_TRACKS = 9671,
+    ZE_TEXT_PROJECT_TOO_MANY_TRACK_CLIPS = 9672,
+    ZE_TEXT_PROJECT_TOO_MANY_MEDIA = 9673,
 };
 
 inline constexpr int ZE_MAX_RECENT_PROJECTS = 10;

@@ -153,6 +153,8 @@ int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMa
 
 int CZETrackDockWnd::GetLostMediaClips() const { return m_pTracks ? m_pTracks->GetLostMediaClips() : 0; }
 
+CVXWString CZETrackDockWnd::GetRefusedClip() const { return m_pTracks ? m_pTracks->GetRefusedClip() : CVXWString(); }
+
 int CZETrackDockWnd::ReadBookmarks(const tinyxml2::XMLElement* element)
 {
     if (!element || element->IntAttribute("Count", 0) == 0 || !m_pManager || !m_pRuler)

@@ -893,7 +893,7 @@ ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
             OnVScrolled(m_nVScroll);
         }
         return 1;
-    case 1:
+    case ZE_NOTIFY_RULER_MOVED:
         // The ruler reported the cursor: the position bar and the selection
         // follow it.
         if (m_pRuler && reinterpret_cast<const void*>(argument) == static_cast<ui::Wnd*>(m_pRuler.get())) {
@@ -901,23 +901,22 @@ ui::LRESULT CZETrackDockWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
             RefreshCursorSelection();
         }
         return 1;
-    case 26: {
-        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
+    case ZE_NOTIFY_VALUE_CHANGED: {
+        const CZENotifyRecord record(argument);
         if (!record)
             return 1;
-        if (m_pHeaderBar && record->sender == static_cast<ui::Wnd*>(m_pHeaderBar.get())) {
-            if (record->kind == ZE_HDRBAR_ADD_TRACK && record->value)
-                AddTrackAndScroll(*static_cast<const int32_t*>(record->value));
-            else if (record->kind == ZE_HDRBAR_DELETE_TRACK)
+        if (m_pHeaderBar && record.IsFrom(static_cast<ui::Wnd*>(m_pHeaderBar.get()))) {
+            if (record.IsKind(ZE_HDRBAR_ADD_TRACK) && record.Value())
+                AddTrackAndScroll(record.Read<int32_t>());
+            else if (record.IsKind(ZE_HDRBAR_DELETE_TRACK))
                 DeleteActiveTrack();
         }
-        if (m_pZoomBar && record->sender == static_cast<ui::Wnd*>(m_pZoomBar.get())) {
-            if (record->kind == ZE_ZOOM_REPORT_VALUE && record->value && m_pRuler)
-                ApplyZoom(*static_cast<const float*>(record->value));
-            else if (record->kind == ZE_ZOOM_REPORT_RESET && m_pRuler)
+        if (m_pZoomBar && record.IsFrom(static_cast<ui::Wnd*>(m_pZoomBar.get()))) {
+            if (record.IsKind(ZE_ZOOM_REPORT_VALUE) && record.Value() && m_pRuler)
+                ApplyZoom(record.Read<float>());
+            else if (record.IsKind(ZE_ZOOM_REPORT_RESET) && m_pRuler)
                 m_pRuler->m_nZoomAnchor = 0;
         }
-        std::free(record);
         return 1;
     }
     default: return 1;

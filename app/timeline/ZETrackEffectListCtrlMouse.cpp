@@ -67,7 +67,7 @@ void CZETrackEffectListCtrl::OnPress(ui::POINT point, bool right)
     const int zone = HitTestItem(point, &index);
     // The track becomes active first: its activation must not drop the
     // selection made here.
-    ZE_SendSelfToParent(this, 4);
+    ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
     if (right) {
         SelectUnit(index);
         return;
@@ -288,7 +288,7 @@ void CZETrackEffectListCtrl::OnDoubleClick(ui::POINT point)
     if (index >= 0)
         SelectUnit(index);
     const int32_t value = 1;
-    ZE_PostNotifyToParent(this, 11, 0, 4, &value);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_EDIT_UNIT, 0, 4, &value);
 }
 
 // ---- menu ----
@@ -352,7 +352,7 @@ void CZETrackEffectListCtrl::OnMenuCommand(unsigned id)
     case ZE_CMD_EF_DELETE: ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_DELETE); break;
     case ZE_CMD_EF_EDIT: {
         const int32_t value = 1;
-        ZE_PostNotifyToParent(this, 11, 0, 4, &value);
+        ZE_PostNotifyToParent(this, ZE_NOTIFY_EDIT_UNIT, 0, 4, &value);
         break;
     }
     case ZE_CMD_EF_PASTE_AT_CURSOR:

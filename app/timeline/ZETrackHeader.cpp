@@ -432,7 +432,7 @@ void CZETrackHeader::UpdateColors()
 void CZETrackHeader::ActivateRow()
 {
     if (m_pRow)
-        ZE_SendSelfToParent(m_pRow, 4);
+        ZE_SendSelfToParent(m_pRow, ZE_NOTIFY_CLICKED);
 }
 
 void CZETrackHeader::OnButton(ui::UINT id)

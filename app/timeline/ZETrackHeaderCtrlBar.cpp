@@ -138,10 +138,10 @@ void CZETrackHeaderCtrlBar::OnCommand(ui::UINT id)
     case ZE_CMD_ADD_VIDEO_TRACK:
     case ZE_CMD_ADD_AUDIO_TRACK: {
         const int32_t kind = id == ZE_CMD_ADD_AUDIO_TRACK ? 1 : 0;
-        ZE_PostNotifyToParent(this, 26, ZE_HDRBAR_ADD_TRACK, 4, &kind);
+        ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_HDRBAR_ADD_TRACK, 4, &kind);
         break;
     }
-    case ZE_CMD_DELETE_SELECTED_TRACK: ZE_PostNotifyToParent(this, 26, ZE_HDRBAR_DELETE_TRACK, 0, nullptr); break;
+    case ZE_CMD_DELETE_SELECTED_TRACK: ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_HDRBAR_DELETE_TRACK, 0, nullptr); break;
     case ZE_CMD_REMOVE_EMPTY_TRACKS:
         if (m_pOwner)
             m_pOwner->RemoveEmptyTracks();
@@ -203,7 +203,7 @@ void CZETrackHeaderCtrlBar::ExpandAllTracks()
     CZETrackWnd* window = m_pOwner ? m_pOwner->GetTrackWnd() : nullptr;
     if (CZETrackListCtrl* row = window ? window->GetActiveRow() : nullptr) {
         if (ui::Wnd* parent = row->GetParent())
-            parent->SendMessage(ui::ZE_CTRL_NOTIFY, 4, reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(row)));
+            parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_CLICKED, reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(row)));
     }
     if (CZETrackHeaderWnd* column = m_pOwner ? m_pOwner->GetHeaderColumn() : nullptr)
         column->SetAllExpanded(m_nAllExpanded != 0);

@@ -538,7 +538,7 @@ void CZETrackListCtrl::OnButtonDown(ui::POINT point)
     } else {
         SetFocus();
     }
-    ZE_SendSelfToParent(this, 4);
+    ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
 }
 
 void CZETrackListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)

@@ -132,7 +132,7 @@ bool AddCursorSubMenu(ui::HMENU menu)
 void PostEditMode(CZETrackListCtrl* row, int32_t mode)
 {
     // A block the timeline window frees.
-    ZE_PostNotifyToParent(row, 11, 0, 4, &mode);
+    ZE_PostNotifyToParent(row, ZE_NOTIFY_EDIT_UNIT, 0, 4, &mode);
 }
 
 void PostMenuCommand(EZE_MENU_COMMAND command) { ZE_PostToMainFrame(ZE_FRAME_CMD_MENU, command); }

@@ -107,7 +107,7 @@ void CZETrackListCtrl::OnPress(ui::POINT point)
             RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
     }
     UpdateMultiSelMembership();
-    ZE_SendSelfToParent(this, 4);
+    ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
 }
 
 bool CZETrackListCtrl::PressedInGroup() const
@@ -127,7 +127,7 @@ void CZETrackListCtrl::OnRelease(bool select, ui::POINT point)
         m_nPressFlags &= ~0x1u;
         SetSelection(&hit, 0x24, true);
         UpdateMultiSelMembership();
-        ZE_SendSelfToParent(this, 4);
+        ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
     }
     m_nPressFlags &= ~0x1u;
 }
@@ -214,7 +214,7 @@ ui::LRESULT CZETrackListCtrl::OnLeftDoubleClick(ui::POINT point)
         return 0;
     }
     // A block the receiver frees; never the row itself.
-    ZE_PostNotifyToParent(this, 11, 0, 4, &value);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_EDIT_UNIT, 0, 4, &value);
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
+#include "ZEUIResources.h"
 
 void CZETrackHeader::UpdateLabelQuietly(const char16_t* name)
 {
@@ -29,6 +30,10 @@ void CZETrackHeader::UpdateLabelQuietly(const char16_t* name)
 }
 
 namespace {
+
+// The refusal of a clip starting past its media ("%d" the frame, "%n" the
+// media's frames, "%s" the media file).
+constexpr int ZE_TEXT_CLIP_PAST_MEDIA = 9674;
 
 // The map's kind of owned generated units: an old-form text the bin's
 // section makes an owned unit. Shapes of that section (kind 9) stay in the
@@ -155,8 +160,21 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
             options.clipIndex.m_nSpeed = options.speedPercent;
             unit = manager->InsertTrackMediaWithOptions(tracks, trackIndex, media, m_nKind, index, &options);
         }
-        if (!unit)
+        if (!unit) {
+            // A clip of a media file that starts past its end: the file is
+            // refused (the open project stays), saying which and where.
+            const int mediaLength = media ? engine->GetLength(media->GetProducer(nullptr)) : 0;
+            if (media && media->GetPath() && m_pOwner && mediaLength > 0 && pos >= mediaLength) {
+                const QString text = ZE_ToQString(ZE_GetResText(ZE_TEXT_CLIP_PAST_MEDIA))
+                                         .replace(QStringLiteral("%d"), QString::number(pos))
+                                         .replace(QStringLiteral("%n"), QString::number(mediaLength))
+                                         .replace(QStringLiteral("%s"), ZE_ToQString(media->GetPath()));
+                m_pOwner->SetRefusedClip(ZE_FromQString(text));
+            }
+            VXI_LogOut(EVX_LOG_WARNING, "CZETrackListCtrl::LoadItemsXml: a clip at %d of %d frames could not be placed",
+                       pos, length);
             return 3;
+        }
         // The clip's filters, level and mute go on before its item is made,
         // so the item reads its muted flag and asks for its picture once,
         // through the one view of the clip this read holds.

@@ -210,12 +210,12 @@ bool CZETrackListCtrl::PressTransFilter(ui::POINT point, bool right)
     }
     SetFocus();
     if (m_nRowFlags & ZE_ROW_LOCKED) {
-        ZE_SendSelfToParent(this, 4);
+        ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
         return true;
     }
     if (m_pOwner)
         m_pOwner->EndRunningEdits();
-    ZE_SendSelfToParent(this, 4);
+    ZE_SendSelfToParent(this, ZE_NOTIFY_CLICKED);
     if (!right && ui::GetKeyState(ui::VK_CONTROL) < 0) {
         // Ctrl toggles the trans-filter as it toggles a clip; the bands
         // with a selection are the multi-selection. Nothing is dragged.

@@ -301,9 +301,9 @@ void CZETrackRulerWnd::NotifyCursorMoved(int value, bool post)
     if (!m_hWnd)
         return;
     if (post)
-        ZE_PostSelfToParent(this, 1);
+        ZE_PostSelfToParent(this, ZE_NOTIFY_RULER_MOVED);
     else
-        ZE_SendSelfToParent(this, 1);
+        ZE_SendSelfToParent(this, ZE_NOTIFY_RULER_MOVED);
 }
 
 // ---- size ----

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ZEMultiSelTrackUnit.h"
+#include "ZENotifyCodes.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ui/Messages.h"
@@ -163,5 +164,5 @@ void CZETrackSelUnitMouse::Paint()
 void CZETrackSelUnitMouse::OnPointerUp()
 {
     if (m_pSelection && m_pSelection->GetBandLayer() == this && m_pWnd)
-        m_pWnd->PostMessage(ui::ZE_CTRL_NOTIFY, 23, reinterpret_cast<ui::LPARAM>(m_pSelection));
+        m_pWnd->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SELECTION_MADE, reinterpret_cast<ui::LPARAM>(m_pSelection));
 }

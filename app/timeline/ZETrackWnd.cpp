@@ -1,4 +1,5 @@
 #include "ZETrackWnd.h"
+#include "ZENotifyCodes.h"
 #include "ZETrackHelpers.h"
 #include "ZETrackSelUnitMouse.h"
 #include "ZEUIShared.h"
@@ -1188,8 +1189,8 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 {
     const void* sender = reinterpret_cast<const void*>(argument);
     switch (code) {
-    case 4:
-    case 17:
+    case ZE_NOTIFY_CLICKED:
+    case ZE_NOTIFY_SELECTED:
         // A row (or its effect row) asks to become the active track; other
         // senders change nothing (and own what they sent).
         if (CZETrackListCtrl* row = FindRow(sender))
@@ -1197,47 +1198,45 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         else if (CZETrackEffectListCtrl* effect = FindEffectRow(sender))
             ActivateInBatch(nullptr, effect);
         return 1;
-    case 11: {
+    case ZE_NOTIFY_EDIT_UNIT: {
         // A clip row's edit-mode request, its type inline in the record,
         // which is freed here. Type 2 asks for the trans-filter's edit, an
         // effect row for its transition's: both edits run with the dock's
         // edit work.
-        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
-        int32_t type = -1;
-        const bool clipRow = record && record->value && FindRow(record->sender);
-        if (clipRow)
-            std::memcpy(&type, record->value, sizeof(type));
-        std::free(record);
+        CZENotifyRecord record(argument);
+        const bool clipRow = record.Value() && FindRow(record.Sender());
+        const int32_t type = clipRow ? record.Read<int32_t>(-1) : -1;
+        record.Free();
         if (clipRow && type == 2)
             EnterTransFilterEditMode();
         else if (clipRow)
             EnterClipEditMode(type);
         return 1;
     }
-    case 23:
+    case ZE_NOTIFY_SELECTION_MADE:
         // A layer's release: posted, so the layer goes after its handler.
         if (argument == reinterpret_cast<ui::LPARAM>(m_pMultiSel.get())) {
             m_pMultiSel->CloseSelectLayer();
             m_pMultiSel->CloseDragLayer();
         }
         return 1;
-    case 26: {
-        auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(argument);
-        if (record && record->kind == 2 && record->sender == m_pThumbMaker.get()) {
+    case ZE_NOTIFY_VALUE_CHANGED: {
+        CZENotifyRecord record(argument);
+        if (record.IsKind(2) && record.IsFrom(m_pThumbMaker.get())) {
             // A finished picture: its item (if it still exists) takes it up.
             CZETrackItem* found = nullptr;
-            m_pThumbMaker->DeliverResult(record, [&](uint64_t id) {
+            m_pThumbMaker->DeliverResult(record.Get(), [&](uint64_t id) {
                 found = FindItemByOwner(id);
                 return found ? found->m_pUnit : nullptr;
             });
-            std::free(record);
+            record.Free();
             if (found)
                 found->OnThumbDelivered();
             return 1;
         }
-        CZETrackListCtrl* row = record ? FindRow(record->sender) : nullptr;
-        const bool selection = record && record->kind == 1;
-        std::free(record);
+        CZETrackListCtrl* row = record ? FindRow(record.Sender()) : nullptr;
+        const bool selection = record.IsKind(ZE_NOTIFY_KIND_LIST);
+        record.Free();
         // A row's selection changed: it becomes the active track, unless
         // several units are selected.
         if (row && selection && !m_pMultiSel->IsSeveral())

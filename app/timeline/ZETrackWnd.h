@@ -258,7 +258,11 @@ public:
     // map did not resolve: each was read as a blank of its length.
     int GetLostMediaClips() const { return m_nLostMediaClips; }
     void CountLostMediaClip() { ++m_nLostMediaClips; }
-    void ResetLostMediaClips() { m_nLostMediaClips = 0; }
+    void ResetLostMediaClips() { m_nLostMediaClips = 0, m_strRefusedClip = CVXWString(); }
+    // Why the last track read refused a clip it could not place (the media
+    // and the frame it starts at); empty when none was refused so.
+    const CVXWString& GetRefusedClip() const { return m_strRefusedClip; }
+    void SetRefusedClip(const CVXWString& reason) { m_strRefusedClip = reason; }
     // The trans-filters of a track as "CRTrackTransEFList" (nothing without
     // any), and back; a child that cannot be placed is dropped.
     int WriteTransFilters(CZEXmlTextWriter& out, int kind, int index);
@@ -895,4 +899,5 @@ private:
     int m_nPartStart = -1;
     int m_nPartEnd = -1;
     int m_nLostMediaClips = 0;
+    CVXWString m_strRefusedClip;
 };

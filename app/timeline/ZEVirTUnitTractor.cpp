@@ -8,6 +8,7 @@
 #include "ZEClipEditUnit.h"
 #include "ZEFrameCommands.h"
 #include "ZEMultiSelTrackUnit.h"
+#include "ZENotifyCodes.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -351,5 +352,5 @@ void CZEVirTUnitTractor::OnPointerUp()
     if (shift || m_nTrackShift[0] || m_nTrackShift[1])
         m_pWnd->MoveMultiSelection(shift, m_nTrackShift[0], m_nTrackShift[1], m_nPasteMode == 2 ? 2 : 1);
     Thaw();
-    m_pWnd->PostMessage(ui::ZE_CTRL_NOTIFY, 23, reinterpret_cast<ui::LPARAM>(m_pSelection));
+    m_pWnd->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SELECTION_MADE, reinterpret_cast<ui::LPARAM>(m_pSelection));
 }

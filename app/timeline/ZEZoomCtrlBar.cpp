@@ -86,7 +86,7 @@ void CZEZoomCtrlBar::NotifyZoom(bool modified)
         if (auto* state = dynamic_cast<CZEAppState*>(ZE_GetAppStateWords()))
             state->SetModified();
     const float value = float(m_nZoom);
-    ZE_PostNotifyToParent(this, 26, ZE_ZOOM_REPORT_VALUE, 4, &value);
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_ZOOM_REPORT_VALUE, 4, &value);
 }
 
 bool CZEZoomCtrlBar::ChangeZoom(int value)
@@ -106,7 +106,7 @@ void CZEZoomCtrlBar::OnCommand(ui::UINT id)
             return;
         ChangeZoom(0);
         NotifyZoom(true);
-        ZE_PostNotifyToParent(this, 26, ZE_ZOOM_REPORT_RESET, 0, nullptr);
+        ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_ZOOM_REPORT_RESET, 0, nullptr);
         return;
     case ZE_ZOOMBAR_MINUS:
         if (m_nZoom == 0)

@@ -431,5 +431,5 @@ void CQFItemList::NotifyOwnerParent()
     if ((m_nFlags & FLAG_NO_NOTIFY) || !m_pOwner)
         return;
     if (ui::Wnd* parent = m_pOwner->GetParent())
-        ui::SendMessage(parent->GetSafeHwnd(), ui::ZE_CTRL_NOTIFY, 4, reinterpret_cast<ui::LPARAM>(m_pOwner));
+        ui::SendMessage(parent->GetSafeHwnd(), ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_CLICKED, reinterpret_cast<ui::LPARAM>(m_pOwner));
 }

@@ -3,6 +3,7 @@
 // through CZEClipMgr and through the same CVXInterface calls made directly
 // (the model's share is the difference); and a frame-shown callback turned
 // into its posted message.
+#include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,7 +26,7 @@ constexpr int kClips = 100;
 
 std::string BenchClip()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvbench-clipplant";
+    const std::filesystem::path folder = vxbench::Folder("clipplant");
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "testsrc2.mp4").string();
     if (!std::filesystem::exists(file)) {

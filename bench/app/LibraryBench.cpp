@@ -11,6 +11,7 @@
 // Counters: ours and the engine's milliseconds an iteration and their
 // ratio. The 1,000-tile list's repaint and scroll step at 1.5 is ListBench's
 // BM_ObjListWheelStep.
+#include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -59,7 +60,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // its own to the bin).
 std::vector<CVXWString> Clips(int count)
 {
-    const fs::path folder = fs::temp_directory_path() / "qvbench-library";
+    const fs::path folder = vxbench::Folder("library");
     fs::create_directories(folder);
     const fs::path source = folder / "source.mp4";
     if (!fs::exists(source)) {

@@ -3,6 +3,7 @@
 // decryption), opening them (key derivation) against a plain open, and
 // extracting the longest sample from the pack against a plain copy of the
 // same MP3 file.
+#include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -128,7 +129,7 @@ BENCHMARK(BM_ExtractSampleMusic)->Unit(benchmark::kMillisecond);
 void BM_PlainCopyOfTheSample(benchmark::State& state)
 {
     const std::string source = std::string(QV_SAMPLE_AUDIO_DIR) + "/bg/Abstract Reality.mp3";
-    const std::string target = "/tmp/qvbench-sample-copy.mp3";
+    const std::string target = (vxbench::PrivateFolder() / "qvbench-sample-copy.mp3").string();
     std::vector<char> buffer(size_t(fs::file_size(source)));
     for (auto _ : state) {
         FILE* in = fopen(source.c_str(), "rb");

@@ -2,6 +2,7 @@
 // (every frame of an unchanged title, and a new drawing each frame), blank
 // frames beside zeroing a buffer of that size, and a 4000 x 3000 JPEG (first
 // frame of a new producer, later frames) beside MLT's "pixbuf" producer.
+#include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
 #include <framework/mlt.h>
@@ -74,7 +75,7 @@ private:
         m_profile->display_aspect_den = 9;
         m_profile->progressive = 1;
         m_profile->is_explicit = 1;
-        m_jpeg = (std::filesystem::temp_directory_path() / "vxdrbench_4000x3000.jpg").string();
+        m_jpeg = (vxbench::PrivateFolder() / "vxdrbench_4000x3000.jpg").string();
         if (!std::filesystem::exists(m_jpeg)) {
             std::vector<std::string> args{VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-f", "lavfi", "-i",
                                           "testsrc2=size=4000x3000:rate=1", "-frames:v", "1", "-q:v", "3", m_jpeg};

@@ -5,6 +5,7 @@
 // "VXDRENDER.Mem", registered only where the real ones are missing.
 #pragma once
 
+#include "BenchFolder.h"
 #include <sys/wait.h>
 
 #include <spawn.h>
@@ -34,7 +35,7 @@ inline bool RunProgram(std::vector<std::string> args)
 // A folder of the temporary folder, made when missing.
 inline std::filesystem::path BenchFolder(const char* name)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path folder = vxbench::Folder(name);
     std::filesystem::create_directories(folder);
     return folder;
 }

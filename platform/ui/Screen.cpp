@@ -31,6 +31,13 @@ long long DistanceSquared(const RECT& r, POINT p)
 void Screen::SetOverride(const ScreenOverride& screen) { Override() = screen; }
 void Screen::ClearOverride() { Override().reset(); }
 
+namespace {
+double g_environmentScale = 1.0;
+} // namespace
+
+void Screen::SetEnvironmentScale(double scale) { g_environmentScale = scale > 0 ? scale : 1.0; }
+double Screen::EnvironmentScale() { return g_environmentScale; }
+
 int Screen::GetDeviceCaps(int index)
 {
     if (index == BITSPIXEL) {
@@ -46,9 +53,9 @@ int Screen::GetDeviceCaps(int index)
         return Override()->dpi;
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
-        return 96;
+        return static_cast<int>(std::lround(96 * g_environmentScale));
     const qreal dpi = index == LOGPIXELSX ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
-    return static_cast<int>(std::lround(dpi));
+    return static_cast<int>(std::lround(dpi * g_environmentScale));
 }
 
 int Screen::GetSystemMetrics(int index)

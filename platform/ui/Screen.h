@@ -50,7 +50,13 @@ public:
     // LOGPIXELSX or LOGPIXELSY: the primary screen's logical DPI, 96 without
     // a screen; BITSPIXEL: the colour depth (32 without a screen); 0 for
     // other indexes.
+    // The logical DPI includes the scale taken over from Qt's variables.
     static int GetDeviceCaps(int index);
+    // A scale the program takes over from Qt's scale variables before Qt
+    // starts (PrepareQtEnvironment): the logical DPI grows by it, so every
+    // length the program scales does; 1 by default.
+    static void SetEnvironmentScale(double scale);
+    static double EnvironmentScale();
     // The metric, 0 for an index the program does not read.
     static int GetSystemMetrics(int index);
 

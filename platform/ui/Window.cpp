@@ -1,6 +1,9 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include "LayeredShape.h"
 #include "MessageLoop.h"
 #include "NonClient.h"
+#include "Screen.h"
 #include "Timers.h"
 #include "VXLog.h"
 #include "WindowHost.h"
@@ -181,11 +185,47 @@ void DestroyTree(HWND hwnd)
 
 } // namespace
 
+namespace {
+
+// A scale variable's value as one positive factor (C locale); 0 otherwise.
+double ScaleValue(const char* text)
+{
+    double value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [last, error] = std::from_chars(text, end, value);
+    return error == std::errc() && last == end && std::isfinite(value) && value > 0 && value <= 8 ? value : 0;
+}
+
+} // namespace
+
 void PrepareQtEnvironment()
 {
     if (QCoreApplication::instance())
         VXI_LogOut(EVX_LOG_WARNING, "PrepareQtEnvironment: the application exists already; too late for Qt's scaling");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Qt's own scaling, which these variables turn on even with high-DPI
+    // scaling off, gives the windows a pixel ratio the layer's surfaces do
+    // not have (a modal box came up black and the window froze behind it).
+    // A single factor becomes the program's own scale; the rest is cleared.
+    double scale = 1.0;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+        const char* text = std::getenv(name);
+        if (!text)
+            continue;
+        if (const double value = ScaleValue(text)) {
+            scale *= value;
+            VXI_LogOut(EVX_LOG_INFO, "PrepareQtEnvironment: %s=%s is taken as the program's own scale", name, text);
+        } else {
+            VXI_LogOut(EVX_LOG_WARNING, "PrepareQtEnvironment: %s=%s is not one factor; cleared", name, text);
+        }
+        qunsetenv(name);
+    }
+    for (const char* name : {"QT_AUTO_SCREEN_SCALE_FACTOR", "QT_DEVICE_PIXEL_RATIO", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        if (std::getenv(name)) {
+            VXI_LogOut(EVX_LOG_INFO, "PrepareQtEnvironment: %s cleared (the program scales by itself)", name);
+            qunsetenv(name);
+        }
+    Screen::SetEnvironmentScale(scale);
 }
 
 HWND CreateWindowEx(uint32_t exStyle, const char16_t* className, const char16_t* title, uint32_t style, int x,

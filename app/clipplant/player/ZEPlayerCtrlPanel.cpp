@@ -7,6 +7,7 @@
 #include "ZEAppState.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZENotifyCodes.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPopupTracker.h"
 #include "ZEPreviewPanel.h"
@@ -701,7 +702,7 @@ void CZEPlayerCtrlPanel::OnCommand(int id)
 
 ui::LRESULT CZEPlayerCtrlPanel::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
 {
-    if (code == 6 && m_pVolumeBar)
+    if (code == ZE_NOTIFY_POPUP_OUTSIDE && m_pVolumeBar)
         ShowVolumeBar(false);
     else if (code == ZE_NOTIFY_TIME_COMMITTED &&
              argument == reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(&m_time)))
@@ -716,7 +717,7 @@ ui::LRESULT CZEPlayerCtrlPanel::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM argume
         return 1;
     std::unique_ptr<CZECNotifyData> owned(record); // deleted once, whoever sent it
     auto* section = dynamic_cast<CZENotifySectionData*>(record);
-    if (code != 1 || !section || record->m_pSender != static_cast<ui::Wnd*>(&m_section))
+    if (code != ZE_NOTIFY2_POSITION || !section || record->m_pSender != static_cast<ui::Wnd*>(&m_section))
         return 1;
     if (IsEnabled(m_play))
         PauseLocked();

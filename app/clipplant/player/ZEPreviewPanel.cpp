@@ -4,6 +4,7 @@
 #include "ZEClipPlant.h"
 #include "ZEDraw.h"
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ZEObjFrmHandler.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
@@ -229,19 +230,19 @@ ui::LRESULT CZEPreviewPanel::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
     if (argument != reinterpret_cast<ui::LPARAM>(static_cast<ui::Wnd*>(m_pPreview.get())))
         return 1;
     switch (code) {
-    case ZE_PREVIEW_NOTIFY_PAN: {
+    case ZE_NOTIFY_PREVIEW_PAN: {
         const int delta[2] = {m_pPreview->m_delta.x, m_pPreview->m_delta.y};
         if (delta[0] || delta[1])
             PanBy(delta);
         break;
     }
-    case ZE_PREVIEW_NOTIFY_ZOOM_IN:
+    case ZE_NOTIFY_PREVIEW_ZOOM_IN:
         if (m_nZoom < kZoomMax) {
             const int point[2] = {m_pPreview->m_point.x, m_pPreview->m_point.y};
             ZoomBy(kZoomStep, point);
         }
         break;
-    case ZE_PREVIEW_NOTIFY_ZOOM_OUT:
+    case ZE_NOTIFY_PREVIEW_ZOOM_OUT:
         if (m_nZoom > kZoomMin) {
             const int point[2] = {m_pPreview->m_point.x, m_pPreview->m_point.y};
             ZoomBy(-kZoomStep, point);

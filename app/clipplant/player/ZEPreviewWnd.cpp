@@ -6,6 +6,7 @@
 #include "ZEClipPlant.h"
 #include "ZEDraw.h"
 #include "ZEImageHelpers.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZEPreviewPanel.h"
 #include "ui/Input.h"
@@ -113,9 +114,9 @@ void CZEPreviewWnd::EndZoomClick(ui::POINT point)
 {
     m_point = point;
     ui::ReleaseCapture();
-    ui::WPARAM code = ZE_PREVIEW_NOTIFY_ZOOM_IN;
+    ui::WPARAM code = ZE_NOTIFY_PREVIEW_ZOOM_IN;
     if (m_nFlags & ZE_PREVIEW_RIGHT_HELD) {
-        code = ZE_PREVIEW_NOTIFY_ZOOM_OUT;
+        code = ZE_NOTIFY_PREVIEW_ZOOM_OUT;
         m_nFlags &= ~ZE_PREVIEW_RIGHT_HELD;
     }
     Notify(code);
@@ -186,7 +187,7 @@ ui::LRESULT CZEPreviewWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
         } else if (m_nFlags & ZE_PREVIEW_PANNING) {
             m_delta = ui::POINT{point.x - m_point.x, point.y - m_point.y};
             if (m_delta.x || m_delta.y)
-                Notify(ZE_PREVIEW_NOTIFY_PAN);
+                Notify(ZE_NOTIFY_PREVIEW_PAN);
             ui::ReleaseCapture();
             m_nFlags &= ~ZE_PREVIEW_PANNING;
             m_delta = ui::POINT{0, 0};
@@ -202,7 +203,7 @@ ui::LRESULT CZEPreviewWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
         if (m_nFlags & ZE_PREVIEW_PANNING) {
             m_delta = ui::POINT{point.x - m_point.x, point.y - m_point.y};
             if (m_delta.x || m_delta.y)
-                Notify(ZE_PREVIEW_NOTIFY_PAN);
+                Notify(ZE_NOTIFY_PREVIEW_PAN);
         }
         return 0;
     default:

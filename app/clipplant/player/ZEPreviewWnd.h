@@ -24,8 +24,6 @@ class CZEPreviewPanel;
 // CZEPreviewWnd::m_nFlags.
 inline constexpr uint8_t ZE_PREVIEW_ZOOM_TOOL = 0x01, ZE_PREVIEW_ZOOM_HELD = 0x02, ZE_PREVIEW_RIGHT_HELD = 0x04,
                          ZE_PREVIEW_PANNING = 0x08;
-// ZE_CTRL_NOTIFY codes to the panel.
-inline constexpr ui::WPARAM ZE_PREVIEW_NOTIFY_PAN = 2, ZE_PREVIEW_NOTIFY_ZOOM_IN = 4, ZE_PREVIEW_NOTIFY_ZOOM_OUT = 12;
 // The posted message of a presented picture.
 inline constexpr ui::UINT ZE_PREVIEW_PRESENTED = ui::WM_APP + 0x141;
 

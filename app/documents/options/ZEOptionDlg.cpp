@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEAppSettingStore.h"
+#include "ZENotifyCodes.h"
 #include "ZEOptionBaseDlg.h"
 #include "ZEOptionPageEdit.h"
 #include "ZEOptionTabs.h"
@@ -131,11 +132,11 @@ void CZEOptionDlg::Paint()
 
 ui::LRESULT CZEOptionDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
-    if (code == 4) {
+    if (code == ZE_NOTIFY_TAB_COMMAND) {
         const int page = ZE_OptionTabOfButton(int(lParam));
         if (page >= 0 && m_pTabDlg && m_pTabDlg->m_nActivePage != page)
             m_pTabDlg->SetActivePage(page);
-    } else if (code == 5) {
+    } else if (code == ZE_NOTIFY_POPUP_CLOSE) {
         // The language changed: saved now, the program starts again.
         SaveSettings();
         EndDialog(ui::kit::IDOK);

@@ -4,6 +4,7 @@
 #include "ZEFileDialogs.h"
 #include "ZEFileNameChars.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIResources.h"
@@ -116,7 +117,7 @@ void CZEOptionPageGeneral::OnLanguageChange()
         m_pStore->SetValue(5, 1, CVXWString());
     }
     if (m_pNotify && m_pNotify->GetSafeHwnd())
-        m_pNotify->PostMessage(ui::ZE_CTRL_NOTIFY, 5, 0);
+        m_pNotify->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, 0);
 }
 
 void CZEOptionPageGeneral::OnExitChange()

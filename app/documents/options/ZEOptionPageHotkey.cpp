@@ -104,7 +104,7 @@ int CZEOptionHotkeyTabDlg::SelectGroup(int index)
     if (const ui::HWND parent = ui::GetParent(m_hWnd)) {
         const int32_t value = index;
         if (ui::SZE_NOTIFY_DATA* record = ZE_NewNotifyData(14, 4, &value, this))
-            ui::SendMessage(parent, ui::ZE_CTRL_NOTIFY, 26, reinterpret_cast<ui::LPARAM>(record));
+            ui::SendMessage(parent, ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED, reinterpret_cast<ui::LPARAM>(record));
     }
     return 1;
 }
@@ -280,7 +280,7 @@ void CZEOptionHotkeyBaseDlg::ForgetCapturedKey(bool focus)
 
 ui::LRESULT CZEOptionHotkeyBaseDlg::OnCtrlNotify2(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam != 0)
+    if (wParam != ZE_NOTIFY2_ICON_CLICKED)
         return 1;
     const int row = int(lParam);
     if (row < 0 || row >= m_list.GetCount())
@@ -398,17 +398,16 @@ ui::BOOL CZEOptionPageHotkey::PreTranslateMessage(ui::MSG* msg)
 
 ui::LRESULT CZEOptionPageHotkey::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
-    auto* record = reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam);
-    if (code != 26 || !record)
+    if (code != ZE_NOTIFY_VALUE_CHANGED || !lParam)
         return 1;
-    const int group = *static_cast<const int32_t*>(record->value);
-    if (record->sender == m_pGroups.get() && group >= 0 && group < 3) {
+    const CZENotifyRecord record(lParam);
+    const int group = record.Read<int32_t>(-1);
+    if (record.IsFrom(m_pGroups.get()) && group >= 0 && group < 3) {
         m_nCurrentGroup = group;
         m_pCurrentList = m_lists[size_t(group)].get();
         m_wndHost.SetActiveTab(group, false);
         UpdateKeyField();
     }
-    std::free(record); // the receiver's
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZEAppSettingStore.h"
 #include "ZEMessageBox.h"
+#include "ZENotifyCodes.h"
 #include "ZEOptionPageEdit.h"
 #include "ZEOptionPageGeneral.h"
 #include "ZEOptionPageHotkey.h"
@@ -116,7 +117,7 @@ void CZEOptionTabBar::ChooseTab(int index)
     }
     m_buttons[size_t(index)].SetSelect(true, true);
     if (const ui::HWND parent = ui::GetParent(m_hWnd))
-        ui::SendMessage(parent, ui::ZE_CTRL_NOTIFY, 4, ui::LPARAM(ZE_OPTION_TABS[size_t(index)].buttonId));
+        ui::SendMessage(parent, ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TAB_COMMAND, ui::LPARAM(ZE_OPTION_TABS[size_t(index)].buttonId));
 }
 
 ui::LRESULT CZEOptionTabBar::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

@@ -1,7 +1,6 @@
 #include "ZENoticeDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "ZEConnection.h"
 #include "ZEHomeLook.h"
@@ -61,18 +60,15 @@ void FillClient(ui::Wnd& window, gdi::COLORREF colour)
 }
 
 // The index a pane reported, or -1 for another record.
-int ReportedIndex(ui::WPARAM wParam, ui::LPARAM lParam)
+int ReportedIndex(const CZENotifyRecord& data)
 {
-    const auto* data = reinterpret_cast<const ui::SZE_NOTIFY_DATA*>(lParam);
-    if (wParam != ZE_NOTICE_REPORT_CODE || !data || data->kind != ZE_NOTICE_REPORT_KIND || !data->value)
-        return -1;
-    return *static_cast<const int32_t*>(data->value);
+    return data.IsKind(ZE_NOTICE_REPORT_KIND) ? data.Read<int32_t>(-1) : -1;
 }
 
 void Report(ui::Wnd* pane, int index)
 {
     const int32_t value = index;
-    ZE_NotifyParent(pane, ZE_NOTICE_REPORT_CODE, ZE_NOTICE_REPORT_KIND, 4, &value);
+    ZE_NotifyParent(pane, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTICE_REPORT_KIND, 4, &value);
 }
 
 } // namespace
@@ -345,15 +341,18 @@ void CZENoticeMainDlg::Layout(int cx, int cy)
 
 ui::LRESULT CZENoticeMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    const int index = ReportedIndex(wParam, lParam);
-    if (index < 0)
+    if (wParam != ZE_NOTIFY_VALUE_CHANGED || !lParam)
         return CZEDialog::OnCtrlNotify(wParam, lParam);
-    const auto* data = reinterpret_cast<const ui::SZE_NOTIFY_DATA*>(lParam);
-    if (data->sender == &m_category)
+    CZENotifyRecord data(lParam);
+    const int index = ReportedIndex(data);
+    if (index < 0) {
+        data.Release(); // not a pane's report: the base dialog's to handle
+        return CZEDialog::OnCtrlNotify(wParam, lParam);
+    }
+    if (data.IsFrom(&m_category))
         m_step.SetStep(index);
-    else if (data->sender == &m_step)
+    else if (data.IsFrom(&m_step))
         m_category.Select(index, false);
-    std::free(reinterpret_cast<void*>(lParam));
     return 1;
 }
 

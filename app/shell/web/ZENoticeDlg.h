@@ -16,7 +16,7 @@
 inline constexpr ui::UINT ZE_NOTICE_TEMPLATE = 242, ZE_NOTICE_MAIN_TEMPLATE = 479, ZE_NOTICE_CATEGORY_TEMPLATE = 480,
                           ZE_NOTICE_STEP_TEMPLATE = 481;
 // The report between the panes: ZE_CTRL_NOTIFY code 26 with an int of kind 14.
-inline constexpr int ZE_NOTICE_REPORT_CODE = 26, ZE_NOTICE_REPORT_KIND = 14;
+inline constexpr int ZE_NOTICE_REPORT_KIND = 14;
 inline constexpr int ZE_NOTICE_MAX_STEPS = 3;
 
 // The number of categories and steps for a country code.

@@ -4,6 +4,7 @@
 // ruler, the bar's points, the engine's MoveKeyFrame and the seek record)
 // and the bar's repaint. Arguments 10 and 1000 keys; the counter ms_per_step
 // is one step.
+#include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,7 +33,7 @@ constexpr int kSteps = 100;
 
 std::string LongClip()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvbench-keyframes";
+    const std::filesystem::path folder = vxbench::Folder("keyframes");
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "testsrc2_2100.mp4").string();
     if (!std::filesystem::exists(file)) {

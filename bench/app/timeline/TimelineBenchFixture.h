@@ -5,6 +5,7 @@
 // for 1.5) sets it before the first window.
 #pragma once
 
+#include "BenchFolder.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,7 +33,7 @@ constexpr int kVideoTracks = 5, kAudioTracks = 3, kClips = 500;
 
 inline std::string Clip()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qvbench-timeline";
+    const std::filesystem::path folder = vxbench::Folder("timeline");
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "testsrc2.mp4").string();
     if (!std::filesystem::exists(file)) {

@@ -165,6 +165,49 @@ void BM_TrackSectionRead(benchmark::State& state)
         state.SkipWithError("the read lost clips");
 }
 
+// A section of one video track of range(0) clips of the first media, five
+// frames each, as the saver writes it.
+std::string ClipsSection(int clips)
+{
+    const std::string clip =
+        "<CRTrackClip Type=\"0\" ClipIndex=\"0\" Pos=\"0\" Length=\"5\" ClipLength=\"-1\" Speed=\"-1\" Level=\"0\" "
+        "Mute=\"0\"/>\n";
+    std::string text = "<CRProject><CRTrackArr Snap=\"1\" Zoom=\"25\" Length=\"0\"><CRVideoTrackArr Count=\"1\">"
+                       "<CRTrackList Name=\"Main V1\" State=\"108\" Count=\"" +
+                       std::to_string(clips) + "\">\n";
+    text.reserve(text.size() + clip.size() * size_t(clips) + 256);
+    for (int i = 0; i < clips; ++i)
+        text += clip;
+    text += "</CRTrackList></CRVideoTrackArr><CRAudioTrackArr Count=\"1\"><CRTrackList Name=\"Main A1\" "
+            "State=\"105\" Count=\"0\"/></CRAudioTrackArr></CRTrackArr></CRProject>\n";
+    return text;
+}
+
+// The read's growth: a track of 1,000 clips against one of 10,000 (the read
+// is linear when the second takes about ten times the first).
+void BM_TrackSectionReadClips(benchmark::State& state)
+{
+    Fixture* f = Fixture::Get();
+    if (!f)
+        return state.SkipWithError("no engine or no media");
+    CZETrackDockWnd* dock = f->Dock();
+    const CZEClipIndexMap map = PoolMap(f->Rows()->GetManager());
+    const int clips = int(state.range(0));
+    const std::string text = ClipsSection(clips);
+    for (auto _ : state) {
+        state.PauseTiming();
+        dock->ResetTimeline();
+        ui::testkit::DrainPosted();
+        state.ResumeTiming();
+        if (Read(dock, text, map) != 0) {
+            state.SkipWithError("the section did not read");
+            break;
+        }
+    }
+    if (dock->GetTrackWnd()->GetTrackRow(0, 0)->GetItemCount() != clips)
+        state.SkipWithError("the read lost clips");
+}
+
 // The baseline of the read: tinyxml2's parse and the same clip manager
 // inserts (blanks and clips into the engine tracks) from a plain list.
 void BM_TrackSectionParseAndInserts(benchmark::State& state)
@@ -234,3 +277,4 @@ BENCHMARK(BM_TrackSectionWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackSectionTinyXmlPrint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackSectionRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrackSectionParseAndInserts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackSectionReadClips)->Arg(1000)->Arg(3000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,11 @@
 
 #include <optional>
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QPalette>
 #include <QStringList>
 #include <QTimer>
@@ -65,6 +69,23 @@ std::vector<std::u16string> RunFileDialog(const FileDialogRequest& request, HWND
         dialog.setAttribute(Qt::WA_WindowPropagation);
         dialog.setPalette(*palette);
         dialog.setFont(DefaultQtFont());
+        // The name box's completer list is a window of its own that the
+        // palette does not reach: it would draw the skin's light text on
+        // Qt's light face, or the other way round.
+        for (QCompleter* completer : dialog.findChildren<QCompleter*>())
+            if (QAbstractItemView* popup = completer->popup()) {
+                popup->setPalette(*palette);
+                popup->setFont(DefaultQtFont());
+            }
+    }
+    // Names are cut at their end, never in the middle, and the name column
+    // takes the room the others leave.
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
+        view->setTextElideMode(Qt::ElideRight);
+    for (QTreeView* tree : dialog.findChildren<QTreeView*>()) {
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     switch (request.mode) {
     case FileDialogMode::Open:

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "WinApp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -56,6 +57,24 @@ std::vector<Dialog*>& RunningDialogs()
 {
     static std::vector<Dialog*> running;
     return running;
+}
+
+// Moves a top-level dialog into the work area of the monitor nearest its
+// middle, whole when it fits and by its top-left corner when it does not
+// (centred on a tall owner at a large scale, its caption lay above the
+// screen, out of reach).
+void KeepInWorkArea(HWND hwnd)
+{
+    RECT rect;
+    Monitor monitor;
+    if (!ui::GetWindowRect(hwnd, &rect) ||
+        !Screen::MonitorFromPoint(POINT{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2}, monitor))
+        return;
+    const RECT& work = monitor.work;
+    const int x = std::max(int(work.left), std::min(int(rect.left), int(work.right) - rect.Width()));
+    const int y = std::max(int(work.top), std::min(int(rect.top), int(work.bottom) - rect.Height()));
+    if (x != rect.left || y != rect.top)
+        ui::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
@@ -217,6 +236,8 @@ BOOL Dialog::Create(UINT templateId, Wnd* parent)
         m_parent = parent;
     if (!CreateFromTemplate(m_parent ? m_parent->GetSafeHwnd() : nullptr))
         return FALSE;
+    if (!(GetStyle() & WS_CHILD))
+        KeepInWorkArea(m_hWnd);
     if (const DialogTemplate* tmpl = FindTemplate(); tmpl && (tmpl->style & WS_VISIBLE))
         ShowWindow(SW_SHOW);
     return TRUE;
@@ -251,6 +272,8 @@ intptr_t Dialog::DoModal()
     const bool disabledOwner = owner && ui::IsWindowEnabled(owner);
     if (disabledOwner)
         ui::EnableWindow(owner, FALSE);
+    // Placed and sized by now (its initialisation may have resized it).
+    KeepInWorkArea(m_hWnd);
     ShowWindow(SW_SHOW);
     // The dialog takes the window system's keyboard too: without a window
     // manager nothing else moves it off the owner.

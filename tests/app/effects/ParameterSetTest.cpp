@@ -180,7 +180,7 @@ TEST_F(Effects, PairsSaveAsTextAndLoadInAnyLocale)
     XmlElement saved("CRFilter");
     blur->SaveXml(saved.get());
     EXPECT_EQ(AttributeNames(saved),
-              (std::vector<std::string>{"VID15", "VID100", "VID101", "VID102", "VID14", "VID103", "VID104", "VID105"}));
+              (std::vector<std::string>{"VID15", "VID100", "VID101", "VID102", "VID14", "VID103", "VID104", "VID105", "VID13"}));
     EXPECT_STREQ(saved.raw->Attribute("VID14"), "0.500000:0.250000");
 
     struct Case {
@@ -207,5 +207,32 @@ TEST_F(Effects, PairsSaveAsTextAndLoadInAnyLocale)
         std::setlocale(LC_NUMERIC, previous.c_str());
         EXPECT_FLOAT_EQ(read[0], c.x);
         EXPECT_FLOAT_EQ(read[1], c.y);
+    }
+}
+
+// The frame effects whose panels set the centre lock keep it: saved as
+// VID13 and read back; a project saved before keeps the engine's lock.
+TEST_F(Effects, TheFrameEffectsKeepTheirCentreLock)
+{
+    for (int id : {10, 12, 16, 72, 73, 76, 77, 85, 158, 166, 169, 203}) {
+        SCOPED_TRACE(id);
+        std::unique_ptr<CZEEIFFilter> source(ZE_NewVideoEffectFilter(id, Engine()));
+        ASSERT_NE(source, nullptr);
+        const int locked = source->IsAnchored() ? 0 : 1;
+        source->SetAnchored(locked);
+        ASSERT_EQ(source->IsAnchored(), locked);
+        XmlElement saved("CRFilter");
+        source->SaveXml(saved.get());
+        ASSERT_NE(saved.raw->Attribute("VID13"), nullptr) << saved.Text();
+        std::unique_ptr<CZEEIFFilter> reopened(ZE_NewVideoEffectFilter(id, Engine()));
+        reopened->SetAnchored(1 - locked);
+        reopened->LoadXml(saved.get());
+        EXPECT_EQ(reopened->IsAnchored(), locked);
+        // An older file without the lock leaves the engine's.
+        saved.raw->DeleteAttribute("VID13");
+        std::unique_ptr<CZEEIFFilter> older(ZE_NewVideoEffectFilter(id, Engine()));
+        older->SetAnchored(1 - locked);
+        older->LoadXml(saved.get());
+        EXPECT_EQ(older->IsAnchored(), 1 - locked);
     }
 }

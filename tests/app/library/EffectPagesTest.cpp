@@ -221,9 +221,18 @@ TEST_F(EffectPages, CategoriesFromTheDatabases)
     EXPECT_EQ(items[2]->m_nFlags & 0x2, 0x2);
     EXPECT_EQ(items[1]->m_nFlags & 0x2, 0);
     EXPECT_TRUE(items[0]->IsMatch(1, 5));
-    // Selecting the current button posts nothing.
-    m_parent.Clear();
+    // Selecting the current button sends nothing: the list, put on another
+    // category behind the column's back, stays there (a choice sent would
+    // put it back on the column's).
+    m_page->GetListDlg()->Refresh(3, false);
+    ASSERT_EQ(m_page->GetListDlg()->GetCategory(), 3);
     EXPECT_EQ(Categories()->SelectCategory(ZE_EFFECT_CATEGORY_FIRST_ID + 2), 0);
+    testkit::DrainPosted();
+    EXPECT_EQ(m_page->GetListDlg()->GetCategory(), 3);
+    // Another button's choice reaches the list.
+    EXPECT_EQ(Categories()->SelectCategory(ZE_EFFECT_CATEGORY_FIRST_ID + 4), 1);
+    testkit::DrainPosted();
+    EXPECT_EQ(m_page->GetListDlg()->GetCategory(), 4);
 
     // The other pages: their own database, first table category and column.
     struct Page {

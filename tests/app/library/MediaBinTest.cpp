@@ -368,6 +368,51 @@ TEST_F(MediaBin, TheBadFileDialogListsWhatCouldNotBeImported)
     EXPECT_EQ(PoolCount(), 0);
 }
 
+// A picture whose pixels do not read (a damaged IDAT, or a size past what
+// the picture reader takes) is not imported as a black tile: it is listed
+// with its reason, and the good picture beside it comes in.
+TEST_F(MediaBin, DamagedAndOverLargePicturesAreListedWithTheirReason)
+{
+    const std::string good = vxtest::Media::Still("whole.png");
+    std::ifstream in(good, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t data = png.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    std::string damaged = png;
+    for (size_t i = data + 8; i < data + 40 && i < damaged.size(); ++i)
+        damaged[i] = char(damaged[i] ^ 0x5a);
+    // The header claims 30000 x 30000 pixels, its checksum made again.
+    std::string large = png;
+    for (size_t at : {size_t(16), size_t(20)}) {
+        const uint32_t side = 30000;
+        for (int b = 0; b < 4; ++b)
+            large[at + size_t(b)] = char((side >> (24 - 8 * b)) & 0xff);
+    }
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 12; i < 29; ++i) {
+        crc ^= uint8_t(large[i]);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffffu;
+    for (int b = 0; b < 4; ++b)
+        large[29 + size_t(b)] = char((crc >> (24 - 8 * b)) & 0xff);
+    const std::string damagedPath = Bytes("damaged.png", damaged), largePath = Bytes("large.png", large);
+
+    EXPECT_EQ(Import({damagedPath, largePath, good}), 1);
+    EXPECT_EQ(PoolCount(), 1);
+    ASSERT_EQ(s_badFiles.size(), 2u);
+    const struct {
+        std::string path;
+        int reason;
+    } listed[] = {{damagedPath, ZE_TEXT_PICTURE_DAMAGED}, {largePath, ZE_TEXT_PICTURE_TOO_LARGE}};
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string entry = ZE_ToUtf8(s_badFiles[i]);
+        EXPECT_EQ(entry.rfind(listed[i].path, 0), 0u) << entry;
+        EXPECT_NE(entry.find(ZE_ToUtf8(ZE_GetResText(listed[i].reason))), std::string::npos) << entry;
+    }
+}
+
 // The library entries are read once the asset loader is done: rows it
 // appends while the bin is being made are all there.
 TEST_F(MediaBin, BackgroundsWaitForTheAssetLoader)

@@ -8,6 +8,8 @@
 #include <memory>
 #include <thread>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "EngineSuite.h"
@@ -323,12 +325,24 @@ TEST_F(ThumbMaker, ADeletedTrackClipsRunningJobIsNotWaitedFor)
     m_mgr->RemoveTrack(tracks, track, 0);
 }
 
+// A hundred makers cancelled in each way and destroyed with work under way:
+// a cancel leaves nothing of what it cancelled (no queued job, no result, no
+// notification), and every maker's worker is gone with it.
 TEST_F(ThumbMaker, CancelAndStopRunAHundredTimes)
 {
     auto video = Owner(m_video, 0), audio = Owner(m_tone, 1), other = Owner(m_video, 0);
     CVXIFObject* frame = Cut(m_video, 0, 100);
     CVXIFObject* tone = Cut(m_tone, 0, 49);
+    const auto threads = [] {
+        size_t count = 0;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            ++count;
+        return count;
+    };
+    const size_t before = threads();
     for (int i = 0; i < 100; ++i) {
+        SCOPED_TRACE(i);
+        m_spy->Clear();
         auto maker = std::make_unique<CZEThumbMaker>(m_spy->GetSafeHwnd());
         if (i % 3 == 0)
             maker->SetLoadMode(true);
@@ -336,15 +350,36 @@ TEST_F(ThumbMaker, CancelAndStopRunAHundredTimes)
         maker->AddJob(audio.get(), tone);
         maker->AddJob(other.get(), frame);
         switch (i % 4) {
-        case 0: maker->CancelAll(); break;
+        case 0:
+            maker->CancelAll();
+            EXPECT_FALSE(maker->IsLoadMode());
+            EXPECT_EQ(maker->GetQueuedCount(CZEThumbMaker::QUEUE_NORMAL), 0);
+            EXPECT_EQ(maker->GetQueuedCount(CZEThumbMaker::QUEUE_LOAD), 0);
+            EXPECT_EQ(maker->GetPendingLoadJobs(), 0);
+            break;
         case 1: maker->CancelCurrent(); break;
-        case 2: maker->CancelOwner(audio->m_nOwnerId); break;
+        case 2:
+            maker->CancelOwner(audio->m_nOwnerId);
+            EXPECT_EQ(maker->TakeJob(CZEThumbMaker::QUEUE_NORMAL, audio->m_nOwnerId), nullptr);
+            EXPECT_EQ(maker->TakeJob(CZEThumbMaker::QUEUE_LOAD, audio->m_nOwnerId), nullptr);
+            break;
         default: break; // destroyed with its work under way
+        }
+        if (i % 4 == 2 && maker->IsLoadMode()) {
+            // The load's pictures are collected; the cancelled owner's is not.
+            EXPECT_TRUE(WaitFor([&] { return maker->GetPendingLoadJobs() == 0; }));
+            for (const CZEThumbImgData& result : maker->TakeLoadResults())
+                EXPECT_NE(result.ownerId, audio->m_nOwnerId);
+        } else if (i % 4 == 2) {
+            // The other owners' pictures come; the cancelled one's never.
+            EXPECT_TRUE(WaitFor([&] { return WasPosted(video->m_nOwnerId) && WasPosted(other->m_nOwnerId); }));
+            EXPECT_EQ(std::unique_ptr<CZEBitmap>(maker->TakeResult(audio->m_nOwnerId)), nullptr);
+            EXPECT_FALSE(WasPosted(audio->m_nOwnerId));
         }
         maker.reset(); // stops and joins its worker
         ui::testkit::DrainPosted(); // notifications of a gone maker find nothing to take
     }
-    SUCCEED();
+    EXPECT_EQ(threads(), before) << "a destroyed maker's worker is gone";
 }
 
 TEST_F(ThumbMaker, MediaThumbImageFollowsTheKindsBoxes)

@@ -127,6 +127,11 @@ TEST_F(AdjustPanels, KeyFramesLockTheFrameBetweenKeys)
     panel->BindPresetParter(nullptr);
     CZEEIFFilter* mask = Effect(1, 123);
     ASSERT_NE(mask, nullptr);
+    // Without keys every control is editable.
+    EXPECT_TRUE(panel->CanEditAtFrame());
+    ASSERT_GT(panel->Rows().Count(), 0);
+    EXPECT_TRUE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd()));
+    EXPECT_TRUE(ui::IsWindowEnabled(panel->m_size.GetSafeHwnd()));
     mask->AddKeyFrame(0);
     mask->AddKeyFrame(20);
     ASSERT_TRUE(mask->HasKeyFrames());

@@ -23,6 +23,7 @@
 #include "ZEMediaCopy.h"
 #include "ZEPaths.h"
 #include "ZEProjectFlows.h"
+#include "ZEProjectLimits.h"
 #include "ZEProjectProducer.h"
 #include "ZEProjectNames.h"
 #include "ZEQtText.h"
@@ -339,6 +340,27 @@ TEST_F(ProjectFlows, ADamagedSectionGivesTheOpenProjectBack)
     EXPECT_FALSE(m_flows.LoadProject(W(Write("Close.qvxp", Project("<CRClipArr Refuse=\"2\"/>"))).GetString()));
     EXPECT_EQ(m_closeRequests, 1);
     EXPECT_TRUE(m_shown.empty());
+}
+
+// A file past the program's limits (here a hundred and one video tracks)
+// is refused with the limit named before the open project is touched.
+TEST_F(ProjectFlows, AProjectPastTheLimitsIsRefusedUntouched)
+{
+    CZEUIResources resources;
+    ASSERT_TRUE(resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
+    std::vector<std::string> texts;
+    m_flows.showMessageText = [&](const CVXWString& text) { texts.push_back(U(text)); };
+    std::string tracks;
+    for (int i = 0; i <= ZE_MAX_PROJECT_TRACKS; ++i)
+        tracks += "<CRTrackList/>";
+    const std::string path =
+        Write("Many.qvxp", Project("<CRClipArr/><CRTrackArr><CRVideoTrackArr Count=\"1\">" + tracks +
+                                   "</CRVideoTrackArr></CRTrackArr>"));
+    EXPECT_FALSE(m_flows.LoadProject(W(path).GetString()));
+    std::string expected = U(ZE_GetResText(ZE_TEXT_PROJECT_TOO_MANY_TRACKS));
+    expected.replace(expected.find("%d"), 2, std::to_string(ZE_MAX_PROJECT_TRACKS));
+    EXPECT_EQ(texts, std::vector<std::string>{expected});
+    ExpectUnchanged("past the limits");
 }
 
 // When even the open project does not read back, what is left is emptied and

@@ -180,8 +180,11 @@ std::vector<int> UsedIds()
     for (int id : {6586, 6587, 6780, 6789, 6858, 6964, 7160, 7161, 7266, 7271, 7272, 7273, 9761})
         ids.push_back(id);
     // A project refused for a media file it names; a backup older than its
-    // saved project.
-    for (int id : {9662, 9670})
+    // saved project; a project past the tracks, clips and media limits; a
+    // clip starting past its media; a file the desktop could not open; a
+    // picture not imported, damaged or too large; an export the disk could
+    // not take.
+    for (int id : {9662, 9670, 9671, 9672, 9673, 9674, 9679, 9675, 9676, 9689})
         ids.push_back(id);
     // The object pages: my-items notices, sticker and text categories, and
     // the names of the shipped shapes (24), text styles (8) and stickers (45).
@@ -220,6 +223,29 @@ TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
             EXPECT_FALSE(text.empty()) << c.file << " " << id;
         }
         EXPECT_EQ(module->GetTextCount(), used.size()) << c.file << ": no id beyond the used ones";
+    }
+}
+
+// Two messages say what to do, in each language: the refusal of a
+// transition names where transitions go (V2, its row and the clip
+// transitions tab by their own names), and the first clip's size question
+// names what each of its buttons does, by the buttons' own texts.
+TEST(ResModules, TheTransitionRefusalAndTheSizeQuestionSayWhatToDo)
+{
+    for (const char* file : {"ZEResENU.txt", "ZEResKOR.txt", "ZEResJPN.txt"}) {
+        SCOPED_TRACE(file);
+        auto module = CZELanguageModule::Load((SourceTables() / file).string());
+        ASSERT_NE(module, nullptr);
+        const std::string refusal = Text(*module, 6776);
+        for (const std::string& part : {std::string("V2"), Text(*module, 6006), Text(*module, 7482)})
+            EXPECT_NE(refusal.find(part), std::string::npos) << part << " in " << refusal;
+        const std::string question = Text(*module, 9820);
+        for (const std::string& button : {Text(*module, 6941), Text(*module, 6942)})
+            EXPECT_NE(question.find(button), std::string::npos) << button << " in " << question;
+        size_t values = 0;
+        for (size_t at = question.find("%s"); at != std::string::npos; at = question.find("%s", at + 2))
+            ++values;
+        EXPECT_EQ(values, 6u) << "the project's and the clip's size and rate";
     }
 }
 

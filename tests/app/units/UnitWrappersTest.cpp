@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,28 @@ public:
     int UpdateUnitSize() override { return 0; }
     int SendMessage(unsigned, void*, void*) override { return 0; }
     int Reserved() override { return 0; }
+};
+
+// The second spinner's engine unit, noting each value it is handed (its
+// wrapper's release deletes it).
+class NotingSpinnerUnit final : public OtherKindUnit {
+public:
+    explicit NotingSpinnerUnit(std::vector<std::pair<int, float>>& handed) : m_handed(handed) {}
+    int SetValue(int id, const void* value, int) override
+    {
+        float number = 0;
+        std::memcpy(&number, value, sizeof number);
+        m_handed.emplace_back(id, number);
+        return 1;
+    }
+    int GetUnitKind(int* sub) override
+    {
+        *sub = 8;
+        return 3;
+    }
+
+private:
+    std::vector<std::pair<int, float>>& m_handed;
 };
 
 class UnitWrappers : public EditSuite {
@@ -273,9 +297,8 @@ TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
         ASSERT_NE(unit, nullptr);
         const std::string first = Save(*unit);
         EXPECT_EQ(first.rfind("Type=" + std::to_string(c.kind) + " ID=" + std::to_string(c.sub) + " VID", 0), 0u) << first;
-        EXPECT_EQ(first.find("VID1="), c.kind == 3 && first.find("VID5=") != std::string::npos ? first.find("VID1=")
-                                                                                                 : std::string::npos)
-            << "only a rectangle frame saves its anchor";
+        const bool rectangleFrame = c.kind == 3 && first.find(" VID5=") != std::string::npos;
+        EXPECT_EQ(first.find(" VID1=") != std::string::npos, rectangleFrame) << "only a rectangle frame saves its anchor";
 
         std::unique_ptr<CZEEIFClipUnit> fresh = UnitOf(Generated(c.mediaKind, c.sub));
         ASSERT_NE(fresh, nullptr);
@@ -364,6 +387,15 @@ TEST_F(GeneratedUnitXml, ShapesWriteAndReadOnlyTheirFrameValues)
     CZEProjElement speed(element);
     EXPECT_EQ(spinner->LoadXml(&speed), 1);
     EXPECT_EQ(Save(*spinner), before);
+
+    // The speed read reaches the unit (here one that notes what it is
+    // handed), as a number, and is still never written.
+    std::vector<std::pair<int, float>> handed;
+    std::unique_ptr<CZEEIFClipUnit> noted(ZE_NewEIFClipUnit(new NotingSpinnerUnit(handed), 0));
+    ASSERT_NE(noted, nullptr);
+    EXPECT_EQ(noted->LoadXml(&speed), 1);
+    EXPECT_EQ(handed, (std::vector<std::pair<int, float>>{{104, 0.375f}}));
+    EXPECT_EQ(Save(*noted).find("VID104"), std::string::npos);
 }
 
 // Values written as text that is no number load as 0; unknown ids and

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "UiTestSupport.h"
+#include "ui/Screen.h"
 #include "ui/DialogTemplates.h"
 #include "ui/Timers.h"
 #include "ui/kit/Dialog.h"
@@ -391,3 +392,53 @@ TEST_F(DialogTest, ChildTemplatesMakeModelessChildren)
 
 } // namespace
 } // namespace uitest
+
+// A modal dialog is shown inside the work area of its monitor: centred on an
+// owner taller than the screen, or made larger by its initialisation, it is
+// moved in whole, and one larger than the work area keeps its caption at the
+// work area's top-left corner.
+TEST_F(DialogTest, AModalDialogIsShownWithinTheWorkArea)
+{
+    ScreenOverride screen;
+    screen.monitors = {{RECT{0, 0, 1280, 800}, RECT{0, 0, 1280, 760}}};
+    Screen::SetOverride(screen);
+    struct Case {
+        const char* name;
+        RECT owner;
+        double factor;
+        RECT expected; // the dialog's window rectangle on screen
+    } const cases[] = {
+        // Template 100 is 309 x 176 units: 464 x 286 pixels at 1 (frame added).
+        {"centred on an owner within the screen", {100, 100, 1100, 700}, 1.0, {0, 0, 0, 0}},
+        {"owner above and taller than the screen", {0, -600, 1280, 600}, 1.0, {-1, 0, -1, -1}},
+        {"owner right of the screen", {1000, 100, 2400, 600}, 1.0, {-1, -1, 1280, -1}},
+        {"larger than the work area at 3", {0, 0, 1280, 760}, 3.0, {0, 0, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogTemplates::SetScaleFactor(c.factor);
+        Probe owner;
+        ASSERT_TRUE(owner.CreateTop(c.owner.left, c.owner.top, c.owner.Width(), c.owner.Height()));
+        Dialog dialog(100, &owner);
+        RECT shown{};
+        testkit::OnNextModal([&](HWND hwnd) { GetWindowRect(hwnd, &shown); });
+        dialog.DoModal();
+        ASSERT_GT(shown.Width(), 0);
+        if (c.expected.right == 0) { // centred: as before
+            EXPECT_EQ(shown.left, c.owner.left + (c.owner.Width() - shown.Width()) / 2);
+            EXPECT_EQ(shown.top, c.owner.top + (c.owner.Height() - shown.Height()) / 2);
+            continue;
+        }
+        if (c.expected.left >= 0)
+            EXPECT_EQ(shown.left, c.expected.left);
+        if (c.expected.top >= 0)
+            EXPECT_EQ(shown.top, c.expected.top);
+        if (c.expected.right >= 0)
+            EXPECT_EQ(shown.right, c.expected.right);
+        EXPECT_GE(shown.top, 0) << "the caption on the screen";
+        EXPECT_GE(shown.left, 0);
+        if (shown.Height() <= 760)
+            EXPECT_LE(shown.bottom, 760);
+    }
+    Screen::ClearOverride();
+}

@@ -10,6 +10,9 @@
 #include <tinyxml2.h>
 
 #include "EngineFrame.h"
+#include "ZEDB.h"
+#include "ZEEffectContentWnd.h"
+#include "ZEFrameCommands.h"
 #include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "TrackSectionText.h"
@@ -37,6 +40,19 @@
 #include "ui/testkit/TestKit.h"
 
 namespace {
+
+// A library item as the pages hold it: a preset row of type and sub-type.
+struct EffectItem {
+    EffectItem(int type, int subType) : row(nullptr)
+    {
+        row.m_nType = int16_t(type);
+        row.m_nSubType = int16_t(subType);
+        item = std::make_unique<CZEExtraRegObjData>(0, 0, &row);
+    }
+    ~EffectItem() { item->m_pRow = nullptr; }
+    CZEDBTUnitData row;
+    std::unique_ptr<CZEExtraRegObjData> item;
+};
 
 class FrameClipEffects : public frametest::EngineFrameTest<frametest::TimelineFrame, true> {
 protected:
@@ -272,6 +288,24 @@ TEST_F(FrameClipEffects, DeletingTheOnlyEffectEmptiesTheList)
     Press(ZE_PROPS_CANCEL_ID);
     ASSERT_NE(Clip()->m_pFilters, nullptr);
     EXPECT_EQ(Effect(0)->GetEffectId(), 19);
+}
+
+TEST_F(FrameClipEffects, AnEffectTheClipCarriesOpensAtItsPanel)
+{
+    for (int id : {19, 31})
+        ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, id), nullptr);
+    const EffectItem mosaic(1, 31);
+    WithoutBox([&] {
+        m_frame->PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SHOW_EFFECT_PANE,
+                             reinterpret_cast<ui::LPARAM>(mosaic.item.get()));
+        ui::testkit::DrainPosted();
+    });
+    ASSERT_EQ(Contents()->GetShownPane(), Pane());
+    EXPECT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 2);
+    EXPECT_EQ(Pane()->GetList()->GetSelectedIndex(), 1) << "the carried effect's panel";
+    EXPECT_TRUE(Pane()->GetList()->PannelAt(1)->IsSelected());
+    Press(ZE_PROPS_CANCEL_ID);
+    EXPECT_TRUE(AtRest());
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 // fraction; a preset's or the video page's rate in the file; snapshots of the
 // shown frame. Exports are 160 × 90, ten frames unless told.
 #include <cmath>
+#include <csignal>
+#include <iterator>
+#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -307,6 +310,57 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
     EXPECT_FALSE(fs::exists(file)) << file;
     ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
     EXPECT_EQ(bytes(project), saved);
+}
+
+// An export onto a disk that takes no more (the process may write no file
+// past 2 KB, as a full disk refuses): the encoder's write failure ends the
+// export with its message instead of a hang at the last percent, the
+// unfinished file is removed and the saved project is as it was.
+TEST_F(FrameExport, AnExportTheDiskCannotTakeEndsWithItsMessageAndLeavesNoFile)
+{
+    MakeTimeline(55);
+    const std::string project = (m_out.Path() / "kept.qvxp").string();
+    const CVXWString projectPath = ZE_FromUtf8(project.c_str());
+    ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
+    const std::string saved = [&] {
+        std::ifstream in(project, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    // Past the limit a write fails with EFBIG (the signal it would raise is
+    // ignored).
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    std::string file;
+    std::vector<ui::kit::ShownMessageBox> shown;
+    bool closed = false;
+    ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
+        file = ZE_ToUtf8(dialog.GetOutputPath());
+        rlimit small = before;
+        small.rlim_cur = 2 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        closed = vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return !answers.Shown().empty() || dialog.IsDone();
+        }, std::chrono::seconds(300));
+        setrlimit(RLIMIT_FSIZE, &before);
+        shown = answers.Shown();
+        // The dialog ended itself with the cancel's result once the box was
+        // answered; a dialog still running is closed as the test ends.
+        if (dialog.IsDone())
+            Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+    }));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+    ASSERT_TRUE(closed) << "the export neither ended nor failed";
+    ASSERT_EQ(shown.size(), 1u) << "no message";
+    EXPECT_EQ(ZE_ToUtf8(shown[0].text.c_str()), Res(CZEExportProgressDlg::kWriteFailedText));
+    EXPECT_FALSE(m_frame->IsExporting());
+    EXPECT_FALSE(fs::exists(file)) << file;
+    ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
+    std::ifstream in(project, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
 }
 
 TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFraction)

@@ -167,3 +167,38 @@ TEST_F(FrameProjectRefused, AProjectFromAnEmptyFileKeepsEveryTrack)
 }
 
 } // namespace
+
+namespace {
+
+// A clip whose in-point lies past the end of its media cannot be shown: the
+// file is refused with the reason (the frame, the media's length and file),
+// and the open project stays.
+TEST_F(FrameProjectRefused, AClipStartingPastItsMediaIsRefusedWithItsReason)
+{
+    const std::string folder = m_home.File("past");
+    fs::create_directories(folder);
+    const std::string first = folder + "/first.mp4", second = folder + "/second.mp4";
+    fs::copy_file(vxtest::Media::Pattern(2), first);
+    fs::copy_file(vxtest::Media::Pattern(2), second);
+    const int size[2] = {160, 90};
+    m_manager->ChangeProfile(size, 25, false);
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
+    ASSERT_TRUE(Add(first));
+    ASSERT_TRUE(Add(second));
+    const std::string good = folder + "/good.qvxp";
+    ASSERT_TRUE(Save(good));
+    const Rows shown = Items();
+    const std::string past = folder + "/past.qvxp";
+    std::ofstream(past) << Replaced(ReadAll(good), "ClipIndex=\"1\" Pos=\"0\"", "ClipIndex=\"1\" Pos=\"1000000000\"");
+    ui::testkit::MessageBoxAnswers answers({ui::testkit::MessageBoxAnswers::kClose});
+    EXPECT_FALSE(m_frame->LoadProject(ZE_FromUtf8(past.c_str()).GetString()));
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    const std::string told = ZE_ToUtf8(answers.Shown()[0].text.c_str());
+    EXPECT_NE(told.find("1000000000"), std::string::npos) << told;
+    EXPECT_NE(told.find(second), std::string::npos) << told;
+    EXPECT_EQ(ProjectPath(), good);
+    EXPECT_EQ(Items(), shown);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The effect panels and the clip effects pane on the run's engine: a clip of
+// the test pattern on a (hidden) timeline carries the effects; the panel
+// scenes show the factory's panel of Blur, CropCircleMask and
+// Crop4PointsMask in a host as wide as the pane's list; the pane scenes
+// show the clip effects pane with three effects (the first expanded) and
+// with none (the empty notice).
+#include <memory>
+#include <vector>
+
+#include "ShotEngine.h"
+#include "ShotMedia.h"
+#include "ZEAdjustCreator.h"
+#include "ZEAppState.h"
+#include "ZEBaseAdjust.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEEIFWrapperFactory.h"
+#include "ZEEngineHost.h"
+#include "ZEMediaData.h"
+#include "ZEPropertiesDlg.h"
+#include "ZEScale.h"
+#include "ZEShotScene.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEWaitWnd.h"
+#include "ui/Window.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+// The engine, a hidden dock with one selected clip carrying effects, and a
+// shown host for what the scene shows.
+class CEffectSceneBase : public CZEShotScene {
+public:
+    ~CEffectSceneBase() override
+    {
+        if (CZEClipMgr* manager = Manager())
+            manager->SetWindows(nullptr, nullptr, nullptr);
+        m_host.reset();
+        m_dock.reset();
+        m_dockHost.reset();
+        m_state.reset();
+    }
+
+protected:
+    CZEClipMgr* Manager() const { return m_engine ? m_engine->GetManager() : nullptr; }
+    // The clip with effects (kind 1, ids), selected; a host of width x height.
+    bool MakeClip(const std::vector<int>& effects, int width, int height)
+    {
+        m_state = std::make_unique<CZEAppState>();
+        m_engine = ZE_ShotEngine();
+        CZEClipMgr* manager = Manager();
+        if (!manager)
+            return false;
+        ZE_RegisterEIFWrappers();
+        m_dockHost = std::make_unique<CZEShotColorWnd>(0x111111);
+        if (!m_dockHost->CreateEx(0, ZE_WaitWndClassName(), u"Timeline", ui::WS_POPUP, 0, 0, 800, 300, nullptr, 0))
+            return false;
+        m_dock = std::make_unique<CZETrackDockWnd>();
+        if (!m_dock->CreateDock(m_dockHost.get(), 1))
+            return false;
+        m_dock->MoveWindow(0, 0, 800, 300, ui::TRUE);
+        manager->SetWindows(m_dock.get(), nullptr, nullptr);
+        const QByteArray path = ZE_ShotPattern(4).toUtf8();
+        CZEMediaData* media = manager->LoadMediaFile(ZE_FromUtf8(path.constData()).GetString(), -1, -1);
+        CZETrackListCtrl* row = m_dock->GetTrackWnd()->GetTrackRow(0, 0);
+        if (!media || !row)
+            return false;
+        int index = -1;
+        CZETrackData* unit = manager->InsertTrackMedia(manager->GetVideoTracks(), 0, media, 0, index, 0, 49);
+        if (!unit || row->InsertClipItem(unit, index, true, true) < 0)
+            return false;
+        m_dock->GetTrackWnd()->SetActiveTrackAt(0, 0);
+        row->SelectItem(index, 0x22, false);
+        for (int id : effects)
+            if (!m_dock->AddEffectToSelectedClip(1, id))
+                return false;
+        ui::testkit::DrainPosted();
+        m_host = std::make_unique<CZEShotColorWnd>(0x222222);
+        if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
+            return false;
+        m_host->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), ZE_ScaleInt(width), ZE_ScaleInt(height),
+                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_host->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_host);
+        return true;
+    }
+
+    std::unique_ptr<CZEAppState> m_state;
+    CZEEngineHost* m_engine = nullptr; // the run's, not owned
+    std::unique_ptr<CZEShotColorWnd> m_dockHost;
+    std::unique_ptr<CZETrackDockWnd> m_dock;
+    std::unique_ptr<CZEShotColorWnd> m_host;
+};
+
+// One effect's panel, bound as the pane binds it.
+class CPanelScene : public CEffectSceneBase {
+public:
+    explicit CPanelScene(int id) : m_nId(id) {}
+    ~CPanelScene() override { m_panel.reset(); }
+    bool Build() override
+    {
+        if (!MakeClip({m_nId}, 380, 520))
+            return false;
+        CZEAdjustCreator creator;
+        m_panel.reset(creator.CreateAdjust(1, m_nId, m_host.get()));
+        if (!m_panel)
+            return false;
+        m_panel->BindPresetParter(nullptr);
+        m_panel->MoveWindow(0, 0, ZE_ScaleInt(380), ZE_ScaleInt(520), ui::TRUE);
+        m_panel->MoveWindow(0, 0, ZE_ScaleInt(380), std::max(1, m_panel->GetTotalHeight()), ui::TRUE);
+        m_panel->ShowWindow(ui::SW_SHOW);
+        // As the hosts do after a layout: the panel with its children.
+        m_panel->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    int m_nId;
+    std::unique_ptr<CZEBaseAdjust> m_panel;
+};
+
+class CBlurPanelScene : public CPanelScene {
+public:
+    CBlurPanelScene() : CPanelScene(19) {}
+};
+class CCropCircleMaskPanelScene : public CPanelScene {
+public:
+    CCropCircleMaskPanelScene() : CPanelScene(123) {}
+};
+class CCrop4PointsMaskPanelScene : public CPanelScene {
+public:
+    CCrop4PointsMaskPanelScene() : CPanelScene(124) {}
+};
+
+// The clip effects pane over the clip's effects.
+class CClipEffectsPaneScene : public CEffectSceneBase {
+public:
+    explicit CClipEffectsPaneScene(std::vector<int> effects) : m_effects(std::move(effects)) {}
+    ~CClipEffectsPaneScene() override
+    {
+        if (m_pane && m_pane->GetSafeHwnd())
+            m_pane->DestroyWindow();
+        m_pane.reset();
+    }
+    bool Build() override
+    {
+        if (!MakeClip(m_effects, 440, 640))
+            return false;
+        m_pane = std::make_unique<CZEPropertiesDlg>();
+        if (!m_pane->CreatePane(m_host.get()))
+            return false;
+        m_pane->MoveWindow(0, 0, ZE_ScaleInt(440), ZE_ScaleInt(640), ui::TRUE);
+        if (!m_pane->LoadSelectedClip())
+            return false;
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::vector<int> m_effects;
+    std::unique_ptr<CZEPropertiesDlg> m_pane;
+};
+
+class CClipEffectsThreeScene : public CClipEffectsPaneScene {
+public:
+    CClipEffectsThreeScene() : CClipEffectsPaneScene({19, 123, 124}) {}
+};
+class CClipEffectsEmptyScene : public CClipEffectsPaneScene {
+public:
+    CClipEffectsEmptyScene() : CClipEffectsPaneScene({}) {}
+};
+
+} // namespace
+
+ZE_SHOT_SCENE(panel-Blur, CBlurPanelScene);
+ZE_SHOT_SCENE(panel-CropCircleMask, CCropCircleMaskPanelScene);
+ZE_SHOT_SCENE(panel-Crop4PointsMask, CCrop4PointsMaskPanelScene);
+ZE_SHOT_SCENE(pane-ClipEffects, CClipEffectsThreeScene);
+ZE_SHOT_SCENE(pane-ClipEffects-empty, CClipEffectsEmptyScene);

@@ -1,0 +1,102 @@
+# Notification codes are named (app/ui/ZENotifyCodes.h): no file of app/
+# sends a bare number as a control notification's code or compares one with
+# the code a notification handler received. Included by LayerIncludes.cmake,
+# whose `faults` list it extends; NOTIFY_ROOT_FOLDERS overrides the folders
+# scanned (a planted violation is checked that way).
+cmake_policy(VERSION 3.20)
+
+if(NOT DEFINED NOTIFY_ROOT_FOLDERS)
+  set(NOTIFY_ROOT_FOLDERS app)
+endif()
+
+# The handlers whose code parameter is checked: the notification operations
+# of the windows and dialogs and the helpers they hand the code to.
+set(handler_re "(On[A-Za-z0-9]*Notify2?|OnChildCommand)\\((ui::)?(WPARAM|int) +([A-Za-z_][A-Za-z0-9_]*)")
+set(sender_re "(ZE_NotifyParent|ZE_PostNotifyToParent|ZE_SendSelfToParent|ZE_PostSelfToParent)\\([^,]*, *[0-9]+ *[,)]")
+set(message_re "ZE_CTRL_NOTIFY2?, *[0-9]+ *[,)]")
+
+function(notify_check_file source)
+  file(READ ${source} text)
+  if(NOT text MATCHES "NOTIFY|Notify")
+    return()
+  endif()
+  # One list element per line: the characters a list treats specially are
+  # masked first.
+  string(REPLACE "\\" "<bs>" text "${text}")
+  string(REPLACE ";" "<sc>" text "${text}")
+  string(REPLACE "[" "<lb>" text "${text}")
+  string(REPLACE "]" "<rb>" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  file(RELATIVE_PATH shown ${ROOT} ${source})
+  set(found "")
+  set(number 0)
+  set(body "")          # the code parameter's name inside a handler
+  set(body_end "")      # the closing line of that handler
+  set(switch_case "")   # the case label indent of a switch on the code
+  set(in_message FALSE) # inside a `case ZE_CTRL_NOTIFY:` of a window procedure
+  set(message_indent "")
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(REGEX REPLACE "//.*" "" code "${line}")
+    set(indent "")
+    if(code MATCHES "^( +)")
+      set(indent "${CMAKE_MATCH_1}")
+    endif()
+    set(bad FALSE)
+    if(code MATCHES "${sender_re}" OR code MATCHES "${message_re}")
+      set(bad TRUE)
+    endif()
+    set(name "")
+    if(body STREQUAL "" AND NOT code MATCHES "\\) *(const *)?(override *)?<sc> *$" AND code MATCHES "${handler_re}")
+      set(name "${CMAKE_MATCH_4}")
+    endif()
+    if(NOT name STREQUAL "")
+      if(code MATCHES "{.*}")
+        # A one-line body.
+        if(code MATCHES "(^|[^A-Za-z0-9_>.])${name} *[!=]= *[0-9]")
+          set(bad TRUE)
+        endif()
+      else()
+        set(body "${name}")
+        set(body_end "^${indent}}")
+        set(switch_case "")
+      endif()
+    elseif(NOT body STREQUAL "")
+      if(code MATCHES "${body_end}")
+        set(body "")
+      elseif(code MATCHES "(^|[^A-Za-z0-9_>.])${body} *[!=]= *[0-9]" OR code MATCHES "[0-9] *[!=]= *${body}([^A-Za-z0-9_]|$)")
+        set(bad TRUE)
+      elseif(code MATCHES "switch *\\( *${body} *\\)")
+        set(switch_case "^${indent}case +[0-9]")
+      elseif(NOT switch_case STREQUAL "" AND code MATCHES "${switch_case}")
+        set(bad TRUE)
+      endif()
+    endif()
+    # Window procedures: a code tested beside the message or in its case.
+    if(code MATCHES "ZE_CTRL_NOTIFY2?[^A-Za-z0-9_].*wParam *[!=]= *[0-9]")
+      set(bad TRUE)
+    endif()
+    if(code MATCHES "^ *case +ui::ZE_CTRL_NOTIFY2? *:")
+      set(in_message TRUE)
+      set(message_indent "${indent}")
+    elseif(in_message AND code MATCHES "^${message_indent}(case |default *:|})")
+      set(in_message FALSE)
+    elseif(in_message AND code MATCHES "wParam *[!=]= *[0-9]")
+      set(bad TRUE)
+    endif()
+    if(bad)
+      string(STRIP "${line}" stripped)
+      string(REPLACE "<bs>" "\\" stripped "${stripped}")
+      string(REPLACE "<sc>" "" stripped "${stripped}")
+      list(APPEND found "${shown}:${number}: ${stripped}")
+    endif()
+  endforeach()
+  set(faults ${faults} ${found} PARENT_SCOPE)
+endfunction()
+
+foreach(folder IN LISTS NOTIFY_ROOT_FOLDERS)
+  file(GLOB_RECURSE sources ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+  foreach(source IN LISTS sources)
+    notify_check_file(${source})
+  endforeach()
+endforeach()
