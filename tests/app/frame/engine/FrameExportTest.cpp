@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        for (auto extra = m_extraClips.rbegin(); extra != m_extraClips.rend(); ++extra)
+            m_manager->RemoveTrackClip(0, extra->first, extra->second);
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
         EngineFrameTest::TearDown();
@@ -131,6 +135,7 @@ protected:
 
     TempDir m_out;
     CZETrackData* m_clip = nullptr;
+    std::vector<std::pair<int, CZETrackData*>> m_extraClips; // after m_clip: index, record
 };
 
 TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
@@ -266,7 +271,18 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
     EXPECT_EQ(vxtest::Probe(file).videoFrames, 10);
 
     // Cancel and OK: result 2, the partial file removed, the project as it was.
+    // Ten frames may all be written before the click on a busy machine (and
+    // Cancel is then the Close of a finished export): four clips of 60
+    // frames follow, so that the export still runs when Cancel is clicked.
     fs::remove(file);
+    CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(media, nullptr);
+    for (int clip = 1; clip < 5; ++clip) {
+        int index = clip;
+        CZETrackData* record = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, index, 0, 59);
+        ASSERT_NE(record, nullptr);
+        m_extraClips.emplace_back(index, record);
+    }
     const std::string project = (m_out.Path() / "kept.qvxp").string();
     const CVXWString projectPath = ZE_FromUtf8(project.c_str());
     ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
@@ -287,6 +303,7 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
         }));
         ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
         Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+        EXPECT_EQ(answers.Shown().size(), 1u) << "the export still ran and asked first";
         ended = !ui::IsWindowEnabled(dialog.m_btnCancel.GetSafeHwnd());
     }));
     EXPECT_TRUE(ended);
