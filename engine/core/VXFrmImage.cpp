@@ -1,5 +1,6 @@
 #include "VXFrmImage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -128,6 +129,24 @@ int CVXFrmImage::Prepare()
     return 1;
 }
 
+void CVXFrmImage::ReadUpTo(int position)
+{
+    // A seek near the end of some media finds no picture there (the decoder
+    // reaches the end before giving out the frames it holds): a thumbnail
+    // of the last frames showed the framework's empty picture or whatever
+    // was decoded before. Read in order, as playing does, the frames are
+    // there.
+    for (int at = std::max(0, position - kEndRun); at < position; ++at) {
+        m_pThumb->Seek(at);
+        if (mlt_frame frame = m_pThumb->GetFrame(0)) {
+            CVXFrame read(frame, m_pProfile->GetWidth(), m_pProfile->GetHeight());
+            mlt_frame_close(frame);
+            SVX_IMGDATA picture;
+            read.GetImage(EVX_FRAME_FORMAT_RGBA, picture);
+        }
+    }
+}
+
 int CVXFrmImage::Render(int position, int format, SVX_IMGDATA& record)
 {
     if (Prepare() == 1) {
@@ -137,6 +156,15 @@ int CVXFrmImage::Render(int position, int format, SVX_IMGDATA& record)
             if (m_nReverse)
                 position = m_pThumb->GetClipPosByCurWarpReverse(m_fWarpSpeed);
         }
+        // The thumbnail's own producer may end before the clip (the
+        // framework's length of a GIF or of a picture stream shorter than
+        // the sound): past its end it has no picture; its last one is shown,
+        // as playing shows it.
+        const int last = m_pThumb->GetClipLength() - 1;
+        if (last >= 0 && position > last)
+            position = last;
+        if (position > 0 && position >= last - kEndRun)
+            ReadUpTo(position);
         m_pThumb->Seek(position);
         // The frame reports the media's own size; the framework scales only
         // to a size asked for, so the thumbnail's size is asked.

@@ -40,6 +40,10 @@ public:
     const CVXMIProfile* GetProfile() const { return m_pProfile.get(); }
 
 private:
+    // The last frames of a producer are read in order from this many before.
+    static constexpr int kEndRun = 8;
+    void ReadUpTo(int position);
+
     float m_fWarpSpeed = -1.0f;
     int m_nReverse = 0;
     std::unique_ptr<CVXMIProfile> m_pProfile;

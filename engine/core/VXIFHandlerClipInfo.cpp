@@ -1,5 +1,6 @@
 // CVXIFHandler: what the host asks of clips, track clips and the timeline:
 // lengths, positions, sections, times, speeds, frames and audio levels.
+#include <algorithm>
 #include <memory>
 
 #include "VXAudioLevel.h"
@@ -46,6 +47,30 @@ int CVXIFHandler::IsUnlimitedClip(CVXIFObject* clip)
     return producer ? producer->IsUnlimited() : 0;
 }
 
+namespace {
+
+// A seek to one of the last frames of some media finds no picture there (the
+// decoder reaches the end before it gives out the frames it holds), and the
+// frame showed what was decoded before. Read in order from a few frames
+// before, as playing reads them, the pictures are there.
+void ReadLastFramesInOrder(CVXRProducer& producer, int position)
+{
+    constexpr int kRun = 8;
+    const int last = producer.GetClipLength() - 1;
+    if (position <= 0 || position < last - kRun)
+        return;
+    for (int at = std::max(0, position - kRun); at < position; ++at) {
+        // Read as the host reads a frame's picture (the effects keep the
+        // first picture's output curve).
+        std::unique_ptr<CVXFrame> frame(producer.GetFrame(at));
+        SVX_IMGDATA picture;
+        if (frame)
+            frame->GetImage(EVX_FRAME_FORMAT_RGBA, picture);
+    }
+}
+
+} // namespace
+
 CVXIFObject* CVXIFHandler::GetClipFrame(CVXIFObject* clip, int position)
 {
     CVXRProducer* producer = ClipOf(clip);
@@ -63,6 +88,7 @@ CVXIFObject* CVXIFHandler::GetClipFrame(CVXIFObject* clip, int position)
         CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;
         CVXServiceLock lock(controller ? controller->GetConsumer() : nullptr);
         const int shown = producer->GetPosition();
+        ReadLastFramesInOrder(*producer, position);
         frame = producer->GetFrame(position);
         producer->Seek(shown);
     }

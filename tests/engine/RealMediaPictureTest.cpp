@@ -335,5 +335,50 @@ TEST_F(RealMediaPictureTest, FramePicturesThumbnailsAndTheExportHaveTheSourcesCo
     }
 }
 
+// The pictures at a clip's last positions, asked for directly: thumbnails
+// (each from a fresh producer that seeks there) and frame pictures show the
+// source's frame there, as playing does; a GIF of 20 frames at 10 fps lasts
+// 50 frames at 25 fps, its last frame held to the end.
+TEST_F(RealMediaPictureTest, TheLastPositionsShowTheirOwnPictures)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        double rate; // of the source
+    };
+    const Case cases[] = {
+        {"turn_60.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25,hue=h=t*180", "-frames:v", "60", "-c:v", "libx264", "-bf",
+          "3", "-pix_fmt", "yuv420p"},
+         25},
+        {"turn_20.gif", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=10,hue=h=t*180", "-frames:v", "20"}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Media::Make(c.name, c.options);
+        Handle clip = Open(file);
+        ASSERT_TRUE(clip);
+        const int length = m_if->GetClipLength(clip.get());
+        const int frames = m_if->GetClipOriginalFrames(clip.get());
+        ASSERT_GT(length, 10);
+        const auto sourceFrame = [&](int position) {
+            return std::min(frames - 1, int(position * c.rate / Controller()->GetPreviewProfile()->GetFPS()));
+        };
+        for (int position : {length - 1, length / 2, length - 2, length - 1}) {
+            SCOPED_TRACE(position);
+            int width = 0, height = 0;
+            const Picture frame = FramePicture(clip, position, &width, &height);
+            // The frame's 4:2:0 colours are interpolated by the GL effects,
+            // ffmpeg's by its own scaler: a few levels apart on this pattern.
+            EXPECT_LE(Mad(frame, ExportedPicture(file, sourceFrame(position), width, height)), 8.0);
+            SVX_IMGDATA thumb;
+            Handle image(m_if->RenderFrameImage(clip.get(), position, EVX_FRAME_FORMAT_RGBA, &thumb));
+            ASSERT_TRUE(image);
+            const Picture thumbnail(thumb.pixels, thumb.pixels + size_t(thumb.width) * thumb.height * 4);
+            EXPECT_LE(Mad(thumbnail, ExportedPicture(file, sourceFrame(position), thumb.width, thumb.height)), 2.0);
+        }
+    }
+}
+
 } // namespace
 } // namespace vxtest
