@@ -1,5 +1,6 @@
 #include "ZEFrameSourceInfo.h"
 
+#include "VXExportSettings.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
@@ -58,7 +59,7 @@ int CZEFrameSourceInfo::Begin()
     // progress counts frames at m_fRate.
     double stored = 0.0;
     if (CZESettingStore* settings = ZE_GetSettingStore())
-        settings->GetValue(1, 1, stored);
+        settings->GetValue(EVX_EXPORT_VIDEO, EVX_EXPID_FRAME_RATE, stored);
     if (stored > 0.0)
         m_fRate = stored;
     m_nSavedPosition = engine->GetShownFramePosition();
@@ -71,8 +72,8 @@ int CZEFrameSourceInfo::Begin()
         m_size[0] = size.width;
         m_size[1] = size.height;
     } else if (CZESettingStore* settings = ZE_GetSettingStore()) {
-        settings->GetValue(1, 14, m_size[0]);
-        settings->GetValue(1, 15, m_size[1]);
+        settings->GetValue(EVX_EXPORT_VIDEO, EVX_EXPID_WIDTH, m_size[0]);
+        settings->GetValue(EVX_EXPORT_VIDEO, EVX_EXPID_HEIGHT, m_size[1]);
     }
     if ((m_nSource & 0x0F) == ZE_SOURCE_TRACK_CLIP)
         m_pPlant->ShowTrackClipForOutput(m_pTrackClip, m_nPosition);

@@ -136,7 +136,7 @@ void CZEExportProgressDlg::InitControls()
     CZEAppSettingStore* store = Store();
     uint8_t format = 0;
     if (store)
-        store->GetValue(3, 3, format);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, format);
     m_nFormat = format;
     const CVXWString extension = ZE_ExportExtension(m_nFormat);
     CVXWString title = m_strName;
@@ -250,6 +250,20 @@ void CZEExportProgressDlg::OnExportProgress()
 
 void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
 {
+    if (info.failed) {
+        // The encoder could not write (a full disk): the export ends as a
+        // cancelled one does, its unfinished file removed, the project as
+        // it was; the message says why.
+        std::free(info.image.pixels);
+        info.image.pixels = nullptr;
+        if (m_bFailed || m_bDone)
+            return;
+        m_bFailed = true;
+        m_btnCancel.EnableWindow(ui::FALSE);
+        ZE_MessageBoxOK(ZE_GetResText(kWriteFailedText).GetString(), m_hWnd);
+        EndDialog(2);
+        return;
+    }
     if (m_chkPreview.GetCheck() && info.image.pixels && info.image.width > 0 && info.image.height > 0) {
         const gdi::RECT area = m_pPreview->GetHostRect();
         gdi::POINT offset{};

@@ -54,7 +54,7 @@ public:
     static constexpr int kPauseText = 6801, kResumeText = 6159, kPlayText = 6097, kCancelText = 6001,
                          kCloseText = 6544, kOpenFolderText = 6937, kPreviewText = 6098, kDoneText = 7111,
                          kAudioText = 7693, kTimeLeftText = 7187, kLengthText = 6167, kCancelQuestion = 7120,
-                         kMissingResult = 6815;
+                         kMissingResult = 6815, kWriteFailedText = 9689;
     static constexpr int kPreviewEvery = 40;
 
     CZEExportProgressDlg(CZEClipMgr* clipMgr, const CZEFrameSourceInfo& source, ui::Wnd* parent);
@@ -91,6 +91,7 @@ public:
     int64_t m_nStartClock = 0; // 0 until taken at 0 %
     int32_t m_nAfterAction = 0;
     bool m_bDone = false; // the 100 % state shown (and its usage record sent)
+    bool m_bFailed = false; // the encoder could not write: the message shown
     int32_t m_nButtonWidth = 0;
     uint8_t m_nMinimised = 0;
     int32_t m_exportSize[2] = {0, 0};

@@ -27,32 +27,32 @@ bool ZE_SendExportRecords(const CZEAppSettingStore& store, CVXInterface* engine)
     if (!engine)
         return false;
     SVX_EXPORT_VIDEO video;
-    video.rateControl = Int(store, 1, 5);
-    video.profile = Int(store, 1, 4);
-    video.bitRate = Int(store, 1, 10);
-    video.bufferSize = Int(store, 1, 11);
-    video.quality = Int(store, 1, 8);
-    video.gop = Int(store, 1, 7);
-    video.bFrames = Int(store, 1, 6);
-    store.GetValue(1, 1, video.frameRate);
-    video.width = Int(store, 1, 14);
-    video.height = Int(store, 1, 15);
-    video.encoder = Byte(store, 1, 2);
+    video.rateControl = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_RATE_CONTROL);
+    video.profile = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_PROFILE);
+    video.bitRate = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_BIT_RATE);
+    video.bufferSize = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_BUFFER_SIZE);
+    video.quality = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_QUALITY);
+    video.gop = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_GOP);
+    video.bFrames = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_BFRAMES);
+    store.GetValue(EVX_EXPORT_VIDEO, EVX_EXPID_FRAME_RATE, video.frameRate);
+    video.width = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_WIDTH);
+    video.height = Int(store, EVX_EXPORT_VIDEO, EVX_EXPID_HEIGHT);
+    video.encoder = Byte(store, EVX_EXPORT_VIDEO, EVX_EXPID_CODEC);
     engine->SetExportSettings(EVX_EXPORT_VIDEO, &video);
 
     // The settings file names the audio rate mode "Channel" and the channel
     // count "Profile"; the record follows the engine's keys 5 and 13.
     SVX_EXPORT_AUDIO audio;
-    audio.rateControl = Int(store, 2, 5);
-    audio.channels = Int(store, 2, 13);
-    audio.sampleRate = Int(store, 2, 12);
-    audio.bitRate = Int(store, 2, 10);
-    audio.quality = Int(store, 2, 8);
-    audio.codec = Byte(store, 2, 2);
+    audio.rateControl = Int(store, EVX_EXPORT_AUDIO, EVX_EXPID_RATE_CONTROL);
+    audio.channels = Int(store, EVX_EXPORT_AUDIO, EVX_EXPID_CHANNELS);
+    audio.sampleRate = Int(store, EVX_EXPORT_AUDIO, EVX_EXPID_SAMPLE_RATE);
+    audio.bitRate = Int(store, EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE);
+    audio.quality = Int(store, EVX_EXPORT_AUDIO, EVX_EXPID_QUALITY);
+    audio.codec = Byte(store, EVX_EXPORT_AUDIO, EVX_EXPID_CODEC);
     engine->SetExportSettings(EVX_EXPORT_AUDIO, &audio);
 
     SVX_EXPORT_FORMAT format;
-    format.format = Byte(store, 3, 3);
+    format.format = Byte(store, EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT);
     engine->SetExportSettings(EVX_EXPORT_FORMAT, &format);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "VXExportSettings.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEAppSettingStore.h"
@@ -60,7 +61,7 @@ int CZEExportDlg::GetContainer() const
 {
     uint8_t container = 0;
     if (CZEAppSettingStore* store = ZE_GetExportStore())
-        store->GetValue(3, 3, container);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
     return container;
 }
 
@@ -69,7 +70,7 @@ int CZEExportDlg::OnCreate()
     if (CZEAppSettingStore* store = ZE_GetExportStore()) {
         store->ResetEncoders();
         if (m_pPlant && m_pPlant->CheckHWCodec(ZE_CODEC_H264_NVIDIA))
-            store->StoreExportValue(1, 2, uint8_t(ZE_CODEC_H264_NVIDIA));
+            store->StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_CODEC, uint8_t(ZE_CODEC_H264_NVIDIA));
     }
     m_pPresetWnd = std::make_unique<CZEPresetWnd>(m_pPlant, this);
     if (!m_pPresetWnd->Create(ZE_PRESET_WND_TEMPLATE, this))
@@ -127,7 +128,7 @@ void CZEExportDlg::ApplyDefaultSettings()
     CVXInterface* engine = m_pPlant ? m_pPlant->GetEngine() : nullptr;
     uint8_t codec = ZE_CODEC_H264_CPU;
     if (CZEAppSettingStore* store = ZE_GetExportStore())
-        store->GetValue(1, 2, codec);
+        store->GetValue(EVX_EXPORT_VIDEO, EVX_EXPID_CODEC, codec);
     ZE_WriteDefaultExportSet(engine, codec, work);
     m_selected = SZE_SELECTED_PRESET{};
     CopyEncoderSettings(work, false);
@@ -154,14 +155,14 @@ void CZEExportDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM payload)
             ZE_PropSetInt(m_pExportSettings.get(), "aq", value);
             int32_t bitRate = 0;
             if (store) {
-                store->SetValue(2, 8, value);
-                store->GetValue(2, 10, bitRate);
+                store->SetValue(EVX_EXPORT_AUDIO, EVX_EXPID_QUALITY, value);
+                store->GetValue(EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE, bitRate);
             }
             ZE_PropSetInt(m_pExportSettings.get(), "ab", bitRate);
         } else {
             ZE_PropSetInt(m_pExportSettings.get(), "crf", value);
             if (store)
-                store->SetValue(1, 8, value);
+                store->SetValue(EVX_EXPORT_VIDEO, EVX_EXPID_QUALITY, value);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "VXExportSettings.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEAppSettingStore.h"
@@ -77,7 +78,7 @@ ui::BOOL CZEExportSetWnd::OnInitDialog()
     if (CZEAppSettingStore* store = ZE_GetExportStore()) {
         store->GetValue(4, 3, m_strFolder);
         uint8_t container = 0;
-        store->GetValue(3, 3, container);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
         m_nContainer = container;
     }
     ShowFolder();
@@ -184,8 +185,8 @@ void CZEExportSetWnd::UpdateResolutionText()
     if (m_lblResValue.GetSafeHwnd())
         m_lblResValue.SetWindowText(ZE_ExportAscii(text).c_str());
     if (CZEAppSettingStore* store = ZE_GetExportStore()) {
-        store->SetValue(1, 14, int32_t(width));
-        store->SetValue(1, 15, int32_t(height));
+        store->SetValue(EVX_EXPORT_VIDEO, EVX_EXPID_WIDTH, int32_t(width));
+        store->SetValue(EVX_EXPORT_VIDEO, EVX_EXPID_HEIGHT, int32_t(height));
     }
 }
 
@@ -217,9 +218,9 @@ void CZEExportSetWnd::Refresh()
         if (m_cmbFormat.GetSafeHwnd())
             m_cmbFormat.SetCurSel(container == ZE_CONTAINER_MP3 ? -1 : container);
         if (store) {
-            store->SetValue(3, 3, uint8_t(container));
+            store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(container));
             if (container == ZE_CONTAINER_MP3)
-                store->SetValue(2, 2, uint8_t(1));
+                store->SetValue(EVX_EXPORT_AUDIO, EVX_EXPID_CODEC, uint8_t(1));
         }
     }
     UpdateFileName();
@@ -250,7 +251,7 @@ void CZEExportSetWnd::NotifyQuality()
     const int32_t value = ZE_QualityValue(m_nQuality, mp3);
     if (mp3)
         if (CZEAppSettingStore* store = ZE_GetExportStore())
-            store->SetValue(2, 10, int32_t(ZE_QualityAudioBitRate(m_nQuality)));
+            store->SetValue(EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE, int32_t(ZE_QualityAudioBitRate(m_nQuality)));
     ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 4, &value);
 }
 
@@ -260,7 +261,7 @@ void CZEExportSetWnd::OnFormatChanged(int index)
         return;
     m_nContainer = index;
     if (CZEAppSettingStore* store = ZE_GetExportStore())
-        store->SetValue(3, 3, uint8_t(index));
+        store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(index));
     ZE_PropSetText(m_pSettings, "f", ZE_ExportFormatName(index));
     UpdateFileName();
     NotifyQuality();

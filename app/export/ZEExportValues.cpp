@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "VXExportSettings.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "ZEAppSettingStore.h"
@@ -22,6 +23,10 @@ const int g_ZEExportBitRates[ZE_BITRATE_CUSTOM] = {2000, 4000, 8000, 10000, 2000
 const int g_ZEAudioBitRates[5] = {96, 128, 192, 256, 320};
 
 namespace {
+
+// The store's own key beside the engine's: the quality percent the video
+// page shows (the engine reads the crf made of it, EVX_EXPID_QUALITY).
+constexpr int kQualityPercentKey = 9;
 
 constexpr const char* kCodecNames[] = {"MPEG-4", "H264(CPU)", "H264(NVIDIA)", "H264(Intel Quick Sync)", "H264(Amd)"};
 
@@ -178,41 +183,41 @@ void StoreVideoValues(const SZE_VIDEO_PAGE_VALUES& v, CZEAppSettingStore& store,
 {
     // FLV carries no MPEG-4 part 2 here: the engine encodes H.264 instead.
     const int codec = container == ZE_CONTAINER_FLV && v.codec == ZE_CODEC_MPEG4 ? ZE_CODEC_H264_CPU : v.codec;
-    store.StoreExportValue(1, 2, uint8_t(codec));
-    store.StoreExportValue(1, 14, int32_t(v.width));
-    store.StoreExportValue(1, 15, int32_t(v.height));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_CODEC, uint8_t(codec));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_WIDTH, int32_t(v.width));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_HEIGHT, int32_t(v.height));
     if (!v.frameRateText.empty())
-        store.StoreExportValue(1, 1, ZE_ParseNumber(v.frameRateText));
-    store.StoreExportValue(1, 7, int32_t(v.gop));
-    store.StoreExportValue(1, 6, int32_t(v.bFrames));
-    store.StoreExportValue(1, 4, int32_t(2));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_FRAME_RATE, ZE_ParseNumber(v.frameRateText));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_GOP, int32_t(v.gop));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_BFRAMES, int32_t(v.bFrames));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_PROFILE, int32_t(2));
     switch (v.mode) {
     case ZE_RATE_BITRATE:
-        store.StoreExportValue(1, 10, int32_t(v.bitRate));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_BIT_RATE, int32_t(v.bitRate));
         break;
     case ZE_RATE_CONSTANT:
     case ZE_RATE_QUALITY_CAPPED:
-        store.StoreExportValue(1, 10, int32_t(v.bitRate));
-        store.StoreExportValue(1, 11, int32_t(v.buffer));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_BIT_RATE, int32_t(v.bitRate));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_BUFFER_SIZE, int32_t(v.buffer));
         break;
     default: break;
     }
     if (v.mode == ZE_RATE_QUALITY || v.mode == ZE_RATE_QUALITY_CAPPED) {
-        store.StoreExportValue(1, 9, int32_t(v.quality));
-        store.StoreExportValue(1, 8, int32_t(ZE_CrfOfQuality(v.quality)));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, kQualityPercentKey, int32_t(v.quality));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_QUALITY, int32_t(ZE_CrfOfQuality(v.quality)));
     }
     // The engine's record reads the mode: without it a bit-rate choice would
     // export in quality mode.
-    store.StoreExportValue(1, 5, int32_t(v.mode));
+    store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_RATE_CONTROL, int32_t(v.mode));
 }
 
 void StoreAudioValues(const SZE_AUDIO_PAGE_VALUES& a, CZEAppSettingStore& store)
 {
-    store.StoreExportValue(2, 2, uint8_t(a.codec));
-    store.StoreExportValue(2, 13, int32_t(a.channelsIndex == 1 ? 2 : 1));
-    store.StoreExportValue(2, 12, int32_t(a.rateIndex == 1 ? 48000 : 44100));
+    store.StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_CODEC, uint8_t(a.codec));
+    store.StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_CHANNELS, int32_t(a.channelsIndex == 1 ? 2 : 1));
+    store.StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_SAMPLE_RATE, int32_t(a.rateIndex == 1 ? 48000 : 44100));
     if (!a.bitRateText.empty())
-        store.StoreExportValue(2, 10, int32_t(ZE_ParseNumber(a.bitRateText)));
+        store.StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE, int32_t(ZE_ParseNumber(a.bitRateText)));
 }
 
 } // namespace
@@ -271,7 +276,7 @@ void ZE_StoreEncoderSettings(CZEEIFObjProperty* set, CZEAppSettingStore& store, 
     store.GetValue(5, 11, keep);
     StoreVideoValues(ZE_LoadVideoValues(set, engineFps, keep != 0, available), store, container);
     StoreAudioValues(ZE_LoadAudioValues(set, container == ZE_CONTAINER_MP3), store);
-    store.StoreExportValue(3, 3, uint8_t(container));
+    store.StoreExportValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(container));
 }
 
 SZE_AUDIO_PAGE_VALUES ZE_LoadAudioValues(CZEEIFObjProperty* set, bool mp3Container)

@@ -307,10 +307,11 @@ void CMainFrame::ShowFirstTime()
     // is posted), so nothing more starts.
     if (offered && ShowUpdateInfo(m_nUpdateAnswer))
         return;
-    // A screen smaller than the default window: the layout notice, until
-    // the person asks not to see it again.
+    // A screen the window does not fit even made lower (fit flag 1; flag 2
+    // says it was made lower and fits): the layout notice, until the person
+    // asks not to see it again.
     const CZEScaleInfo* scale = ZE_GetScaleInfo();
-    if (scale && (scale->m_nFitFlags & 0x3) && !ZE_IsLayoutNoticeDismissed()) {
+    if (scale && (scale->m_nFitFlags & 0x1) && !ZE_IsLayoutNoticeDismissed()) {
         CZELayoutOverDlg notice;
         notice.DoModal();
     }

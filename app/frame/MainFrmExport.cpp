@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "VXExportSettings.h"
 #include "VXGeometry.h"
 #include "VXInterface.h"
 #include "VXMIDefs.h"
@@ -91,7 +92,7 @@ void ZE_SetQuickExportProperties(CZEClipPlant* plant, CZEEIFObjProperty* set)
         return;
     uint8_t hardware = 0;
     if (CZESettingStore* store = ZE_GetSettingStore())
-        store->GetValue(1, 2, hardware);
+        store->GetValue(EVX_EXPORT_VIDEO, EVX_EXPID_CODEC, hardware);
     ZE_WriteDefaultExportSet(engine, hardware, set);
 }
 
@@ -101,7 +102,7 @@ CVXWString ZE_MakeExportFileName(const CVXWString& folder, const CVXWString& bas
     uint8_t container = 0, options = 0;
     CVXWString prefix;
     if (store) {
-        store->GetValue(3, 3, container);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
         store->GetValue(5, 3, options);
         store->GetValue(5, 2, prefix);
     }
@@ -213,7 +214,7 @@ void CMainFrame::ExportTimelineClip()
     }
     // An audio track's clip goes out as MP3.
     if (CZEAppSettingStore* store = Store())
-        store->SetValue(3, 3, uint8_t(kind == 1 ? ZE_CONTAINER_MP3 : ZE_CONTAINER_MP4));
+        store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(kind == 1 ? ZE_CONTAINER_MP3 : ZE_CONTAINER_MP4));
     RunExport(source, ProjectBaseName(*this), true);
 }
 
@@ -234,13 +235,13 @@ void CMainFrame::RunExport(CZEFrameSourceInfo& source, const CVXWString& name, b
         bool available[5] = {};
         ZE_GetAvailableCodecs(plant, available);
         uint8_t container = 0;
-        store->GetValue(3, 3, container);
+        store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
         ZE_StoreEncoderSettings(set.get(), *store, engine->GetFPS(), available);
-        store->SetValue(3, 3, container);
+        store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
         // An MP3 file holds MP3 audio only: the fixed AAC would fail the
         // encoder's start.
         if (container == ZE_CONTAINER_MP3)
-            store->StoreExportValue(2, 2, uint8_t(1));
+            store->StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_CODEC, uint8_t(1));
         ZE_SendExportRecords(*store, engine);
         store->GetValue(4, 3, folder);
         outName = ZE_MakeExportFileName(folder, name, CVXWString());

@@ -18,6 +18,7 @@
 #include <QScreen>
 
 #include "FastPng.h"
+#include "ShotGuard.h"
 #include "VXLog.h"
 #include "scenes/ShotDatabases.h"
 #include "scenes/ShotEngine.h"
@@ -38,6 +39,9 @@ namespace {
 
 constexpr int kDesktopWidth = 1280, kDesktopHeight = 800;
 constexpr QRgb kDesktopColor = 0xFF3A4A5A;
+// Far above what the slowest scene takes on a loaded machine under the
+// sanitizers (seconds), far below the test's own timeout.
+constexpr std::chrono::seconds kStepLimit(120);
 
 struct Options {
     std::string scene;
@@ -139,6 +143,8 @@ int main(int argc, char** argv)
             std::printf("%s\n", entry.name.c_str());
         return 0;
     }
+    ZE_IsolateShotEnvironment();
+    CZEShotWatchdog watchdog;
     CVXLog::Open(nullptr, EVX_LOG_WARNING);
     ui::PrepareQtEnvironment();
     QApplication app(argc, argv);
@@ -164,8 +170,10 @@ int main(int argc, char** argv)
             if (options.scene != "all" && options.scene != entry.name)
                 continue;
             ++shot;
+            watchdog.Begin("scene " + entry.name, kStepLimit);
             failed += Shoot(entry, options.out) ? 0 : 1;
         }
+        watchdog.Begin("the release of the scenes' engine and databases", kStepLimit);
         if (!shot) {
             std::fprintf(stderr, "uishot: no scene named %s (see --list)\n", options.scene.c_str());
             failed = 1;
@@ -176,6 +184,7 @@ int main(int argc, char** argv)
         ZE_ReleaseShotEngine();
         ZE_ReleaseShotMedia(); // the engine held its files open
         Settle(std::chrono::milliseconds(10));
+        watchdog.End();
     }
     ui::kit::VisualManager::SetInstance(nullptr);
     ZE_ReleaseUIFontCache();

@@ -124,6 +124,12 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     controller->InitEffects();
     m_pFrameEvent.reset(c.SetEvtListener("consumer-frame-show", this, FrameListener));
     m_pStoppedEvent.reset(c.SetEvtListener("consumer-stopped", this, StoppedListener));
+    m_bFailed = false;
+    m_pFailedEvent.reset(c.SetEvtListener("consumer-fatal-error", this, FailedListener));
+    // Each packet goes to the file as it is made: a write the disk refuses
+    // fails that packet, which stops the encoder, instead of only the
+    // trailer, whose failure the framework does not report.
+    c.Set("flush_packets", 1);
     mlt_environment_set("sv_enc", "1");
 
     m_pProducer->SetRun(1);
@@ -208,8 +214,33 @@ void CVXExportController::StoppedListener(mlt_properties, void* self, mlt_event_
     static_cast<CVXExportController*>(self)->OnExportStopped();
 }
 
+void CVXExportController::FailedListener(mlt_properties, void* self, mlt_event_data)
+{
+    static_cast<CVXExportController*>(self)->OnExportFailed();
+}
+
+void CVXExportController::OnExportFailed()
+{
+    VXI_LogOut(EVX_LOG_ERROR, "export: the encoder could not write its file and stopped");
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_queueLock);
+        if (m_bFailed.exchange(true))
+            return;
+        for (SVX_EXPORT_FRAME_INFO& record : m_queue)
+            std::free(record.image.pixels);
+        m_queue.clear();
+        SVX_EXPORT_FRAME_INFO record;
+        record.failed = 1;
+        m_queue.push_back(record);
+    }
+    if (VXHostCallback callback = m_pController->GetEngine() ? m_pController->GetEngine()->GetHostCallback() : nullptr)
+        callback(0, &s_nRemaining, nullptr);
+}
+
 void CVXExportController::OnExportFrame(mlt_frame handle)
 {
+    if (m_bFailed)
+        return;
     SVX_EXPORT_FRAME_INFO record;
     int32_t remaining = 0;
     {
@@ -340,6 +371,7 @@ void CVXExportController::ReleaseExport(int deleteConsumer)
     m_nFlags = 0;
     m_pFrameEvent.reset();
     m_pStoppedEvent.reset();
+    m_pFailedEvent.reset();
     if (deleteConsumer)
         m_pConsumer.reset();
     m_pProfile.reset();

@@ -134,6 +134,10 @@ private:
     static void FreeQueue(Queue& queue);
     static void FrameListener(mlt_properties owner, void* self, mlt_event_data data);
     static void StoppedListener(mlt_properties owner, void* self, mlt_event_data data);
+    // The encoder could not write (a full disk, a file size limit): one
+    // record says so, and no further frame is counted.
+    static void FailedListener(mlt_properties owner, void* self, mlt_event_data data);
+    void OnExportFailed();
 
     std::atomic<uint8_t> m_nFlags{0};
     CVXXController* m_pController = nullptr; // borrowed while an export is set up
@@ -146,6 +150,8 @@ private:
     std::unique_ptr<CVXMIConsumer> m_pConsumer;
     std::unique_ptr<CVXMIEvent> m_pFrameEvent;
     std::unique_ptr<CVXMIEvent> m_pStoppedEvent;
+    std::unique_ptr<CVXMIEvent> m_pFailedEvent;
+    std::atomic<bool> m_bFailed{false};
     ST_RECT m_rect;
     std::recursive_mutex m_queueLock;
     Queue m_queue;

@@ -16,6 +16,7 @@ constexpr const char* kSource = "VXGLVF_OBJ_EFSource";
 constexpr const char* kImgData = "VXGLVF_OBJ_IMGData";
 constexpr const char* kFrameData = "VXGLVF_OBJ_DPtr";
 constexpr const char* kHandle = "VXGLVF_OBJ_Handle";
+constexpr const char* kHold = "VXGLVF_OBJ_Hold";
 // The longest key text.
 constexpr size_t kMaxKey = 255;
 
@@ -68,7 +69,25 @@ std::string HandleKey(const void* service)
     return key;
 }
 
+void CloseService(void* service)
+{
+    mlt_service_close(static_cast<mlt_service>(service));
+}
+
 } // namespace
+
+void VXGLVF_HoldService(mlt_frame frame, mlt_properties service)
+{
+    if (!frame || !service)
+        return;
+    char key[64];
+    std::snprintf(key, sizeof key, "%s_%p", kHold, static_cast<void*>(service));
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    if (mlt_properties_get_data(properties, key, nullptr) == service)
+        return;
+    mlt_properties_inc_ref(service);
+    mlt_properties_set_data(properties, key, service, 0, CloseService, nullptr);
+}
 
 std::string VXGLVF_MakeKey(const char* prefix, mlt_properties service)
 {
@@ -121,6 +140,9 @@ int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVF
         TakeData(kEffect, service, frame);
         return 0;
     }
+    // The handle names the service until the frame closes, whatever takes the
+    // effect: the service stays as long.
+    VXGLVF_HoldService(frame, service);
     mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), HandleKey(service).c_str(), service, 0, nullptr, nullptr);
     return 1;
 }

@@ -45,8 +45,16 @@ CVXGLVFImgData* VXGLVF_TakeImgData(void* unused, mlt_properties producer, mlt_fr
 // Stores record under the image key (the converter hook's side).
 void VXGLVF_SetImgData(mlt_properties producer, mlt_frame frame, CVXGLVFImgData* record);
 
-// Stores effect (the frame owns it from now on) and, with a non-null upstream,
-// a new source record holding just that handle.
+// Keeps service (a service's properties) alive until frame closes. The
+// frame's picture and records name services by address, and the consumer's
+// render threads draw frames ahead while edits close the services: the
+// framework's frames hold the filters that processed them, never a
+// transition, and this holds whatever a frame names. Once per service.
+void VXGLVF_HoldService(mlt_frame frame, mlt_properties service);
+
+// Stores effect (the frame owns it from now on) and, with a non-null
+// upstream, a new source record holding just that handle; the frame holds
+// service from now on.
 int VXGLVF_AddEffect(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect, void* upstream);
 int VXGLVF_AddEffectWithSources(mlt_properties service, mlt_frame frame, CVXGLVFEffect* effect,
                                 STVXGLVF_EF_SOURCE* sources);

@@ -458,6 +458,9 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
 
 mlt_frame TransitionProcess(mlt_transition self, mlt_frame a, mlt_frame b)
 {
+    // The framework's frames keep no transition: an edit may close it while
+    // a render thread still has a on its way to this get-image.
+    VXGLVF_HoldService(a, MLT_TRANSITION_PROPERTIES(self));
     mlt_frame_push_service(a, self);
     mlt_frame_push_frame(a, b);
     mlt_frame_push_get_image(a, TransitionGetImage);

@@ -59,9 +59,10 @@ protected:
     }
 
     // noticeWanted: the start's layout notice is not yet dismissed.
-    static void UseScreen(const ScreenCase& screen, bool noticeWanted = false)
+    static void UseScreen(const ScreenCase& screen, bool noticeWanted = false, int dpi = 96)
     {
         ui::ScreenOverride over;
+        over.dpi = dpi;
         over.monitors = {{screen.whole, screen.work}};
         ui::Screen::SetOverride(over);
         CZEScaleInfo().Init();
@@ -148,18 +149,23 @@ TEST_F(FrameWorkArea, AFirstStartFitsTheWorkAreaWithTheMinimumSizeOfTheScreen)
 // and a restore gives a normal window inside the work area, which the next
 // close saves; what was saved maximised is the normal size, never the
 // maximised one.
-// A screen lower or narrower than the default window brings the layout
-// notice at the start until its box is ticked; a large one never does.
+// A screen the window does not fit (narrower than the default window, or
+// lower than its least height) brings the layout notice at the start until
+// its box is ticked; one the window fits once it is made lower (1280 x 800
+// at 1, full HD at 1.5) or a large one never does.
 TEST_F(FrameWorkArea, ASmallScreenShowsTheLayoutNoticeAtTheStartUntilItIsDismissed)
 {
+    const ScreenCase small{"1024x768", {0, 0, 1024, 768}, {0, 0, 1024, 728}, {1024, 728}};
     const struct {
         const ScreenCase& screen;
+        int dpi;
         bool tick;
         std::vector<int> notices; // per start: 1 shown, 0 not
-    } cases[] = {{kScreens[0], false, {1, 1}}, {kScreens[0], true, {1, 0}}, {kScreens[1], true, {0, 0}}};
+    } cases[] = {{small, 96, false, {1, 1}},      {small, 96, true, {1, 0}},         {kScreens[0], 96, false, {0, 0}},
+                 {kScreens[1], 96, true, {0, 0}}, {kScreens[1], 144, false, {0, 0}}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.screen.name) + (c.tick ? ", ticked" : ""));
-        UseScreen(c.screen, true);
+        SCOPED_TRACE(std::string(c.screen.name) + " at " + std::to_string(c.dpi) + (c.tick ? ", ticked" : ""));
+        UseScreen(c.screen, true, c.dpi);
         {
             reg::HKEY key = nullptr;
             ASSERT_EQ(reg::RegCreateKeyExW(reg::HKEY_CURRENT_USER, ZE_APP_REGISTRY_KEY, 0, reg::KEY_ALL_ACCESS, &key,

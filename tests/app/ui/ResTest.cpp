@@ -182,8 +182,9 @@ std::vector<int> UsedIds()
     // A project refused for a media file it names; a backup older than its
     // saved project; a project past the tracks, clips and media limits; a
     // clip starting past its media; a file the desktop could not open; a
-    // picture not imported, damaged or too large.
-    for (int id : {9662, 9670, 9671, 9672, 9673, 9674, 9679, 9675, 9676})
+    // picture not imported, damaged or too large; an export the disk could
+    // not take.
+    for (int id : {9662, 9670, 9671, 9672, 9673, 9674, 9679, 9675, 9676, 9689})
         ids.push_back(id);
     // The object pages: my-items notices, sticker and text categories, and
     // the names of the shipped shapes (24), text styles (8) and stickers (45).

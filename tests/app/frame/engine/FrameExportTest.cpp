@@ -5,11 +5,16 @@
 // fraction; a preset's or the video page's rate in the file; snapshots of the
 // shown frame. Exports are 160 × 90, ten frames unless told.
 #include <cmath>
+#include <csignal>
+#include <iterator>
+#include <sys/resource.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +66,8 @@ protected:
     }
     void TearDown() override
     {
+        for (auto extra = m_extraClips.rbegin(); extra != m_extraClips.rend(); ++extra)
+            m_manager->RemoveTrackClip(0, extra->first, extra->second);
         if (m_clip)
             m_manager->RemoveTrackClip(0, 0, m_clip);
         EngineFrameTest::TearDown();
@@ -128,6 +135,7 @@ protected:
 
     TempDir m_out;
     CZETrackData* m_clip = nullptr;
+    std::vector<std::pair<int, CZETrackData*>> m_extraClips; // after m_clip: index, record
 };
 
 TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
@@ -263,7 +271,18 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
     EXPECT_EQ(vxtest::Probe(file).videoFrames, 10);
 
     // Cancel and OK: result 2, the partial file removed, the project as it was.
+    // Ten frames may all be written before the click on a busy machine (and
+    // Cancel is then the Close of a finished export): four clips of 60
+    // frames follow, so that the export still runs when Cancel is clicked.
     fs::remove(file);
+    CZEMediaData* media = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(media, nullptr);
+    for (int clip = 1; clip < 5; ++clip) {
+        int index = clip;
+        CZETrackData* record = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, index, 0, 59);
+        ASSERT_NE(record, nullptr);
+        m_extraClips.emplace_back(index, record);
+    }
     const std::string project = (m_out.Path() / "kept.qvxp").string();
     const CVXWString projectPath = ZE_FromUtf8(project.c_str());
     ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
@@ -284,12 +303,64 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
         }));
         ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
         Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+        EXPECT_EQ(answers.Shown().size(), 1u) << "the export still ran and asked first";
         ended = !ui::IsWindowEnabled(dialog.m_btnCancel.GetSafeHwnd());
     }));
     EXPECT_TRUE(ended);
     EXPECT_FALSE(fs::exists(file)) << file;
     ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
     EXPECT_EQ(bytes(project), saved);
+}
+
+// An export onto a disk that takes no more (the process may write no file
+// past 2 KB, as a full disk refuses): the encoder's write failure ends the
+// export with its message instead of a hang at the last percent, the
+// unfinished file is removed and the saved project is as it was.
+TEST_F(FrameExport, AnExportTheDiskCannotTakeEndsWithItsMessageAndLeavesNoFile)
+{
+    MakeTimeline(55);
+    const std::string project = (m_out.Path() / "kept.qvxp").string();
+    const CVXWString projectPath = ZE_FromUtf8(project.c_str());
+    ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
+    const std::string saved = [&] {
+        std::ifstream in(project, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    // Past the limit a write fails with EFBIG (the signal it would raise is
+    // ignored).
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    std::string file;
+    std::vector<ui::kit::ShownMessageBox> shown;
+    bool closed = false;
+    ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
+        file = ZE_ToUtf8(dialog.GetOutputPath());
+        rlimit small = before;
+        small.rlim_cur = 2 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        closed = vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return !answers.Shown().empty() || dialog.IsDone();
+        }, std::chrono::seconds(300));
+        setrlimit(RLIMIT_FSIZE, &before);
+        shown = answers.Shown();
+        // The dialog ended itself with the cancel's result once the box was
+        // answered; a dialog still running is closed as the test ends.
+        if (dialog.IsDone())
+            Click(dialog, CZEExportProgressDlg::ID_CANCEL);
+    }));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+    ASSERT_TRUE(closed) << "the export neither ended nor failed";
+    ASSERT_EQ(shown.size(), 1u) << "no message";
+    EXPECT_EQ(ZE_ToUtf8(shown[0].text.c_str()), Res(CZEExportProgressDlg::kWriteFailedText));
+    EXPECT_FALSE(m_frame->IsExporting());
+    EXPECT_FALSE(fs::exists(file)) << file;
+    ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));
+    std::ifstream in(project, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
 }
 
 TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFraction)

@@ -2,9 +2,9 @@
 // takes the factor as its own scale, so its windows are as large in the
 // window layer as on the server (under Qt's scaling the layer measured a
 // 1280-pixel frame the server showed 1920 wide, and a modal box it could not
-// draw came up black). The notice the scaled window brings is drawn, Enter
-// closes it and the frame ends on the delete request. The pictures are
-// qt-scale-notice-xvfb.png and qt-scale-home-xvfb.png.
+// draw came up black over a frozen window). The window fits the screen once
+// made lower, so no screen-too-small notice comes; the frame ends on the
+// delete request. The picture is qt-scale-home-xvfb.png.
 #include <algorithm>
 
 #include "SmokeSupport.h"
@@ -34,43 +34,33 @@ TEST_F(ProgramSmoke, QtsScaleFactorBecomesTheProgramsOwnScale)
     env.push_back("QT_SCALE_FACTOR=1.5");
     ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}, env));
 
-    // The notice over the frame, drawn (a box of the frame's title).
-    xcb_window_t notice = 0;
-    QImage box;
-    const auto until = Clock::now() + std::chrono::seconds(120);
-    while (Clock::now() < until) {
-        notice = OtherWindowTitled(c, m_input->Root(), "Qor Vantel", m_frame);
-        box = notice ? GrabWindow(c, notice) : QImage();
-        if (Drawn(box) > 0.5)
+    // The layer's pixels are the screen's: the frame is as wide in its
+    // window tree as on the X server (under Qt's scaling the layer measured
+    // 1280 where the server showed 1920).
+    const int serverWidth = WindowSize(c, m_frame).width();
+    std::vector<int> widths;
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    do {
+        widths.clear();
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.handle == w.top)
+                widths.push_back(w.Width());
+        if (std::find(widths.begin(), widths.end(), serverWidth) != widths.end())
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    SaveShot(GrabWindow(c, m_input->Root()), "qt-scale-notice");
-    ASSERT_NE(notice, 0u) << "the screen-too-small notice";
-    // The layer's pixels are the screen's: the frame and the notice are as
-    // wide in its window tree as on the X server (under Qt's scaling the
-    // layer measured 1280 where the server showed 1920).
-    std::vector<int> widths;
-    for (const TreeWindow& w : ReadWindowTree(m_dump))
-        if (w.visible && w.handle == w.top)
-            widths.push_back(w.Width());
+    } while (Clock::now() < until);
     std::string listed;
     for (int w : widths)
         listed += " " + std::to_string(w);
-    for (const xcb_window_t w : {m_frame, notice})
-        EXPECT_NE(std::find(widths.begin(), widths.end(), WindowSize(c, w).width()), widths.end())
-            << "a window " << WindowSize(c, w).width() << " wide on the server; the layer's:" << listed;
-    ASSERT_GT(Drawn(box), 0.5) << "the notice is not drawn";
-    ASSERT_TRUE(WaitForFocus(c, notice, std::chrono::seconds(30)));
-    ASSERT_TRUE(m_input->Key(kReturn));
-    WaitUntilHidden(c, notice, std::chrono::seconds(30));
-    ASSERT_FALSE(IsViewable(c, notice)) << "Enter closed the notice";
+    EXPECT_NE(std::find(widths.begin(), widths.end(), serverWidth), widths.end())
+        << "the frame is " << serverWidth << " wide on the server; the layer's windows:" << listed;
+    EXPECT_EQ(serverWidth, 1920) << "the default window at 1.5";
 
-    // The home screen takes input again: its window answers the delete
-    // request by ending.
-    const QImage home = GrabWindow(c, m_frame);
-    SaveShot(home, "qt-scale-home");
+    // Drawn, and it fits the screen once made lower: no notice stands over it.
+    const QImage home = WaitForPixel(c, m_frame, 150, 450, 0x353535, std::chrono::seconds(60));
+    SaveShot(GrabWindow(c, m_input->Root()), "qt-scale-home");
     EXPECT_GT(Drawn(home), 0.5);
+    EXPECT_EQ(OtherWindowTitled(c, m_input->Root(), "Qor Vantel", m_frame), 0u) << "a notice over a window that fits";
     SendDeleteRequest(c, m_frame);
     const std::optional<int> exit = m_program->Wait(kExitLimit);
     ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
