@@ -224,6 +224,9 @@ protected:
         for (std::string& entry : env)
             if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
                 entry = "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=16";
+        // The person's videos folder holds the media, where the import
+        // chooser starts and the names typed into it are found.
+        std::ofstream(m_dir.File("config") + "/user-dirs.dirs") << "XDG_VIDEOS_DIR=\"" << Media::Folder() << "\"\n";
         return env;
     }
     xcb_connection_t* C() const { return m_input->Connection(); }

@@ -67,7 +67,7 @@ public:
             ASSERT_EQ(std::system(make.c_str()), 0);
         }
 
-        // The program runs in the picture's folder, where the chooser starts.
+        // The program runs in the picture's folder.
         program = std::make_unique<Child>(std::vector<std::string>{VX_PROGRAM, project},
                                           ProgramEnvironment(dir, site, xvfb->Display(), treeDump),
                                           dir.Path().string());
@@ -83,7 +83,9 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         ASSERT_FALSE(empty.isNull());
-        ASSERT_TRUE(ImportByChooser(*input, frame, mediaName, std::chrono::seconds(120))) << "no import chooser";
+        // By its whole path: the chooser starts in the videos folder.
+        ASSERT_TRUE(ImportByChooser(*input, frame, dir.File(mediaName), std::chrono::seconds(120)))
+            << "no import chooser";
 
         // The contents pane (upper left) shows the new tile with the picture.
         contents = QRect(0, 40, empty.width() / 2, empty.height() / 2 - 40);

@@ -148,12 +148,14 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
     std::string saved;
     {
         // The first run imports the picture, puts it on the timeline, saves;
-        // it runs in the picture's folder, where the chooser starts.
+        // it runs in the picture's folder.
         Child program({VX_PROGRAM, project}, ProgramEnv(xvfb.Display()), m_dir.Path().string());
         ASSERT_TRUE(program.Started());
         const xcb_window_t frame = WaitForFrame(c, input.Root(), program);
         ASSERT_NE(frame, 0u) << "no \"Qor Vantel\" window";
-        ASSERT_TRUE(ImportByChooser(input, frame, "red.png", std::chrono::seconds(120))) << "no import chooser";
+        // By its whole path: the chooser starts in the videos folder.
+        ASSERT_TRUE(ImportByChooser(input, frame, m_dir.File("red.png"), std::chrono::seconds(120)))
+            << "no import chooser";
         std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the bin selects the new tile
         const QImage added = AddUntilShown(input, c, frame);
         ASSERT_FALSE(added.isNull()) << "the picture never showed on the timeline's rows";
