@@ -4,10 +4,10 @@
 // slider dragged to the right blurs the player's picture
 // (effect-panel-xvfb.png), OK closes the pane. Ctrl+S saves the new value
 // (VID100), Ctrl+Z and Ctrl+S the old.
+#include <algorithm>
 #include <set>
 
 #include "PictureInTheBin.h"
-#include "TimelineRows.h"
 
 namespace effect_panels_smoke { // named: the smoke files share one unity batch
 
@@ -19,8 +19,10 @@ constexpr const char* kVideoProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?
                                       "Resolution=\"1280:720\" Fps=\"25\"><CRClipArr/></CBRANWEKP>\n";
 
 // Window ids: the effect page's tab, the pane's OK, the player's play
-// button and time.
+// button.
 constexpr int kEffectTab = 10026, kPaneOk = 10053, kPlay = 10392;
+// A value row's slider (the timeline's zoom slider is another, lower down).
+constexpr long long kSliderId = 10997;
 
 // The add mark of the fourth tile (Blur) of the effect page's first row at
 // scale 1: tiles 110 px wide, the mark 87, 47 into a tile.
@@ -46,6 +48,23 @@ std::optional<int> SavedBlur(const std::string& path)
     if (at == std::string::npos)
         return std::nullopt;
     return std::atoi(text.c_str() + at + key.size());
+}
+
+// The median point of the strong red pixels in box; (-1, -1) without any.
+QPoint RedMiddle(const QImage& shot, const QRect& box)
+{
+    std::vector<int> xs, ys;
+    for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), shot.height() - 1); ++y)
+        for (int x = std::max(0, box.left()); x <= std::min(box.right(), shot.width() - 1); ++x) {
+            const QRgb p = shot.pixel(x, y);
+            if (qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90)
+                xs.push_back(x), ys.push_back(y);
+        }
+    if (xs.empty())
+        return {-1, -1};
+    std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+    std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
+    return {xs[xs.size() / 2], ys[ys.size() / 2]};
 }
 
 class EffectPanels : public ProgramSmoke {
@@ -103,12 +122,13 @@ protected:
         return value;
     }
 
-    // The visible slider the pane shows in the contents' place (upper left).
+    // The visible value slider the pane shows in the contents' place (upper
+    // left).
     std::optional<TreeWindow> PaneSlider(const QSize& frame) const
     {
         const WindowLocator locator(m_dump);
         for (const TreeWindow& w : ReadWindowTree(m_dump)) {
-            if (!w.visible || w.className.find("Slider") == std::string::npos || w.Width() < 40)
+            if (!w.visible || w.id != kSliderId || w.Width() < 40)
                 continue;
             const QRect box = BoxInFrame(locator, w);
             if (box.center().x() < frame.width() / 2 && box.center().y() < frame.height() / 2)
@@ -157,16 +177,17 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     ASSERT_TRUE(preview.has_value());
     const QRect previewBox = BoxInFrame(locator, *preview);
 
-    // A double-click on the clip opens the pane.
-    MainRowWatch watch{c, m_run.frame};
-    ASSERT_TRUE(watch.Wait([&] { return watch.span.second > watch.span.first + 10; })) << "the clip on the row";
+    // A double-click on the clip opens the pane: the clip is where the red
+    // of its pictures lies on the rows (the lower half).
+    const QImage rows = GrabWindow(c, m_run.frame);
+    ASSERT_FALSE(rows.isNull());
+    const QPoint clip = RedMiddle(rows, QRect(0, rows.height() / 2, rows.width(), rows.height() / 2));
+    ASSERT_GE(clip.x(), 0) << "the clip on the rows";
     xcb_translate_coordinates_reply_t* origin =
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, m_run.frame, input.Root(), 0, 0), nullptr);
     ASSERT_NE(origin, nullptr);
-    const QPoint offset(origin->dst_x, origin->dst_y);
+    const QPoint onClip = QPoint(origin->dst_x, origin->dst_y) + clip;
     free(origin);
-    const QPoint onClip = offset + QPoint((watch.span.first + watch.span.second) / 2,
-                                          (watch.row.first + watch.row.second) / 2);
     std::optional<TreeWindow> ok;
     const auto openUntil = Clock::now() + kLimit;
     while (!ok && Clock::now() < openUntil) {
@@ -179,7 +200,7 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     // Blur's slider dragged right until the player's picture changes.
     std::optional<TreeWindow> slider;
     const auto sliderUntil = Clock::now() + kLimit;
-    while (!(slider = PaneSlider(watch.shot.size())) && Clock::now() < sliderUntil)
+    while (!(slider = PaneSlider(rows.size())) && Clock::now() < sliderUntil)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(slider.has_value()) << "no slider in the pane:\n" << Tree();
     const QImage before = GrabWindow(c, m_run.frame);
