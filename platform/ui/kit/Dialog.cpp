@@ -59,8 +59,9 @@ std::vector<Dialog*>& RunningDialogs()
     return running;
 }
 
-// Moves a top-level dialog into the work area of the monitor nearest its
-// middle, whole when it fits and by its top-left corner when it does not
+// Moves a top-level dialog that reaches off its monitor into the work area
+// of the monitor nearest its middle, whole when it fits and by its top-left
+// corner when it does not
 // (centred on a tall owner at a large scale, its caption lay above the
 // screen, out of reach).
 void KeepInWorkArea(HWND hwnd)
@@ -69,6 +70,11 @@ void KeepInWorkArea(HWND hwnd)
     Monitor monitor;
     if (!ui::GetWindowRect(hwnd, &rect) ||
         !Screen::MonitorFromPoint(POINT{rect.left + rect.Width() / 2, rect.top + rect.Height() / 2}, monitor))
+        return;
+    // One wholly on its monitor stays where its owner put it (a pop-up
+    // placed against the monitor's edge may cover a panel, as it does there).
+    const RECT& whole = monitor.whole;
+    if (rect.left >= whole.left && rect.top >= whole.top && rect.right <= whole.right && rect.bottom <= whole.bottom)
         return;
     const RECT& work = monitor.work;
     const int x = std::max(int(work.left), std::min(int(rect.left), int(work.right) - rect.Width()));

@@ -8,12 +8,10 @@
 // the editor. Started offline, the program says so in its message box, which
 // Enter closes with the pointer elsewhere (no window manager hands it the
 // keyboard).
-#include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "SmokeSupport.h"
+#include "HomeScreen.h"
 
 namespace {
 
@@ -21,19 +19,6 @@ using namespace smoke;
 
 constexpr auto kLong = std::chrono::seconds(180);
 constexpr int kX = 100, kY = 300; // the tile on the home screen, the contents window in the editor
-
-// Project files anywhere under folder, sorted.
-std::vector<std::string> ProjectFiles(const std::string& folder)
-{
-    std::vector<std::string> found;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".qvxp")
-            found.push_back(it->path().string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 class HomeFlow : public ProgramSmoke {
 protected:
@@ -66,21 +51,6 @@ protected:
         return files;
     }
 };
-
-// Presses OK in the new-project form the tile and Ctrl+N open (its proposed
-// name is free in the folder) and waits until the form is gone.
-void AcceptNewProjectForm(xcb_connection_t* c, XInput& input, const WindowLocator& locator)
-{
-    const xcb_window_t form = WaitForWindow(c, input.Root(), "New Project", kLong);
-    ASSERT_NE(form, 0u) << "no new-project form";
-    const std::optional<TreeWindow> ok = locator.Wait(WindowQuery().Id(1).Title("OK"), kLong);
-    ASSERT_TRUE(ok.has_value()) << "the form's OK";
-    const std::optional<QPoint> okAt = input.CentreOf(locator, *ok);
-    ASSERT_TRUE(okAt.has_value());
-    input.Click(*okAt);
-    WaitUntilHidden(c, form, kLong);
-    ASSERT_FALSE(IsViewable(c, form)) << "the form stayed";
-}
 
 TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
 {

@@ -8,39 +8,13 @@
 #include <filesystem>
 
 #include "PictureInTheBin.h"
+#include "PlayerPane.h"
 
 namespace {
 
 using namespace smoke;
 
 constexpr auto kOpenLimit = std::chrono::seconds(180);
-
-// The window's box in the frame's picture (the dump's screen coordinates
-// less the top window's).
-QRect BoxInFrame(const WindowLocator& locator, const TreeWindow& w)
-{
-    const std::optional<TreeWindow> top = locator.TopOf(w);
-    return top ? QRect(w.left - top->left, w.topEdge - top->topEdge, w.Width(), w.Height()) : QRect();
-}
-
-// Ctrl+S (again while a busy cover takes the keys) until the file holds a
-// clip on its tracks.
-bool SaveUntilItHoldsTheClip(XInput& input, const std::string& path)
-{
-    const auto until = Clock::now() + kOpenLimit;
-    while (Clock::now() < until) {
-        if (!input.Key('s', {kControl}))
-            return false;
-        const auto written = Clock::now() + std::chrono::seconds(8);
-        while (Clock::now() < written) {
-            const std::string text = ReadFile(path);
-            if (text.find("<CRTrackClip") != std::string::npos && text.find("</CBRANWEKP>") != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-    }
-    return false;
-}
 
 constexpr const char* kReopenedProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\" "
                                    "Resolution=\"1280:720\" Fps=\"25\"><CRClipArr/></CBRANWEKP>\n";
@@ -57,7 +31,7 @@ TEST_F(ProgramSmoke, AProjectOpenedFromTheRecentListPlaysWithSpace)
     xcb_connection_t* c = run.C();
     const WindowLocator locator(dump);
     input.MoveTo(WindowRect(c, run.frame).center());
-    ASSERT_TRUE(SaveUntilItHoldsTheClip(input, run.project)) << "the project was not saved with its clip";
+    ASSERT_TRUE(SaveUntil(input, run.project, kOpenLimit, [](const std::string&) { return true; })) << "the project was not saved with its clip";
 
     // The program ends; started again it shows the home screen, whose
     // recent list holds the project.
@@ -93,19 +67,9 @@ TEST_F(ProgramSmoke, AProjectOpenedFromTheRecentListPlaysWithSpace)
     input.Click(*row);
 
     // The editor again: the preview shows the first frame's red.
-    const std::optional<TreeWindow> play = locator.Wait(WindowQuery().Id(10392), kOpenLimit);
-    const std::optional<TreeWindow> time = locator.Wait(WindowQuery().Id(10394), kOpenLimit);
-    ASSERT_TRUE(play && time) << "the player's controls";
-    const std::optional<TreeWindow> panel = locator.ParentOf(*play);
-    ASSERT_TRUE(panel.has_value());
-    const std::optional<TreeWindow> player = locator.ParentOf(*panel);
-    ASSERT_TRUE(player.has_value());
-    std::optional<TreeWindow> preview;
-    for (const TreeWindow& child : locator.ChildrenOf(player->handle))
-        if (child.id == 1)
-            preview = child;
-    ASSERT_TRUE(preview.has_value());
-    const QRect previewBox = BoxInFrame(locator, *preview), timeBox = BoxInFrame(locator, *time);
+    const PlayerBoxes boxes = FindPlayer(locator, kOpenLimit);
+    ASSERT_FALSE(boxes.preview.isEmpty()) << "the player's preview and controls";
+    const QRect previewBox = boxes.preview, timeBox = boxes.time;
     const int previewPixels = previewBox.width() * previewBox.height();
     QImage shot;
     const auto shownUntil = Clock::now() + kOpenLimit;

@@ -171,21 +171,37 @@ inline QRect WindowRect(xcb_connection_t* c, xcb_window_t w)
 }
 inline QSize WindowSize(xcb_connection_t* c, xcb_window_t w) { return WindowRect(c, w).size(); }
 
+// The program's top-level windows: the root's children and, under a window
+// manager, the client windows inside its frames (one level down).
+inline std::vector<xcb_window_t> TopLevelWindows(xcb_connection_t* c, xcb_window_t root)
+{
+    std::vector<xcb_window_t> windows;
+    auto children = [c](xcb_window_t w) {
+        std::vector<xcb_window_t> list;
+        if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr)) {
+            const xcb_window_t* first = xcb_query_tree_children(tree);
+            list.assign(first, first + xcb_query_tree_children_length(tree));
+            free(tree);
+        }
+        return list;
+    };
+    for (xcb_window_t w : children(root)) {
+        windows.push_back(w);
+        if (WindowName(c, w).empty())
+            for (xcb_window_t inner : children(w))
+                windows.push_back(inner);
+    }
+    return windows;
+}
+
 // The viewable top-level window titled name, or 0; with a size, only one of
 // that size (the program's dialogs carry the main window's title).
 inline xcb_window_t FindWindow(xcb_connection_t* c, xcb_window_t root, const std::string& name, QSize size = {})
 {
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    xcb_window_t found = 0;
-    if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
-            if (WindowName(c, children[i]) == name && IsViewable(c, children[i]) &&
-                (!size.isValid() || WindowSize(c, children[i]) == size))
-                found = children[i];
-    }
-    free(tree);
-    return found;
+    for (xcb_window_t w : TopLevelWindows(c, root))
+        if (WindowName(c, w) == name && IsViewable(c, w) && (!size.isValid() || WindowSize(c, w) == size))
+            return w;
+    return 0;
 }
 
 inline QImage GrabWindow(xcb_connection_t* c, xcb_window_t w)

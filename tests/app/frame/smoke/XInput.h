@@ -331,14 +331,9 @@ inline bool WaitForFocus(xcb_connection_t* c, xcb_window_t w, std::chrono::secon
 inline std::vector<xcb_window_t> WindowsTitled(xcb_connection_t* c, xcb_window_t root, const std::string& name)
 {
     std::vector<xcb_window_t> found;
-    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
-            if (WindowName(c, children[i]) == name && IsViewable(c, children[i]))
-                found.push_back(children[i]);
-    }
-    free(tree);
+    for (xcb_window_t w : TopLevelWindows(c, root))
+        if (WindowName(c, w) == name && IsViewable(c, w))
+            found.push_back(w);
     return found;
 }
 
