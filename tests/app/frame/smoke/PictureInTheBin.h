@@ -61,7 +61,7 @@ public:
             // A red video with a tone, of the project's size and rate.
             const std::string seconds = std::to_string(mediaSeconds);
             const std::string make = "ffmpeg -v error -y -f lavfi -i color=c=0xE03030:size=1280x720:rate=25:d=" +
-                                     seconds + " -f lavfi -i sine=frequency=440:duration=" + seconds +
+                                     seconds + mediaFilter + " -f lavfi -i sine=frequency=440:duration=" + seconds +
                                      " -c:v libx264 -preset ultrafast "
                                      "-pix_fmt yuv420p -c:a aac -shortest '" + dir.File(mediaName) + "'";
             ASSERT_EQ(std::system(make.c_str()), 0);
@@ -124,6 +124,9 @@ public:
     // 1280 × 720 video with a tone of that name.
     std::string mediaName = "red.png";
     int mediaSeconds = 2; // the video's length
+    // Filters drawn over the video's red (",drawgrid=…": edges an effect can
+    // change), mostly red still.
+    std::string mediaFilter;
     bool declined = false; // the picture's profile question was answered
 
     std::unique_ptr<Xvfb> xvfb;
