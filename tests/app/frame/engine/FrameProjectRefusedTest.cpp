@@ -55,6 +55,20 @@ protected:
     {
         return m_frame->SaveProject(ZE_FromUtf8(path.c_str()).GetString()) != ui::FALSE;
     }
+    // Two copies of a two-second pattern in folder (first.mp4, second.mp4)
+    // on the main track at 160 x 90, saved as folder/good.qvxp.
+    void SaveTwoClips(const std::string& folder)
+    {
+        const std::string first = folder + "/first.mp4", second = folder + "/second.mp4";
+        fs::copy_file(vxtest::Media::Pattern(2), first);
+        fs::copy_file(vxtest::Media::Pattern(2), second);
+        const int size[2] = {160, 90};
+        m_manager->ChangeProfile(size, 25, false);
+        m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
+        ASSERT_TRUE(Add(first));
+        ASSERT_TRUE(Add(second));
+        ASSERT_TRUE(Save(folder + "/good.qvxp"));
+    }
     bool Add(const std::string& file)
     {
         CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(file.c_str()).GetString(), -1, -1);
@@ -68,16 +82,8 @@ TEST_F(FrameProjectRefused, EveryDamagedSectionLeavesTheOpenProjectAsItWas)
 {
     const std::string folder = m_home.File("work");
     fs::create_directories(folder);
-    const std::string first = folder + "/first.mp4", second = folder + "/second.mp4";
-    fs::copy_file(vxtest::Media::Pattern(2), first);
-    fs::copy_file(vxtest::Media::Pattern(2), second);
-    const int size[2] = {160, 90};
-    m_manager->ChangeProfile(size, 25, false);
-    m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
-    ASSERT_TRUE(Add(first));
-    ASSERT_TRUE(Add(second));
-    const std::string good = folder + "/good.qvxp";
-    ASSERT_TRUE(Save(good));
+    const std::string first = folder + "/first.mp4", good = folder + "/good.qvxp";
+    ASSERT_NO_FATAL_FAILURE(SaveTwoClips(folder));
     const std::string text = ReadAll(good);
     ASSERT_NE(text.find("<CRClipArr Count=\"2\""), std::string::npos) << text;
     ASSERT_NE(text.find("Length=\"50\""), std::string::npos) << text;
@@ -177,16 +183,8 @@ TEST_F(FrameProjectRefused, AClipStartingPastItsMediaIsRefusedWithItsReason)
 {
     const std::string folder = m_home.File("past");
     fs::create_directories(folder);
-    const std::string first = folder + "/first.mp4", second = folder + "/second.mp4";
-    fs::copy_file(vxtest::Media::Pattern(2), first);
-    fs::copy_file(vxtest::Media::Pattern(2), second);
-    const int size[2] = {160, 90};
-    m_manager->ChangeProfile(size, 25, false);
-    m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
-    ASSERT_TRUE(Add(first));
-    ASSERT_TRUE(Add(second));
-    const std::string good = folder + "/good.qvxp";
-    ASSERT_TRUE(Save(good));
+    const std::string second = folder + "/second.mp4", good = folder + "/good.qvxp";
+    ASSERT_NO_FATAL_FAILURE(SaveTwoClips(folder));
     const Rows shown = Items();
     const std::string past = folder + "/past.qvxp";
     std::ofstream(past) << Replaced(ReadAll(good), "ClipIndex=\"1\" Pos=\"0\"", "ClipIndex=\"1\" Pos=\"1000000000\"");
