@@ -64,6 +64,10 @@ struct SZE_ADJUST_ROW {
     int dependsOn = -1;    // the index of the check row that enables it, -1 none
     uint8_t gap = 16;      // above the row, at 100 %
     bool keyed = false;    // key-framed when the panel has a bar
+    // In the previous row: a colour or pop-up in its right half (x = cx / 2),
+    // a check box 16 right of the previous control.
+    bool beside = false;
+    const int* texts = nullptr; // a combo's item texts when not consecutive (count of them)
 };
 
 // What a panel may do differently from its rows, with its reason; only for

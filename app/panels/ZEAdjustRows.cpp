@@ -42,24 +42,44 @@ bool Choice(EZE_ADJUST_CTRL kind)
     return kind == ZE_ADJ_STRIP || kind == ZE_ADJ_POPUP || kind == ZE_ADJ_COMBO || kind == ZE_ADJ_TAB;
 }
 
-// The value kind of a labelled value row.
+// The value kind of a labelled value row (2: an int in thousandths).
 int ValueKind(const SZE_ADJUST_ROW& row)
 {
+    if (row.conv == ZE_ADJ_PER_MILLE)
+        return 2;
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
-bool ReadRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
+// An effect's engine filter as the rows' target.
+class CFilterTarget final : public CZEAdjustTarget {
+public:
+    explicit CFilterTarget(CVXIFFilter* filter) : m_filter(filter) {}
+    bool Get(int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out) override
+    {
+        if (!m_filter || id < 0)
+            return false;
+        return (keyed && keys.keyMode ? m_filter->GetKeyFrameValue(id, keys.frame, out)
+                                      : m_filter->GetValue(id, out)) != 0;
+    }
+    int Set(int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in) override
+    {
+        if (!m_filter || id < 0)
+            return 0;
+        return keyed && keys.keyMode ? m_filter->SetKeyFrameValue(id, keys.key, in) : m_filter->SetValue(id, in);
+    }
+
+private:
+    CVXIFFilter* m_filter;
+};
+
+bool ReadRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
 {
-    if (!filter || id < 0)
-        return false;
-    return (keyed && keys.keyMode ? filter->GetKeyFrameValue(id, keys.frame, out) : filter->GetValue(id, out)) != 0;
+    return id >= 0 && target.Get(id, keyed, keys, out);
 }
 
-int WriteRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
+int WriteRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
 {
-    if (!filter || id < 0)
-        return 0;
-    return keyed && keys.keyMode ? filter->SetKeyFrameValue(id, keys.key, in) : filter->SetValue(id, in);
+    return id >= 0 ? target.Set(id, keyed, keys, in) : 0;
 }
 
 } // namespace
@@ -123,7 +143,7 @@ ui::Wnd* CZEAdjustRows::WindowAt(int i) const
     return i >= 0 && i < Count() ? m_items[size_t(i)]->wnd.get() : nullptr;
 }
 
-bool CZEAdjustRows::Create(CZEBaseAdjust* panel)
+bool CZEAdjustRows::Create(CZEDialog* panel)
 {
     const ui::RECT none{};
     for (size_t i = 0; i < m_items.size(); ++i) {
@@ -223,7 +243,7 @@ void CZEAdjustRows::InitLabels(int labelColumn)
             auto* combo = item->As<CZEComboBox>();
             combo->ResetContent();
             for (int k = 0; k < row.count; ++k)
-                combo->AddString(ZE_GetResText(row.text + k).GetString());
+                combo->AddString(ZE_GetResText(row.texts ? row.texts[k] : row.text + k).GetString());
             break;
         }
         case ZE_ADJ_TAB: {
@@ -323,6 +343,12 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
     if (!filter)
         return;
+    CFilterTarget target(filter);
+    Read(target, keys);
+}
+
+void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
+{
     for (int i = 0; i < Count(); ++i) {
         Item& item = *m_items[size_t(i)];
         const SZE_ADJUST_ROW& row = item.row;
@@ -359,8 +385,13 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
                                               : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)));
         } else {
             int32_t v = 0;
-            ReadRaw(filter, row.id, row.keyed, keys, &v);
+            if (!ReadRaw(filter, row.id, row.keyed, keys, &v) && filter.DefaultOnMiss())
+                v = row.def;
             value = v;
+            if (row.conv == ZE_ADJ_COLORREF && (uint32_t(value) & 0xFF000000u)) {
+                item.refused = true;
+                value = int(uint32_t(value) & 0x00FFFFFFu);
+            }
         }
         if (Choice(row.kind)) {
             const int first = row.kind == ZE_ADJ_POPUP ? 1 : 0;
@@ -376,7 +407,15 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys)
 {
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
-    if (!filter || i < 0 || i >= Count())
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteRow(target, i, keys);
+}
+
+int CZEAdjustRows::WriteRow(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys)
+{
+    if (i < 0 || i >= Count())
         return 0;
     Item& item = *m_items[size_t(i)];
     const SZE_ADJUST_ROW& row = item.row;
@@ -407,18 +446,33 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
 
 int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 {
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteAll(target, keys);
+}
+
+int CZEAdjustRows::WriteAll(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys)
+{
     int taken = 0;
     for (int i = 0; i < Count(); ++i)
-        taken += WriteRow(effect, i, keys);
+        taken += WriteRow(target, i, keys);
     return taken;
+}
+
+int CZEAdjustRows::RowOfSender(const void* sender) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (sender && static_cast<const void*>(m_items[size_t(i)]->wnd.get()) == sender)
+            return i;
+    return -1;
 }
 
 int CZEAdjustRows::WriteSender(CZEEIFFilter* effect, const void* sender, const SZE_ADJUST_KEYS& keys)
 {
-    for (int i = 0; i < Count(); ++i)
-        if (sender && static_cast<const void*>(m_items[size_t(i)]->wnd.get()) == sender)
-            return WriteRow(effect, i, keys);
-    return -1;
+    const int row = RowOfSender(sender);
+    return row >= 0 ? WriteRow(effect, row, keys) : -1;
 }
 
 int CZEAdjustRows::OnTemplateCommand(int ctrlId, int code)
@@ -480,11 +534,28 @@ void CZEAdjustRows::Refresh(bool editable)
 
 int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 {
+    int rowTop = y, lastRight = 0;
     for (auto& item : m_items) {
         if (!item->Live())
             continue;
         const SZE_ADJUST_ROW& row = item->row;
+        if (row.beside) {
+            // In the previous row: the right half, or after its control.
+            const int bottom = y;
+            if (row.kind == ZE_ADJ_CHECK) {
+                gdi::RECT r{lastRight + ZE_ScaleInt(16), rowTop, width, bottom};
+                ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
+            } else if (row.kind == ZE_ADJ_COLOR || row.kind == ZE_ADJ_POPUP) {
+                gdi::RECT r{width / 2, rowTop, width, bottom};
+                ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL,
+                                    item->wnd.get(), &r, labelColumn);
+            } else {
+                item->wnd->MoveWindow(width / 2, rowTop, std::max(0, width - width / 2), bottom - rowTop, ui::TRUE);
+            }
+            continue;
+        }
         const int top = y + ZE_ScaleInt(row.gap);
+        rowTop = top;
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
             gdi::RECT r{0, top, width, top + ZE_ScaleInt(20)};
@@ -497,6 +568,7 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             gdi::RECT r{0, top, width, top + ZE_ScaleInt(30)};
             ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL,
                                 item->wnd.get(), &r, labelColumn);
+            lastRight = r.right;
             y = top + ZE_ScaleInt(30);
             break;
         }
