@@ -15,6 +15,7 @@
 #include "ZEImgBtnWnd.h"
 #include "ZENumCtrl.h"
 #include "ZEOffsetCtrls.h"
+#include "ZEPresetTables.h"
 #include "ZEPopupCtrlWnd.h"
 #include "ZERowLayout.h"
 #include "ZEScale.h"
@@ -45,6 +46,8 @@ bool Choice(EZE_ADJUST_CTRL kind)
 // The value kind of a labelled value row.
 int ValueKind(const SZE_ADJUST_ROW& row)
 {
+    if (row.valueKind >= 0)
+        return row.valueKind;
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
@@ -222,8 +225,10 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         case ZE_ADJ_COMBO: {
             auto* combo = item->As<CZEComboBox>();
             combo->ResetContent();
-            for (int k = 0; k < row.count; ++k)
-                combo->AddString(ZE_GetResText(row.text + k).GetString());
+            if (row.text < 0)
+                ZE_FillBlendModeCombo(combo->GetSafeHwnd());
+            for (int k = 0; k < row.count && row.text >= 0; ++k)
+                combo->AddString(ZE_GetResText(row.items ? row.items[k] : row.text + k).GetString());
             break;
         }
         case ZE_ADJ_TAB: {
@@ -363,6 +368,7 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
             value = v;
         }
         if (Choice(row.kind)) {
+            value -= row.offset;
             const int first = row.kind == ZE_ADJ_POPUP ? 1 : 0;
             if (value < first || value >= first + std::max(1, row.count)) {
                 item.refused = true;
@@ -392,7 +398,7 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
         const float pair[2] = {ZE_AdjustFromPerMille(first), ZE_AdjustFromPerMille(second)};
         return WriteRaw(filter, row.id, row.keyed, keys, pair);
     }
-    const int value = ValueAt(i);
+    const int value = ValueAt(i) + (Choice(row.kind) ? row.offset : 0);
     if (row.conv == ZE_ADJ_TENTHS) {
         const float f = ZE_AdjustTenthsToFloat(value);
         return WriteRaw(filter, row.id, row.keyed, keys, &f);
@@ -405,11 +411,35 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
     return WriteRaw(filter, row.id, row.keyed, keys, &v);
 }
 
+bool CZEAdjustRows::Unchanged(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys) const
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter || i < 0 || i >= Count())
+        return false;
+    const SZE_ADJUST_ROW& row = m_items[size_t(i)]->row;
+    if (!row.compare || row.id < 0 || row.kind == ZE_ADJ_PAIR || row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT)
+        return false;
+    int32_t held = 0;
+    if (!ReadRaw(filter, row.id, row.keyed, keys, &held))
+        return false;
+    return held == ValueAt(i) + (Choice(row.kind) ? row.offset : 0);
+}
+
+int CZEAdjustRows::RowOf(const void* sender) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (sender && static_cast<const void*>(m_items[size_t(i)]->wnd.get()) == sender)
+            return i;
+    return -1;
+}
+
 int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 {
     int taken = 0;
-    for (int i = 0; i < Count(); ++i)
-        taken += WriteRow(effect, i, keys);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < Count(); ++i)
+            if (m_items[size_t(i)]->row.early == (pass == 0))
+                taken += WriteRow(effect, i, keys);
     return taken;
 }
 
@@ -455,7 +485,7 @@ bool CZEAdjustRows::KeyedEnabled() const
 bool CZEAdjustRows::Enabled(const Item& item) const
 {
     const int depends = item.row.dependsOn;
-    return depends < 0 || depends >= Count() || m_items[size_t(depends)]->flag != 0;
+    return depends < 0 || depends >= Count() || (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
 }
 
 void CZEAdjustRows::Refresh(bool editable)
@@ -480,11 +510,35 @@ void CZEAdjustRows::Refresh(bool editable)
 
 int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 {
+    // The line a caption opened, and the previous row's top (halves).
+    int captionTop = -1, lastTop = y;
     for (auto& item : m_items) {
         if (!item->Live())
             continue;
         const SZE_ADJUST_ROW& row = item->row;
-        const int top = y + ZE_ScaleInt(row.gap);
+        if (row.place == ZE_ADJ_PLACE_CAPTION && row.kind == ZE_ADJ_NOTE) {
+            captionTop = y + ZE_ScaleInt(row.gap);
+            item->wnd->MoveWindow(0, captionTop, labelColumn, ZE_ScaleInt(18), ui::TRUE);
+            continue;
+        }
+        const bool beside = captionTop >= 0 || row.place == ZE_ADJ_PLACE_INDENT;
+        const bool half = row.place == ZE_ADJ_PLACE_HALF;
+        const int top = half ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
+        captionTop = -1;
+        lastTop = top;
+        const int below = y;
+        if (half && (row.kind == ZE_ADJ_COLOR || row.kind == ZE_ADJ_POPUP)) {
+            gdi::RECT r{width / 2, top, width, top + ZE_ScaleInt(30)};
+            ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL, item->wnd.get(),
+                                &r, labelColumn);
+            y = std::max(below, top + ZE_ScaleInt(30));
+            continue;
+        }
+        if (beside && row.kind == ZE_ADJ_VALUE) {
+            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            continue;
+        }
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
             gdi::RECT r{0, top, width, top + ZE_ScaleInt(20)};

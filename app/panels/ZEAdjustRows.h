@@ -57,6 +57,10 @@ public:
     // -1. A check box flips its flag first.
     int OnTemplateCommand(int ctrlId, int code);
     int WriteRow(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys);
+    // A row that writes only changes (compare) whose value the effect holds.
+    bool Unchanged(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys) const;
+    // The row whose control is sender, or -1.
+    int RowOf(const void* sender) const;
 
     // Check marks and the controls that depend on a check box; the
     // key-framed controls enabled by editable.
