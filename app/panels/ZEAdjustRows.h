@@ -72,8 +72,11 @@ public:
     int OnTemplateCommand(int ctrlId, int code);
     int WriteRow(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys);
     int WriteRow(CZEAdjustTarget& target, int row, const SZE_ADJUST_KEYS& keys);
-    // The row of the control whose window is sender, or -1.
-    int RowOfSender(const void* sender) const;
+    // A row that writes only changes (compare) whose value the effect holds.
+    bool Unchanged(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys) const;
+    bool Unchanged(CZEAdjustTarget& target, int row, const SZE_ADJUST_KEYS& keys) const;
+    // The row whose control is sender, or -1.
+    int RowOf(const void* sender) const;
 
     // Check marks and the controls that depend on a check box; the
     // key-framed controls enabled by editable.

@@ -155,12 +155,10 @@ bool CZEGenericUnitAdjust::WriteChanged(int row)
     // A combo without a selection writes nothing.
     if (r.kind == ZE_ADJ_COMBO && m_rows.ValueAt(row) < 0)
         return false;
-    if (m_pRecord && std::find(m_pRecord->compare.begin(), m_pRecord->compare.end(), row) != m_pRecord->compare.end()) {
-        CZEUnitAdjustTarget reader(m_pUnit, CZEUnitAdjustTarget::SINGLE);
-        int32_t held = 0;
-        if (reader.Get(r.id, false, SZE_ADJUST_KEYS{}, &held) && held == m_rows.ValueAt(row))
-            return false;
-    }
+    // A switch or strip the unit already holds writes nothing.
+    CZEUnitAdjustTarget reader(m_pUnit, CZEUnitAdjustTarget::SINGLE);
+    if (m_rows.Unchanged(reader, row, SZE_ADJUST_KEYS{}))
+        return false;
     CZEUnitAdjustTarget target(m_pUnit, CZEUnitAdjustTarget::SINGLE);
     m_rows.WriteRow(target, row, SZE_ADJUST_KEYS{});
     return true;
@@ -221,7 +219,7 @@ ui::LRESULT CZEGenericUnitAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lPara
     CZENotifyRecord record(lParam);
     if (!m_pUnit || !record || !record.IsKind(ZE_NOTIFY_KIND_VALUE))
         return 0;
-    const int row = m_rows.RowOfSender(record.Sender());
+    const int row = m_rows.RowOf(record.Sender());
     record.Free();
     const bool wrote = row < 0 || WriteChanged(row);
     // One refresh per action, also when no control of the panel sent it;

@@ -2,8 +2,7 @@
 // by the host's unit kind (8 background, 9 shape clip) and the unit's
 // subkind: its class name, dialog template, frame base, label-column texts,
 // rows (the effect panels' row record) and the row options a unit panel
-// adds: the order of whole writes, preset pop-ups, id presets and
-// compare-first writes. Constant data, any thread.
+// adds: the order of whole writes, preset pop-ups and id presets. Constant data, any thread.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +60,6 @@ struct SZE_UNIT_ADJUST_RECORD {
     std::span<const SZE_ADJUST_ROW> rows;   // empty: the fallback over the unit's values
     std::span<const int> order;             // the rows in load and whole-write order; empty: screen order
     std::span<const SZE_UNIT_PRESET_POPUP> popups;
-    std::span<const int> compare;           // rows whose write reads the unit first and skips an equal value
     SZE_UNIT_ID_PRESET preset;
     const SZE_UNIT_HOOKS* hooks = nullptr;
 

@@ -13,13 +13,13 @@ namespace {
 
 constexpr SZE_ADJUST_ROW Slider(int label, int id, int def, int minimum, int maximum, bool thousandths = false)
 {
-    return {.kind = ZE_ADJ_VALUE, .id = id, .conv = thousandths ? ZE_ADJ_PER_MILLE : ZE_ADJ_PLAIN,
-            .minimum = minimum, .maximum = maximum, .def = def, .label = label};
+    return {.kind = ZE_ADJ_VALUE, .id = id, .minimum = minimum, .maximum = maximum, .def = def, .label = label,
+            .valueKind = int8_t(thousandths ? 2 : -1)};
 }
 constexpr SZE_ADJUST_ROW Colour(int label, int id, int def, bool beside = false)
 {
     return {.kind = ZE_ADJ_COLOR, .id = id, .conv = ZE_ADJ_COLORREF, .minimum = 0, .maximum = 0xFFFFFF, .def = def,
-            .label = label, .beside = beside};
+            .label = label, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
 }
 // A pop-up of kind popupKind; id -1: a preset pop-up.
 constexpr SZE_ADJUST_ROW Popup(int label, int id, int popupKind, int def, int count)
@@ -32,15 +32,16 @@ constexpr SZE_ADJUST_ROW Pair(int label, int idX, int idY, int defX, int defY)
     return {.kind = ZE_ADJ_PAIR, .id = idX, .id2 = idY, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000,
             .def = defX, .def2 = defY, .label = label};
 }
+// A switch written only when the unit holds the other state.
 constexpr SZE_ADJUST_ROW Check(int label, int id, int ctrlId, int def, bool beside = false)
 {
     return {.kind = ZE_ADJ_CHECK, .id = id, .minimum = 0, .maximum = 1, .def = def, .label = label,
-            .ctrlId = ctrlId, .beside = beside};
+            .ctrlId = ctrlId, .compare = true, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
 }
 // The grey line under the controls (or a caption line).
 constexpr SZE_ADJUST_ROW Note(int label = 6431, uint8_t gap = 6, bool beside = false)
 {
-    return {.kind = ZE_ADJ_NOTE, .label = label, .gap = gap, .beside = beside};
+    return {.kind = ZE_ADJ_NOTE, .label = label, .gap = gap, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
 }
 constexpr SZE_ADJUST_ROW Gap(SZE_ADJUST_ROW row, uint8_t gap)
 {
@@ -188,7 +189,6 @@ constexpr SZE_ADJUST_ROW kStripe[] = {
     Colour(6267, 105, 0xFFFFFF, true), Slider(6256, 100, 80, 5, 100), Slider(6016, 102, 1, 0, 10), Note()};
 constexpr int kStripeMeasure[] = {6035, 6266, 6256, 6016};
 constexpr int kStripeOrder[] = {1, 0, 2, 3, 4, 5};
-constexpr int kStripeCompare[] = {1};
 
 constexpr SZE_ADJUST_ROW kZigzag[] = {
     Popup(6035, 100, 6, 1, 3), Check(6255, 104, 10325, 0, true), Colour(6266, 105, 0xF5B2FF),
@@ -214,21 +214,20 @@ constexpr SZE_ADJUST_ROW kPaint[] = {
     Slider(6173, 100, 5, 1, 10), Slider(6016, 101, 5, 0, 10), Note(), Gap(Slider(6254, 102, 50, 1, 100), 0),
     Note(6035, 16),
     {.kind = ZE_ADJ_COMBO, .id = 103, .minimum = 0, .maximum = 20, .def = 0, .count = 21, .ctrlId = 11274,
-     .gap = 6, .texts = kColormapTexts}};
+     .gap = 6, .items = kColormapTexts}};
 constexpr int kPaintMeasure[] = {6173, 6016, 6254};
 constexpr int kPaintOrder[] = {0, 1, 5, 3};
 
 constexpr SZE_ADJUST_ROW kSmpte[] = {
     Note(6035, 16),
-    {.kind = ZE_ADJ_STRIP, .id = 100, .minimum = 0, .maximum = 2, .def = 0, .text = 1192, .count = 3, .gap = 6},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .minimum = 0, .maximum = 2, .def = 0, .text = 1192, .count = 3, .gap = 6,
+     .compare = true},
     Check(6252, 101, 10667, 0)};
-constexpr int kSmpteCompare[] = {1, 2};
 
 constexpr SZE_ADJUST_ROW kSpace1[] = {Slider(6079, 102, 0, -100, 100), Slider(6016, 100, 5, 0, 10), Note(),
                                       Check(6253, 101, 10366, 1)};
 constexpr int kSpaceMeasure[] = {6016, 6079};
 constexpr int kSpace1Order[] = {3, 1, 0};
-constexpr int kSpace1Compare[] = {3};
 
 constexpr SZE_ADJUST_ROW kSpace2[] = {Slider(6079, 101, 0, -100, 100), Slider(6016, 100, 5, 0, 10), Note()};
 constexpr int kSpace2Order[] = {1, 0};
@@ -283,10 +282,10 @@ constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
     {.kind = 8, .subKind = 10, .className = "CZEColorRainbow2Bkgd", .templateId = 182, .measure = kPastelMeasure,
      .rows = kRainbow2},
     {.kind = 8, .subKind = 11, .className = "CZEPatternStripeBkgd", .templateId = 184, .measure = kStripeMeasure,
-     .rows = kStripe, .order = kStripeOrder, .compare = kStripeCompare,
+     .rows = kStripe, .order = kStripeOrder,
      .preset = {.first = 1481, .last = 1520, .fill = PatternPreset, .targets = {2, 3, -1, -1, -1}, .columns = 4}},
     {.kind = 8, .subKind = 12, .className = "CZEPatternZigzagBkgd", .templateId = 185, .measure = kZigzagMeasure,
-     .rows = kZigzag, .order = kZigzagOrder, .compare = kStripeCompare,
+     .rows = kZigzag, .order = kZigzagOrder,
      .preset = {.first = 1481, .last = 1520, .fill = PatternPreset, .targets = {2, 3, -1, -1, -1}, .columns = 4}},
     {.kind = 8, .subKind = 13, .className = "CZETextureMarbleBkgd", .templateId = 252,
      .preset = {.first = 2314, .last = 2318}},
@@ -296,15 +295,14 @@ constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
     Bkgd(18, "CZETextureWood1Bkgd", 191),
     Bkgd(19, "CZETextureWood2Bkgd", 192),
     {.kind = 8, .subKind = 20, .className = "CZENatureSpace1Bkgd", .templateId = 194, .measure = kSpaceMeasure,
-     .rows = kSpace1, .order = kSpace1Order, .compare = kSpace1Compare},
+     .rows = kSpace1, .order = kSpace1Order},
     {.kind = 8, .subKind = 21, .className = "CZENatureSpace2Bkgd", .templateId = 195, .measure = kSpaceMeasure,
      .rows = kSpace2, .order = kSpace2Order},
     {.kind = 8, .subKind = 22, .className = "CZENatureSpace3Bkgd", .templateId = 196, .measure = kSpace3Measure,
      .rows = kSpace3, .order = kSpace3Order},
     {.kind = 8, .subKind = 23, .className = "CZENatureSunsetCloudBkgd", .templateId = 193,
      .measure = kSunsetMeasure, .rows = kSunset, .order = kSunsetOrder},
-    {.kind = 8, .subKind = 24, .className = "CZEEtcSmpteColor1Bkgd", .templateId = 199, .rows = kSmpte,
-     .compare = kSmpteCompare},
+    {.kind = 8, .subKind = 24, .className = "CZEEtcSmpteColor1Bkgd", .templateId = 199, .rows = kSmpte,},
     {.kind = 8, .subKind = 25, .className = "CZEEtcHeartBkgd", .templateId = 197, .measure = kHeartMeasure,
      .rows = kHeart, .order = kHeartOrder, .popups = kHeartPopups},
     {.kind = 8, .subKind = 26, .className = "CZEEtcPaintBkgd", .templateId = 198, .measure = kPaintMeasure,
