@@ -51,18 +51,36 @@ int ValueKind(const SZE_ADJUST_ROW& row)
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
-bool ReadRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
+// An effect's engine filter as the rows' target.
+class CFilterTarget final : public CZEAdjustTarget {
+public:
+    explicit CFilterTarget(CVXIFFilter* filter) : m_filter(filter) {}
+    bool Get(int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out) override
+    {
+        if (!m_filter || id < 0)
+            return false;
+        return (keyed && keys.keyMode ? m_filter->GetKeyFrameValue(id, keys.frame, out)
+                                      : m_filter->GetValue(id, out)) != 0;
+    }
+    int Set(int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in) override
+    {
+        if (!m_filter || id < 0)
+            return 0;
+        return keyed && keys.keyMode ? m_filter->SetKeyFrameValue(id, keys.key, in) : m_filter->SetValue(id, in);
+    }
+
+private:
+    CVXIFFilter* m_filter;
+};
+
+bool ReadRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
 {
-    if (!filter || id < 0)
-        return false;
-    return (keyed && keys.keyMode ? filter->GetKeyFrameValue(id, keys.frame, out) : filter->GetValue(id, out)) != 0;
+    return id >= 0 && target.Get(id, keyed, keys, out);
 }
 
-int WriteRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
+int WriteRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
 {
-    if (!filter || id < 0)
-        return 0;
-    return keyed && keys.keyMode ? filter->SetKeyFrameValue(id, keys.key, in) : filter->SetValue(id, in);
+    return id >= 0 ? target.Set(id, keyed, keys, in) : 0;
 }
 
 } // namespace
@@ -126,7 +144,7 @@ ui::Wnd* CZEAdjustRows::WindowAt(int i) const
     return i >= 0 && i < Count() ? m_items[size_t(i)]->wnd.get() : nullptr;
 }
 
-bool CZEAdjustRows::Create(CZEBaseAdjust* panel)
+bool CZEAdjustRows::Create(CZEDialog* panel)
 {
     const ui::RECT none{};
     for (size_t i = 0; i < m_items.size(); ++i) {
@@ -328,6 +346,12 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
     if (!filter)
         return;
+    CFilterTarget target(filter);
+    Read(target, keys);
+}
+
+void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
+{
     for (int i = 0; i < Count(); ++i) {
         Item& item = *m_items[size_t(i)];
         const SZE_ADJUST_ROW& row = item.row;
@@ -364,8 +388,14 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
                                               : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)));
         } else {
             int32_t v = 0;
-            ReadRaw(filter, row.id, row.keyed, keys, &v);
+            if (!ReadRaw(filter, row.id, row.keyed, keys, &v) && filter.DefaultOnMiss())
+                v = row.def + (Choice(row.kind) ? row.offset : 0);
             value = v;
+            // A colour is 24 bits; a top byte is dropped.
+            if (row.conv == ZE_ADJ_COLORREF && (uint32_t(value) & 0xFF000000u)) {
+                item.refused = true;
+                value = int(uint32_t(value) & 0x00FFFFFFu);
+            }
         }
         if (Choice(row.kind)) {
             value -= row.offset;
@@ -382,7 +412,15 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys)
 {
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
-    if (!filter || i < 0 || i >= Count())
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteRow(target, i, keys);
+}
+
+int CZEAdjustRows::WriteRow(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys)
+{
+    if (i < 0 || i >= Count())
         return 0;
     Item& item = *m_items[size_t(i)];
     const SZE_ADJUST_ROW& row = item.row;
@@ -414,7 +452,15 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
 bool CZEAdjustRows::Unchanged(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys) const
 {
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
-    if (!filter || i < 0 || i >= Count())
+    if (!filter)
+        return false;
+    CFilterTarget target(filter);
+    return Unchanged(target, i, keys);
+}
+
+bool CZEAdjustRows::Unchanged(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys) const
+{
+    if (i < 0 || i >= Count())
         return false;
     const SZE_ADJUST_ROW& row = m_items[size_t(i)]->row;
     if (!row.compare || row.id < 0 || row.kind == ZE_ADJ_PAIR || row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT)
@@ -434,6 +480,15 @@ int CZEAdjustRows::RowOf(const void* sender) const
 }
 
 int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteAll(target, keys);
+}
+
+int CZEAdjustRows::WriteAll(CZEAdjustTarget& effect, const SZE_ADJUST_KEYS& keys)
 {
     int taken = 0;
     for (int pass = 0; pass < 2; ++pass)
@@ -541,9 +596,11 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
         }
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
-            gdi::RECT r{0, top, width, top + ZE_ScaleInt(20)};
+            // Beside the previous row: in its right half, its height.
+            const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(20);
+            gdi::RECT r{half ? width / 2 : 0, top, width, top + height};
             ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
-            y = top + ZE_ScaleInt(20);
+            y = std::max(half ? below : 0, top + height);
             break;
         }
         case ZE_ADJ_COLOR:
@@ -560,10 +617,12 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             y = top + ZE_ScaleInt(18);
             break;
         }
-        case ZE_ADJ_NOTE:
-            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
-            y = top + ZE_ScaleInt(18);
+        case ZE_ADJ_NOTE: {
+            const int left = half ? width / 2 : labelColumn;
+            item->wnd->MoveWindow(left, top, std::max(0, width - left), ZE_ScaleInt(18), ui::TRUE);
+            y = std::max(half ? below : 0, top + ZE_ScaleInt(18));
             break;
+        }
         case ZE_ADJ_STRIP:
         case ZE_ADJ_COMBO:
         case ZE_ADJ_TAB:
