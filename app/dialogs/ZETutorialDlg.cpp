@@ -222,6 +222,7 @@ ui::BOOL CZEGuideStepDlg::OnInitDialog()
     for (auto [label, id] : {std::pair{&m_title, ID_TITLE}, std::pair{&m_picture, ID_PICTURE},
                              std::pair{&m_leftLabel, ID_LEFT_LABEL}, std::pair{&m_rightLabel, ID_RIGHT_LABEL}}) {
         label->m_clrBack = kTourBox;
+        label->m_clrBackground = kTourBox; // under the pictures' transparent parts
         label->m_clrText = 0xFFFFFF;
         ok = ok && label->Create(u"", child | ui::SS_CENTERIMAGE, none, this, ui::UINT(id)) != 0;
     }
