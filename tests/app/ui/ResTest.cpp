@@ -194,6 +194,9 @@ std::vector<int> UsedIds()
     for (int id : {6067, 6068, 6069, 6070, 6181, 6216, 6250, 6251, 6257, 6302, 6315, 6316, 6317, 6318, 6397, 6405,
                    6533, 6710, 6849, 6856, 6983, 6984, 7104, 7158, 7159})
         ids.push_back(id);
+    // The easing pop-up's tooltips, one per curve button.
+    for (int id = 7123; id <= 7154; ++id)
+        ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
     for (int id : {7348, 6150, 6180, 7339, 7340, 7341, 7342, 7343, 7344, 7345, 7346, 7347})
         ids.push_back(id);
