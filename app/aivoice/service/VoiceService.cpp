@@ -268,8 +268,20 @@ void Service::Serve(int fd)
                                       "\r\nContent-Type: " + answer.type +
                                       "\r\nContent-Length: " + std::to_string(answer.body.size()) +
                                       (keep ? "\r\n" : "\r\nConnection: close\r\n") + "\r\n" + answer.body;
-            if (!WriteAll(ssl, reply) || !keep)
+            if (!WriteAll(ssl, reply) || !keep) {
                 open = false;
+                // A refused request may still be sending its body: read it
+                // away (1 MiB, 2 s at most) so the peer reads the answer
+                // instead of a reset.
+                timeval shortly {2, 0};
+                setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &shortly, sizeof shortly);
+                for (size_t drained = 0; answer.status >= 400 && drained < (1u << 20);) {
+                    const int got = SSL_read(ssl, buffer, sizeof buffer);
+                    if (got <= 0)
+                        break;
+                    drained += size_t(got);
+                }
+            }
         }
         SSL_shutdown(ssl);
     }
