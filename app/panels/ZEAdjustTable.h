@@ -231,7 +231,7 @@ inline constexpr SZE_ADJUST_RECORD kZEAdjustHeads[] = {
     {.kind = 1, .index = 206, .className = "CZESwirlFadeAdjust", .templateId = 510, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN},
-    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6278},
+    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6278, .keyFrameBar = true},
 };
 // clang-format on
 #pragma GCC diagnostic pop
