@@ -91,7 +91,7 @@ constexpr SZE_ADJUST_ROW kBumpMappingSeamlessRows[] = {
 };
 constexpr SZE_ADJUST_ROW kBlurCollectsRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6, .perRow = 5},
     {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
 };
@@ -388,7 +388,7 @@ constexpr SZE_ADJUST_ROW kGlowRows[] = {
 };
 constexpr SZE_ADJUST_ROW kGrayRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1, .perRow = 5},
     {.kind = ZE_ADJ_VALUE, .id = 11, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
 };
 constexpr SZE_ADJUST_ROW kFillColorRows[] = {
@@ -468,6 +468,15 @@ constexpr SZE_ADJUST_ROW kColoramaRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
     {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
 };
+constexpr SZE_ADJUST_ROW kColormapRows[] = {
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3682, .count = 21, .perRow = 5},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6079, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+    {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 0, .label = 7454, .text = 0, .count = 4, .ctrlId = 11284, .items = kChannelItems},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+};
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
@@ -537,6 +546,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks},
+    {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
 };
 
 // clang-format on

@@ -84,6 +84,7 @@ struct SZE_ADJUST_ROW {
     // Written before the other rows when all are (a size before the
     // position it moves while the frame's centre is anchored).
     bool early = false;
+    int8_t perRow = 0; // a strip's buttons per row (0: all in one row)
 };
 
 // What a panel may do differently from its rows, with its reason; only for

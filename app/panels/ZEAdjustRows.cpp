@@ -647,11 +647,22 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             y = std::max(half ? below : 0, top + ZE_ScaleInt(18));
             break;
         }
-        case ZE_ADJ_STRIP:
+        case ZE_ADJ_STRIP: {
+            // Rows of 66 x 40 buttons, 10 apart, from the left edge.
+            auto* strip = item->As<CZEImgBtnWnd>();
+            const int count = std::max(1, row.count);
+            const int perRow = row.perRow > 0 ? std::min<int>(row.perRow, count) : count;
+            const int lines = (count + perRow - 1) / perRow;
+            strip->m_nColumns = perRow;
+            const int height = lines * ZE_ScaleInt(40) + (lines - 1) * ZE_ScaleInt(10);
+            item->wnd->MoveWindow(0, top, width, height, ui::TRUE);
+            y = top + height;
+            break;
+        }
         case ZE_ADJ_COMBO:
         case ZE_ADJ_TAB:
         case ZE_ADJ_TIME: {
-            const int height = ZE_ScaleInt(row.kind == ZE_ADJ_STRIP ? 30 : 22);
+            const int height = ZE_ScaleInt(22);
             const int left = row.kind == ZE_ADJ_TAB ? 0 : labelColumn;
             item->wnd->MoveWindow(left, top, std::max(0, width - left), height, ui::TRUE);
             if (item->caption && item->caption->GetSafeHwnd())
