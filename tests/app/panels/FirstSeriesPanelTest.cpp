@@ -169,7 +169,7 @@ protected:
 TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 68u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
