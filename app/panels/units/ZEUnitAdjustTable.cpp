@@ -212,7 +212,7 @@ constexpr int kColormapTexts[] = {7385, 7428, 7429, 7430, 7431, 7432, 7433, 7434
                                   7438, 7439, 7440, 7441, 7442, 7443, 7444, 7445, 7446, 7447};
 constexpr SZE_ADJUST_ROW kPaint[] = {
     Slider(6173, 100, 5, 1, 10), Slider(6016, 101, 5, 0, 10), Note(), Gap(Slider(6254, 102, 50, 1, 100), 0),
-    Note(6035, 16),
+    {.kind = ZE_ADJ_NOTE, .label = 6035, .place = ZE_ADJ_PLACE_CAPTION},
     {.kind = ZE_ADJ_COMBO, .id = 103, .minimum = 0, .maximum = 20, .def = 0, .count = 21, .ctrlId = 11274,
      .gap = 6, .items = kColormapTexts}};
 constexpr int kPaintMeasure[] = {6173, 6016, 6254};
