@@ -765,6 +765,48 @@ protected:
     }
 };
 
+// ---- Four-point crops ------------------------------------------------------
+
+// The offset pair moves the four points together by its change since the
+// last: all four written, one commit.
+class CZEOffsetPointsHooked : public CZEFollowingAdjust<CZEPolyFrameBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    void ResetExtraDefaults() override
+    {
+        CZEFollowingAdjust::ResetExtraDefaults();
+        if (const int pair = RowOf(-1, ZE_ADJ_PAIR); pair >= 0)
+            Rows().SetValueAt(pair, 0, 0);
+        m_offset = SZE_FPOINT{0, 0};
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int pair = RowOf(-1, ZE_ADJ_PAIR);
+        if (pair < 0 || !SenderOf(code, lParam) || SenderOf(code, lParam) != Rows().WindowAt(pair))
+            return CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect)
+            return 0;
+        const SZE_FPOINT now{ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0)), ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1))};
+        const float dx = now.x - m_offset.x, dy = now.y - m_offset.y;
+        m_offset = now;
+        for (int i = 0; i < 4; ++i) {
+            const SZE_FPOINT moved{m_points[size_t(i)].x + dx, m_points[size_t(i)].y + dy};
+            ApplyPoint(i, moved, 0);
+        }
+        CZEBaseAdjust::Commit(effect);
+        for (int i = 0; i < 4; ++i)
+            CommitPoint(i);
+        RefreshControls();
+        return 0;
+    }
+
+private:
+    SZE_FPOINT m_offset{0, 0};
+};
+
 } // namespace
 
 const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
@@ -783,3 +825,5 @@ const SZE_ADJUST_HOOKS kZEOutlineMaskHooks{MakeHooked<CZEOutlineMaskHooked>,
 const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
                                         "the stops follow their count; 39 ready-made maps"};
 const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
+const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
+                                            "an offset pair moves the four points together"};

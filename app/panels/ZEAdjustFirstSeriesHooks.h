@@ -16,6 +16,7 @@ extern const SZE_ADJUST_HOOKS kZEDurationHooks;
 extern const SZE_ADJUST_HOOKS kZEFractalNoiseHooks;
 extern const SZE_ADJUST_HOOKS kZEGlowHooks;
 extern const SZE_ADJUST_HOOKS kZEOutlineMaskHooks;
+extern const SZE_ADJUST_HOOKS kZEOffsetPointsHooks;
 
 // The duotone presets' colour pairs (COLORREF), preset 1 first.
 struct SZE_COLOR_PAIR {

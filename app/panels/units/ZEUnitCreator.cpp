@@ -85,7 +85,7 @@ CZEBaseUnitAdjust* CZEUnitCreator::CreateFromRecord(const SZE_UNIT_ADJUST_RECORD
 {
     std::unique_ptr<CZEBaseUnitAdjust> panel;
     if (record.hooks && record.hooks->make) {
-        panel.reset(record.hooks->make());
+        panel.reset(record.hooks->make(&record));
     } else {
         std::vector<SZE_ADJUST_ROW> rows;
         if (record.HasRows())

@@ -171,7 +171,7 @@ protected:
 TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 71u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -258,9 +258,10 @@ TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
         panel->ReloadValues(1, 0);
         CZEAdjustRows* rows = RowsOf(panel);
         const std::string before = Snapshot();
-        // Every control moved off what the effect holds.
+        // Every control moved off what the effect holds (an offset pair
+        // bound to nothing moves the four points).
         for (int i = 0; i < rows->Count(); ++i)
-            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row)) {
+            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row) || row.kind == ZE_ADJ_PAIR) {
                 SEdit edit = EditOf(row, 0);
                 if (rows->ValueAt(i) == edit.first)
                     edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
@@ -772,6 +773,34 @@ TEST_F(SeriesHooks, ChromaKeyEyedropperPicksOnlyWhilePicking)
         EXPECT_EQ(uint32_t(panel->Rows().ValueAt(0)), e.takes ? picked : 0x00FF00u);
     }
     ZE_SetScreenPixelReader(nullptr);
+}
+
+TEST_F(SeriesHooks, TheOffsetPairMovesTheFourPointsInOneCommit)
+{
+    auto* panel = dynamic_cast<CZEGenericPolyAdjust*>(Make(1, 75));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* crop = Effect(1, 75);
+    ASSERT_NE(crop, nullptr);
+    const float corners[4][2] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
+    for (int i = 0; i < 4; ++i) {
+        float p[2];
+        PairOf(crop, 100 + i, p);
+        EXPECT_FLOAT_EQ(p[0], corners[i][0]) << "reset " << i;
+        EXPECT_FLOAT_EQ(p[1], corners[i][1]) << "reset " << i;
+    }
+    const int pair = RowOf(panel->Rows(), -1, ZE_ADJ_PAIR);
+    ASSERT_GE(pair, 0);
+    for (const float x : {0.05f, 0.0f}) {
+        panel->Rows().SetValueAt(pair, ZE_AdjustToPerMille(x), 0);
+        Moved(panel, panel->Rows().WindowAt(pair));
+        for (int i = 0; i < 4; ++i) {
+            float p[2];
+            PairOf(crop, 100 + i, p);
+            EXPECT_NEAR(p[0], corners[i][0] + x, 1e-5) << x << " " << i;
+            EXPECT_NEAR(p[1], corners[i][1], 1e-5) << x << " " << i;
+        }
+    }
 }
 
 } // namespace firstseries

@@ -201,6 +201,8 @@ std::vector<int> UsedIds()
     for (int id = 7123; id <= 7154; ++id)
         ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
+    for (int id : {7016})
+        ids.push_back(id);
     for (int id : {7754, 6685})
         ids.push_back(id);
     for (int id : {6060, 6268, 6269, 6270, 6272, 6273, 6280, 7386, 7387, 7388, 7389, 7390, 7391, 7392, 7393, 7394,

@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "UnitPanelSuite.h"
+#include "ZEColorBkgdHooks.h"
 #include "ZEComboBox.h"
+#include "ZETabWnd.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
 #include "ZEUnitAdjustRecords.h"
@@ -280,6 +282,44 @@ TEST_F(UnitPanels, PresetsAndCompareFirstRows)
     spy->calls.clear();
     Moved(panel, panel->Rows().WindowAt(0), ZE_NOTIFY_KIND_LIST);
     EXPECT_TRUE(spy->calls.empty());
+}
+
+// The circle's swap and the radial backgrounds' point tabs.
+TEST_F(UnitPanels, TheCircleSwapsAndTheRadialTabsShowOnePoint)
+{
+    SpyUnit* spy = nullptr;
+    auto* circle = dynamic_cast<CZEColorCircle2Bkgd*>(Open(2, &spy));
+    ASSERT_NE(circle, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        spy->calls.clear();
+        circle->SendMessage(ui::WM_COMMAND, 10793, 0);
+        EXPECT_EQ(spy->WrittenIds(), (std::vector<int>{104, 105}));
+        EXPECT_EQ(spy->Refreshes(), 1);
+    }
+    EXPECT_EQ(IntOf(circle->GetUnit(), 104), 0x60D2FF);
+    EXPECT_EQ(IntOf(circle->GetUnit(), 105), 0x3053FF);
+
+    auto* radial = dynamic_cast<CZEColorRadialBkgd*>(Open(4, &spy));
+    ASSERT_NE(radial, nullptr);
+    ASSERT_NE(radial->GetTabBar(), nullptr);
+    EXPECT_EQ(radial->GetTabBar()->GetTabCount(), 3);
+    const auto shown = [&](int row) { return (radial->Rows().WindowAt(row)->GetStyle() & ui::WS_VISIBLE) != 0; };
+    const int32_t third = 2;
+    spy->calls.clear();
+    radial->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                        reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_LIST, 4, &third, radial->GetTabBar())));
+    EXPECT_TRUE(spy->calls.empty()) << "a tab writes nothing";
+    for (int row = 0; row < radial->Rows().Count(); ++row)
+        EXPECT_EQ(shown(row), row >= 8) << row;
+    radial->BindUnit(radial->GetUnit(), nullptr);
+    EXPECT_EQ(radial->GetPoint(), 2);
+    EXPECT_TRUE(shown(8));
+    radial->ResetToDefaults();
+    EXPECT_EQ(radial->GetPoint(), 0);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(8));
+    if (ZE_GetScaleFactor() == 1.0)
+        EXPECT_EQ(radial->GetContentHeight(), 216);
 }
 
 // Unbound, the controls move and nothing is written anywhere.
