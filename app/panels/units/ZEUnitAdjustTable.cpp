@@ -4,6 +4,7 @@
 // list gives the load and whole-write order where it differs.
 #include <iterator>
 
+#include "ZEColorBkgdHooks.h"
 #include "ZEPresetTables.h"
 #include "ZEUnitAdjustRecords.h"
 
@@ -243,6 +244,11 @@ constexpr SZE_ADJUST_ROW kSunset[] = {Pair(6843, 100, 101, 500, 500), Note(6388,
 constexpr int kSunsetMeasure[] = {6016, 6421, 6254, 6843};
 constexpr int kSunsetOrder[] = {0, 4, 2, 3};
 
+constexpr SZE_UNIT_HOOKS kCircle2Hooks{.make = ZE_MakeColorCircle2Bkgd,
+                                      .reason = "a swap button beside the centre pop-up exchanges the colours"};
+constexpr SZE_UNIT_HOOKS kRadialHooks{.make = ZE_MakeColorRadialBkgd,
+                                     .reason = "point tabs show one point's controls; the point survives rebinding"};
+
 // ---- The table -------------------------------------------------------------
 
 constexpr SZE_UNIT_ADJUST_RECORD Bkgd(int sub, const char* name, int templateId)
@@ -262,17 +268,19 @@ constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
      .preset = {.first = 1204, .last = 1263, .fill = Gradient2Preset, .targets = {1, 2, -1, -1, -1}}},
     {.kind = 8, .subKind = 2, .className = "CZEColorCircle2Bkgd", .templateId = 178, .measure = kCircle2Measure,
      .rows = kCircle2, .popups = kCircle2Popups,
-     .preset = {.first = 2239, .last = 2298, .fill = RadialPreset, .targets = {0, 1, 2, 4, 5}}},
+     .preset = {.first = 2239, .last = 2298, .fill = RadialPreset, .targets = {0, 1, 2, 4, 5}},
+     .hooks = &kCircle2Hooks},
     {.kind = 8, .subKind = 3, .className = "CZEColorLinear3Bkgd", .templateId = 179, .measure = kLinear3Measure,
      .rows = kLinear3,
      .preset = {.first = 1264, .last = 1278, .fill = Gradient3Preset, .targets = {0, 1, 2, -1, -1}}},
     {.kind = 8, .subKind = 4, .className = "CZEColorRadial3Bkgd", .templateId = 180, .measure = kRadialMeasure,
      .rows = kRadial3,
-     .preset = {.first = 2299, .last = 2313, .fill = Radial3Preset, .targets = {0, 4, 8, -1, -1}}},
+     .preset = {.first = 2299, .last = 2313, .fill = Radial3Preset, .targets = {0, 4, 8, -1, -1}},
+     .hooks = &kRadialHooks},
     {.kind = 8, .subKind = 5, .className = "CZEColorLinear4Bkgd", .templateId = 253, .measure = kLinear45Measure,
      .rows = kLinear4},
     {.kind = 8, .subKind = 6, .className = "CZEColorRadial4Bkgd", .templateId = 254, .measure = kRadialMeasure,
-     .rows = kRadial4},
+     .rows = kRadial4, .hooks = &kRadialHooks},
     {.kind = 8, .subKind = 7, .className = "CZEColorLinear5Bkgd", .templateId = 257, .measure = kLinear45Measure,
      .rows = kLinear5},
     {.kind = 8, .subKind = 8, .className = "CZEColorPastelBkgd", .templateId = 183, .measure = kPastelMeasure,
