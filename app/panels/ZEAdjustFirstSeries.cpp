@@ -467,7 +467,7 @@ constexpr SZE_ADJUST_ROW kColoramaRows[] = {
     {.kind = ZE_ADJ_COLOR, .id = 124, .conv = ZE_ADJ_COLORREF, .def = 0xBFFDFC, .label = 7417},
     {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 7425, .place = ZE_ADJ_PLACE_BESIDE},
     {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
-    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .marker = true},
 };
 constexpr SZE_ADJUST_ROW kColormapRows[] = {
     {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3682, .count = 21, .perRow = 5},
@@ -476,7 +476,7 @@ constexpr SZE_ADJUST_ROW kColormapRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
     {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 0, .label = 7454, .text = 0, .count = 4, .ctrlId = 11284, .items = kChannelItems},
     {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
-    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .marker = true},
 };
 constexpr SZE_ADJUST_ROW kCircularSectorRows[] = {
     {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 218, .def2 = 0, .label = 6216, .keyed = true},

@@ -25,6 +25,8 @@
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/kit/ComboBox.h"
 #include "ZEColorExtDlg.h"
+#include "ZEEIFVEffectFilter.h"
+#include "ZEValueData.h"
 #include "ui/Window.h"
 #include "tinyxml2.h"
 
@@ -223,6 +225,8 @@ TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
             if (row.kind == ZE_ADJ_PAIR) {
                 EXPECT_EQ(held.second, moved.second);
             }
+            if (row.marker)
+                continue; // the panel's own state, never read back
             const SEdit outside = EditOf(row, 1);
             WriteOutside(effect, row, outside);
             panel->ReloadValues(0, 0);
@@ -295,6 +299,10 @@ TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
             if (!Bound(row))
                 continue;
             SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            if (int32_t closed = 0; row.marker && ZE_VideoEffectPanelMarker(record.index, row.id, &closed)) {
+                EXPECT_EQ(Held(fresh.get(), row).first, closed) << "saved as the closed panel leaves it";
+                continue;
+            }
             const SEdit kept = Held(fresh.get(), row), held = Held(effect, row);
             EXPECT_EQ(kept.first, held.first) << "reopened";
             EXPECT_EQ(kept.first, rows->ValueAt(i)) << "as the panel shows it";
@@ -801,6 +809,37 @@ TEST_F(SeriesHooks, TheOffsetPairMovesTheFourPointsInOneCommit)
             EXPECT_NEAR(p[1], corners[i][1], 1e-5) << x << " " << i;
         }
     }
+}
+
+TEST_F(SeriesHooks, TheColourBarShowsOnlyWhileThePanelIsOpen)
+{
+    CZEEIFFilter* colorama = m_dock->AddEffectToSelectedClip(1, 187);
+    ASSERT_NE(colorama, nullptr);
+    EXPECT_EQ(IntOf(colorama, 103), 0);
+    CZEBaseAdjust* panel = Make(1, 187);
+    ASSERT_NE(panel, nullptr);
+    panel->ReloadValues(1, 0);
+    EXPECT_EQ(IntOf(colorama, 103), 1) << "the open panel shows the bar";
+    // A save while open keeps the closed look; a load reads it as closed.
+    tinyxml2::XMLDocument doc;
+    tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+    doc.InsertEndChild(raw);
+    CZEProjElement saved(raw);
+    colorama->SaveXml(&saved);
+    EXPECT_EQ(raw->IntAttribute("VID103", -1), 0);
+    raw->SetAttribute("VID103", 1);
+    std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(1, 187, ZE_GetClipMgr()->Engine()));
+    fresh->LoadXml(&saved);
+    EXPECT_EQ(IntOf(fresh.get(), 103), 0) << "an open look in a file reads as closed";
+    // The snapshot an edit compares takes the closed value too.
+    CZEValueData snapshot;
+    colorama->SnapshotValues(&snapshot);
+    for (int i = 0; i < snapshot.GetCount(); ++i)
+        if (snapshot.GetAt(i)->m_nKey == 103) {
+            EXPECT_EQ(*static_cast<const int32_t*>(snapshot.GetAt(i)->GetValueAddress()), 0);
+        }
+    m_panel.reset();
+    EXPECT_EQ(IntOf(colorama, 103), 0) << "the closed panel leaves no bar";
 }
 
 } // namespace firstseries
