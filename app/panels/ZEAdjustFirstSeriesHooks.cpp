@@ -341,13 +341,61 @@ protected:
     }
 };
 
-// The outline masks: the gradient presets give the outline's two colours,
-// and the outline's controls are for a thickness above 0 only.
+// The masks: the gradient presets give the outline's two colours, and the
+// outline's controls are for a thickness above 0 only; a rotation row is
+// the frame's shape, turned on the player by its handle (a turn past 360
+// counts back from -360).
 class CZEOutlineMaskHooked : public CZEColorPresetHooked<CZERectFrameBaseAdjust> {
 public:
     using CZEColorPresetHooked::CZEColorPresetHooked;
 
+    void ResetExtraDefaults() override
+    {
+        CZEColorPresetHooked::ResetExtraDefaults();
+        m_bRotationHandle = RotationRow() >= 0 ? 1 : 0;
+        m_nShapeValue = 0;
+    }
+    int ApplyFrameShape(int commit) override
+    {
+        const int rotation = RotationRow();
+        if (rotation < 0)
+            return 0;
+        if (m_nShapeValue >= 360)
+            m_nShapeValue = m_nShapeValue % 360 - 360;
+        Rows().SetValueAt(rotation, m_nShapeValue);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect)
+            return 0;
+        const int done = Rows().WriteRow(effect, rotation, Keys(0));
+        if (done && commit)
+            CZEBaseAdjust::Commit(effect);
+        return done;
+    }
+    void ShowFrameShape() override
+    {
+        if (const int rotation = RotationRow(); rotation >= 0)
+            Rows().SetValueAt(rotation, m_nShapeValue);
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int rotation = RotationRow();
+        const bool turned = rotation >= 0 && SenderOf(code, lParam) == Rows().WindowAt(rotation);
+        const ui::LRESULT result = CZEColorPresetHooked::OnCtrlNotify(code, lParam);
+        if (turned) {
+            m_nShapeValue = Rows().ValueAt(rotation);
+            CommitFrameShape();
+        }
+        return result;
+    }
+
 protected:
+    int RotationRow()
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_VALUE && Rows().RowAt(i).label == 6047)
+                return i;
+        return -1;
+    }
     bool PresetColors(int n, uint32_t& first, uint32_t& second) const override
     {
         if (n < 1 || n > 60)
@@ -357,6 +405,8 @@ protected:
     }
     void Follow() override
     {
+        if (const int rotation = RotationRow(); Live(rotation))
+            m_nShapeValue = Rows().ValueAt(rotation);
         int thickness = -1;
         for (int i = 0; i < Rows().Count(); ++i)
             if (Rows().RowAt(i).label == 6940)

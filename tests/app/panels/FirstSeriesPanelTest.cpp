@@ -842,4 +842,37 @@ TEST_F(SeriesHooks, TheColourBarShowsOnlyWhileThePanelIsOpen)
     EXPECT_EQ(IntOf(colorama, 103), 0) << "the closed panel leaves no bar";
 }
 
+TEST_F(SeriesHooks, TurningTheMaskFrameCountsBackPast360)
+{
+    const struct {
+        int index, id, turn;
+        float written;
+    } cases[] = {{116, 101, 400, -320.0f}, {204, 103, 370, -350.0f}, {204, 103, 90, 90.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " turned " << c.turn);
+        auto* mask = dynamic_cast<CZEGenericRectAdjust*>(Make(1, c.index));
+        ASSERT_NE(mask, nullptr);
+        mask->ResetValues();
+        EXPECT_EQ(mask->m_bRotationHandle, 1);
+        mask->m_nShapeValue = c.turn;
+        EXPECT_NE(mask->ApplyFrameShape(1), 0);
+        mask->ShowFrameShape();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        if (c.index == 116) {
+            EXPECT_EQ(IntOf(effect, c.id), int(c.written));
+        } else {
+            EXPECT_FLOAT_EQ(FloatOf(effect, c.id), c.written);
+        }
+        CZEAdjustRows& rows = mask->Rows();
+        EXPECT_EQ(rows.ValueAt(RowOf(rows, c.id, ZE_ADJ_VALUE)), int(c.written)) << "the slider shows the turn";
+        // The slider turns the frame.
+        rows.SetValueAt(RowOf(rows, c.id, ZE_ADJ_VALUE), 45);
+        Moved(mask, rows.WindowAt(RowOf(rows, c.id, ZE_ADJ_VALUE)));
+        EXPECT_EQ(mask->m_nShapeValue, 45);
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
 } // namespace firstseries
