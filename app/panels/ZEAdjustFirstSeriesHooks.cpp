@@ -857,6 +857,92 @@ private:
     SZE_FPOINT m_offset{0, 0};
 };
 
+// ---- Centring --------------------------------------------------------------
+
+// A square frame of the shorter picture side (circular sector) or a crop of
+// one scale (crop scale) centred across or down the preview by the two
+// buttons of a centring bar beside the position pair.
+class CZECentringHooked : public CZEFollowingAdjust<CZEBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    // Centres across (0) or down (1); false when nothing was written.
+    bool Centre(int which)
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = RowOf(16, ZE_ADJ_VALUE);
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        if (pair < 0 || size < 0 || !engine || (which != 0 && which != 1))
+            return false;
+        int preview[2] = {0, 0}, isExport = 0;
+        engine->GetPreviewSize(preview, &isExport);
+        const int length = preview[which];
+        if (length <= 0)
+            return false; // no preview: nothing to centre on
+        const float scale = float(Rows().ValueAt(size)) / 1000.0f;
+        // The sector's side is the shorter preview side's part; the crop's
+        // the side's own.
+        const int side = GetEffectIndex() == 203 ? std::min(preview[0], preview[1]) : length;
+        const int extent = int(scale * float(side));
+        const float at = float(length / 2 - extent / 2) / float(length);
+        const int x = Rows().ValueAt(pair, 0), y = Rows().ValueAt(pair, 1);
+        const int moved = ZE_AdjustToPerMille(at);
+        Rows().SetValueAt(pair, which == 0 ? moved : x, which == 0 ? y : moved);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !Rows().WriteRow(effect, pair, Keys(0)))
+            return false;
+        CZEBaseAdjust::Commit(effect);
+        return true;
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        if (SenderOf(code, lParam) == &m_bar) {
+            CZENotifyRecord record(lParam);
+            Centre(record.Read<int32_t>(-1));
+            return 0;
+        }
+        return CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+    }
+    void LayoutControls(int width, int height) override
+    {
+        CZEFollowingAdjust::LayoutControls(width, height);
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        if (!m_bar.GetSafeHwnd() || !Live(pair))
+            return;
+        ui::RECT r{};
+        Rows().WindowAt(pair)->GetWindowRect(&r);
+        ui::POINT corner{r.right, r.top};
+        ScreenToClient(&corner);
+        m_bar.MoveWindow(corner.x + ZE_ScaleInt(16), corner.y, ZE_ScaleInt(56), ZE_ScaleInt(20), ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEFollowingAdjust::PaintLabels(dc);
+        if (m_bar.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_bar.GetSafeHwnd());
+    }
+
+    CZEOffsetScaleBarWnd m_bar{false};
+
+protected:
+    void Follow() override
+    {
+        if (m_bar.GetSafeHwnd())
+            m_bar.EnableControl(CanEditAtFrame());
+    }
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message == ui::WM_CREATE) {
+            const ui::LRESULT result = CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1 || !ZE_CreateZEWnd(&m_bar, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0))
+                return -1;
+            m_bar.m_nLabelWidth = -1;
+            return result;
+        }
+        return CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+    }
+};
+
 } // namespace
 
 const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
@@ -877,3 +963,5 @@ const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
 const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
 const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
                                             "an offset pair moves the four points together"};
+const SZE_ADJUST_HOOKS kZECentringHooks{MakeHooked<CZECentringHooked>,
+                                        "a centring bar centres the square or the crop on the preview"};
