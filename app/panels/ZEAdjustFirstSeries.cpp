@@ -21,6 +21,11 @@ namespace {
 
 // The crosshatch's channel list: luminance, red, green, blue.
 constexpr int kChannelItems[] = {6397, 6292, 6294, 6296};
+// Colorama's channels (those and two more) and its colour maps, item 0 none.
+constexpr int kColoramaChannelItems[] = {6397, 6292, 6294, 6296, 7452, 7453};
+constexpr int kColoramaMapItems[] = {7339, 7386, 7387, 7388, 7389, 7390, 7391, 7392, 7393, 7394, 7395, 7396, 7397, 7398,
+                                     7466, 7399, 7400, 7401, 7402, 7403, 7404, 7405, 7406, 7407, 7408, 7409, 7410, 7411,
+                                     7412, 7455, 7456, 7457, 7462, 7458, 7459, 7460, 7461, 7463, 7464, 7465};
 
 constexpr SZE_ADJUST_ROW k4ScreenRows[] = {
     {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .compare = true, .offset = 1},
@@ -86,7 +91,7 @@ constexpr SZE_ADJUST_ROW kBumpMappingSeamlessRows[] = {
 };
 constexpr SZE_ADJUST_ROW kBlurCollectsRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6, .perRow = 5},
     {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
 };
@@ -383,7 +388,7 @@ constexpr SZE_ADJUST_ROW kGlowRows[] = {
 };
 constexpr SZE_ADJUST_ROW kGrayRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1, .perRow = 5},
     {.kind = ZE_ADJ_VALUE, .id = 11, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
 };
 constexpr SZE_ADJUST_ROW kFillColorRows[] = {
@@ -434,6 +439,56 @@ constexpr SZE_ADJUST_ROW kHalftoneRows[] = {
 };
 constexpr SZE_ADJUST_ROW kDurationRows[] = {
     {.kind = ZE_ADJ_TIME, .id = 8, .minimum = 0, .maximum = 2147483647, .def = 25},
+};
+constexpr SZE_ADJUST_ROW kColoramaRows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 5, .def = 0, .label = 7454, .text = 0, .count = 6, .ctrlId = 11284, .items = kColoramaChannelItems},
+    {.kind = ZE_ADJ_COMBO, .id = -1, .minimum = 0, .maximum = 39, .def = 0, .label = 6150, .text = 0, .count = 40, .ctrlId = 11274, .items = kColoramaMapItems},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 9, .label = 6060},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+    {.kind = ZE_ADJ_COLOR, .id = 115, .conv = ZE_ADJ_COLORREF, .def = 0x87080D, .label = 6266},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 0, .label = 6272, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 116, .conv = ZE_ADJ_COLORREF, .def = 0xA1034B, .label = 6267},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 13, .label = 6273, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 117, .conv = ZE_ADJ_COLORREF, .def = 0xA8037D, .label = 6268},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 100, .def = 25, .label = 7418, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 118, .conv = ZE_ADJ_COLORREF, .def = 0x9622A8, .label = 6269},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 100, .def = 38, .label = 7419, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 119, .conv = ZE_ADJ_COLORREF, .def = 0x7946CB, .label = 6270},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 100, .def = 50, .label = 7420, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 120, .conv = ZE_ADJ_COLORREF, .def = 0x5D6BE5, .label = 7413},
+    {.kind = ZE_ADJ_VALUE, .id = 110, .minimum = 0, .maximum = 100, .def = 63, .label = 7421, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 121, .conv = ZE_ADJ_COLORREF, .def = 0x4194F8, .label = 7414},
+    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 100, .def = 75, .label = 7422, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 122, .conv = ZE_ADJ_COLORREF, .def = 0x28C3FD, .label = 7415},
+    {.kind = ZE_ADJ_VALUE, .id = 112, .minimum = 0, .maximum = 100, .def = 88, .label = 7423, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 123, .conv = ZE_ADJ_COLORREF, .def = 0x21F9F0, .label = 7416},
+    {.kind = ZE_ADJ_VALUE, .id = 113, .minimum = 0, .maximum = 100, .def = 100, .label = 7424, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 124, .conv = ZE_ADJ_COLORREF, .def = 0xBFFDFC, .label = 7417},
+    {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 7425, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+};
+constexpr SZE_ADJUST_ROW kColormapRows[] = {
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3682, .count = 21, .perRow = 5},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6079, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+    {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 0, .label = 7454, .text = 0, .count = 4, .ctrlId = 11284, .items = kChannelItems},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+};
+constexpr SZE_ADJUST_ROW kCircularSectorRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 218, .def2 = 0, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 5000, .def = 1000, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 3600, .def = 1200, .label = 7754, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 300, .label = 6685, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = -7200, .maximum = 7200, .def = -1500, .label = 7082, .keyed = true},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6048, .ctrlId = 10503, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kCropScaleRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 250, .def2 = 250, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 1000, .def = 500, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1},
 };
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
@@ -503,6 +558,10 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 147, .className = "CZEHalftoneAdjust", .templateId = 365, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalftoneRows},
     {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
+    {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks},
+    {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
+    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows},
+    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows},
 };
 
 // clang-format on

@@ -50,6 +50,47 @@ const SZE_FRACTAL_PRESET kZEFractalPresets[ZE_FRACTAL_PRESET_COUNT] = {
     {0, 1, 1, 0, {250, -15, 550, 10, 800, 0, 0, 40, 3, 0, 0, 0, 100}, 0x00009E, 0x000000},
     {0, 0, 1, 0, {400, -50, 580, 400, 10, 0, 0, 40, 500, 180, 100, 0, 100}, 0xFFFFFF, 0x000000},
 };
+const SZE_COLORAMA_MAP kZEColoramaMaps[ZE_COLORAMA_MAP_COUNT] = {
+    {10, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}, {0x3B1230, 0xD66045, 0xF9A836, 0xB6E41A, 0x5FFD71, 0x33EEC8, 0x38BAF9, 0x186BF6, 0x0329C9, 0x02047A}},
+    {9, {0, 13, 25, 38, 50, 63, 75, 88, 100}, {0x540144, 0x7A2C47, 0x8B513B, 0x8E712C, 0x8D9021, 0x81AD27, 0x63C85C, 0x32DCAA, 0x25E7FD}},
+    {9, {0, 13, 25, 38, 50, 63, 75, 88, 100}, {0x87080D, 0xA1034B, 0xA8037D, 0x9622A8, 0x7946CB, 0x5D6BE5, 0x4194F8, 0x28C3FD, 0x21F9F0}},
+    {9, {0, 13, 25, 38, 50, 63, 75, 88, 100}, {0x040000, 0x44101C, 0x7B124F, 0x812581, 0x7A36B5, 0x6450E5, 0x6187FB, 0x87C2FE, 0xBFFDFC}},
+    {9, {0, 13, 25, 38, 50, 63, 75, 88, 100}, {0x040000, 0x480C1F, 0x6D0F55, 0x6A2288, 0x5536BA, 0x3359E3, 0x0A8CF9, 0x32C9F9, 0xA4FFFC}},
+    {10, {0, 16, 17, 33, 34, 50, 67, 67, 84, 100}, {0x0000FF, 0x02FFFD, 0x02FFF7, 0x04FC00, 0x0AFC00, 0xFFF901, 0xFD0002, 0xFD0008, 0xF500FF, 0x0600FF}},
+    {6, {0, 40, 60, 80, 85, 100}, {0x000000, 0xAC5716, 0xF2A105, 0xF4FF01, 0xA9FF01, 0xFFE4F4}},
+    {8, {0, 20, 55, 60, 80, 85, 90, 100}, {0x000000, 0x00004B, 0x0000A1, 0x0000F4, 0x0069FF, 0x0089FF, 0x59C1FF, 0xFFFFFF}},
+    {10, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}, {0x000000, 0x01016E, 0x0107A5, 0x011DBD, 0x013BD1, 0x0159E6, 0x017EEF, 0x3BBAF9, 0x72D3F9, 0xFFFFFF}},
+    {10, {0, 30, 35, 40, 60, 70, 85, 90, 95, 100}, {0x000000, 0x625952, 0x00004B, 0x493F50, 0x0000A1, 0x0000F4, 0x0069FF, 0x0089FF, 0x59C1FF, 0xFFFFFF}},
+    {6, {0, 20, 40, 65, 85, 100}, {0x1D5272, 0x235980, 0x3680AC, 0x54AFD8, 0x80D8E8, 0xB3D3E8}},
+    {10, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}, {0x000000, 0x001324, 0x00263D, 0x053B56, 0x1D5272, 0x366B8C, 0x4D83A8, 0x669EC4, 0x80B8E2, 0x9AD4FF}},
+    {10, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}, {0x33004B, 0x331877, 0x3338A1, 0x3357CA, 0x3377F4, 0x3397FF, 0x33B6FF, 0x33D6FF, 0x33F6FF, 0x33FFFF}},
+    {8, {0, 10, 25, 40, 55, 70, 85, 100}, {0x3B3367, 0x4D4285, 0x5D52A3, 0x796EB6, 0x938CC6, 0xAFACD3, 0xCDCAE4, 0xE6E4EF}},
+    {10, {0, 2, 13, 22, 40, 50, 71, 83, 97, 100}, {0x000000, 0xFF0000, 0xFF8000, 0xFFFF00, 0x80FF00, 0x00FF00, 0x00FFFF, 0x0080FF, 0x0000FF, 0xFFFFFF}},
+    {6, {0, 35, 61, 80, 85, 100}, {0x000000, 0x604405, 0xB39A18, 0xD4E270, 0xF2F2D4, 0xFFFFFF}},
+    {7, {0, 45, 55, 65, 70, 76, 100}, {0x000000, 0x3B0000, 0x901501, 0xAF5200, 0xD67700, 0xFFDB00, 0xFFFFFF}},
+    {7, {0, 30, 50, 65, 75, 90, 100}, {0xCF7401, 0xDD9E00, 0xEFD423, 0xF6DF62, 0xF9FB95, 0xF9F0D3, 0xFFFFFF}},
+    {8, {0, 45, 55, 65, 70, 75, 80, 100}, {0x000000, 0x443B0C, 0x625215, 0x89752D, 0x958749, 0xC1B88C, 0xC6C8AE, 0xFFFFFF}},
+    {9, {0, 20, 35, 40, 50, 65, 75, 80, 100}, {0x000000, 0x591D0A, 0x744918, 0x8E7C26, 0x9AA83D, 0x95C354, 0x91DD72, 0x93F993, 0xFFFFFF}},
+    {9, {0, 20, 35, 40, 50, 65, 75, 80, 100}, {0x000000, 0x904B00, 0xB16B00, 0xC88900, 0xD4A800, 0xD6C600, 0xCDE400, 0xBCFF00, 0xFFFFFF}},
+    {10, {0, 20, 35, 40, 50, 65, 75, 80, 91, 100}, {0x000000, 0x230046, 0x604601, 0x826000, 0x687CDD, 0xAB6300, 0x5B69A1, 0x526EC1, 0x20B4EF, 0x5D68FF}},
+    {10, {0, 20, 35, 40, 50, 65, 75, 80, 91, 100}, {0x000000, 0x673700, 0x603613, 0x824C07, 0xE4A136, 0xB8AB16, 0xFFDC33, 0xFFD344, 0xF9DE7E, 0xFFFFFF}},
+    {6, {0, 40, 55, 70, 80, 100}, {0x803513, 0xE97231, 0xE68952, 0xF7B88C, 0xFFE0C4, 0xFFFFFF}},
+    {7, {0, 30, 40, 55, 65, 70, 100}, {0x541C00, 0xE85D00, 0xF99C00, 0xF6CA00, 0xEFE415, 0xFBE88E, 0xFFFFFF}},
+    {5, {0, 50, 60, 90, 100}, {0xAA3634, 0x60CF00, 0x00F6FD, 0x4F5B89, 0x9AA1BC}},
+    {6, {0, 30, 40, 65, 85, 100}, {0x080301, 0x970C59, 0x9009BC, 0x8E2605, 0xB6BE3D, 0xFFFFFF}},
+    {6, {0, 20, 40, 60, 80, 100}, {0x000000, 0x500A11, 0x913F56, 0xCA8595, 0xFD97C3, 0xFFE4F4}},
+    {6, {0, 20, 40, 60, 80, 100}, {0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xFF00FF}},
+    {6, {0, 20, 40, 60, 80, 100}, {0x211CE6, 0x1F64ED, 0x18DBFF, 0x49A800, 0xA7441C, 0xA33D85}},
+    {9, {0, 15, 30, 45, 55, 65, 75, 90, 100}, {0x0000FF, 0x009AFF, 0x21DDCF, 0x49DB4F, 0xD8DA3F, 0xE2C82F, 0xED7E1C, 0xF7155E, 0xF70CBA}},
+    {10, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}, {0x281CF9, 0x0A83FB, 0x00C3FB, 0x03E9ED, 0x0FD89A, 0x85C662, 0xFBA82D, 0xE6690A, 0xDA2B6B, 0xD400DF}},
+    {6, {0, 20, 40, 60, 80, 100}, {0xDFA800, 0x903431, 0x8716E9, 0x2D2DEB, 0x2DE8FD, 0x549E00}},
+    {6, {0, 20, 40, 60, 80, 100}, {0x1800FF, 0x2BA5FF, 0x41FFFF, 0x188000, 0xF9441C, 0x7C0085}},
+    {5, {0, 20, 40, 60, 100}, {0xD45B50, 0xAF3480, 0x7B2ADD, 0x2885F4, 0x77DAFD}},
+    {10, {0, 10, 20, 30, 40, 50, 60, 70, 80, 100}, {0xE65D3F, 0xDB5057, 0xB33A83, 0x8334C1, 0x6B2FE1, 0x1C1CFD, 0x3F60F4, 0x3677F6, 0x44AFFB, 0x80DBFF}},
+    {4, {0, 30, 50, 100}, {0x906050, 0xC1BD74, 0xBDEBAC, 0xACF2ED}},
+    {4, {0, 30, 50, 100}, {0xFBB5F4, 0xB1B1FB, 0xD1F695, 0x95F6EF}},
+    {7, {0, 20, 35, 50, 65, 80, 100}, {0xF7C3C8, 0x85B3F6, 0x7CF4EF, 0xCDEF89, 0xF6E4D1, 0xDFCCF7, 0xC8E4C3}},
+};
 // clang-format on
 
 namespace {
@@ -483,6 +524,103 @@ public:
     }
 };
 
+// ---- Colorama --------------------------------------------------------------
+
+// The stops: the count spreads the positions and enables the stops in use
+// (the first and the last position fixed, the last at 100); a ready-made
+// map fills the stops in one step; a stop or count edit forgets the map.
+class CZEColoramaHooked : public CZEFollowingAdjust<CZEBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const void* sender = SenderOf(code, lParam);
+        const int count = RowOf(100), opacity = RowOf(104);
+        if (sender && count >= 0 && sender == Rows().WindowAt(count)) {
+            CZENotifyRecord record(lParam);
+            SpreadStopPositions();
+            Follow();
+            ClearMap();
+            ApplyAllValues();
+            return 0;
+        }
+        const bool stop = sender && opacity >= 0 && sender != Rows().WindowAt(opacity);
+        const ui::LRESULT result = CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        if (stop)
+            ClearMap();
+        return result;
+    }
+    void ResetExtraDefaults() override
+    {
+        CZEFollowingAdjust::ResetExtraDefaults();
+        m_nMap = 0;
+    }
+
+protected:
+    static constexpr int kMapList = 11274;
+    int Count() { return std::clamp(Rows().ValueAt(RowOf(100)), 2, 10); }
+    void ClearMap()
+    {
+        m_nMap = 0;
+        if (const int map = RowOf(-1, ZE_ADJ_COMBO); map >= 0 && Rows().ValueAt(map) != 0)
+            Rows().SetValueAt(map, 0);
+    }
+    void SpreadStopPositions()
+    {
+        static constexpr int kSpread[11][10] = {
+            {}, {}, {}, {0, 50, 100}, {0, 33, 66, 100}, {0, 25, 50, 75, 100}, {0, 20, 40, 60, 80, 100},
+            {0, 16, 33, 50, 66, 83, 100}, {0, 14, 28, 42, 57, 71, 85, 100}, {0, 13, 25, 38, 50, 63, 75, 88, 100},
+            {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}};
+        const int n = Count();
+        if (n < 3)
+            return;
+        for (int i = 0; i < n; ++i)
+            Rows().SetValueAt(RowOf(105 + i), kSpread[n][i]);
+    }
+    void Follow() override
+    {
+        if (!Live(RowOf(100)) || !Live(RowOf(124)))
+            return;
+        const int n = Count();
+        for (int i = 0; i < 10; ++i) {
+            Control<CZEColorCtrlWnd>(RowOf(115 + i))->EnableControl(i < n);
+            Control<CZECommonCtrlWnd>(RowOf(105 + i))->EnableControl(i >= 1 && i < n - 1);
+        }
+        if (n < 10)
+            Rows().SetValueAt(RowOf(105 + n - 1), 100);
+    }
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message == ui::WM_COMMAND && ui::LOWORD(wParam) == kMapList &&
+            ui::HIWORD(wParam) == ui::kit::CBN_SELCHANGE) {
+            OnColorMapChosen();
+            return 0;
+        }
+        return CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+    }
+    void OnColorMapChosen()
+    {
+        const int map = RowOf(-1, ZE_ADJ_COMBO);
+        const int chosen = map >= 0 ? Rows().ValueAt(map) : 0;
+        if (chosen == m_nMap)
+            return;
+        m_nMap = chosen;
+        Rows().SetValueAt(RowOf(104), 100);
+        if (chosen >= 1 && chosen <= ZE_COLORAMA_MAP_COUNT) {
+            const SZE_COLORAMA_MAP& entry = kZEColoramaMaps[chosen - 1];
+            Rows().SetValueAt(RowOf(100), entry.count);
+            for (int i = 0; i < entry.count; ++i) {
+                Rows().SetValueAt(RowOf(105 + i), entry.positions[i]);
+                Rows().SetValueAt(RowOf(115 + i), int(entry.colours[i]));
+            }
+            Follow();
+        }
+        ApplyAllValues();
+    }
+    int m_nMap = 0;
+};
+
 } // namespace
 
 const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
@@ -498,3 +636,5 @@ const SZE_ADJUST_HOOKS kZEFractalNoiseHooks{MakeHooked<CZEFractalNoiseHooked>,
 const SZE_ADJUST_HOOKS kZEGlowHooks{MakeHooked<CZEGlowHooked>, "the mode disables and relabels controls"};
 const SZE_ADJUST_HOOKS kZEOutlineMaskHooks{MakeHooked<CZEOutlineMaskHooked>,
                                            "gradient colour presets; the outline group follows the thickness"};
+const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
+                                        "the stops follow their count; 39 ready-made maps"};

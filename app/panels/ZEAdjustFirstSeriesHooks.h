@@ -32,3 +32,14 @@ struct SZE_FRACTAL_PRESET {
 };
 inline constexpr int ZE_FRACTAL_PRESET_COUNT = 8;
 extern const SZE_FRACTAL_PRESET kZEFractalPresets[ZE_FRACTAL_PRESET_COUNT];
+
+// Colorama's ready-made maps 1-39: the stop count n and the positions and
+// colours (COLORREF) of stops 1..n.
+struct SZE_COLORAMA_MAP {
+    int count;
+    int positions[10];
+    uint32_t colours[10];
+};
+inline constexpr int ZE_COLORAMA_MAP_COUNT = 39;
+extern const SZE_COLORAMA_MAP kZEColoramaMaps[ZE_COLORAMA_MAP_COUNT];
+extern const SZE_ADJUST_HOOKS kZEColoramaHooks;

@@ -169,7 +169,7 @@ protected:
 TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 66u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -224,7 +224,9 @@ TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
             const SEdit outside = EditOf(row, 1);
             WriteOutside(effect, row, outside);
             panel->ReloadValues(0, 0);
-            EXPECT_EQ(rows->ValueAt(i), outside.first) << "an outside change reads back";
+            // Colorama's last stop in use always shows 100.
+            const bool lastStop = record.kind == 1 && record.index == 187 && row.id == 104 + IntOf(effect, 100);
+            EXPECT_EQ(rows->ValueAt(i), lastStop ? 100 : outside.first) << "an outside change reads back";
             if (row.kind == ZE_ADJ_PAIR) {
                 EXPECT_EQ(rows->ValueAt(i, 1), outside.second);
             }
@@ -669,6 +671,58 @@ TEST_F(SeriesHooks, GainWritesAtAKeyOnly)
     gain->GetFilter()->GetKeyFrameValue(3, 0, &at0);
     EXPECT_EQ(at20, 6);
     EXPECT_NE(at0, 6);
+}
+
+TEST_F(SeriesHooks, ColoramaMapsAndStops)
+{
+    CZEGenericAdjust* panel = Plain(1, 187);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* colorama = Effect(1, 187);
+    ASSERT_NE(colorama, nullptr);
+    const auto position = [&](int stop) { return RowOf(rows, 105 + stop, ZE_ADJ_VALUE); };
+    // Count 9: stops 2-8 movable, 1, 9 and 10 not; colour 10 off.
+    EXPECT_FALSE(Enabled(rows, position(0)));
+    for (int stop = 1; stop <= 7; ++stop)
+        EXPECT_TRUE(Enabled(rows, position(stop))) << stop;
+    EXPECT_FALSE(Enabled(rows, position(8)));
+    EXPECT_FALSE(Enabled(rows, RowOf(rows, 124, ZE_ADJ_COLOR)));
+
+    // Map 11: six stops; stops 7-10 keep theirs and are written.
+    const int stop8 = IntOf(colorama, 112), colour10 = IntOf(colorama, 124);
+    rows.SetValueAt(RowOf(rows, 104, ZE_ADJ_VALUE), 40);
+    Moved(panel, rows.WindowAt(RowOf(rows, 104, ZE_ADJ_VALUE)));
+    const int map = RowOf(rows, -1, ZE_ADJ_COMBO);
+    rows.SetValueAt(map, 11);
+    panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+    EXPECT_EQ(IntOf(colorama, 100), 6);
+    const int expected[] = {0, 20, 40, 65, 85, 100};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(IntOf(colorama, 105 + i), expected[i]) << i;
+    EXPECT_EQ(IntOf(colorama, 115), 0x1D5272);
+    EXPECT_EQ(IntOf(colorama, 112), stop8);
+    EXPECT_EQ(IntOf(colorama, 124), colour10);
+    EXPECT_EQ(IntOf(colorama, 104), 100) << "a map sets the opacity";
+    // The opacity keeps the map; a stop forgets it.
+    rows.SetValueAt(RowOf(rows, 104, ZE_ADJ_VALUE), 70);
+    Moved(panel, rows.WindowAt(RowOf(rows, 104, ZE_ADJ_VALUE)));
+    EXPECT_EQ(rows.ValueAt(map), 11);
+    rows.SetValueAt(position(2), 45);
+    Moved(panel, rows.WindowAt(position(2)));
+    EXPECT_EQ(IntOf(colorama, 107), 45);
+    EXPECT_EQ(rows.ValueAt(map), 0);
+    // Count 10 spreads the stops.
+    rows.SetValueAt(RowOf(rows, 100, ZE_ADJ_VALUE), 10);
+    Moved(panel, rows.WindowAt(RowOf(rows, 100, ZE_ADJ_VALUE)));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(IntOf(colorama, 105 + i), (i == 9 ? 100 : i * 11)) << i;
+    // A stored count past ten shows ten and walks no further.
+    const int32_t fifty = 50;
+    colorama->GetFilter()->SetValue(100, &fifty);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows.ValueAt(RowOf(rows, 100, ZE_ADJ_VALUE)), 10);
+    EXPECT_EQ(IntOf(colorama, 100), 50) << "nothing written";
 }
 
 } // namespace firstseries
