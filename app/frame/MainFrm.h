@@ -127,7 +127,8 @@ public:
     // Command 48: the AI voice window, which makes voice clips through an
     // outside text-to-speech service. This build sets none up: the person
     // is told so and nothing is counted.
-    void RunAIVoice();
+    // The AI voice window, modal; text (taken over) is its initial text.
+    void RunAIVoice(CVXWString* text);
     // ZE_FRAME_CMD_DIALOG: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
     // The options dialog, modal: the auto-backup waits while it is open and

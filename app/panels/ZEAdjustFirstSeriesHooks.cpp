@@ -9,7 +9,13 @@
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipMgr.h"
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "ZEBtnContents.h"
 #include "ZEColorButton.h"
+#include "ZEColorExtDlg.h"
+#include "ZEWnd.h"
 #include "ZEComboBox.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
@@ -24,6 +30,10 @@
 #include "ZETabWnd.h"
 #include "ZETimeButton.h"
 #include "ZENotifyCodes.h"
+#include "ZEChildInput.h"
+#include "ui/Input.h"
+#include "ui/MessageLoop.h"
+#include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 
 // clang-format off
@@ -621,6 +631,182 @@ protected:
     int m_nMap = 0;
 };
 
+// ---- Chroma keys -----------------------------------------------------------
+
+// The eyedropper: the key colour is picked anywhere on the screen, the
+// effect showing its pick mode while the user picks.
+class CZEChromakeyHooked : public CZEFollowingAdjust<CZEBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    static constexpr ui::UINT kEyedropper = 10905;
+    // The pick-mode and key-colour parameters of the two effects.
+    int PickModeId() const { return GetEffectIndex() == 78 ? 103 : 102; }
+    int KeyColorId() const { return GetEffectIndex() == 78 ? 104 : 103; }
+
+    void LayoutControls(int width, int height) override
+    {
+        CZEFollowingAdjust::LayoutControls(width, height);
+        const int colour = RowOf(KeyColorId(), ZE_ADJ_COLOR);
+        if (!m_eyedropper.GetSafeHwnd() || !Live(colour))
+            return;
+        // Right of the colour button, centred on its 30-high row.
+        const int x = m_nLabelColumnWidth + ZE_ScaleInt(59) + ZE_ScaleInt(16);
+        const int y = ZE_ScaleInt(16) + (ZE_ScaleInt(30) - ZE_ScaleInt(24)) / 2;
+        m_eyedropper.MoveWindow(x, y, ZE_ScaleInt(24), ZE_ScaleInt(24), ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEFollowingAdjust::PaintLabels(dc);
+        if (m_eyedropper.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_eyedropper.GetSafeHwnd());
+    }
+    void SetPickMode(int on)
+    {
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        const int32_t mode = on;
+        effect->GetFilter()->SetValue(PickModeId(), &mode);
+        CZEBaseAdjust::Commit(effect);
+    }
+    // The modal pick: pointer moves read the screen, a left press takes the
+    // colour; Enter, Esc, a right or middle press end it keeping the colour.
+    void RunPicker()
+    {
+        if (m_nPicking)
+            return;
+        m_nPicking = 1;
+        auto cover = std::make_unique<CZEColorScreenWnd>();
+        if (!cover->Create(this)) {
+            // No cover: picking ends at once, the effect never left mode 0.
+            m_nPicking = 0;
+            return;
+        }
+        QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+        SetPickMode(1);
+        ui::SetForegroundWindow(GetSafeHwnd());
+        ui::SetCapture(GetSafeHwnd());
+        ui::MSG msg{};
+        while (m_nPicking && ui::GetMessage(&msg, nullptr, 0, 0)) {
+            if (msg.message == ui::WM_KEYDOWN || msg.message == ui::WM_SYSKEYDOWN) {
+                if (msg.wParam == ui::VK_ESCAPE || msg.wParam == ui::VK_RETURN)
+                    m_nPicking = 0;
+                continue; // other keys are dropped
+            }
+            if (msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_MBUTTONDOWN) {
+                m_nPicking = 0;
+                continue;
+            }
+            ui::PreTranslateAndDispatch(&msg);
+        }
+        if (msg.message == ui::WM_QUIT)
+            ui::PostQuitMessage(int(msg.wParam));
+        if (ui::GetCapture() == GetSafeHwnd())
+            ui::ReleaseCapture();
+        cover->DestroyWindow();
+        m_nPicking = 0;
+        QGuiApplication::restoreOverrideCursor();
+        SetPickMode(0);
+        if (ui::HWND main = ZE_GetMainWindow())
+            ui::SetForegroundWindow(main);
+    }
+
+    int m_nPicking = 0;
+    uint32_t m_nPicked = 0;
+    CZEImageButton m_eyedropper;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        switch (message) {
+        case ui::WM_CREATE: {
+            const ui::LRESULT result = CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1)
+                return -1;
+            m_eyedropper.SetImages(2096, 2097, 2100, 2098, 2099);
+            const ui::RECT none{};
+            if (!m_eyedropper.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, none, this, kEyedropper))
+                return -1;
+            return result;
+        }
+        case ui::WM_COMMAND:
+            if (ui::LOWORD(wParam) == kEyedropper) {
+                RunPicker();
+                return 0;
+            }
+            break;
+        case ui::WM_MOUSEMOVE:
+            if (m_nPicking) {
+                ui::POINT screen{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
+                ClientToScreen(&screen);
+                m_nPicked = ZE_ReadScreenPixel(screen);
+            }
+            break;
+        case ui::WM_LBUTTONDOWN:
+            if (m_nPicking) {
+                m_nPicking = 0;
+                const int colour = RowOf(KeyColorId(), ZE_ADJ_COLOR);
+                if (CZEEIFFilter* effect = GetEffectInstance(true); effect && colour >= 0) {
+                    // The commit follows with the pick mode's end.
+                    Rows().SetValueAt(colour, int(m_nPicked));
+                    Rows().WriteRow(effect, colour, Keys(0));
+                }
+                return 0;
+            }
+            break;
+        case ui::WM_DESTROY:
+            if (m_nPicking)
+                m_nPicking = 0;
+            break;
+        default: break;
+        }
+        return CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+    }
+};
+
+// ---- Four-point crops ------------------------------------------------------
+
+// The offset pair moves the four points together by its change since the
+// last: all four written, one commit.
+class CZEOffsetPointsHooked : public CZEFollowingAdjust<CZEPolyFrameBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    void ResetExtraDefaults() override
+    {
+        CZEFollowingAdjust::ResetExtraDefaults();
+        if (const int pair = RowOf(-1, ZE_ADJ_PAIR); pair >= 0)
+            Rows().SetValueAt(pair, 0, 0);
+        m_offset = SZE_FPOINT{0, 0};
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int pair = RowOf(-1, ZE_ADJ_PAIR);
+        if (pair < 0 || !SenderOf(code, lParam) || SenderOf(code, lParam) != Rows().WindowAt(pair))
+            return CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect)
+            return 0;
+        const SZE_FPOINT now{ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0)), ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1))};
+        const float dx = now.x - m_offset.x, dy = now.y - m_offset.y;
+        m_offset = now;
+        for (int i = 0; i < 4; ++i) {
+            const SZE_FPOINT moved{m_points[size_t(i)].x + dx, m_points[size_t(i)].y + dy};
+            ApplyPoint(i, moved, 0);
+        }
+        CZEBaseAdjust::Commit(effect);
+        for (int i = 0; i < 4; ++i)
+            CommitPoint(i);
+        RefreshControls();
+        return 0;
+    }
+
+private:
+    SZE_FPOINT m_offset{0, 0};
+};
+
 } // namespace
 
 const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
@@ -638,3 +824,6 @@ const SZE_ADJUST_HOOKS kZEOutlineMaskHooks{MakeHooked<CZEOutlineMaskHooked>,
                                            "gradient colour presets; the outline group follows the thickness"};
 const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
                                         "the stops follow their count; 39 ready-made maps"};
+const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
+const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
+                                            "an offset pair moves the four points together"};

@@ -67,8 +67,6 @@ private:
 ZE_PROPERTY_PANE(CZEEffectPropertyDlg, 115, 9705)
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)
-ZE_PROPERTY_PANE(CZEBackgroundPropertyDlg, 119, 9708)
-ZE_PROPERTY_PANE(CZEShapeClipPropertyDlg, 248, 9709)
 ZE_PROPERTY_PANE(CZETransitionPropertyDlg, 118, 9710)
 ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
@@ -76,3 +74,5 @@ ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 
 // The clip effects pane (template 207).
 #include "ZEPropertiesDlg.h"
+// The background and shape-clip panes (templates 119, 248).
+#include "ZEUnitPropertyDlg.h"

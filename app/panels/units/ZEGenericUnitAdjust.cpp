@@ -48,13 +48,13 @@ void CZEGenericUnitAdjust::InitLabels()
         MeasureLabelColumn(ids.data(), int(ids.size()));
     }
     m_rows.InitLabels(m_nLabelColumnWidth);
-    // Position pairs: fractions 0.0-1.0 in narrow boxes.
+    // Position pairs: fractions 0.0-1.0 (shown as percents, in boxes wide
+    // enough for 100.0).
     for (int i = 0; i < m_rows.Count(); ++i)
         if (m_rows.RowAt(i).kind == ZE_ADJ_PAIR && m_rows.RowAt(i).conv == ZE_ADJ_PER_MILLE) {
             auto* pair = static_cast<CZEPairCtrlWnd*>(m_rows.WindowAt(i));
             pair->m_first.SetRange(0.0f, 1.0f);
             pair->m_second.SetRange(0.0f, 1.0f);
-            pair->m_nSizeKind = 0;
         }
 }
 

@@ -19,6 +19,7 @@
 #include "FileText.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "ZEAIVoiceMainDlg.h"
 #include "LauncherFolder.h"
 #include "LocalHttpAnswer.h"
 #include "PrivateHome.h"
@@ -309,17 +310,25 @@ TEST_F(FrameHome, TheInformationCommandRunsTheInformationDialogOnlyOnline)
     ZE_SetConnectionCheck(nullptr);
 }
 
-// Command 48 (the media category's AI voice button) with no text-to-speech
-// service set up: the person is told, no voice is made and none counted.
-TEST_F(FrameHome, TheAIVoiceCommandSaysNoVoiceServiceIsSetUpAndCountsNoVoice)
+// Command 48 (the media category's AI voice button) opens the modal AI voice
+// window on the voice list; closing it makes no voice and counts none.
+TEST_F(FrameHome, TheAIVoiceCommandOpensTheVoiceWindowAndCountsNoVoice)
 {
     MakeFrame(1);
     UsageCallLog usage;
-    MessageBoxAnswers answers({ui::kit::IDOK});
+    bool shown = false;
+    ui::testkit::OnNextModal([&](ui::HWND window) {
+        ui::testkit::DrainPosted();
+        auto* dialog = dynamic_cast<CZEAIVoiceMainDlg*>(ui::Wnd::FromHandle(window));
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->GetContents() && dialog->GetContents()->IsWindowVisible();
+        EXPECT_EQ(ui::GetWindowText(window), ZE_GetResText(10000).GetString());
+        dialog->EndDialog(2);
+    });
     Command(ZE_FRAME_CMD_AI_VOICE, 0);
     ui::testkit::DrainPosted();
-    ASSERT_EQ(answers.Shown().size(), 1u);
-    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(9930)));
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(usage.log.empty());
 }
 

@@ -24,6 +24,8 @@
 #include "VXInterface.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/kit/ComboBox.h"
+#include "ZEColorExtDlg.h"
+#include "ui/Window.h"
 #include "tinyxml2.h"
 
 namespace firstseries {
@@ -169,7 +171,7 @@ protected:
 TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 71u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -256,9 +258,10 @@ TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
         panel->ReloadValues(1, 0);
         CZEAdjustRows* rows = RowsOf(panel);
         const std::string before = Snapshot();
-        // Every control moved off what the effect holds.
+        // Every control moved off what the effect holds (an offset pair
+        // bound to nothing moves the four points).
         for (int i = 0; i < rows->Count(); ++i)
-            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row)) {
+            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row) || row.kind == ZE_ADJ_PAIR) {
                 SEdit edit = EditOf(row, 0);
                 if (rows->ValueAt(i) == edit.first)
                     edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
@@ -723,6 +726,81 @@ TEST_F(SeriesHooks, ColoramaMapsAndStops)
     panel->ReloadValues(0, 0);
     EXPECT_EQ(rows.ValueAt(RowOf(rows, 100, ZE_ADJ_VALUE)), 10);
     EXPECT_EQ(IntOf(colorama, 100), 50) << "nothing written";
+}
+
+TEST_F(SeriesHooks, ChromaKeyEyedropperPicksOnlyWhilePicking)
+{
+    auto* panel = Plain(1, 78);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* key = Effect(1, 78);
+    ASSERT_NE(key, nullptr);
+    // The screen reads a colour made of the point; the pick mode is noted
+    // at each read.
+    std::vector<int> modes;
+    ZE_SetScreenPixelReader([&](ui::POINT p, uint32_t& colour) {
+        modes.push_back(IntOf(key, 103));
+        colour = uint32_t(p.x & 0xFF) | uint32_t(p.y & 0xFF) << 8 | 0x400000;
+        return true;
+    });
+    const ui::POINT client{20, 30};
+    ui::POINT at = client;
+    panel->ClientToScreen(&at);
+    const uint32_t picked = uint32_t(at.x & 0xFF) | uint32_t(at.y & 0xFF) << 8 | 0x400000;
+    struct Ending {
+        ui::UINT message;
+        ui::WPARAM wParam;
+        bool takes;
+    };
+    const Ending endings[] = {{ui::WM_KEYDOWN, ui::VK_ESCAPE, false},
+                              {ui::WM_KEYDOWN, ui::VK_RETURN, false},
+                              {ui::WM_RBUTTONDOWN, 0, false},
+                              {ui::WM_LBUTTONDOWN, 0, true}};
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(testing::Message() << e.message << " " << e.wParam);
+        const int32_t green = 0x00FF00;
+        key->GetFilter()->SetValue(104, &green);
+        panel->ReloadValues(0, 0);
+        modes.clear();
+        panel->PostMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(client.x, client.y));
+        panel->PostMessage(ui::WM_KEYDOWN, 'A', 0); // dropped
+        panel->PostMessage(e.message, e.wParam, ui::MAKELPARAM(client.x, client.y));
+        panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+        ASSERT_EQ(modes.size(), 1u) << "one move read the screen";
+        EXPECT_EQ(modes[0], 1) << "pick mode 1 while picking";
+        EXPECT_EQ(IntOf(key, 103), 0) << "and 0 after";
+        EXPECT_EQ(uint32_t(IntOf(key, 104)), e.takes ? picked : 0x00FF00u);
+        EXPECT_EQ(uint32_t(panel->Rows().ValueAt(0)), e.takes ? picked : 0x00FF00u);
+    }
+    ZE_SetScreenPixelReader(nullptr);
+}
+
+TEST_F(SeriesHooks, TheOffsetPairMovesTheFourPointsInOneCommit)
+{
+    auto* panel = dynamic_cast<CZEGenericPolyAdjust*>(Make(1, 75));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* crop = Effect(1, 75);
+    ASSERT_NE(crop, nullptr);
+    const float corners[4][2] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
+    for (int i = 0; i < 4; ++i) {
+        float p[2];
+        PairOf(crop, 100 + i, p);
+        EXPECT_FLOAT_EQ(p[0], corners[i][0]) << "reset " << i;
+        EXPECT_FLOAT_EQ(p[1], corners[i][1]) << "reset " << i;
+    }
+    const int pair = RowOf(panel->Rows(), -1, ZE_ADJ_PAIR);
+    ASSERT_GE(pair, 0);
+    for (const float x : {0.05f, 0.0f}) {
+        panel->Rows().SetValueAt(pair, ZE_AdjustToPerMille(x), 0);
+        Moved(panel, panel->Rows().WindowAt(pair));
+        for (int i = 0; i < 4; ++i) {
+            float p[2];
+            PairOf(crop, 100 + i, p);
+            EXPECT_NEAR(p[0], corners[i][0] + x, 1e-5) << x << " " << i;
+            EXPECT_NEAR(p[1], corners[i][1], 1e-5) << x << " " << i;
+        }
+    }
 }
 
 } // namespace firstseries

@@ -201,6 +201,8 @@ std::vector<int> UsedIds()
     for (int id = 7123; id <= 7154; ++id)
         ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
+    for (int id : {7016})
+        ids.push_back(id);
     for (int id : {7754, 6685})
         ids.push_back(id);
     for (int id : {6060, 6268, 6269, 6270, 6272, 6273, 6280, 7386, 7387, 7388, 7389, 7390, 7391, 7392, 7393, 7394,
@@ -218,6 +220,11 @@ std::vector<int> UsedIds()
                    7046, 7051, 7052, 7053, 7054, 7056, 7076, 7082, 7094, 7174, 7176, 7245, 7246, 7247, 7248, 7249,
                    7250, 7251, 7252, 7253, 7254, 7255, 7256, 7257, 7258, 7259, 7260, 7261, 7262, 7263, 7264, 7265,
                    7274, 7275, 7373, 7376, 7454, 7672, 7673, 7674, 7675, 7709, 7745, 7751, 7752})
+        ids.push_back(id);
+    // The generated-clip panels and their panes.
+    for (int id : {6057, 6139, 6179, 6252, 6253, 6255, 6256, 6271, 6379, 6381, 6382, 6385, 6386, 6387, 6388, 6398,
+                   6421, 6447, 6843, 7385, 7428, 7429, 7430, 7431, 7432, 7433, 7434, 7435, 7436, 7437, 7438, 7439,
+                   7440, 7441, 7442, 7443, 7444, 7445, 7446, 7447})
         ids.push_back(id);
     // ... the clip length and speed dialogs' texts (9650-9661), the
     // contents window's property panes (9704-9714) and the names of the
