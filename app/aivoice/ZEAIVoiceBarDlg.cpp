@@ -26,6 +26,13 @@ int S(int v)
 
 } // namespace
 
+CZEAIVoiceBarDlg::~CZEAIVoiceBarDlg()
+{
+    // The window goes first: its last messages still find every member.
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
 CZEAIVoiceBarDlg::CZEAIVoiceBarDlg(ui::Wnd* parent)
     : CZEDialog(ZE_AIVOICE_BAR_TEMPLATE, parent), m_cmbSex(0, kBack), m_cmbAge(0, kBack), m_cmbTag(0, kBack)
 {

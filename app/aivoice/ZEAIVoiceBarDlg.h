@@ -21,6 +21,7 @@ public:
     enum : int { ID_SEX = 11486, ID_AGE = 11487, ID_TAG = 11488, ID_CLEAR = 11160, ID_ICON = 11129,
                  ID_UNDERLINE = 11130, ID_SEARCH = 10010 };
     explicit CZEAIVoiceBarDlg(ui::Wnd* parent);
+    ~CZEAIVoiceBarDlg() override;
 
     const std::u16string& GetSearchText() const { return m_strSearch; }
     int GetSexFilter() const { return m_nSex; }

@@ -83,6 +83,9 @@ CZEAIVoiceCreateDlg::CZEAIVoiceCreateDlg(const VXWChar* initialText, ui::Wnd* pa
 
 CZEAIVoiceCreateDlg::~CZEAIVoiceCreateDlg()
 {
+    // The window goes first: its last messages still find every member.
+    if (GetSafeHwnd())
+        DestroyWindow();
     for (auto& row : m_rows)
         row.clear();
     m_pSpeech.reset();

@@ -36,6 +36,9 @@ CZEAIVoiceListDlg::CZEAIVoiceListDlg(CZEAIVoiceBarDlg* bar, ui::Wnd* parent)
 
 CZEAIVoiceListDlg::~CZEAIVoiceListDlg()
 {
+    // The window goes first: its last messages still find every member.
+    if (GetSafeHwnd())
+        DestroyWindow();
     SaveFavourites();
     if (m_pPlayer)
         m_pPlayer->Close();

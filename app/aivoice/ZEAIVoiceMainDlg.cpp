@@ -38,6 +38,9 @@ CZEAIVoiceContentsDlg::CZEAIVoiceContentsDlg(ui::Wnd* parent)
 
 CZEAIVoiceContentsDlg::~CZEAIVoiceContentsDlg()
 {
+    // The window goes first: its last messages still find every member.
+    if (GetSafeHwnd())
+        DestroyWindow();
     if (m_pList && m_pList->GetSafeHwnd())
         m_pList->DestroyWindow();
     m_pList.reset();
@@ -153,6 +156,9 @@ CZEAIVoiceMainDlg::CZEAIVoiceMainDlg(CVXWString* text, ui::Wnd* parent)
 
 CZEAIVoiceMainDlg::~CZEAIVoiceMainDlg()
 {
+    // The window goes first: its last messages still find every member.
+    if (GetSafeHwnd())
+        DestroyWindow();
     if (m_pContents && m_pContents->GetSafeHwnd())
         m_pContents->DestroyWindow();
     m_pContents.reset();

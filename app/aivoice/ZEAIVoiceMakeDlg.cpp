@@ -35,6 +35,13 @@ CVXWString Wide(const std::u16string& text)
 
 } // namespace
 
+CZEAIVoiceMakeDlg::~CZEAIVoiceMakeDlg()
+{
+    // The window goes first: its last messages still find every member.
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
+
 CZEAIVoiceMakeDlg::CZEAIVoiceMakeDlg(int characters, ui::Wnd* parent)
     : CZEDialog(ZE_AIVOICE_MAKE_TEMPLATE, parent), m_nCharacters(characters), m_edtName(kBack, 0),
       m_btnOK(kBack, false, false), m_btnCancel(kBack, false, false)

@@ -21,6 +21,7 @@ public:
     enum : int { ID_HEADING = 11509, ID_NAME_LABEL = 11199, ID_NAME = 11503, ID_LINE1 = 11158, ID_COUNT_LABEL = 11506,
                  ID_COUNT = 11508, ID_NOTE = 11504, ID_LINE2 = 11510 };
     CZEAIVoiceMakeDlg(int characters, ui::Wnd* parent);
+    ~CZEAIVoiceMakeDlg() override;
 
     ui::BOOL OnInitDialog() override;
     void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;

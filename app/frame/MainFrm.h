@@ -151,8 +151,13 @@ public:
     void OpenHomeProject();
     // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): after the save
     // question, the new-project form; on OK a project of its name, folder,
-    // size and rate, saved at once, leaving the home screen.
-    void NewProjectFlow();
+    // size and rate, saved at once, leaving the home screen. From the home
+    // screen's tile (showTutorial) the guided tour follows, once per run.
+    void NewProjectFlow(bool showTutorial = false);
+    // The guided tour with its first-run close text, at most once per run.
+    void ShowTutorialOnce();
+    // Help → Tutorial: the guided tour, every time.
+    void ShowTutorial(int firstRun);
     // The project settings: the size and rate dialog, applied after OK.
     void ProjectSettingsFlow();
     // The menu's save with media: the folder and name dialog, then the
@@ -383,6 +388,7 @@ public:
     // ffmpeg, the proxy folder's trim). Frames of tests leave it off unless
     // they test those works.
     bool m_bBackgroundWork = false;
+    bool m_bTutorialShown = false; // the tour after a new project: once per run
     // The command-line tail (the application's).
     CVXWString m_commandLine;
     // The frame of the running instance (the holder of the instance lock)

@@ -171,7 +171,7 @@ constexpr CommandRow kCommands[] = {
          if (f.ConfirmEndEdit())
              f.ShowHome(a ? 1 : 0, 0);
      }},
-    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.NewProjectFlow(); }},
+    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.NewProjectFlow(true); }},
     {ZE_FRAME_CMD_POPUP_MSG,
      [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
     // The media category's button posts it without a text, a text clip's

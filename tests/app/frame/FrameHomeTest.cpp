@@ -36,6 +36,7 @@
 #include "ZEMainContentsWnd.h"
 #include "ZENewProjectDlg.h"
 #include "ZENoticeDlg.h"
+#include "ZETutorialDlg.h"
 #include "ZEObjFrmHandler.h"
 #include "ZEPaths.h"
 #include "ZEPlayerWnd.h"
@@ -93,19 +94,27 @@ protected:
     }
     // Runs a new-project command, answering the form with OK (after typing
     // name when given) or with Cancel.
+    // A guided tour that follows is closed; m_bTourShown tells whether one did.
     void NewProjectCommand(EZE_FRAME_COMMAND code, ui::LPARAM argument, const char16_t* name = nullptr,
                            bool ok = true)
     {
         bool shown = false;
+        m_bTourShown = false;
         ui::testkit::OnNextModal([&](ui::HWND dialog) {
             shown = true;
             if (name)
                 ui::SetWindowText(ui::GetDlgItem(dialog, CZENewProjectDlg::ID_NAME), name);
             ui::SendMessage(dialog, ui::WM_COMMAND, ok ? 1 : 2, 0);
+            ui::testkit::OnNextModal([this](ui::HWND tour) {
+                m_bTourShown = dynamic_cast<CZETutorialDlg*>(ui::Wnd::FromHandle(tour)) != nullptr;
+                ui::SendMessage(tour, ui::WM_CLOSE, 0, 0);
+            });
         });
         Command(code, argument);
+        ui::testkit::OnNextModal(nullptr);
         EXPECT_TRUE(shown);
     }
+    bool m_bTourShown = false;
     static CZEDocumentServices& Documents() { return *ZE_GetDocumentServices(); }
     static std::vector<std::string> Recent()
     {
@@ -141,8 +150,9 @@ TEST_F(FrameHome, ATileProjectIsSavedHeadsTheListAndReopensFromTheHomeUnchanged)
     EXPECT_TRUE(fs::is_empty(m_files));
     EXPECT_TRUE(Recent().empty());
 
-    // Its OK: a new project saved at once, the editor shown.
+    // Its OK: a new project saved at once, the editor shown, then the tour.
     NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1);
+    EXPECT_TRUE(m_bTourShown);
     EXPECT_FALSE(HomeShown());
     EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
     const std::string path = ZE_ToUtf8(Documents().Projects().GetProjectPath());
@@ -191,6 +201,7 @@ TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderTheChosenName)
     // the first, which stays as it was.
     const std::string saved = ReadAll(first);
     NewProjectCommand(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NEW_PROJECT, u"Second");
+    EXPECT_FALSE(m_bTourShown); // only the home tile shows the tour
     const std::string second = ZE_ToUtf8(Documents().Projects().GetProjectPath());
     EXPECT_NE(second, first);
     EXPECT_EQ(fs::path(second).filename(), "Second.qvxp");
@@ -200,6 +211,10 @@ TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderTheChosenName)
     EXPECT_EQ(Recent()[0], second);
     EXPECT_EQ(Recent()[1], first);
     EXPECT_FALSE(HomeShown());
+    // The tour after the tile's project comes once per run.
+    NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1, u"Third");
+    EXPECT_FALSE(m_bTourShown);
+    EXPECT_EQ(fs::path(ZE_ToUtf8(Documents().Projects().GetProjectPath())).filename(), "Third.qvxp");
 }
 
 TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
@@ -228,6 +243,18 @@ TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
     }
     ZE_SetConnectionCheck(nullptr);
     ZE_SetUrlOpener(nullptr);
+    // Help → Tutorial: the guided tour over the window, every time, with the
+    // close text of a tour asked for.
+    for (int round = 0; round < 2; ++round) {
+        int firstRun = -1;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
+            if (auto* tour = dynamic_cast<CZETutorialDlg*>(ui::Wnd::FromHandle(dialog)))
+                firstRun = tour->m_nFirstRun;
+            ui::SendMessage(dialog, ui::WM_CLOSE, 0, 0);
+        });
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_TUTORIAL);
+        EXPECT_EQ(firstRun, 0) << round;
+    }
 }
 
 TEST_F(FrameHome, TheNoticeCommandRunsTheNoticeWindow)
