@@ -527,7 +527,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
     {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
     {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
-    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
     {.kind = 1, .index = 124, .className = "CZECrop4PointsMaskAdjust", .templateId = 399, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .rows = kCrop4PointsMaskRows, .points = {100, 101, 102, 103}, .hooks = &kZEOffsetPointsHooks},
     {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .rows = kCrosshatchRows},
     {.kind = 1, .index = 17, .className = "CZECRTTurnOffAdjust", .templateId = 170, .base = ZE_ADJ_BASE_PLAIN, .rows = kCRTTurnOffRows},
@@ -564,8 +564,8 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks},
     {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
-    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows},
-    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows},
+    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows, .hooks = &kZECentringHooks},
+    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows, .hooks = &kZECentringHooks},
     {.kind = 1, .index = 75, .className = "CZECrop4PointsAdjust", .templateId = 261, .base = ZE_ADJ_BASE_POLY, .rows = kCrop4PointsRows, .points = {100, 101, 102, 103}, .hooks = &kZEOffsetPointsHooks},
 };
 
