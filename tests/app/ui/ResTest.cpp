@@ -203,6 +203,12 @@ std::vector<int> UsedIds()
     // The guided tour: heading, topics, descriptions and its two buttons.
     for (int id : {7323, 7324, 7325, 7326, 7327, 7328, 7329, 7330, 7331, 7332, 7333, 7555, 7556})
         ids.push_back(id);
+    // ... and their titles.
+    for (int id : {6019, 6022, 6023, 6048, 6184, 6208, 6218, 6276, 6277, 6284, 6285, 6287, 6303, 6394, 6395, 6436,
+                   6437, 6448, 6478, 6527, 6532, 6536, 6537, 6542, 6553, 6556, 6557, 6558, 6565, 6566, 6577, 6705,
+                   6772, 6793, 6824, 6828, 6962, 6993, 7010, 7011, 7013, 7014, 7015, 7017, 7055, 7088, 7185, 7384,
+                   7426, 7451, 7472, 7480, 7743, 7746, 7747, 7748, 7750, 7753, 7755, 7756})
+        ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
     for (int id : {7016})
         ids.push_back(id);
