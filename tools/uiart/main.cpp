@@ -23,6 +23,7 @@
 #include "HomeArt.h"
 #include "ListArt.h"
 #include "OptionArt.h"
+#include "PaneArt.h"
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
@@ -520,7 +521,7 @@ int main(int argc, char** argv)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
-                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt})
+                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt, &PaneArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {
