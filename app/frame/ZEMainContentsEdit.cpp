@@ -254,6 +254,12 @@ void CZEMainContentsWnd::SetPlayPosition(int position)
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->FollowPosition(position);
 }
 
+void CZEMainContentsWnd::SetPlayState(int state)
+{
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->OnPlayStateChanged(state == ZE_PLAY_PLAYING);
+}
+
 void CZEMainContentsWnd::SelectClipEffect(int index)
 {
     auto* pane = static_cast<CZEPropertiesDlg*>(GetPane(PANE_PROPERTIES));

@@ -266,6 +266,13 @@ TEST_F(FrameClipEffects, OrderScopeAndDeleteKeepEachPanelOnItsEffect)
     EXPECT_TRUE(Effect(2)->IsEnabled());
     Press(ZE_PROPS_SCOPE_UPTO_ID);
     EXPECT_FALSE(Effect(2)->IsEnabled());
+    // Playing holds the scope on every effect; stopping gives scope 1 back.
+    m_manager->OnEngineEvent(ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PLAYING);
+    EXPECT_TRUE(Effect(2)->IsEnabled());
+    EXPECT_EQ(Pane()->m_nPreviewScope, 0);
+    m_manager->OnEngineEvent(ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED);
+    EXPECT_FALSE(Effect(2)->IsEnabled());
+    EXPECT_EQ(Pane()->m_nPreviewScope, 1);
 
     // Moving the selected one first keeps the panels on their effects.
     Press(ZE_PROPS_MOVE_FIRST_ID);
@@ -333,6 +340,7 @@ TEST_F(FrameClipEffects, AnEffectTheClipCarriesOpensAtItsPanel)
 
 TEST_F(FrameClipEffects, AnEffectTheClipLacksIsTriedInTheEffectPane)
 {
+    ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, 19), nullptr);
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const std::string before = Section();
     const int done = history->GetDoneCount();
@@ -367,35 +375,36 @@ TEST_F(FrameClipEffects, AnEffectTheClipLacksIsTriedInTheEffectPane)
     ASSERT_NE(anchor, nullptr);
     EXPECT_EQ(anchor->GetPresetKind(), 2);
     ASSERT_NE(Trial()->GetPanel(), nullptr);
-    ASSERT_EQ(EffectCount(), 1);
-    EXPECT_EQ(Effect(0)->GetEffectId(), 123);
+    ASSERT_EQ(EffectCount(), 2);
+    EXPECT_EQ(Effect(1)->GetEffectId(), 123);
     ASSERT_NE(anchor->GetFrameData(), nullptr) << "the frame is drawn through the preset anchor";
-    EXPECT_EQ(anchor->GetFrameData()->m_pInfo->m_pOwner, Effect(0));
+    EXPECT_EQ(anchor->GetFrameData()->m_pInfo->m_pOwner, Effect(1));
 
     // Reset writes the same effect; Cancel takes it off again.
     PressTrial(ZE_EFFPANE_RESET_ID);
-    ASSERT_EQ(EffectCount(), 1);
+    ASSERT_EQ(EffectCount(), 2);
     PressTrial(ZE_EFFPANE_CANCEL_ID);
     EXPECT_TRUE(AtRest());
     EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
     EXPECT_EQ(Trial()->GetPanel(), nullptr);
-    EXPECT_EQ(EffectCount(), 0);
+    ASSERT_EQ(EffectCount(), 1);
+    EXPECT_EQ(Effect(0)->GetEffectId(), 19);
     EXPECT_EQ(history->GetDoneCount(), done);
     EXPECT_EQ(Section(), before);
 
     // OK keeps it as one step, which one undo removes.
     ClickTile(mask);
     PressTrial(ZE_EFFPANE_RESET_ID);
-    ASSERT_EQ(EffectCount(), 1);
+    ASSERT_EQ(EffectCount(), 2);
     PressTrial(ZE_EFFPANE_OK_ID);
     EXPECT_TRUE(AtRest());
-    EXPECT_EQ(EffectCount(), 1);
+    EXPECT_EQ(EffectCount(), 2);
     EXPECT_EQ(history->GetDoneCount(), done + 1);
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(EffectCount(), 0);
+    EXPECT_EQ(EffectCount(), 1);
     EXPECT_EQ(Section(), before);
     Key(Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(EffectCount(), 1);
+    EXPECT_EQ(EffectCount(), 2);
 }
 
 TEST_F(FrameClipEffects, ATrialWithoutAPanelOrEndedElsewhereStillEnds)
