@@ -42,9 +42,11 @@ QRect BoxInFrame(const WindowLocator& locator, const TreeWindow& w)
     return top ? QRect(w.left - top->left, w.topEdge - top->topEdge, w.Width(), w.Height()) : QRect();
 }
 
-// The emptied project the counting saves start from, marked so that it is
-// not taken for a saved one.
-constexpr const char* kEmptiedProject = "<!-- emptied -->\n";
+// The emptied project the counting saves start from (a valid one, as the
+// program may read it back), marked so that it is not taken for a saved one.
+constexpr const char* kEmptiedProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- emptied -->\n<CBRANWEKP "
+                                        "Version=\"1, 0, 0, 4\" Resolution=\"1280:720\" Fps=\"25\"><CRClipArr/>"
+                                        "</CBRANWEKP>\n";
 
 // How many effects a saved project holds; nullopt before it is written whole.
 std::optional<int> SavedEffects(const std::string& path)
@@ -336,28 +338,32 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     while (Clock::now() < trialUntil) {
         input.Click(*input.CentreOf(locator, *search));
         input.Key('a', {kControl});
-        ASSERT_TRUE(Type(input, "crop circle"));
+        ASSERT_TRUE(Type(input, "crop circle mask"));
         input.Key(kReturn);
         const std::optional<TreeWindow> list = FirstList();
         if (!list)
             continue;
         input.Click(*input.ToRoot(locator, *list, 40, 30));
-        if (!locator.Wait(WindowQuery().Id(kTrialCategory), std::chrono::seconds(5)))
+        // Either pane has OK: a carried effect's tile opens the clip's pane.
+        if (!locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5)))
             continue;
-        name = locator.Find(WindowQuery().Id(kTrialName));
-        if (name && name->title == "Crop Circle")
+        name = locator.Find(WindowQuery().Id(kTrialCategory)) ? locator.Find(WindowQuery().Id(kTrialName))
+                                                               : std::nullopt;
+        if (name && name->title == "Crop Circle Mask")
             break;
         ASSERT_TRUE(ClickAway(kPaneCancel));
         name.reset();
     }
-    ASSERT_TRUE(name.has_value()) << "no trial of Crop Circle from its tile:\n" << Tree();
+    ASSERT_TRUE(name.has_value()) << "no trial of Crop Circle Mask from its tile:\n" << Tree();
     SaveShot(GrabWindow(c, m_run.frame), "effect-trial");
 
     // OK adds the effect as one step: saved with it, without it after Ctrl+Z.
     ASSERT_TRUE(ClickAway(kPaneOk));
     input.Click(onClip); // the keys go to the frame again, not to the search field
     const std::optional<int> kept = SaveEffectsUntil(2);
-    ASSERT_TRUE(kept.has_value());
+    if (!kept)
+        SaveShot(GrabWindow(c, m_run.frame), "effect-trial-kept");
+    ASSERT_TRUE(kept.has_value()) << Tree();
     EXPECT_EQ(*kept, 2) << "OK did not keep the tried effect";
     ASSERT_TRUE(input.Key('z', {kControl}));
     const std::optional<int> undoneTrial = SaveEffectsUntil(1);
