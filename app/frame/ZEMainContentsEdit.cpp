@@ -101,6 +101,10 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
     }
     if (!pane->Bind(media->GetName()))
         return;
+    // A generated unit's pane shows its panel (a new unit's while its
+    // preset edit runs).
+    if (auto* unitPane = dynamic_cast<CZEUnitPropertyDlg*>(pane))
+        unitPane->LoadUnit(media->GetProducer(nullptr), media, m_pClipMgr && m_pClipMgr->GetPresetAnchor());
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
 }
 
@@ -195,9 +199,16 @@ void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData*
     anchor->AddParter(this);
     if (kind == 2) {
         auto* clip = static_cast<CZETClipEditModeData*>(record);
-        CZEPropertyPaneDlg* pane = GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
         CZETrackData* item = clip->GetTrackItem();
-        pane->Bind(item && item->m_pMedia ? item->m_pMedia->GetName() : nullptr);
+        CZEMediaData* media = item ? item->m_pMedia : nullptr;
+        // A background's or shape's clip edits its own unit in its pane.
+        auto* unitPane = clip->m_nOrigin != 1 && media ? dynamic_cast<CZEUnitPropertyDlg*>(UnitPane(media->GetKind()))
+                                                       : nullptr;
+        CZEPropertyPaneDlg* pane =
+            unitPane ? unitPane : GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
+        pane->Bind(media ? media->GetName() : nullptr);
+        if (unitPane)
+            unitPane->LoadUnit(clip->m_pHandle, media, false);
         ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
         UpdateWindow();
     } else if (kind == 3) {

@@ -15,6 +15,7 @@
 #include "ZEImgBtnWnd.h"
 #include "ZENumCtrl.h"
 #include "ZEOffsetCtrls.h"
+#include "ZEPresetTables.h"
 #include "ZEPopupCtrlWnd.h"
 #include "ZERowLayout.h"
 #include "ZEScale.h"
@@ -45,9 +46,12 @@ bool Choice(EZE_ADJUST_CTRL kind)
 // The value kind of a labelled value row.
 int ValueKind(const SZE_ADJUST_ROW& row)
 {
+    if (row.valueKind >= 0)
+        return row.valueKind;
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
+<<<<<<< HEAD
 // Whether the row's extreme values show in more characters than the narrow
 // box holds: three digits (or a sign and two), in tenths "99.9" (999 stored).
 bool NeedsWideBox(const SZE_ADJUST_ROW& row)
@@ -57,17 +61,38 @@ bool NeedsWideBox(const SZE_ADJUST_ROW& row)
 }
 
 bool ReadRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
+=======
+// An effect's engine filter as the rows' target.
+class CFilterTarget final : public CZEAdjustTarget {
+public:
+    explicit CFilterTarget(CVXIFFilter* filter) : m_filter(filter) {}
+    bool Get(int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out) override
+    {
+        if (!m_filter || id < 0)
+            return false;
+        return (keyed && keys.keyMode ? m_filter->GetKeyFrameValue(id, keys.frame, out)
+                                      : m_filter->GetValue(id, out)) != 0;
+    }
+    int Set(int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in) override
+    {
+        if (!m_filter || id < 0)
+            return 0;
+        return keyed && keys.keyMode ? m_filter->SetKeyFrameValue(id, keys.key, in) : m_filter->SetValue(id, in);
+    }
+
+private:
+    CVXIFFilter* m_filter;
+};
+
+bool ReadRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
+>>>>>>> main
 {
-    if (!filter || id < 0)
-        return false;
-    return (keyed && keys.keyMode ? filter->GetKeyFrameValue(id, keys.frame, out) : filter->GetValue(id, out)) != 0;
+    return id >= 0 && target.Get(id, keyed, keys, out);
 }
 
-int WriteRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
+int WriteRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
 {
-    if (!filter || id < 0)
-        return 0;
-    return keyed && keys.keyMode ? filter->SetKeyFrameValue(id, keys.key, in) : filter->SetValue(id, in);
+    return id >= 0 ? target.Set(id, keyed, keys, in) : 0;
 }
 
 } // namespace
@@ -78,6 +103,7 @@ struct CZEAdjustRows::Item {
     int flag = 0;        // a check box's
     bool refused = false;
     int commandId = 0;   // the WM_COMMAND id of a check box or combo
+    std::unique_ptr<CZEStatic> caption; // a labelled combo's, in the label column
 
     template <class T>
     T* As() const
@@ -119,9 +145,12 @@ CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
 CZEAdjustRows::~CZEAdjustRows()
 {
     // Children go before the panel; template controls only unbind.
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if ((*it)->caption && (*it)->caption->GetSafeHwnd())
+            (*it)->caption->DestroyWindow();
         if ((*it)->Live())
             (*it)->wnd->DestroyWindow();
+    }
 }
 
 const SZE_ADJUST_ROW& CZEAdjustRows::RowAt(int i) const { return m_items[size_t(i)]->row; }
@@ -131,7 +160,7 @@ ui::Wnd* CZEAdjustRows::WindowAt(int i) const
     return i >= 0 && i < Count() ? m_items[size_t(i)]->wnd.get() : nullptr;
 }
 
-bool CZEAdjustRows::Create(CZEBaseAdjust* panel)
+bool CZEAdjustRows::Create(CZEDialog* panel)
 {
     const ui::RECT none{};
     for (size_t i = 0; i < m_items.size(); ++i) {
@@ -139,6 +168,14 @@ bool CZEAdjustRows::Create(CZEBaseAdjust* panel)
         const SZE_ADJUST_ROW& row = item->row;
         const bool commanded = row.kind == ZE_ADJ_CHECK || row.kind == ZE_ADJ_COMBO;
         item->commandId = commanded ? (row.ctrlId != 0 ? row.ctrlId : int(kFirstRunId + i)) : 0;
+        if (row.kind == ZE_ADJ_COMBO && row.label > 0) {
+            item->caption = std::make_unique<CZEStatic>();
+            const CVXWString text = ZE_GetResText(row.label);
+            if (!item->caption->Create(text.GetString() ? text.GetString() : u"",
+                                       ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE, none, panel, kNoteId))
+                return false;
+            item->caption->m_clrBack = ZE_ADJ_BACKGROUND;
+        }
         if (commanded && row.ctrlId != 0)
             continue; // the template's
         bool made = false;
@@ -188,7 +225,8 @@ std::vector<int> CZEAdjustRows::LabelIds() const
 {
     std::vector<int> ids;
     for (const auto& item : m_items)
-        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR) && item->row.label > 0)
+        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR || item->row.kind == ZE_ADJ_COMBO) &&
+            item->row.label > 0)
             ids.push_back(item->row.label);
     return ids;
 }
@@ -233,8 +271,13 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         case ZE_ADJ_COMBO: {
             auto* combo = item->As<CZEComboBox>();
             combo->ResetContent();
-            for (int k = 0; k < row.count; ++k)
-                combo->AddString(ZE_GetResText(row.text + k).GetString());
+            if (row.text < 0)
+                ZE_FillBlendModeCombo(combo->GetSafeHwnd());
+            for (int k = 0; k < row.count && row.text >= 0; ++k)
+                combo->AddString(ZE_GetResText(row.items ? row.items[k] : row.text + k).GetString());
+            // Items came after the reset: the default shows until a read.
+            if (combo->GetCurSel() < 0)
+                combo->SetCurSel(row.def);
             break;
         }
         case ZE_ADJ_TAB: {
@@ -334,6 +377,12 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
     if (!filter)
         return;
+    CFilterTarget target(filter);
+    Read(target, keys);
+}
+
+void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
+{
     for (int i = 0; i < Count(); ++i) {
         Item& item = *m_items[size_t(i)];
         const SZE_ADJUST_ROW& row = item.row;
@@ -370,10 +419,17 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
                                               : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)));
         } else {
             int32_t v = 0;
-            ReadRaw(filter, row.id, row.keyed, keys, &v);
+            if (!ReadRaw(filter, row.id, row.keyed, keys, &v) && filter.DefaultOnMiss())
+                v = row.def + (Choice(row.kind) ? row.offset : 0);
             value = v;
+            // A colour is 24 bits; a top byte is dropped.
+            if (row.conv == ZE_ADJ_COLORREF && (uint32_t(value) & 0xFF000000u)) {
+                item.refused = true;
+                value = int(uint32_t(value) & 0x00FFFFFFu);
+            }
         }
         if (Choice(row.kind)) {
+            value -= row.offset;
             const int first = row.kind == ZE_ADJ_POPUP ? 1 : 0;
             if (value < first || value >= first + std::max(1, row.count)) {
                 item.refused = true;
@@ -387,7 +443,15 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys)
 {
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
-    if (!filter || i < 0 || i >= Count())
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteRow(target, i, keys);
+}
+
+int CZEAdjustRows::WriteRow(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys)
+{
+    if (i < 0 || i >= Count())
         return 0;
     Item& item = *m_items[size_t(i)];
     const SZE_ADJUST_ROW& row = item.row;
@@ -403,7 +467,7 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
         const float pair[2] = {ZE_AdjustFromPerMille(first), ZE_AdjustFromPerMille(second)};
         return WriteRaw(filter, row.id, row.keyed, keys, pair);
     }
-    const int value = ValueAt(i);
+    const int value = ValueAt(i) + (Choice(row.kind) ? row.offset : 0);
     if (row.conv == ZE_ADJ_TENTHS) {
         const float f = ZE_AdjustTenthsToFloat(value);
         return WriteRaw(filter, row.id, row.keyed, keys, &f);
@@ -416,11 +480,52 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
     return WriteRaw(filter, row.id, row.keyed, keys, &v);
 }
 
+bool CZEAdjustRows::Unchanged(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys) const
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return false;
+    CFilterTarget target(filter);
+    return Unchanged(target, i, keys);
+}
+
+bool CZEAdjustRows::Unchanged(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys) const
+{
+    if (i < 0 || i >= Count())
+        return false;
+    const SZE_ADJUST_ROW& row = m_items[size_t(i)]->row;
+    if (!row.compare || row.id < 0 || row.kind == ZE_ADJ_PAIR || row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT)
+        return false;
+    int32_t held = 0;
+    if (!ReadRaw(filter, row.id, row.keyed, keys, &held))
+        return false;
+    return held == ValueAt(i) + (Choice(row.kind) ? row.offset : 0);
+}
+
+int CZEAdjustRows::RowOf(const void* sender) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (sender && static_cast<const void*>(m_items[size_t(i)]->wnd.get()) == sender)
+            return i;
+    return -1;
+}
+
 int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 {
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteAll(target, keys);
+}
+
+int CZEAdjustRows::WriteAll(CZEAdjustTarget& effect, const SZE_ADJUST_KEYS& keys)
+{
     int taken = 0;
-    for (int i = 0; i < Count(); ++i)
-        taken += WriteRow(effect, i, keys);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < Count(); ++i)
+            if (m_items[size_t(i)]->row.early == (pass == 0))
+                taken += WriteRow(effect, i, keys);
     return taken;
 }
 
@@ -466,7 +571,7 @@ bool CZEAdjustRows::KeyedEnabled() const
 bool CZEAdjustRows::Enabled(const Item& item) const
 {
     const int depends = item.row.dependsOn;
-    return depends < 0 || depends >= Count() || m_items[size_t(depends)]->flag != 0;
+    return depends < 0 || depends >= Count() || (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
 }
 
 void CZEAdjustRows::Refresh(bool editable)
@@ -491,16 +596,50 @@ void CZEAdjustRows::Refresh(bool editable)
 
 int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 {
+    // The line a caption opened, and the previous row's top (halves).
+    int captionTop = -1, lastTop = y;
     for (auto& item : m_items) {
         if (!item->Live())
             continue;
         const SZE_ADJUST_ROW& row = item->row;
-        const int top = y + ZE_ScaleInt(row.gap);
+        if (row.place == ZE_ADJ_PLACE_CAPTION && row.kind == ZE_ADJ_NOTE) {
+            captionTop = y + ZE_ScaleInt(row.gap);
+            item->wnd->MoveWindow(0, captionTop, labelColumn, ZE_ScaleInt(18), ui::TRUE);
+            continue;
+        }
+        const bool beside = captionTop >= 0 || row.place == ZE_ADJ_PLACE_INDENT;
+        const bool half = row.place == ZE_ADJ_PLACE_HALF;
+        const bool onLast = half || row.place == ZE_ADJ_PLACE_BESIDE;
+        const int top = onLast ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
+        captionTop = -1;
+        lastTop = top;
+        const int below = y;
+        if (half && (row.kind == ZE_ADJ_COLOR || row.kind == ZE_ADJ_POPUP)) {
+            gdi::RECT r{width / 2, top, width, top + ZE_ScaleInt(30)};
+            ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL, item->wnd.get(),
+                                &r, labelColumn);
+            y = std::max(below, top + ZE_ScaleInt(30));
+            continue;
+        }
+        if (row.place == ZE_ADJ_PLACE_BESIDE && row.kind == ZE_ADJ_VALUE) {
+            // Right of the colour button before it, centred on its 30-high row.
+            const int left = labelColumn + ZE_ScaleInt(59) + ZE_ScaleInt(16);
+            item->wnd->MoveWindow(left, top + ZE_ScaleInt(6), std::max(0, width - left), ZE_ScaleInt(18), ui::TRUE);
+            y = std::max(below, top + ZE_ScaleInt(6) + ZE_ScaleInt(18));
+            continue;
+        }
+        if (beside && row.kind == ZE_ADJ_VALUE) {
+            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            continue;
+        }
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
-            gdi::RECT r{0, top, width, top + ZE_ScaleInt(20)};
+            // Beside the previous row: in its right half, its height.
+            const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(20);
+            gdi::RECT r{half ? width / 2 : 0, top, width, top + height};
             ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
-            y = top + ZE_ScaleInt(20);
+            y = std::max(half ? below : 0, top + height);
             break;
         }
         case ZE_ADJ_COLOR:
@@ -517,17 +656,32 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             y = top + ZE_ScaleInt(18);
             break;
         }
-        case ZE_ADJ_NOTE:
-            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
-            y = top + ZE_ScaleInt(18);
+        case ZE_ADJ_NOTE: {
+            const int left = half ? width / 2 : labelColumn;
+            item->wnd->MoveWindow(left, top, std::max(0, width - left), ZE_ScaleInt(18), ui::TRUE);
+            y = std::max(half ? below : 0, top + ZE_ScaleInt(18));
             break;
-        case ZE_ADJ_STRIP:
+        }
+        case ZE_ADJ_STRIP: {
+            // Rows of 66 x 40 buttons, 10 apart, from the left edge.
+            auto* strip = item->As<CZEImgBtnWnd>();
+            const int count = std::max(1, row.count);
+            const int perRow = row.perRow > 0 ? std::min<int>(row.perRow, count) : count;
+            const int lines = (count + perRow - 1) / perRow;
+            strip->m_nColumns = perRow;
+            const int height = lines * ZE_ScaleInt(40) + (lines - 1) * ZE_ScaleInt(10);
+            item->wnd->MoveWindow(0, top, width, height, ui::TRUE);
+            y = top + height;
+            break;
+        }
         case ZE_ADJ_COMBO:
         case ZE_ADJ_TAB:
         case ZE_ADJ_TIME: {
-            const int height = ZE_ScaleInt(row.kind == ZE_ADJ_STRIP ? 30 : 22);
+            const int height = ZE_ScaleInt(22);
             const int left = row.kind == ZE_ADJ_TAB ? 0 : labelColumn;
             item->wnd->MoveWindow(left, top, std::max(0, width - left), height, ui::TRUE);
+            if (item->caption && item->caption->GetSafeHwnd())
+                item->caption->MoveWindow(0, top, labelColumn, height, ui::TRUE);
             y = top + height;
             break;
         }
@@ -546,7 +700,10 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 
 void CZEAdjustRows::ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const
 {
-    for (const auto& item : m_items)
+    for (const auto& item : m_items) {
         if (item->Live())
             ZE_ExcludeChildFromClip(panel, dc, item->wnd->GetSafeHwnd());
+        if (item->caption && item->caption->GetSafeHwnd())
+            ZE_ExcludeChildFromClip(panel, dc, item->caption->GetSafeHwnd());
+    }
 }

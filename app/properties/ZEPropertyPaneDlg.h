@@ -66,8 +66,6 @@ private:
     };
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)
-ZE_PROPERTY_PANE(CZEBackgroundPropertyDlg, 119, 9708)
-ZE_PROPERTY_PANE(CZEShapeClipPropertyDlg, 248, 9709)
 ZE_PROPERTY_PANE(CZETransitionPropertyDlg, 118, 9710)
 ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
@@ -76,3 +74,5 @@ ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 // The effect pane (template 115) and the clip effects pane (template 207).
 #include "ZEEffectPropertyDlg.h"
 #include "ZEPropertiesDlg.h"
+// The background and shape-clip panes (templates 119, 248).
+#include "ZEUnitPropertyDlg.h"

@@ -18,6 +18,7 @@
 
 #include "ArtCanvas.h"
 #include "ColourArt.h"
+#include "PresetArt.h"
 #include "DateArt.h"
 #include "ExportArt.h"
 #include "HomeArt.h"
@@ -521,7 +522,8 @@ int main(int argc, char** argv)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
-                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt, &PaneArt})
+                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt,
+                        &PresetArt, &PaneArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

@@ -1,4 +1,4 @@
-// The panels on a real clip: the fallback panels of Blur (one value row),
+// The panels on a real clip: the fallback panels of Sharpen (one value row),
 // CropCircleMask (rectangle block, key frames) and Crop4PointsMask (four
 // points, key frames); a test record with one row of every control kind;
 // the base's label column, rhythm and key-frame rules; the rectangle
@@ -27,9 +27,9 @@ ui::WPARAM Command(int id, int code) { return ui::WPARAM((uint32_t(code) << 16) 
 
 class AdjustPanels : public PanelSuite {};
 
-TEST_F(AdjustPanels, BlurFallbackWritesReadsAndAddsOnlyOnAWrite)
+TEST_F(AdjustPanels, SharpenFallbackWritesReadsAndAddsOnlyOnAWrite)
 {
-    auto* panel = dynamic_cast<CZEGenericAdjust*>(Make(1, 19));
+    auto* panel = dynamic_cast<CZEGenericAdjust*>(Make(1, 20));
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->Rows().Count(), 1);
     const SZE_ADJUST_ROW& row = panel->Rows().RowAt(0);
@@ -51,19 +51,19 @@ TEST_F(AdjustPanels, BlurFallbackWritesReadsAndAddsOnlyOnAWrite)
     panel->Rows().SetValueAt(0, 37);
     Moved(panel, value);
     ASSERT_EQ(FilterCount(), 1);
-    CZEEIFFilter* blur = Effect(1, 19);
-    ASSERT_NE(blur, nullptr);
-    EXPECT_EQ(IntOf(blur, 100), 37);
+    CZEEIFFilter* sharpen = Effect(1, 20);
+    ASSERT_NE(sharpen, nullptr);
+    EXPECT_EQ(IntOf(sharpen, 100), 37);
 
     // An outside change reads back.
     const int32_t outside = 64;
-    blur->GetFilter()->SetValue(100, &outside);
+    sharpen->GetFilter()->SetValue(100, &outside);
     panel->ReloadValues(0, 0);
     EXPECT_EQ(panel->Rows().ValueAt(0), 64);
 
     // A reset writes the default, a new engine filter's.
     panel->ResetValues();
-    EXPECT_EQ(IntOf(blur, 100), row.def);
+    EXPECT_EQ(IntOf(sharpen, 100), row.def);
     EXPECT_EQ(value->m_nValue, row.def);
 }
 
@@ -88,7 +88,8 @@ TEST_F(AdjustPanels, CropCircleMaskKeepsItsFrameInThePositionSizeAndLock)
     EXPECT_NEAR(panel->m_size.m_second.m_fValue, 0.5f, 1e-6);
     EXPECT_TRUE(panel->GetRecord()->lock) << "the set keeps the lock";
     for (int i = 0; i < panel->Rows().Count(); ++i)
-        EXPECT_TRUE(panel->Rows().RowAt(i).id >= 100) << "13, 14 and 15 are the block's";
+        EXPECT_TRUE(panel->Rows().RowAt(i).id >= 100 || panel->Rows().RowAt(i).id < 0)
+            << "13, 14 and 15 are the block's (a preset row binds nothing)";
 
     // The size pair moved: the size written, the effect added.
     panel->m_size.SetFloatValues(0.4f, 0.3f);
@@ -162,7 +163,7 @@ TEST_F(AdjustPanels, Crop4PointsMaskWritesEachCornerToItsParameter)
     const SZE_ADJUST_RECORD* record = panel->GetRecord();
     EXPECT_EQ(record->points[0], 100);
     EXPECT_EQ(record->points[3], 103);
-    ASSERT_EQ(panel->Rows().Count(), 1) << "the invert flag (104) is a row";
+    ASSERT_EQ(panel->Rows().Count(), 2) << "the invert flag (104) and the offset pair are rows";
     EXPECT_EQ(panel->Rows().RowAt(0).id, 104);
 
     // The bottom-right point (pair D) moved.

@@ -569,6 +569,15 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
                       std::u16string(ZE_LoadString(6001).GetString()));
             continue;
         }
+        if (row.pane == CZEMainContentsWnd::PANE_BACKGROUND || row.pane == CZEMainContentsWnd::PANE_SHAPE) {
+            // The unit panes: the title line, OK and Cancel.
+            EXPECT_NE(pane->GetDlgItem(ZE_UNITPANE_TITLE_ID), nullptr);
+            EXPECT_EQ(pane->GetDlgItem(ZE_UNITPANE_OK_ID)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6000).GetString()));
+            EXPECT_EQ(pane->GetDlgItem(ZE_UNITPANE_CANCEL_ID)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6001).GetString()));
+            continue;
+        }
         const CVXWString name = ZE_LoadString(row.name);
         ASSERT_FALSE(name.IsEmpty());
         EXPECT_EQ(pane->GetDlgItem(ZE_PANE_TITLE_ID)->GetWindowText(), std::u16string(name.GetString()));

@@ -1,0 +1,806 @@
+// The panels of four-screen to halftone, the gray colour filter, the audio
+// fades and gain over their records, each made by the factory on the
+// selected clip's real effect: every control moved the way the user moves
+// it changes its parameter by its row's conversion, an outside change reads
+// back, a reset writes the rows' defaults, one clip edit of every control is
+// one undo step whose undo and redo give the same saved tracks, and the
+// effect's saved form keeps every value a new effect loads. Hand-checked
+// cases of the tables stand beside the walk.
+#include <cmath>
+#include <string>
+
+#include "PanelSuite.h"
+#include "ZEAdjustFamilies.h"
+#include "ZEAdjustFirstSeries.h"
+#include "ZEAdjustTable.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipMgr.h"
+#include "ZEGenericAdjust.h"
+#include "ZEProjElement.h"
+#include "ZETimeButton.h"
+#include "ZECommonCtrlWnd.h"
+#include "ZEKeyFrmBar.h"
+#include "ZEPresetTables.h"
+#include "VXInterface.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/kit/ComboBox.h"
+#include "ZEColorExtDlg.h"
+#include "ui/Window.h"
+#include "tinyxml2.h"
+
+namespace firstseries {
+
+using namespace paneltest;
+
+CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
+{
+    if (auto* p = dynamic_cast<CZEGenericAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericRectAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericPolyAdjust*>(panel))
+        return &p->Rows();
+    return nullptr;
+}
+
+bool Bound(const SZE_ADJUST_ROW& row) { return row.id >= 0 && row.kind != ZE_ADJ_NOTE; }
+bool Choice(const SZE_ADJUST_ROW& row)
+{
+    return row.kind == ZE_ADJ_STRIP || row.kind == ZE_ADJ_POPUP || row.kind == ZE_ADJ_COMBO || row.kind == ZE_ADJ_TAB;
+}
+
+// A value of the row other than its default, in the control's units: the
+// first (round 0) or another (round 1). A pair's second in second.
+struct SEdit {
+    int first = 0, second = 0;
+};
+SEdit EditOf(const SZE_ADJUST_ROW& row, int round)
+{
+    switch (row.kind) {
+    case ZE_ADJ_CHECK: return {round == 0 ? 1 - row.def : row.def};
+    case ZE_ADJ_COLOR: return {round == 0 ? 0x00123456 : 0x00ABCDEF};
+    case ZE_ADJ_PAIR: return {round == 0 ? 250 : -125, round == 0 ? -500 : 375};
+    case ZE_ADJ_STRIP:
+    case ZE_ADJ_COMBO:
+    case ZE_ADJ_TAB: return {(row.def + 1 + round) % row.count};
+    case ZE_ADJ_POPUP: return {(row.def + round) % row.count + 1};
+    case ZE_ADJ_TIME: return {round == 0 ? 7 : 12};
+    case ZE_ADJ_NUMBER: return {round == 0 ? 250 : -125};
+    default: break;
+    }
+    const int a = row.def != row.maximum ? row.maximum : row.minimum;
+    int b = (row.minimum + row.maximum) / 2;
+    if (b == a || b == row.def)
+        b = row.minimum + 1 != a && row.minimum + 1 != row.def ? row.minimum + 1 : row.maximum - 1;
+    return {round == 0 ? a : b};
+}
+
+// The parameter's value as the row's conversion reads it back into the
+// control's units; a pair's second in second.
+SEdit Held(CZEEIFFilter* effect, const SZE_ADJUST_ROW& row)
+{
+    SEdit held;
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return held;
+    if (row.kind == ZE_ADJ_PAIR && row.conv == ZE_ADJ_FLOAT_PAIR) {
+        float pair[2] = {0, 0};
+        filter->GetValue(row.id, pair);
+        return {ZE_AdjustToPerMille(pair[0]), ZE_AdjustToPerMille(pair[1])};
+    }
+    if (row.kind == ZE_ADJ_PAIR) {
+        int32_t a = 0, b = 0;
+        filter->GetValue(row.id, &a);
+        filter->GetValue(row.id2, &b);
+        return {a, b};
+    }
+    if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+        float f = 0;
+        filter->GetValue(row.id, &f);
+        return {row.conv == ZE_ADJ_TENTHS ? ZE_AdjustFloatToTenths(f) : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)))};
+    }
+    int32_t v = 0;
+    filter->GetValue(row.id, &v);
+    return {v - (Choice(row) ? row.offset : 0)};
+}
+
+// Writes the edit straight to the engine, as another part of the program
+// would.
+void WriteOutside(CZEEIFFilter* effect, const SZE_ADJUST_ROW& row, SEdit value)
+{
+    CVXIFFilter* filter = effect->GetFilter();
+    if (row.kind == ZE_ADJ_PAIR && row.conv == ZE_ADJ_FLOAT_PAIR) {
+        const float pair[2] = {ZE_AdjustFromPerMille(value.first), ZE_AdjustFromPerMille(value.second)};
+        filter->SetValue(row.id, pair);
+    } else if (row.kind == ZE_ADJ_PAIR) {
+        const int32_t a = value.first, b = value.second;
+        filter->SetValue(row.id, &a);
+        filter->SetValue(row.id2, &b);
+    } else if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+        const float f = row.conv == ZE_ADJ_TENTHS ? ZE_AdjustTenthsToFloat(value.first)
+                                                  : float(value.first) / float(std::max(1, row.count));
+        filter->SetValue(row.id, &f);
+    } else {
+        const int32_t v = value.first + (Choice(row) ? row.offset : 0);
+        filter->SetValue(row.id, &v);
+    }
+}
+
+ui::WPARAM Command(int id, int code) { return ui::WPARAM((uint32_t(code) << 16) | uint32_t(id)); }
+
+class FirstSeries : public PanelSuite {
+protected:
+    // An audio clip on the first audio row for the fades and gain, selected.
+    void SelectFor(int kind)
+    {
+        if (kind != 2)
+            return;
+        if (!m_audio) {
+            CZEMediaData* wav = LoadWav();
+            ASSERT_NE(wav, nullptr);
+            AddClip(1, 0, wav, 0, 59, false);
+            m_audio = true;
+        }
+        Select(0, 1, 0);
+        ASSERT_NE(Clip(), nullptr);
+    }
+    // The user moves row i of panel to value.
+    void UserMoves(CZEBaseAdjust* panel, int i, SEdit value)
+    {
+        CZEAdjustRows* rows = RowsOf(panel);
+        const SZE_ADJUST_ROW& row = rows->RowAt(i);
+        if (row.kind == ZE_ADJ_CHECK) {
+            if (rows->ValueAt(i) != value.first)
+                panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::BN_CLICKED), 0);
+            return;
+        }
+        rows->SetValueAt(i, value.first, value.second);
+        if (row.kind == ZE_ADJ_COMBO) {
+            panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::kit::CBN_SELCHANGE),
+                               0);
+        } else if (row.kind == ZE_ADJ_TIME) {
+            panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TIME_COMMITTED,
+                               reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)));
+        } else {
+            Moved(panel, rows->WindowAt(i));
+        }
+    }
+    bool m_audio = false;
+};
+
+TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
+{
+    const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
+    EXPECT_EQ(records.size(), 71u) << "the series' panels that walk rows";
+    for (const SZE_ADJUST_RECORD& record : records) {
+        SCOPED_TRACE(record.className);
+        EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
+        EXPECT_TRUE(record.HasRows());
+        const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(record.kind, record.index);
+        ASSERT_NE(head, nullptr);
+        EXPECT_STREQ(head->className, record.className);
+    }
+}
+
+TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
+{
+    for (const SZE_ADJUST_RECORD& record : ZE_FirstSeriesAdjustRecords()) {
+        SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
+                     std::to_string(record.index));
+        SelectFor(record.kind);
+        CZEBaseAdjust* panel = Make(record.kind, record.index);
+        ASSERT_NE(panel, nullptr);
+        CZEAdjustRows* rows = RowsOf(panel);
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->Count(), int(record.rows.size()));
+        // A reset adds the effect and writes every row's default.
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(record.kind, record.index);
+        ASSERT_NE(effect, nullptr) << "a reset adds the effect";
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row) || row.kind == ZE_ADJ_TIME)
+                continue;
+            SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            EXPECT_EQ(Held(effect, row).first, row.def) << "reset";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(Held(effect, row).second, row.def2) << "reset";
+            }
+        }
+        if (record.lock) {
+            // The lock's default is a new engine filter's.
+            EXPECT_EQ(IntOf(effect, 13), record.lockDefault ? 1 : 0);
+        }
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row))
+                continue;
+            SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            const SEdit moved = EditOf(row, 0);
+            UserMoves(panel, i, moved);
+            const SEdit held = Held(effect, row);
+            EXPECT_EQ(held.first, moved.first) << "the move reaches the parameter";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(held.second, moved.second);
+            }
+            const SEdit outside = EditOf(row, 1);
+            WriteOutside(effect, row, outside);
+            panel->ReloadValues(0, 0);
+            // Colorama's last stop in use always shows 100.
+            const bool lastStop = record.kind == 1 && record.index == 187 && row.id == 104 + IntOf(effect, 100);
+            EXPECT_EQ(rows->ValueAt(i), lastStop ? 100 : outside.first) << "an outside change reads back";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(rows->ValueAt(i, 1), outside.second);
+            }
+        }
+        EXPECT_EQ(FilterCount(), 1) << "the panel's effect only";
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+        ASSERT_EQ(FilterCount(), 0);
+    }
+}
+
+TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
+{
+    CVXInterface* engine = ZE_GetClipMgr()->Engine();
+    for (const SZE_ADJUST_RECORD& record : ZE_FirstSeriesAdjustRecords()) {
+        SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
+                     std::to_string(record.index));
+        SelectFor(record.kind);
+        ASSERT_NE(m_dock->AddEffectToSelectedClip(record.kind, record.index), nullptr);
+        m_history.Clear();
+        Rows()->EnterClipEditMode(2);
+        CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+        ASSERT_EQ(anchor->GetEditKind(), 2) << "the clip's effect edit runs";
+        CZEBaseAdjust* panel = Make(record.kind, record.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        CZEAdjustRows* rows = RowsOf(panel);
+        const std::string before = Snapshot();
+        // Every control moved off what the effect holds (an offset pair
+        // bound to nothing moves the four points).
+        for (int i = 0; i < rows->Count(); ++i)
+            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row) || row.kind == ZE_ADJ_PAIR) {
+                SEdit edit = EditOf(row, 0);
+                if (rows->ValueAt(i) == edit.first)
+                    edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
+                UserMoves(panel, i, edit);
+            }
+        anchor->EndEdit(nullptr, 0);
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(m_history.GetDoneCount(), 1) << "OK is one undo step";
+        const std::string after = Snapshot();
+        EXPECT_NE(after, before);
+        ZE_Undo();
+        EXPECT_EQ(Snapshot(), before) << "undo";
+        ZE_Redo();
+        EXPECT_EQ(Snapshot(), after) << "redo";
+
+        // Saved and loaded into a new effect, every value stays, as the
+        // panel shows it.
+        panel->ReloadValues(0, 0);
+        CZEEIFFilter* effect = Effect(record.kind, record.index);
+        ASSERT_NE(effect, nullptr);
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+        doc.InsertEndChild(raw);
+        CZEProjElement saved(raw);
+        effect->SaveXml(&saved);
+        std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(record.kind, record.index, engine));
+        ASSERT_NE(fresh, nullptr);
+        fresh->LoadXml(&saved);
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row))
+                continue;
+            SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            const SEdit kept = Held(fresh.get(), row), held = Held(effect, row);
+            EXPECT_EQ(kept.first, held.first) << "reopened";
+            EXPECT_EQ(kept.first, rows->ValueAt(i)) << "as the panel shows it";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(kept.second, held.second);
+            }
+        }
+        if (record.lock) {
+            EXPECT_EQ(IntOf(fresh.get(), 13), IntOf(effect, 13)) << "the lock is saved";
+        }
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+        m_history.Clear();
+    }
+}
+
+// Cases of the tables by hand.
+TEST_F(FirstSeries, HandCheckedCases)
+{
+    // The cube's reset.
+    CZEBaseAdjust* cube = Make(1, 191);
+    ASSERT_NE(cube, nullptr);
+    cube->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 191);
+    ASSERT_NE(effect, nullptr);
+    const int expected[] = {0, 0, 100, 20, 20, 20, -65, 30, 40, 0};
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(IntOf(effect, 100 + k), expected[k]) << 100 + k;
+
+    // Cartoon01's gamma: a stored 2.75 reads 27; −3.75 reads −37 on a tenths row.
+    auto* cartoon = dynamic_cast<CZEGenericAdjust*>(Make(1, 38));
+    ASSERT_NE(cartoon, nullptr);
+    cartoon->ResetValues();
+    CZEEIFFilter* toon = Effect(1, 38);
+    const float gamma = 2.75f;
+    toon->GetFilter()->SetValue(102, &gamma);
+    cartoon->ReloadValues(0, 0);
+    EXPECT_EQ(cartoon->Rows().ValueAt(2), 27);
+    EXPECT_EQ(ZE_AdjustFloatToTenths(-3.75f), -37);
+
+    // The blur collection's position pair: 0.1234 writes 123.
+    auto* collects = dynamic_cast<CZEGenericAdjust*>(Make(1, 21));
+    ASSERT_NE(collects, nullptr);
+    collects->Rows().SetValueAt(2, ZE_AdjustToPerMille(0.1234f), ZE_AdjustToPerMille(-0.25f));
+    Moved(collects, collects->Rows().WindowAt(2));
+    EXPECT_EQ(IntOf(Effect(1, 21), 102), 123);
+    EXPECT_EQ(IntOf(Effect(1, 21), 103), -250);
+
+    // Gray's strip writes its type as the index + 1; a stored 0 (no type)
+    // shows the default and writes nothing.
+    auto* gray = dynamic_cast<CZEGenericAdjust*>(Make(0, 1));
+    ASSERT_NE(gray, nullptr);
+    gray->Rows().SetValueAt(1, 3);
+    Moved(gray, gray->Rows().WindowAt(1));
+    CZEEIFFilter* grayEffect = Effect(0, 1);
+    ASSERT_NE(grayEffect, nullptr);
+    EXPECT_EQ(IntOf(grayEffect, 9), 4);
+    const int32_t none = 0;
+    grayEffect->GetFilter()->SetValue(9, &none);
+    gray->ReloadValues(0, 0);
+    EXPECT_EQ(gray->Rows().ValueAt(1), 0) << "the default button";
+    EXPECT_TRUE(gray->Rows().Refused(1));
+    EXPECT_EQ(IntOf(grayEffect, 9), 0) << "nothing written";
+
+    // Blinking: the transparency box is enabled only with alpha off, and a
+    // click that gives the state the effect holds writes nothing.
+    auto* blinking = dynamic_cast<CZEGenericAdjust*>(Make(1, 91));
+    ASSERT_NE(blinking, nullptr);
+    blinking->ResetValues();
+    CZEEIFFilter* blink = Effect(1, 91);
+    EXPECT_EQ(IntOf(blink, 102), 1);
+    EXPECT_EQ(IntOf(blink, 103), 0);
+    EXPECT_FALSE(ui::IsWindowEnabled(blinking->Rows().WindowAt(2)->GetSafeHwnd())) << "alpha on";
+    const int32_t off = 0;
+    blink->GetFilter()->SetValue(102, &off);
+    blinking->SendMessage(ui::WM_COMMAND, Command(10902, ui::BN_CLICKED), 0);
+    EXPECT_EQ(blinking->Rows().ValueAt(1), 0);
+    EXPECT_TRUE(ui::IsWindowEnabled(blinking->Rows().WindowAt(2)->GetSafeHwnd())) << "alpha off";
+
+    // Four-screen: the type strip writes 1-5 and only a change.
+    auto* four = dynamic_cast<CZEGenericAdjust*>(Make(1, 4));
+    ASSERT_NE(four, nullptr);
+    four->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 4), 100), 2);
+    four->Rows().SetValueAt(0, 4);
+    Moved(four, four->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(Effect(1, 4), 100), 5);
+}
+
+// Values read back from a project that are past a row's table or no number
+// show the default or the clamp, and a reload writes nothing.
+TEST_F(FirstSeries, BadStoredValuesShowInRangeAndWriteNothing)
+{
+    for (const SZE_ADJUST_RECORD& record : ZE_FirstSeriesAdjustRecords()) {
+        SCOPED_TRACE(record.className);
+        SelectFor(record.kind);
+        CZEEIFFilter* effect = m_dock->AddEffectToSelectedClip(record.kind, record.index);
+        ASSERT_NE(effect, nullptr);
+        for (const SZE_ADJUST_ROW& row : record.rows) {
+            if (!Bound(row) || row.kind == ZE_ADJ_PAIR || row.kind == ZE_ADJ_COLOR || row.kind == ZE_ADJ_TIME)
+                continue;
+            if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+                const float nan = std::nanf("");
+                effect->GetFilter()->SetValue(row.id, &nan);
+            } else {
+                const int32_t far = row.kind == ZE_ADJ_CHECK ? 7 : 1 << 30;
+                effect->GetFilter()->SetValue(row.id, &far);
+            }
+        }
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+        doc.InsertEndChild(raw);
+        CZEProjElement before(raw);
+        effect->SaveXml(&before);
+        tinyxml2::XMLPrinter first(nullptr, true);
+        raw->Accept(&first);
+        CZEBaseAdjust* panel = Make(record.kind, record.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        CZEAdjustRows* rows = RowsOf(panel);
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row) || row.kind != ZE_ADJ_VALUE)
+                continue;
+            EXPECT_GE(rows->ValueAt(i), std::min(row.minimum, row.maximum)) << row.id;
+            EXPECT_LE(rows->ValueAt(i), row.maximum) << row.id;
+        }
+        tinyxml2::XMLDocument doc2;
+        tinyxml2::XMLElement* raw2 = doc2.NewElement("CRFilter");
+        doc2.InsertEndChild(raw2);
+        CZEProjElement after(raw2);
+        effect->SaveXml(&after);
+        tinyxml2::XMLPrinter second(nullptr, true);
+        raw2->Accept(&second);
+        EXPECT_STREQ(second.CStr(), first.CStr()) << "the save unchanged";
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+// The hooks, each by its cases.
+class SeriesHooks : public FirstSeries {
+protected:
+    CZEGenericAdjust* Plain(int kind, int index) { return dynamic_cast<CZEGenericAdjust*>(Make(kind, index)); }
+    static int RowOf(CZEAdjustRows& rows, int id, EZE_ADJUST_CTRL kind)
+    {
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.RowAt(i).id == id && rows.RowAt(i).kind == kind)
+                return i;
+        return -1;
+    }
+    static bool Enabled(CZEAdjustRows& rows, int i) { return ui::IsWindowEnabled(rows.WindowAt(i)->GetSafeHwnd()); }
+};
+
+TEST_F(SeriesHooks, FourScreenSliderFollowsTheTypeAndSubType)
+{
+    CZEGenericAdjust* panel = Plain(1, 4);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    const struct {
+        int type, sub;
+        bool slider;
+    } cases[] = {{5, 0, false}, {5, 1, false}, {1, 2, false}, {3, 1, true}, {2, 0, true}, {4, 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " sub-type " << c.sub);
+        rows.SetValueAt(0, c.type - 1);
+        Moved(panel, rows.WindowAt(0));
+        rows.SetValueAt(2, c.sub);
+        Moved(panel, rows.WindowAt(2));
+        EXPECT_EQ(IntOf(Effect(1, 4), 100), c.type);
+        EXPECT_EQ(IntOf(Effect(1, 4), 102), c.sub);
+        EXPECT_EQ(Enabled(rows, 1), c.slider);
+    }
+}
+
+TEST_F(SeriesHooks, BlurCollectionPositionOnlyForTypesThreeToSeven)
+{
+    CZEGenericAdjust* panel = Plain(1, 21);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    EXPECT_FALSE(Enabled(rows, 2)) << "a reset selects type 0";
+    for (int type = 0; type < 10; ++type) {
+        rows.SetValueAt(1, type);
+        Moved(panel, rows.WindowAt(1));
+        EXPECT_EQ(IntOf(Effect(1, 21), 100), type);
+        EXPECT_EQ(Enabled(rows, 2), type >= 3 && type <= 7) << type;
+    }
+}
+
+TEST_F(SeriesHooks, GlowModeOneDisablesAndRelabels)
+{
+    CZEGenericAdjust* panel = Plain(1, 172);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* glow = Effect(1, 172);
+    const int colour = RowOf(rows, 102, ZE_ADJ_COLOR), light = RowOf(rows, 104, ZE_ADJ_VALUE);
+    auto* second = static_cast<CZECommonCtrlWnd*>(rows.WindowAt(RowOf(rows, 101, ZE_ADJ_VALUE)));
+    EXPECT_TRUE(Enabled(rows, colour));
+    EXPECT_EQ(second->m_nLabelId, 6178);
+    const int feather = IntOf(glow, 101);
+    rows.SetValueAt(1, 1);
+    Moved(panel, rows.WindowAt(1));
+    EXPECT_EQ(IntOf(glow, 103), 1);
+    EXPECT_FALSE(Enabled(rows, colour));
+    EXPECT_FALSE(Enabled(rows, light));
+    EXPECT_EQ(second->m_nLabelId, 6173);
+    EXPECT_EQ(IntOf(glow, 101), feather) << "only the mode is written";
+}
+
+TEST_F(SeriesHooks, BokehBlurHasNoAnimationInKeyFrameMode)
+{
+    CZEGenericAdjust* panel = Plain(1, 194);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* bokeh = Effect(1, 194);
+    panel->SendMessage(ui::WM_COMMAND, Command(11303, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(bokeh, 100), 1);
+    EXPECT_TRUE(Enabled(rows, 2)) << "the speed with the animation";
+    bokeh->AddKeyFrame(0);
+    bokeh->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    EXPECT_EQ(IntOf(bokeh, 100), 0) << "forced off";
+    EXPECT_EQ(rows.ValueAt(1), 0);
+    EXPECT_FALSE(Enabled(rows, 1));
+    EXPECT_FALSE(Enabled(rows, 2));
+}
+
+TEST_F(SeriesHooks, ColourPresetsSetBothColours)
+{
+    CZEGenericAdjust* duotone = Plain(1, 30);
+    ASSERT_NE(duotone, nullptr);
+    duotone->ResetValues();
+    duotone->Rows().SetValueAt(0, 1);
+    Moved(duotone, duotone->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(Effect(1, 30), 102), 0xF9FEFF);
+    EXPECT_EQ(IntOf(Effect(1, 30), 103), 0x1A14B5);
+
+    auto* star = dynamic_cast<CZEGenericRectAdjust*>(Make(1, 205));
+    ASSERT_NE(star, nullptr);
+    star->ResetValues();
+    CZEAdjustRows& rows = star->Rows();
+    const int preset = RowOf(rows, -1, ZE_ADJ_POPUP), colour = RowOf(rows, 106, ZE_ADJ_COLOR);
+    ASSERT_GE(preset, 0);
+    EXPECT_FALSE(Enabled(rows, colour)) << "no outline: its colours are off";
+    rows.SetValueAt(RowOf(rows, 103, ZE_ADJ_VALUE), 50);
+    Moved(star, rows.WindowAt(RowOf(rows, 103, ZE_ADJ_VALUE)));
+    EXPECT_TRUE(Enabled(rows, colour));
+    rows.SetValueAt(preset, 7);
+    Moved(star, rows.WindowAt(preset));
+    uint32_t first = 0, second = 0;
+    ZE_GetGradient2Preset(1210, first, second);
+    EXPECT_EQ(uint32_t(IntOf(Effect(1, 205), 106)), first);
+    EXPECT_EQ(uint32_t(IntOf(Effect(1, 205), 107)), second);
+}
+
+TEST_F(SeriesHooks, FractalPresetsWriteEverythingButNotWithKeyFrames)
+{
+    CZEGenericAdjust* panel = Plain(1, 186);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* noise = Effect(1, 186);
+    const int preset = RowOf(rows, -1, ZE_ADJ_COMBO);
+    ASSERT_GE(preset, 0);
+    rows.SetValueAt(preset, 2);
+    panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+    EXPECT_EQ(IntOf(noise, 113), 8);
+    EXPECT_FLOAT_EQ(FloatOf(noise, 112), 2.0f);
+    EXPECT_EQ(IntOf(noise, 100), 2);
+    EXPECT_EQ(IntOf(noise, 118), 0x40ABFF);
+    EXPECT_EQ(rows.ValueAt(preset), 2);
+    // A moved value forgets the preset.
+    const int contrast = RowOf(rows, 103, ZE_ADJ_VALUE);
+    rows.SetValueAt(contrast, 300);
+    Moved(panel, rows.WindowAt(contrast));
+    EXPECT_EQ(rows.ValueAt(preset), 0);
+
+    // With key frames a preset is refused and writes nothing.
+    noise->AddKeyFrame(0);
+    noise->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    {
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        rows.SetValueAt(preset, 3);
+        panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, ZE_GetResText(7348).GetString());
+    }
+    EXPECT_EQ(rows.ValueAt(preset), 0) << "the stored choice again";
+    EXPECT_EQ(IntOf(noise, 113), 8);
+    // On the second key the offset writes that key only.
+    panel->SyncToPosition(20);
+    ASSERT_TRUE(panel->CanEditAtFrame());
+    const int offset = RowOf(rows, 116, ZE_ADJ_VALUE);
+    rows.SetValueAt(offset, 125);
+    Moved(panel, rows.WindowAt(offset));
+    float at20 = 0, at0 = 0;
+    noise->GetFilter()->GetKeyFrameValue(116, 20, &at20);
+    noise->GetFilter()->GetKeyFrameValue(116, 0, &at0);
+    EXPECT_FLOAT_EQ(at20, 12.5f);
+    EXPECT_FLOAT_EQ(at0, 0.0f);
+}
+
+TEST_F(SeriesHooks, ColourBalanceShowsOneToneAtATime)
+{
+    CZEGenericAdjust* panel = Plain(1, 27);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    const auto shown = [&](int id) { return ui::IsWindowVisible(rows.WindowAt(RowOf(rows, id, ZE_ADJ_VALUE))->GetSafeHwnd()); };
+    EXPECT_TRUE(shown(103) && shown(104) && shown(105)) << "the midtones";
+    EXPECT_FALSE(shown(100) || shown(106));
+    rows.SetValueAt(0, 2);
+    Moved(panel, rows.WindowAt(0));
+    EXPECT_TRUE(shown(106) && shown(107) && shown(108));
+    EXPECT_FALSE(shown(103));
+    panel->ReloadValues(0, 0);
+    EXPECT_TRUE(shown(103)) << "a reload shows the midtones";
+    for (int id = 100; id <= 108; ++id)
+        EXPECT_EQ(IntOf(Effect(1, 27), id), 0);
+    EXPECT_EQ(IntOf(Effect(1, 27), 109), 1);
+}
+
+TEST_F(SeriesHooks, FadeLengthCountsTheProjectsFramesUpToTheSection)
+{
+    SelectFor(2);
+    CZEGenericAdjust* panel = Plain(2, 0);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* fade = Effect(2, 0);
+    ASSERT_NE(fade, nullptr);
+    const double rate = ZE_GetClipMgr()->Engine()->GetFPS();
+    EXPECT_EQ(IntOf(fade, 8), int(float(rate))) << "one second";
+    auto* button = static_cast<CZETimeButton*>(panel->Rows().WindowAt(0));
+    int in = 0, out = 0;
+    fade->GetFilter()->GetSection(&in, &out);
+    const int32_t stored = out - in + 30;
+    fade->GetFilter()->SetValue(8, &stored);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(button->GetFrame(), out - in) << "at most the section";
+    EXPECT_EQ(IntOf(fade, 8), stored) << "a reload writes nothing";
+}
+
+TEST_F(SeriesHooks, GainWritesAtAKeyOnly)
+{
+    SelectFor(2);
+    CZEGenericAdjust* panel = Plain(2, 2);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetKeyFrmBar(), nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* gain = Effect(2, 2);
+    ASSERT_NE(gain, nullptr);
+    panel->Rows().SetValueAt(0, -20);
+    Moved(panel, panel->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(gain, 3), -20);
+    gain->AddKeyFrame(0);
+    gain->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    if (!gain->HasKeyFrames())
+        GTEST_SKIP() << "the gain filter keeps no keys";
+    panel->SyncToPosition(10);
+    EXPECT_FALSE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd())) << "between keys";
+    panel->SyncToPosition(20);
+    EXPECT_TRUE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd()));
+    panel->Rows().SetValueAt(0, 6);
+    Moved(panel, panel->Rows().WindowAt(0));
+    int32_t at20 = 0, at0 = 0;
+    gain->GetFilter()->GetKeyFrameValue(3, 20, &at20);
+    gain->GetFilter()->GetKeyFrameValue(3, 0, &at0);
+    EXPECT_EQ(at20, 6);
+    EXPECT_NE(at0, 6);
+}
+
+TEST_F(SeriesHooks, ColoramaMapsAndStops)
+{
+    CZEGenericAdjust* panel = Plain(1, 187);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* colorama = Effect(1, 187);
+    ASSERT_NE(colorama, nullptr);
+    const auto position = [&](int stop) { return RowOf(rows, 105 + stop, ZE_ADJ_VALUE); };
+    // Count 9: stops 2-8 movable, 1, 9 and 10 not; colour 10 off.
+    EXPECT_FALSE(Enabled(rows, position(0)));
+    for (int stop = 1; stop <= 7; ++stop)
+        EXPECT_TRUE(Enabled(rows, position(stop))) << stop;
+    EXPECT_FALSE(Enabled(rows, position(8)));
+    EXPECT_FALSE(Enabled(rows, RowOf(rows, 124, ZE_ADJ_COLOR)));
+
+    // Map 11: six stops; stops 7-10 keep theirs and are written.
+    const int stop8 = IntOf(colorama, 112), colour10 = IntOf(colorama, 124);
+    rows.SetValueAt(RowOf(rows, 104, ZE_ADJ_VALUE), 40);
+    Moved(panel, rows.WindowAt(RowOf(rows, 104, ZE_ADJ_VALUE)));
+    const int map = RowOf(rows, -1, ZE_ADJ_COMBO);
+    rows.SetValueAt(map, 11);
+    panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+    EXPECT_EQ(IntOf(colorama, 100), 6);
+    const int expected[] = {0, 20, 40, 65, 85, 100};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(IntOf(colorama, 105 + i), expected[i]) << i;
+    EXPECT_EQ(IntOf(colorama, 115), 0x1D5272);
+    EXPECT_EQ(IntOf(colorama, 112), stop8);
+    EXPECT_EQ(IntOf(colorama, 124), colour10);
+    EXPECT_EQ(IntOf(colorama, 104), 100) << "a map sets the opacity";
+    // The opacity keeps the map; a stop forgets it.
+    rows.SetValueAt(RowOf(rows, 104, ZE_ADJ_VALUE), 70);
+    Moved(panel, rows.WindowAt(RowOf(rows, 104, ZE_ADJ_VALUE)));
+    EXPECT_EQ(rows.ValueAt(map), 11);
+    rows.SetValueAt(position(2), 45);
+    Moved(panel, rows.WindowAt(position(2)));
+    EXPECT_EQ(IntOf(colorama, 107), 45);
+    EXPECT_EQ(rows.ValueAt(map), 0);
+    // Count 10 spreads the stops.
+    rows.SetValueAt(RowOf(rows, 100, ZE_ADJ_VALUE), 10);
+    Moved(panel, rows.WindowAt(RowOf(rows, 100, ZE_ADJ_VALUE)));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(IntOf(colorama, 105 + i), (i == 9 ? 100 : i * 11)) << i;
+    // A stored count past ten shows ten and walks no further.
+    const int32_t fifty = 50;
+    colorama->GetFilter()->SetValue(100, &fifty);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows.ValueAt(RowOf(rows, 100, ZE_ADJ_VALUE)), 10);
+    EXPECT_EQ(IntOf(colorama, 100), 50) << "nothing written";
+}
+
+TEST_F(SeriesHooks, ChromaKeyEyedropperPicksOnlyWhilePicking)
+{
+    auto* panel = Plain(1, 78);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* key = Effect(1, 78);
+    ASSERT_NE(key, nullptr);
+    // The screen reads a colour made of the point; the pick mode is noted
+    // at each read.
+    std::vector<int> modes;
+    ZE_SetScreenPixelReader([&](ui::POINT p, uint32_t& colour) {
+        modes.push_back(IntOf(key, 103));
+        colour = uint32_t(p.x & 0xFF) | uint32_t(p.y & 0xFF) << 8 | 0x400000;
+        return true;
+    });
+    const ui::POINT client{20, 30};
+    ui::POINT at = client;
+    panel->ClientToScreen(&at);
+    const uint32_t picked = uint32_t(at.x & 0xFF) | uint32_t(at.y & 0xFF) << 8 | 0x400000;
+    struct Ending {
+        ui::UINT message;
+        ui::WPARAM wParam;
+        bool takes;
+    };
+    const Ending endings[] = {{ui::WM_KEYDOWN, ui::VK_ESCAPE, false},
+                              {ui::WM_KEYDOWN, ui::VK_RETURN, false},
+                              {ui::WM_RBUTTONDOWN, 0, false},
+                              {ui::WM_LBUTTONDOWN, 0, true}};
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(testing::Message() << e.message << " " << e.wParam);
+        const int32_t green = 0x00FF00;
+        key->GetFilter()->SetValue(104, &green);
+        panel->ReloadValues(0, 0);
+        modes.clear();
+        panel->PostMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(client.x, client.y));
+        panel->PostMessage(ui::WM_KEYDOWN, 'A', 0); // dropped
+        panel->PostMessage(e.message, e.wParam, ui::MAKELPARAM(client.x, client.y));
+        panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+        ASSERT_EQ(modes.size(), 1u) << "one move read the screen";
+        EXPECT_EQ(modes[0], 1) << "pick mode 1 while picking";
+        EXPECT_EQ(IntOf(key, 103), 0) << "and 0 after";
+        EXPECT_EQ(uint32_t(IntOf(key, 104)), e.takes ? picked : 0x00FF00u);
+        EXPECT_EQ(uint32_t(panel->Rows().ValueAt(0)), e.takes ? picked : 0x00FF00u);
+    }
+    ZE_SetScreenPixelReader(nullptr);
+}
+
+TEST_F(SeriesHooks, TheOffsetPairMovesTheFourPointsInOneCommit)
+{
+    auto* panel = dynamic_cast<CZEGenericPolyAdjust*>(Make(1, 75));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* crop = Effect(1, 75);
+    ASSERT_NE(crop, nullptr);
+    const float corners[4][2] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
+    for (int i = 0; i < 4; ++i) {
+        float p[2];
+        PairOf(crop, 100 + i, p);
+        EXPECT_FLOAT_EQ(p[0], corners[i][0]) << "reset " << i;
+        EXPECT_FLOAT_EQ(p[1], corners[i][1]) << "reset " << i;
+    }
+    const int pair = RowOf(panel->Rows(), -1, ZE_ADJ_PAIR);
+    ASSERT_GE(pair, 0);
+    for (const float x : {0.05f, 0.0f}) {
+        panel->Rows().SetValueAt(pair, ZE_AdjustToPerMille(x), 0);
+        Moved(panel, panel->Rows().WindowAt(pair));
+        for (int i = 0; i < 4; ++i) {
+            float p[2];
+            PairOf(crop, 100 + i, p);
+            EXPECT_NEAR(p[0], corners[i][0] + x, 1e-5) << x << " " << i;
+            EXPECT_NEAR(p[1], corners[i][1], 1e-5) << x << " " << i;
+        }
+    }
+}
+
+} // namespace firstseries
