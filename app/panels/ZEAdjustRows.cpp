@@ -51,7 +51,6 @@ int ValueKind(const SZE_ADJUST_ROW& row)
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
-<<<<<<< HEAD
 // Whether the row's extreme values show in more characters than the narrow
 // box holds: three digits (or a sign and two), in tenths "99.9" (999 stored).
 bool NeedsWideBox(const SZE_ADJUST_ROW& row)
@@ -60,8 +59,6 @@ bool NeedsWideBox(const SZE_ADJUST_ROW& row)
     return std::max(chars(row.minimum), chars(row.maximum)) > 3;
 }
 
-bool ReadRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
-=======
 // An effect's engine filter as the rows' target.
 class CFilterTarget final : public CZEAdjustTarget {
 public:
@@ -85,7 +82,6 @@ private:
 };
 
 bool ReadRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
->>>>>>> main
 {
     return id >= 0 && target.Get(id, keyed, keys, out);
 }

@@ -54,9 +54,11 @@ std::optional<int> SavedEffects(const std::string& path)
     const std::string text = ReadFile(path);
     if (text.find("</CBRANWEKP>") == std::string::npos || text.find("<!-- emptied -->") != std::string::npos)
         return std::nullopt;
-    int count = 0;
-    for (size_t at = text.find("<CRFilter"); at != std::string::npos; at = text.find("<CRFilter", at + 1))
-        ++count;
+    int count = 0; // each "CRFilter" of a clip's "CRFilterArr"
+    const std::string tag = "<CRFilter";
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+        if (text.compare(at, tag.size() + 3, tag + "Arr") != 0)
+            ++count;
     return count;
 }
 
