@@ -374,10 +374,13 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
 
     // Tried again and cancelled: the tracks and the history stay as they
     // were, so Ctrl+Y still brings the kept effect back, and only it.
+    input.Click(onClip); // the undo left no clip selected
     const std::optional<TreeWindow> again = FirstList();
     ASSERT_TRUE(again.has_value());
     input.Click(*input.ToRoot(locator, *again, 40, 30));
-    ASSERT_TRUE(locator.Wait(WindowQuery().Id(kTrialCategory), kLimit).has_value()) << "no second trial";
+    if (!locator.Wait(WindowQuery().Id(kTrialCategory), kLimit))
+        SaveShot(GrabWindow(c, m_run.frame), "effect-trial-again");
+    ASSERT_TRUE(locator.Find(WindowQuery().Id(kTrialCategory)).has_value()) << "no second trial:\n" << Tree();
     ASSERT_TRUE(ClickAway(kPaneCancel));
     input.Click(onClip);
     ASSERT_TRUE(input.Key('y', {kControl}));
