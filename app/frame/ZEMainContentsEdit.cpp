@@ -207,8 +207,9 @@ void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData*
         CZEPropertyPaneDlg* pane =
             unitPane ? unitPane : GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
         pane->Bind(media ? media->GetName() : nullptr);
+        // The clip shows its media's unit: that unit is what the pane edits.
         if (unitPane)
-            unitPane->LoadUnit(clip->m_pHandle, media, false);
+            unitPane->LoadUnit(media->GetProducer(nullptr), media, false);
         ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
         UpdateWindow();
     } else if (kind == 3) {

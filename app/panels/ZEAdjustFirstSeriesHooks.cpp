@@ -341,13 +341,61 @@ protected:
     }
 };
 
-// The outline masks: the gradient presets give the outline's two colours,
-// and the outline's controls are for a thickness above 0 only.
+// The masks: the gradient presets give the outline's two colours, and the
+// outline's controls are for a thickness above 0 only; a rotation row is
+// the frame's shape, turned on the player by its handle (a turn past 360
+// counts back from -360).
 class CZEOutlineMaskHooked : public CZEColorPresetHooked<CZERectFrameBaseAdjust> {
 public:
     using CZEColorPresetHooked::CZEColorPresetHooked;
 
+    void ResetExtraDefaults() override
+    {
+        CZEColorPresetHooked::ResetExtraDefaults();
+        m_bRotationHandle = RotationRow() >= 0 ? 1 : 0;
+        m_nShapeValue = 0;
+    }
+    int ApplyFrameShape(int commit) override
+    {
+        const int rotation = RotationRow();
+        if (rotation < 0)
+            return 0;
+        if (m_nShapeValue >= 360)
+            m_nShapeValue = m_nShapeValue % 360 - 360;
+        Rows().SetValueAt(rotation, m_nShapeValue);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect)
+            return 0;
+        const int done = Rows().WriteRow(effect, rotation, Keys(0));
+        if (done && commit)
+            CZEBaseAdjust::Commit(effect);
+        return done;
+    }
+    void ShowFrameShape() override
+    {
+        if (const int rotation = RotationRow(); rotation >= 0)
+            Rows().SetValueAt(rotation, m_nShapeValue);
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int rotation = RotationRow();
+        const bool turned = rotation >= 0 && SenderOf(code, lParam) == Rows().WindowAt(rotation);
+        const ui::LRESULT result = CZEColorPresetHooked::OnCtrlNotify(code, lParam);
+        if (turned) {
+            m_nShapeValue = Rows().ValueAt(rotation);
+            CommitFrameShape();
+        }
+        return result;
+    }
+
 protected:
+    int RotationRow()
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_VALUE && Rows().RowAt(i).label == 6047)
+                return i;
+        return -1;
+    }
     bool PresetColors(int n, uint32_t& first, uint32_t& second) const override
     {
         if (n < 1 || n > 60)
@@ -357,6 +405,8 @@ protected:
     }
     void Follow() override
     {
+        if (const int rotation = RotationRow(); Live(rotation))
+            m_nShapeValue = Rows().ValueAt(rotation);
         int thickness = -1;
         for (int i = 0; i < Rows().Count(); ++i)
             if (Rows().RowAt(i).label == 6940)
@@ -807,6 +857,92 @@ private:
     SZE_FPOINT m_offset{0, 0};
 };
 
+// ---- Centring --------------------------------------------------------------
+
+// A square frame of the shorter picture side (circular sector) or a crop of
+// one scale (crop scale) centred across or down the preview by the two
+// buttons of a centring bar beside the position pair.
+class CZECentringHooked : public CZEFollowingAdjust<CZEBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    // Centres across (0) or down (1); false when nothing was written.
+    bool Centre(int which)
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = RowOf(16, ZE_ADJ_VALUE);
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        if (pair < 0 || size < 0 || !engine || (which != 0 && which != 1))
+            return false;
+        int preview[2] = {0, 0}, isExport = 0;
+        engine->GetPreviewSize(preview, &isExport);
+        const int length = preview[which];
+        if (length <= 0)
+            return false; // no preview: nothing to centre on
+        const float scale = float(Rows().ValueAt(size)) / 1000.0f;
+        // The sector's side is the shorter preview side's part; the crop's
+        // the side's own.
+        const int side = GetEffectIndex() == 203 ? std::min(preview[0], preview[1]) : length;
+        const int extent = int(scale * float(side));
+        const float at = float(length / 2 - extent / 2) / float(length);
+        const int x = Rows().ValueAt(pair, 0), y = Rows().ValueAt(pair, 1);
+        const int moved = ZE_AdjustToPerMille(at);
+        Rows().SetValueAt(pair, which == 0 ? moved : x, which == 0 ? y : moved);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !Rows().WriteRow(effect, pair, Keys(0)))
+            return false;
+        CZEBaseAdjust::Commit(effect);
+        return true;
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        if (SenderOf(code, lParam) == &m_bar) {
+            CZENotifyRecord record(lParam);
+            Centre(record.Read<int32_t>(-1));
+            return 0;
+        }
+        return CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+    }
+    void LayoutControls(int width, int height) override
+    {
+        CZEFollowingAdjust::LayoutControls(width, height);
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        if (!m_bar.GetSafeHwnd() || !Live(pair))
+            return;
+        ui::RECT r{};
+        Rows().WindowAt(pair)->GetWindowRect(&r);
+        ui::POINT corner{r.right, r.top};
+        ScreenToClient(&corner);
+        m_bar.MoveWindow(corner.x + ZE_ScaleInt(16), corner.y, ZE_ScaleInt(56), ZE_ScaleInt(20), ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEFollowingAdjust::PaintLabels(dc);
+        if (m_bar.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_bar.GetSafeHwnd());
+    }
+
+    CZEOffsetScaleBarWnd m_bar{false};
+
+protected:
+    void Follow() override
+    {
+        if (m_bar.GetSafeHwnd())
+            m_bar.EnableControl(CanEditAtFrame());
+    }
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message == ui::WM_CREATE) {
+            const ui::LRESULT result = CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1 || !ZE_CreateZEWnd(&m_bar, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0))
+                return -1;
+            m_bar.m_nLabelWidth = -1;
+            return result;
+        }
+        return CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+    }
+};
+
 } // namespace
 
 const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
@@ -827,3 +963,5 @@ const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
 const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
 const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
                                             "an offset pair moves the four points together"};
+const SZE_ADJUST_HOOKS kZECentringHooks{MakeHooked<CZECentringHooked>,
+                                        "a centring bar centres the square or the crop on the preview"};

@@ -9,6 +9,7 @@
 extern const SZE_ADJUST_HOOKS kZE4ScreenHooks;
 extern const SZE_ADJUST_HOOKS kZEBlurCollectsHooks;
 extern const SZE_ADJUST_HOOKS kZEBokehBlurHooks;
+extern const SZE_ADJUST_HOOKS kZECentringHooks;
 extern const SZE_ADJUST_HOOKS kZEChromakeyHooks;
 extern const SZE_ADJUST_HOOKS kZEColorBalanceHooks;
 extern const SZE_ADJUST_HOOKS kZEDuotoneHooks;

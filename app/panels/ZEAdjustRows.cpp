@@ -382,7 +382,7 @@ void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
     for (int i = 0; i < Count(); ++i) {
         Item& item = *m_items[size_t(i)];
         const SZE_ADJUST_ROW& row = item.row;
-        if (row.id < 0 || row.kind == ZE_ADJ_NOTE)
+        if (row.id < 0 || row.kind == ZE_ADJ_NOTE || row.marker)
             continue;
         item.refused = false;
         if (row.kind == ZE_ADJ_PAIR) {

@@ -23,8 +23,8 @@ CZEMediaDataPool* PoolOfKind(CZEClipMgr* manager, int storeKind)
 
 } // namespace
 
-CZEUndoUnitValuesCmd::CZEUndoUnitValuesCmd(int storeKind, int index, std::unique_ptr<CUndoValueData> record)
-    : m_nStoreKind(storeKind), m_nIndex(index), m_pRecord(std::move(record))
+CZEUndoUnitValuesCmd::CZEUndoUnitValuesCmd(const SZE_UNIT_PLACE& place, std::unique_ptr<CUndoValueData> record)
+    : m_place(place), m_pRecord(std::move(record))
 {
 }
 
@@ -33,8 +33,9 @@ CZEUndoUnitValuesCmd::~CZEUndoUnitValuesCmd() = default;
 int CZEUndoUnitValuesCmd::Apply(int side)
 {
     CZEClipMgr* manager = ZE_GetClipMgr();
-    CZEMediaDataPool* pool = PoolOfKind(manager, m_nStoreKind);
-    CZEMediaData* media = pool && m_nIndex >= 0 && m_nIndex < pool->GetCount() ? pool->GetAt(m_nIndex) : nullptr;
+    CZEMediaDataPool* pool = PoolOfKind(manager, m_place.storeKind);
+    CZEMediaData* media = pool && m_place.index >= 0 && m_place.index < pool->GetCount() ? pool->GetAt(m_place.index)
+                                                                                          : nullptr;
     if (!media || !m_pRecord)
         return 0;
     std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(manager->Engine(), media->GetProducer(nullptr)));
@@ -47,21 +48,35 @@ int CZEUndoUnitValuesCmd::Apply(int side)
     return 1;
 }
 
-int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot)
+namespace {
+
+int Push(CZEEIFClipUnit* unit, const SZE_UNIT_PLACE& place, const CZEValueData* snapshot)
 {
     CZEUndoService* history = ZE_GetUndoService();
-    CZEClipMgr* manager = ZE_GetClipMgr();
-    if (!unit || !media || !snapshot || !history || !manager)
-        return 0;
-    const int storeKind = media->GetStoreKind();
-    CZEMediaDataPool* pool = PoolOfKind(manager, storeKind);
-    const int index = pool ? pool->IndexOf(media) : -1;
-    if (index < 0)
+    if (!unit || !snapshot || !history)
         return 0;
     std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(snapshot, 0));
     if (!record)
         return 0; // nothing changed
-    history->Push(std::make_unique<CZEUndoUnitValuesCmd>(storeKind, index, std::move(record)));
-    media->MakeThumbImage();
+    history->Push(std::make_unique<CZEUndoUnitValuesCmd>(place, std::move(record)));
     return 1;
+}
+
+} // namespace
+
+int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot)
+{
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    if (!media || !manager)
+        return 0;
+    SZE_UNIT_PLACE place;
+    place.storeKind = media->GetStoreKind();
+    CZEMediaDataPool* pool = PoolOfKind(manager, place.storeKind);
+    place.index = pool ? pool->IndexOf(media) : -1;
+    if (place.index < 0)
+        return 0;
+    const int pushed = Push(unit, place, snapshot);
+    if (pushed)
+        media->MakeThumbImage();
+    return pushed;
 }

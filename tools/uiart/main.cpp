@@ -29,9 +29,11 @@
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
 #include "MediaArt.h"
+#include "VoiceArt.h"
 #include "PlayerArt.h"
 #include "SliderArt.h"
 #include "TimelineArt.h"
+#include "TourArt.h"
 
 namespace common_art {
 
@@ -523,7 +525,7 @@ int main(int argc, char** argv)
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
                         &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt,
-                        &PresetArt, &PaneArt})
+                        &PresetArt, &TourArt, &VoiceArt, &PaneArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

@@ -25,6 +25,10 @@
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/kit/ComboBox.h"
 #include "ZEColorExtDlg.h"
+#include "ZEEIFVEffectFilter.h"
+#include "ZEValueData.h"
+#include "ZEOffsetCtrls.h"
+#include "VXInterface.h"
 #include "ui/Window.h"
 #include "tinyxml2.h"
 
@@ -223,6 +227,8 @@ TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
             if (row.kind == ZE_ADJ_PAIR) {
                 EXPECT_EQ(held.second, moved.second);
             }
+            if (row.marker)
+                continue; // the panel's own state, never read back
             const SEdit outside = EditOf(row, 1);
             WriteOutside(effect, row, outside);
             panel->ReloadValues(0, 0);
@@ -295,6 +301,10 @@ TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
             if (!Bound(row))
                 continue;
             SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            if (int32_t closed = 0; row.marker && ZE_VideoEffectPanelMarker(record.index, row.id, &closed)) {
+                EXPECT_EQ(Held(fresh.get(), row).first, closed) << "saved as the closed panel leaves it";
+                continue;
+            }
             const SEdit kept = Held(fresh.get(), row), held = Held(effect, row);
             EXPECT_EQ(kept.first, held.first) << "reopened";
             EXPECT_EQ(kept.first, rows->ValueAt(i)) << "as the panel shows it";
@@ -799,6 +809,122 @@ TEST_F(SeriesHooks, TheOffsetPairMovesTheFourPointsInOneCommit)
             PairOf(crop, 100 + i, p);
             EXPECT_NEAR(p[0], corners[i][0] + x, 1e-5) << x << " " << i;
             EXPECT_NEAR(p[1], corners[i][1], 1e-5) << x << " " << i;
+        }
+    }
+}
+
+TEST_F(SeriesHooks, TheColourBarShowsOnlyWhileThePanelIsOpen)
+{
+    CZEEIFFilter* colorama = m_dock->AddEffectToSelectedClip(1, 187);
+    ASSERT_NE(colorama, nullptr);
+    EXPECT_EQ(IntOf(colorama, 103), 0);
+    CZEBaseAdjust* panel = Make(1, 187);
+    ASSERT_NE(panel, nullptr);
+    panel->ReloadValues(1, 0);
+    EXPECT_EQ(IntOf(colorama, 103), 1) << "the open panel shows the bar";
+    // A save while open keeps the closed look; a load reads it as closed.
+    tinyxml2::XMLDocument doc;
+    tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+    doc.InsertEndChild(raw);
+    CZEProjElement saved(raw);
+    colorama->SaveXml(&saved);
+    EXPECT_EQ(raw->IntAttribute("VID103", -1), 0);
+    raw->SetAttribute("VID103", 1);
+    std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(1, 187, ZE_GetClipMgr()->Engine()));
+    fresh->LoadXml(&saved);
+    EXPECT_EQ(IntOf(fresh.get(), 103), 0) << "an open look in a file reads as closed";
+    // The snapshot an edit compares takes the closed value too.
+    CZEValueData snapshot;
+    colorama->SnapshotValues(&snapshot);
+    for (int i = 0; i < snapshot.GetCount(); ++i)
+        if (snapshot.GetAt(i)->m_nKey == 103) {
+            EXPECT_EQ(*static_cast<const int32_t*>(snapshot.GetAt(i)->GetValueAddress()), 0);
+        }
+    m_panel.reset();
+    EXPECT_EQ(IntOf(colorama, 103), 0) << "the closed panel leaves no bar";
+}
+
+TEST_F(SeriesHooks, TurningTheMaskFrameCountsBackPast360)
+{
+    const struct {
+        int index, id, turn;
+        float written;
+    } cases[] = {{116, 101, 400, -320.0f}, {204, 103, 370, -350.0f}, {204, 103, 90, 90.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " turned " << c.turn);
+        auto* mask = dynamic_cast<CZEGenericRectAdjust*>(Make(1, c.index));
+        ASSERT_NE(mask, nullptr);
+        mask->ResetValues();
+        EXPECT_EQ(mask->m_bRotationHandle, 1);
+        mask->m_nShapeValue = c.turn;
+        EXPECT_NE(mask->ApplyFrameShape(1), 0);
+        mask->ShowFrameShape();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        if (c.index == 116) {
+            EXPECT_EQ(IntOf(effect, c.id), int(c.written));
+        } else {
+            EXPECT_FLOAT_EQ(FloatOf(effect, c.id), c.written);
+        }
+        CZEAdjustRows& rows = mask->Rows();
+        EXPECT_EQ(rows.ValueAt(RowOf(rows, c.id, ZE_ADJ_VALUE)), int(c.written)) << "the slider shows the turn";
+        // The slider turns the frame.
+        rows.SetValueAt(RowOf(rows, c.id, ZE_ADJ_VALUE), 45);
+        Moved(mask, rows.WindowAt(RowOf(rows, c.id, ZE_ADJ_VALUE)));
+        EXPECT_EQ(mask->m_nShapeValue, 45);
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+TEST_F(SeriesHooks, CentringOnThePreview)
+{
+    int preview[2] = {0, 0}, isExport = 0;
+    ZE_GetClipMgr()->Engine()->GetPreviewSize(preview, &isExport);
+    ASSERT_GT(preview[0], 0);
+    ASSERT_GT(preview[1], 0);
+    const int shorter = std::min(preview[0], preview[1]);
+    const struct {
+        int index;
+        int size;   // thousandths
+        int which;  // 0 across, 1 down
+        float expected;
+    } cases[] = {
+        // The sector's square of the shorter side: on 1920 x 1080 at 1.0,
+        // (960 - 540) / 1920 = 0.21875.
+        {203, 1000, 0, float(preview[0] / 2 - int(1.0f * float(shorter)) / 2) / float(preview[0])},
+        {203, 500, 1, float(preview[1] / 2 - int(0.5f * float(shorter)) / 2) / float(preview[1])},
+        // The crop of one scale: S = 0.5 gives 0.25 either way.
+        {95, 500, 0, float(preview[0] / 2 - int(0.5f * float(preview[0])) / 2) / float(preview[0])},
+        {95, 500, 1, float(preview[1] / 2 - int(0.5f * float(preview[1])) / 2) / float(preview[1])},
+    };
+    if (preview[0] == 1920 && preview[1] == 1080) {
+        EXPECT_FLOAT_EQ(cases[0].expected, 0.21875f);
+        EXPECT_FLOAT_EQ(cases[2].expected, 0.25f);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " size " << c.size << " which " << c.which);
+        CZEGenericAdjust* panel = Plain(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEAdjustRows& rows = panel->Rows();
+        rows.SetValueAt(RowOf(rows, 16, ZE_ADJ_VALUE), c.size);
+        Moved(panel, rows.WindowAt(RowOf(rows, 16, ZE_ADJ_VALUE)));
+        // The bar's button reports its kind.
+        ui::Wnd* bar = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEOffsetScaleBarWnd*>(ui::Wnd::FromHandle(child)))
+                bar = w;
+        ASSERT_NE(bar, nullptr) << "the centring bar";
+        const int32_t kind = c.which;
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, sizeof kind, &kind, bar)));
+        float position[2] = {0, 0};
+        PairOf(Effect(1, c.index), 14, position);
+        EXPECT_NEAR(position[c.which], ZE_AdjustFromPerMille(ZE_AdjustToPerMille(c.expected)), 1e-6);
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
         }
     }
 }

@@ -200,6 +200,9 @@ std::vector<int> UsedIds()
     // The easing pop-up's tooltips, one per curve button.
     for (int id = 7123; id <= 7154; ++id)
         ids.push_back(id);
+    // The guided tour: heading, topics, descriptions and its two buttons.
+    for (int id : {7323, 7324, 7325, 7326, 7327, 7328, 7329, 7330, 7331, 7332, 7333, 7555, 7556})
+        ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
     for (int id : {7016})
         ids.push_back(id);

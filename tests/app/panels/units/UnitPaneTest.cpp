@@ -3,7 +3,10 @@
 // selection), the Preset button's switch, a thumbnail applying its preset
 // with the window kept, OK (code 9, then 5 with 0, one undo step that undo
 // and redo replay) and Cancel (5 with 1, the opening values back).
+#include <tinyxml2.h>
+
 #include "UnitPanelSuite.h"
+#include "ZEProjElement.h"
 #include "ZEBaseBkPresetWnd.h"
 #include "ZEObjListCtrl.h"
 #include "ZEUndoMgr.h"
@@ -170,6 +173,58 @@ TEST_F(UnitPanes, OkKeepsOneUndoStepAndCancelPutsTheValuesBack)
     // The contents window ending the edit again changes nothing.
     pane->EndEdit(0);
     EXPECT_EQ(m_history.GetDoneCount(), 1);
+}
+
+// The unit's saved form: OK, undo and redo move between the two saved
+// forms; a unit loaded from the saved form saves the same and shows the
+// edited values in its panel.
+TEST_F(UnitPanes, TheEditSurvivesUndoRedoAndASaveAndReopen)
+{
+    const auto saved = [](CVXIFObject* clip, tinyxml2::XMLDocument& doc) {
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(ZE_GetClipMgr()->Engine(), clip));
+        doc.Clear();
+        CZEProjElement element(doc.NewElement("Unit"));
+        doc.InsertEndChild(element.GetElement());
+        EXPECT_EQ(unit->SaveXml(&element), 1);
+        tinyxml2::XMLPrinter out;
+        doc.Print(&out);
+        return std::string(out.CStr());
+    };
+    tinyxml2::XMLDocument doc;
+    CZEBackgroundPropertyDlg* pane = Open(1);
+    ASSERT_NE(pane, nullptr);
+    const std::string opening = saved(m_media->GetProducer(nullptr), doc);
+    pane->GetUnitWnd()->ApplyPreset(1210);
+    auto* panel = static_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+    panel->Rows().SetValueAt(3, 640);
+    Moved(panel, panel->Rows().WindowAt(3));
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+    const std::string edited = saved(m_media->GetProducer(nullptr), doc);
+    EXPECT_NE(edited, opening);
+    EXPECT_NE(edited.find("VID100=\"7521279\""), std::string::npos) << edited; // 0x72C3FF
+    ZE_Undo();
+    EXPECT_EQ(saved(m_media->GetProducer(nullptr), doc), opening);
+    ZE_Redo();
+    EXPECT_EQ(saved(m_media->GetProducer(nullptr), doc), edited);
+
+    // Reopened: a new unit of the kind loads the saved element.
+    CZEMediaData* reopened = m_mgr->CreateNormalUnitData(8, 1, nullptr, 1, u"Reopened", 0, 40, -1);
+    ASSERT_NE(reopened, nullptr);
+    {
+        saved(m_media->GetProducer(nullptr), doc);
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), reopened->GetProducer(nullptr)));
+        CZEProjElement element(doc.RootElement());
+        EXPECT_EQ(unit->LoadXml(&element), 1);
+    }
+    tinyxml2::XMLDocument again;
+    EXPECT_EQ(saved(reopened->GetProducer(nullptr), again), edited);
+    m_media = reopened;
+    pane = Open(1);
+    ASSERT_NE(pane->LoadUnit(reopened->GetProducer(nullptr), reopened, false), 0);
+    panel = static_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+    EXPECT_EQ(panel->Rows().ValueAt(1), 0x72C3FF);
+    EXPECT_EQ(panel->Rows().ValueAt(2), 0x6F5FFF);
+    EXPECT_EQ(panel->Rows().ValueAt(3), 640);
 }
 
 TEST_F(UnitPanes, TheShapePaneShowsItsPanelAndSavesItsItem)

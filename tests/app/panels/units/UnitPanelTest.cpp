@@ -5,6 +5,8 @@
 // refresh. Then the panels' own cases (preset pop-ups, id presets, compare-
 // first rows, truncation), the layout rhythm and values out of their tables.
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -14,7 +16,9 @@
 #include "ZETabWnd.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
+#include "ZEEIFUnitValues.h"
 #include "ZEUnitAdjustRecords.h"
+#include "ZEValueData.h"
 #include "ui/kit/ComboBox.h"
 
 using namespace unitpaneltest;
@@ -320,6 +324,42 @@ TEST_F(UnitPanels, TheCircleSwapsAndTheRadialTabsShowOnePoint)
     EXPECT_FALSE(shown(8));
     if (ZE_GetScaleFactor() == 1.0)
         EXPECT_EQ(radial->GetContentHeight(), 216);
+}
+
+// The fallback's rows (textures, shapes) start at the unit's own values: a
+// reset on a fresh unit leaves every value as the unit held it.
+TEST_F(UnitPanels, AFallbackResetKeepsTheUnitsValues)
+{
+    for (const SZE_UNIT_ADJUST_RECORD& record : ZE_UnitAdjustRecords()) {
+        if (record.HasRows())
+            continue;
+        SCOPED_TRACE(record.className);
+        SpyUnit* spy = nullptr;
+        CZEGenericUnitAdjust* panel = Open(record.subKind, &spy, record.kind);
+        ASSERT_NE(panel, nullptr);
+        CVXIFObjUnit* unit = panel->GetUnit()->GetUnit();
+        const auto& values = ZE_GetUnitValueIds(record.kind == 8 ? 2 : 3, record.subKind);
+        std::vector<std::array<int32_t, 2>> before;
+        for (const auto& v : values) {
+            std::array<int32_t, 2> cells{};
+            unit->GetValue(v.id, cells.data(), 0);
+            before.push_back(cells);
+        }
+        panel->ResetToDefaults();
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::array<int32_t, 2> cells{};
+            unit->GetValue(values[i].id, cells.data(), 0);
+            if (values[i].type == ZE_VALUE_FLOAT) {
+                float a, b;
+                std::memcpy(&a, &before[i][0], 4);
+                std::memcpy(&b, &cells[0], 4);
+                EXPECT_NEAR(a, b, 0.0011f) << values[i].id;
+            } else if (values[i].type == ZE_VALUE_INT) {
+                EXPECT_EQ(before[i][0], cells[0]) << values[i].id;
+            }
+        }
+        m_panel.reset();
+    }
 }
 
 // Unbound, the controls move and nothing is written anywhere.
