@@ -492,6 +492,17 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
                     double share = 0.0;
                     EXPECT_EQ(InkCell(pixels, width, share), cells.at(row->m_strTitle)) << row->m_strTitle;
                     EXPECT_GT(share, 0.04) << row->m_strTitle;
+                    // Its tile shows its words across the tile, not a speck.
+                    CZEObjectItemData tiled(k.kind, t, row, true);
+                    const QImage tile = ZE_BitmapPicture(tiled.GetThumbImage()).convertToFormat(QImage::Format_RGB32);
+                    ASSERT_FALSE(tile.isNull()) << row->m_strTitle;
+                    std::vector<uint32_t> lit;
+                    for (int y = 0; y < tile.height(); ++y)
+                        for (int x = 0; x < tile.width(); ++x)
+                            lit.push_back(tile.pixel(x, y) & 0xFFFFFF);
+                    double tall = 0.0;
+                    EXPECT_EQ(InkCell(lit, tile.width(), tall), 5) << row->m_strTitle;
+                    EXPECT_GT(tall, 0.25) << row->m_strTitle;
                 }
                 Engine()->ReleaseObject(&producer);
             }
