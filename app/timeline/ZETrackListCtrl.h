@@ -108,6 +108,8 @@ public:
 
     // --- Queries ---
     CZETrackData* GetSelectedUnit();
+    // Command 48 to the main frame with the selected text clip's words.
+    void PostVoiceFromText();
     int GetSelectedCount() const;
     // The selected item's first frame (0), last frame (1) or end (2); -1.
     int GetSelectionFrame(int which);

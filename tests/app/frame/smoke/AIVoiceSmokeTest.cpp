@@ -1,6 +1,8 @@
 // The AI voice window in the running program: the media category's AI Voice
-// button opens it on the voice cards (aivoice-xvfb.png); a card's choose
-// button shows the create page (aivoice-create-xvfb.png); typed English text
+// button opens it on the voice cards (aivoice-xvfb.png); the first card's
+// star makes it a favourite the favourites file keeps, its preview icon
+// plays the sample (the player's temporary file comes and goes); a card's
+// choose button shows the create page (aivoice-create-xvfb.png); typed English text
 // is saved through the voice file dialog into "<Documents>/QorVantel/
 // RERIDozud" as an MP3 and lands in the media bin (aivoice-bin-xvfb.png);
 // after the program ends no voice service is left.
@@ -40,6 +42,18 @@ std::vector<int> VoiceServicesOf(int pid)
     return found;
 }
 
+// The temporary files of the program's private temporary folder.
+int TempFiles(const std::string& tmp)
+{
+    int count = 0;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(tmp, error);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        if (it->path().extension() == ".dat")
+            ++count;
+    return count;
+}
+
 std::vector<std::filesystem::path> VoiceFiles(const std::string& home)
 {
     std::vector<std::filesystem::path> files;
@@ -57,7 +71,13 @@ TEST_F(ProgramSmoke, TheAIVoiceWindowMakesASpeechFileThatLandsInTheBin)
 {
     const std::string project = m_dir.File("voice.qvxp");
     std::ofstream(project) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
-    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}));
+    // A temporary folder of the test's own: the sample's file is counted.
+    const std::string tmp = m_dir.File("tmp");
+    std::filesystem::create_directories(tmp);
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    std::vector<std::string> env = ProgramEnv(m_xvfb->Display(), m_dump);
+    env.push_back("TMPDIR=" + tmp);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM, project}, env));
     XInput& input = *m_input;
     xcb_connection_t* c = input.Connection();
     const WindowLocator locator(m_dump);
@@ -88,9 +108,24 @@ TEST_F(ProgramSmoke, TheAIVoiceWindowMakesASpeechFileThatLandsInTheBin)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     SaveShot(GrabWindow(c, window), "aivoice");
 
-    // The first card's choose button (its centre at 367, 50 of the card at
-    // 100 %; the card starts 10 below the list's top).
+    // The first card (ordinal 16): its star (centre 284, 50 at 100 %; the
+    // card starts 10 below the list's top), then its preview icon (312, 50).
     const double scale = 1.0;
+    const std::optional<QPoint> star = input.ToRoot(locator, *list, int(284 * scale), int(50 * scale));
+    ASSERT_TRUE(star.has_value());
+    input.Click(*star);
+    const int before = TempFiles(tmp);
+    const std::optional<QPoint> preview = input.ToRoot(locator, *list, int(312 * scale), int(50 * scale));
+    input.Click(*preview);
+    bool came = false, went = false;
+    for (auto until = Clock::now() + std::chrono::seconds(60); !went && Clock::now() < until;) {
+        const int now = TempFiles(tmp);
+        came = came || now > before;
+        went = came && now == before;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(came) << "the sample's file never came";
+    EXPECT_TRUE(went) << "the sample's file stayed after its end";
     const std::optional<QPoint> choose = input.ToRoot(locator, *list, int(367 * scale), int((10 + 40) * scale));
     ASSERT_TRUE(choose.has_value());
     std::optional<TreeWindow> edit;
@@ -136,6 +171,18 @@ TEST_F(ProgramSmoke, TheAIVoiceWindowMakesASpeechFileThatLandsInTheBin)
     input.Key(0xFF1B);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     SaveShot(GrabWindow(c, m_frame), "aivoice-bin");
+    // The window's end wrote the star: ordinal 16, read again by the next run.
+    std::string favourites;
+    for (auto until = Clock::now() + std::chrono::seconds(30); favourites.empty() && Clock::now() < until;) {
+        std::error_code error;
+        for (auto it = std::filesystem::recursive_directory_iterator(m_dir.File("data"), error);
+             it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+            if (it->path().filename() == "voice_favority.dat")
+                favourites = ReadFile(it->path().string());
+        if (favourites.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_NE(favourites.find("<CRAIVoice Index=\"16\"/>"), std::string::npos) << favourites;
     const int pid = m_program->Pid();
     m_program.reset(); // the program is killed; its service goes with it
     bool gone = false;
