@@ -1,7 +1,8 @@
 // The clip effects pane over the real engine, on a selected clip of a timeline
 // dock: the pane opened on five effects (made, loaded, laid out and drawn)
 // against a Qt form of the same labels, sliders and boxes in a scroll area,
-// in the same run (ratio = pane / form); Blur's slider moved 60 steps, each
+// in the same run (ratio = pane / form), /0 with the preview's refresh the
+// opening asks for, /1 with the refresh held (the pane's own share); Blur's slider moved 60 steps, each
 // step's UI time (the write, the engine's commit and the pane drawn) as p50
 // and p99; and the edit of ten changed effects taken over into the history,
 // then undone and redone, in ms. One UI scale per process: run once as it is
@@ -109,6 +110,7 @@ public:
     }
     CZETrackDockWnd* Dock() const { return m_dock.get(); }
     CZEClipMgr* Manager() const { return m_manager.get(); }
+    CZEClipPlant* Plant() const { return m_plant.get(); }
     ui::Wnd* Host() const { return m_parent.get(); }
     CZEUndoMgr& History() { return m_history; }
     CZETrackData* Clip() const { return m_dock->GetTrackWnd()->GetTrackRow(0, 0)->GetTrackItem(0)->GetUnit(); }
@@ -258,10 +260,12 @@ void BM_ClipEffectsPaneOnFiveEffects(benchmark::State& state)
         ClosePane(pane);
     }
     std::vector<double> paneMs, formMs;
+    f->Plant()->SetRefreshLock(state.range(0) == 1);
     for (auto _ : state) {
         const Clock::time_point paneStart = Clock::now();
         std::unique_ptr<CZEPropertiesDlg> pane = OpenPane(f);
         if (!pane) {
+            f->Plant()->SetRefreshLock(false);
             state.SkipWithError("the pane was not made");
             return;
         }
@@ -275,13 +279,14 @@ void BM_ClipEffectsPaneOnFiveEffects(benchmark::State& state)
         form.reset();
         formMs.push_back(Ms(formStart));
     }
+    f->Plant()->SetRefreshLock(false);
     const double pane = Percentile(paneMs, 0.5), form = Percentile(formMs, 0.5);
     state.counters["pane_ms"] = pane;
     state.counters["qt_form_ms"] = form;
     state.counters["ratio"] = form > 0 ? pane / form : 0;
     state.counters["scale"] = ZE_GetScaleFactor();
 }
-BENCHMARK(BM_ClipEffectsPaneOnFiveEffects)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ClipEffectsPaneOnFiveEffects)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
 
 void BM_BlurSliderSixtySteps(benchmark::State& state)
 {
