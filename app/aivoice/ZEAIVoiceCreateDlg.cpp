@@ -231,7 +231,7 @@ void CZEAIVoiceCreateDlg::ApplyFonts()
         set(*w, regular);
     set(m_radFirst20, ZE_AIVoiceFont(9, false));
     set(m_radWhole, ZE_AIVoiceFont(9, false));
-    m_edtText.UpdateTextRect(S(8));
+    m_edtText.SetTextMargins(S(8), S(8)); // margins 8 all round: several lines, not one centred
     m_edtText.SetLimitText(ZE_TTS_MAX_TEXT);
     for (int row = 0; row < 4; ++row)
         SelectInRow(row, m_nSelected[row]);
