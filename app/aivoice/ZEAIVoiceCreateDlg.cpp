@@ -182,7 +182,7 @@ void CZEAIVoiceCreateDlg::InitControls()
     m_btnPlay.Create(ZE_AIVoiceText(10014).c_str(), child, ui::RECT {}, this, ID_PLAY);
     m_btnPlay.SetImages(4427, 4428, 4429, 4430, 4428);
     m_btnPlay.EnableWindow(ui::FALSE);
-    m_btnStop.Create(ZE_AIVoiceText(7365).c_str(), ui::WS_CHILD, ui::RECT {}, this, ID_STOP);
+    m_btnStop.Create(ZE_AIVoiceText(10012).c_str(), ui::WS_CHILD, ui::RECT {}, this, ID_STOP);
     m_btnStop.SetImages(4435, 4436, 4437, 4438, 4436);
     m_btnSave.Create(ZE_AIVoiceText(10016).c_str(), child, ui::RECT {}, this, ID_SAVE);
     m_btnSave.SetBackImage(3332);

@@ -20,11 +20,11 @@
 #include "ui/Window.h"
 #include "ui/testkit/TestKit.h"
 
-namespace {
+namespace tutorial_test {
 
 using namespace ui;
 
-std::u16string Res(int id)
+std::u16string TourRes(int id)
 {
     const CVXWString text = ZE_LoadString(id);
     return text.GetString() ? text.GetString() : u"";
@@ -105,8 +105,8 @@ TEST_F(TutorialTest, StepsCrossFromTopicToTopic)
             Click(steps, t.next ? CZEGuideStepDlg::ID_NEXT : CZEGuideStepDlg::ID_PREVIOUS);
             EXPECT_EQ(steps.m_nStep, t.shown);
             EXPECT_EQ(topics.SelectedTopic(), t.topic >= 0 ? t.topic : topicBefore);
-            EXPECT_EQ(steps.m_leftLabel.GetWindowText(), t.leftText ? Res(t.leftText) : u"");
-            EXPECT_EQ(steps.m_rightLabel.GetWindowText(), t.rightText ? Res(t.rightText) : u"");
+            EXPECT_EQ(steps.m_leftLabel.GetWindowText(), t.leftText ? TourRes(t.leftText) : u"");
+            EXPECT_EQ(steps.m_rightLabel.GetWindowText(), t.rightText ? TourRes(t.rightText) : u"");
         }
         // The last step has no next.
         steps.m_nStep = 18;
@@ -138,11 +138,11 @@ TEST_F(TutorialTest, TheCloseButtonsTextFollowsTheFirstRunAndItEndsTheTour)
         SCOPED_TRACE(firstRun);
         const intptr_t answer = Run(firstRun, [&](CZETutorialDlg& tour) {
             CZEGuideCategoryDlg& topics = tour.GetMain()->m_category;
-            EXPECT_EQ(topics.m_btnClose.GetWindowText(), Res(firstRun ? 7328 : 7329));
-            EXPECT_EQ(topics.m_heading.GetWindowText(), Res(7323));
+            EXPECT_EQ(topics.m_btnClose.GetWindowText(), TourRes(firstRun ? 7328 : 7329));
+            EXPECT_EQ(topics.m_heading.GetWindowText(), TourRes(7323));
             for (int i = 0; i < ZE_GUIDE_TOPIC_COUNT; ++i) {
-                EXPECT_EQ(topics.m_topics[i].GetWindowText(), Res(kZEGuideTopics[i].titleText)) << i;
-                EXPECT_EQ(topics.m_topics[i].GetDescription(), Res(kZEGuideTopics[i].descriptionText)) << i;
+                EXPECT_EQ(topics.m_topics[i].GetWindowText(), TourRes(kZEGuideTopics[i].titleText)) << i;
+                EXPECT_EQ(topics.m_topics[i].GetDescription(), TourRes(kZEGuideTopics[i].descriptionText)) << i;
             }
             Click(firstRun ? static_cast<Wnd&>(topics) : static_cast<Wnd&>(tour.GetMain()->m_step),
                   firstRun ? CZEGuideCategoryDlg::ID_CLOSE : CZEGuideStepDlg::ID_CLOSE);
@@ -203,4 +203,4 @@ TEST_F(TutorialTest, TheOverlayDarkensThePictureTakenAtOpeningAndDrawsTheBox)
     });
 }
 
-} // namespace
+} // namespace tutorial_test

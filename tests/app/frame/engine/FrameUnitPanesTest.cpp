@@ -15,6 +15,7 @@
 #include "MainFrm.h"
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
+#include "VXMltTest.h"
 #include "ZEAppState.h"
 #include "ZEBaseUnitAdjust.h"
 #include "ZEClipEditAnchor.h"
@@ -24,6 +25,7 @@
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
 #include "ZEObjEditModeData.h"
+#include "ZEPreviewWnd.h"
 #include "ZETrackData.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
@@ -81,8 +83,23 @@ TEST_F(FrameUnitPanes, ABackgroundClipsEditIsOneUndoStepOnTheClip)
     EXPECT_STREQ(pane->GetUnitWnd()->GetPanel()->GetClassName(), "CZEColorLinear2Bkgd");
     ASSERT_NE(pane->GetPresetWnd(), nullptr);
 
+    // The player shows the clip; a preset repaints it at once, in the
+    // preset's colours (no seek asked).
+    const QImage shown = frametest::ShownPicture(m_frame.get(), 0);
+    ASSERT_FALSE(shown.isNull());
+    CZEPreviewWnd* preview = m_frame->Player()->GetPreviewWnd();
+    const int painted = preview->GetPaintedCount();
     pane->GetUnitWnd()->ApplyPreset(1210);
     EXPECT_EQ(ClipValue(100), 0x72C3FF);
+    ASSERT_TRUE(vxtest::WaitFor(
+        [&] {
+            ui::testkit::DrainPosted();
+            return preview->GetPaintedCount() > painted;
+        },
+        std::chrono::seconds(60)))
+        << "the player did not repaint after the preset";
+    const QImage changed = ui::testkit::Render(preview->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888);
+    EXPECT_NE(changed, shown);
     EXPECT_EQ(ClipValue(101), 0x6F5FFF);
     {
         ui::testkit::MessageBoxAnswers none({});
