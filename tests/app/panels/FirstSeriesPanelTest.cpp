@@ -163,6 +163,10 @@ protected:
         if (row.kind == ZE_ADJ_COMBO) {
             panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::kit::CBN_SELCHANGE),
                                0);
+        } else if (row.kind == ZE_ADJ_NUMBER) {
+            // A number box reports its edit as a horizontal scroll.
+            panel->SendMessage(ui::WM_HSCROLL, ui::SB_ENDSCROLL,
+                               reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)->GetSafeHwnd()));
         } else if (row.kind == ZE_ADJ_TIME) {
             panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TIME_COMMITTED,
                                reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)));
