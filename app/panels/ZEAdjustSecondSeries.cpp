@@ -60,9 +60,6 @@ constexpr SZE_ADJUST_ROW kShakeRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6312},
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
 };
-constexpr SZE_ADJUST_ROW kSharpenRows[] = {
-    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
-};
 
 // Value rows and one check box.
 constexpr SZE_ADJUST_ROW kRGBNoiseRows[] = {
@@ -80,6 +77,41 @@ constexpr SZE_ADJUST_ROW kScreenFlickerRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10366, .gap = 10},
 };
 
+// Value rows with a check box, a strip or a colour.
+constexpr SZE_ADJUST_ROW kHeartBeatRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 10, .maximum = 100, .def = 100, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 40, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 10, .label = 6833},
+    // Captioned by the effect's own name.
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6965, .ctrlId = 10902, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kInvertRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6052, .ctrlId = 10668},
+};
+constexpr SZE_ADJUST_ROW kMirrorRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 2054, .count = 5, .gap = 6},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6668, .ctrlId = 10503},
+};
+constexpr SZE_ADJUST_ROW kNeon01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6173},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7122, .ctrlId = 10669},
+};
+constexpr SZE_ADJUST_ROW kNeon02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0xFFE500, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 20, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 100, .label = 6288},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7122, .ctrlId = 10669},
+};
+// The colour filter's generic parameters: type 9 (1-8), blend 19, threshold 12.
+constexpr SZE_ADJUST_ROW kMultilevelThresholdRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 1128, .count = 8, .gap = 6, .offset = 1, .perRow = 4},
+    {.kind = ZE_ADJ_COMBO, .id = 19, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_VALUE, .id = 12, .minimum = 0, .maximum = 100, .def = 50, .label = 6288},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -91,10 +123,15 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 118, .className = "CZEScanLineAdjust", .templateId = 329, .base = ZE_ADJ_BASE_PLAIN, .rows = kScanLineRows},
     {.kind = 1, .index = 146, .className = "CZEShake02Adjust", .templateId = 364, .base = ZE_ADJ_BASE_PLAIN, .rows = kShake02Rows},
     {.kind = 1, .index = 139, .className = "CZEShakeAdjust", .templateId = 355, .base = ZE_ADJ_BASE_PLAIN, .rows = kShakeRows},
-    {.kind = 1, .index = 20, .className = "CZESharpenAdjust", .templateId = 210, .base = ZE_ADJ_BASE_PLAIN, .rows = kSharpenRows},
     {.kind = 1, .index = 34, .className = "CZERGBNoiseAdjust", .templateId = 224, .base = ZE_ADJ_BASE_PLAIN, .rows = kRGBNoiseRows},
     {.kind = 1, .index = 143, .className = "CZERotoscopeAdjust", .templateId = 361, .base = ZE_ADJ_BASE_PLAIN, .rows = kRotoscopeRows},
     {.kind = 1, .index = 92, .className = "CZEScreenFlickerAdjust", .templateId = 278, .base = ZE_ADJ_BASE_PLAIN, .rows = kScreenFlickerRows},
+    {.kind = 1, .index = 140, .className = "CZEHeartBeatAdjust", .templateId = 357, .base = ZE_ADJ_BASE_PLAIN, .rows = kHeartBeatRows},
+    {.kind = 1, .index = 22, .className = "CZEInvertAdjust", .templateId = 212, .base = ZE_ADJ_BASE_PLAIN, .rows = kInvertRows},
+    {.kind = 1, .index = 0, .className = "CZEMirrorAdjust", .templateId = 157, .base = ZE_ADJ_BASE_PLAIN, .rows = kMirrorRows},
+    {.kind = 1, .index = 121, .className = "CZENeon01Adjust", .templateId = 332, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon01Rows},
+    {.kind = 1, .index = 122, .className = "CZENeon02Adjust", .templateId = 333, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon02Rows},
+    {.kind = 0, .index = 4, .className = "CZEMultilevelThresholdAdjust", .templateId = 172, .base = ZE_ADJ_BASE_PLAIN, .rows = kMultilevelThresholdRows},
 };
 
 // clang-format on

@@ -5,11 +5,17 @@
 
 #include "ZEGenericAdjust.h"
 
+using CZEHeartBeatAdjust = CZEGenericAdjust;
 using CZEImpastoAdjust = CZEGenericAdjust;
+using CZEInvertAdjust = CZEGenericAdjust;
 using CZEJigsawPuzzleAdjust = CZEGenericAdjust;
 using CZELiftGainGammaAdjust = CZEGenericAdjust;
 using CZELuminanceAdjust = CZEGenericAdjust;
+using CZEMirrorAdjust = CZEGenericAdjust;
 using CZEMosaicAdjust = CZEGenericAdjust;
+using CZEMultilevelThresholdAdjust = CZEGenericAdjust;
+using CZENeon01Adjust = CZEGenericAdjust;
+using CZENeon02Adjust = CZEGenericAdjust;
 using CZEPosterizeAdjust = CZEGenericAdjust;
 using CZERGBNoiseAdjust = CZEGenericAdjust;
 using CZERainDropsAdjust = CZEGenericAdjust;
@@ -18,4 +24,3 @@ using CZEScanLineAdjust = CZEGenericAdjust;
 using CZEScreenFlickerAdjust = CZEGenericAdjust;
 using CZEShake02Adjust = CZEGenericAdjust;
 using CZEShakeAdjust = CZEGenericAdjust;
-using CZESharpenAdjust = CZEGenericAdjust;

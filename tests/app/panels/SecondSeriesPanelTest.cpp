@@ -172,7 +172,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 14u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 19u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -431,6 +431,34 @@ TEST_F(SecondSeries, HandCheckedCases)
     EXPECT_EQ(IntOf(Effect(1, 143), 100), 50);
     EXPECT_EQ(IntOf(Effect(1, 143), 101), 50);
     EXPECT_EQ(roto->Rows().RowAt(0).kind, ZE_ADJ_CHECK);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    // Multilevel threshold: the fourth type button writes 9 = 4; a stored 8
+    // selects the last button; the blend combo's first entry writes 0.
+    auto* threshold = dynamic_cast<CZEMultilevelThresholdAdjust*>(Make(0, 4));
+    ASSERT_NE(threshold, nullptr);
+    threshold->ResetValues();
+    CZEEIFFilter* levels = Effect(0, 4);
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(IntOf(levels, 9), 1);
+    EXPECT_EQ(IntOf(levels, 19), 0);
+    EXPECT_EQ(IntOf(levels, 12), 50);
+    threshold->Rows().SetValueAt(1, 3);
+    Moved(threshold, threshold->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(levels, 9), 4);
+    const int32_t last = 8;
+    levels->GetFilter()->SetValue(9, &last);
+    threshold->ReloadValues(0, 0);
+    EXPECT_EQ(threshold->Rows().ValueAt(1), 7);
+
+    // Neon 02: a reset writes its colour 0xFFE500.
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    auto* neon = dynamic_cast<CZENeon02Adjust*>(Make(1, 122));
+    ASSERT_NE(neon, nullptr);
+    neon->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 122), 101), 0xFFE500);
 }
 
 } // namespace secondseries
