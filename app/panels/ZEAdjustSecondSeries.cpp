@@ -112,6 +112,48 @@ constexpr SZE_ADJUST_ROW kMultilevelThresholdRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 12, .minimum = 0, .maximum = 100, .def = 50, .label = 6288},
 };
 
+// Colours, value rows and check boxes.
+constexpr SZE_ADJUST_ROW kTritoneRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6299},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xB5513F, .label = 6298, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6297},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 50, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 0, .label = 7379},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 0, .label = 7380},
+};
+constexpr SZE_ADJUST_ROW kTVNoiseRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 20, .label = 6061},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6979, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6985, .ctrlId = 10902},
+};
+constexpr SZE_ADJUST_ROW kUnmult02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 10, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 1, .label = 6289},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 7182, .ctrlId = 11161},
+};
+constexpr SZE_ADJUST_ROW kUnmultRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+};
+constexpr SZE_ADJUST_ROW kVibranceRows[] = {
+    // Labelled by the effect's own name.
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6057},
+};
+constexpr SZE_ADJUST_ROW kVideoWall01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 3, .label = 6265},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 1, .label = 7061},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7062, .ctrlId = 11116},
+};
+// The first panel's value row alone, with its own default.
+constexpr SZE_ADJUST_ROW kVideoWall02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 5, .label = 6265},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -132,6 +174,13 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 121, .className = "CZENeon01Adjust", .templateId = 332, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon01Rows},
     {.kind = 1, .index = 122, .className = "CZENeon02Adjust", .templateId = 333, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon02Rows},
     {.kind = 0, .index = 4, .className = "CZEMultilevelThresholdAdjust", .templateId = 172, .base = ZE_ADJ_BASE_PLAIN, .rows = kMultilevelThresholdRows},
+    {.kind = 1, .index = 179, .className = "CZETritoneAdjust", .templateId = 419, .base = ZE_ADJ_BASE_PLAIN, .rows = kTritoneRows},
+    {.kind = 1, .index = 144, .className = "CZETVNoiseAdjust", .templateId = 362, .base = ZE_ADJ_BASE_PLAIN, .rows = kTVNoiseRows},
+    {.kind = 1, .index = 181, .className = "CZEUnmult02Adjust", .templateId = 422, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnmult02Rows},
+    {.kind = 1, .index = 178, .className = "CZEUnmultAdjust", .templateId = 418, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnmultRows},
+    {.kind = 1, .index = 60, .className = "CZEVibranceAdjust", .templateId = 236, .base = ZE_ADJ_BASE_PLAIN, .rows = kVibranceRows},
+    {.kind = 1, .index = 62, .className = "CZEVideoWall01Adjust", .templateId = 239, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall01Rows},
+    {.kind = 1, .index = 63, .className = "CZEVideoWall02Adjust", .templateId = 240, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall02Rows},
 };
 
 // clang-format on
