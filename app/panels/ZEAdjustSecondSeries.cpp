@@ -154,6 +154,38 @@ constexpr SZE_ADJUST_ROW kVideoWall02Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 5, .label = 6265},
 };
 
+// A colour control first, then value rows.
+constexpr SZE_ADJUST_ROW kInkSplatterRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011, .dependsOn = 1},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6538, .ctrlId = 10667, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 100, .maximum = 1000, .def = 1000, .label = 6061, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 1, .label = 6167},
+};
+constexpr SZE_ADJUST_ROW kInnerGlowRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 100, .def = 90, .label = 7121},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 1, .label = 6282},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 75, .label = 6036},
+};
+constexpr SZE_ADJUST_ROW kMakeBorderRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 10, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 0, .label = 6178},
+};
+// Eight type buttons in two rows of four, the type written as its index.
+constexpr SZE_ADJUST_ROW kWiggleRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3384, .count = 8, .gap = 6, .perRow = 4},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 10, .maximum = 100, .def = 50, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 10, .label = 7052},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6847, .ctrlId = 11007, .compare = true},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -181,6 +213,10 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 60, .className = "CZEVibranceAdjust", .templateId = 236, .base = ZE_ADJ_BASE_PLAIN, .rows = kVibranceRows},
     {.kind = 1, .index = 62, .className = "CZEVideoWall01Adjust", .templateId = 239, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall01Rows},
     {.kind = 1, .index = 63, .className = "CZEVideoWall02Adjust", .templateId = 240, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall02Rows},
+    {.kind = 1, .index = 81, .className = "CZEInkSplatterAdjust", .templateId = 263, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows},
+    {.kind = 1, .index = 177, .className = "CZEInnerGlowAdjust", .templateId = 417, .base = ZE_ADJ_BASE_PLAIN, .rows = kInnerGlowRows},
+    {.kind = 1, .index = 119, .className = "CZEMakeBorderAdjust", .templateId = 330, .base = ZE_ADJ_BASE_PLAIN, .rows = kMakeBorderRows},
+    {.kind = 1, .index = 175, .className = "CZEWiggleAdjust", .templateId = 415, .base = ZE_ADJ_BASE_PLAIN, .rows = kWiggleRows},
 };
 
 // clang-format on

@@ -7,10 +7,13 @@
 
 using CZEHeartBeatAdjust = CZEGenericAdjust;
 using CZEImpastoAdjust = CZEGenericAdjust;
+using CZEInkSplatterAdjust = CZEGenericAdjust;
+using CZEInnerGlowAdjust = CZEGenericAdjust;
 using CZEInvertAdjust = CZEGenericAdjust;
 using CZEJigsawPuzzleAdjust = CZEGenericAdjust;
 using CZELiftGainGammaAdjust = CZEGenericAdjust;
 using CZELuminanceAdjust = CZEGenericAdjust;
+using CZEMakeBorderAdjust = CZEGenericAdjust;
 using CZEMirrorAdjust = CZEGenericAdjust;
 using CZEMosaicAdjust = CZEGenericAdjust;
 using CZEMultilevelThresholdAdjust = CZEGenericAdjust;
@@ -31,3 +34,4 @@ using CZEUnmultAdjust = CZEGenericAdjust;
 using CZEVibranceAdjust = CZEGenericAdjust;
 using CZEVideoWall01Adjust = CZEGenericAdjust;
 using CZEVideoWall02Adjust = CZEGenericAdjust;
+using CZEWiggleAdjust = CZEGenericAdjust;
