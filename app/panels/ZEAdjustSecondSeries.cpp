@@ -186,6 +186,29 @@ constexpr SZE_ADJUST_ROW kWiggleRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6847, .ctrlId = 11007, .compare = true},
 };
 
+// Three type buttons; a click on the type in use writes nothing.
+constexpr SZE_ADJUST_ROW kScatterRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3370, .count = 3, .gap = 5, .compare = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6274, .gap = 10},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7098, .ctrlId = 11139, .gap = 10},
+};
+
+// Entry and exit durations in tenths, indented under one group caption.
+constexpr SZE_ADJUST_ROW kStretchingFadeRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 4101, .count = 4, .gap = 6, .perRow = 4},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 7745, .ctrlId = 11399},
+};
+constexpr SZE_ADJUST_ROW kSwirlFadeRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -217,6 +240,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 177, .className = "CZEInnerGlowAdjust", .templateId = 417, .base = ZE_ADJ_BASE_PLAIN, .rows = kInnerGlowRows},
     {.kind = 1, .index = 119, .className = "CZEMakeBorderAdjust", .templateId = 330, .base = ZE_ADJ_BASE_PLAIN, .rows = kMakeBorderRows},
     {.kind = 1, .index = 175, .className = "CZEWiggleAdjust", .templateId = 415, .base = ZE_ADJ_BASE_PLAIN, .rows = kWiggleRows},
+    {.kind = 1, .index = 174, .className = "CZEScatterAdjust", .templateId = 413, .base = ZE_ADJ_BASE_PLAIN, .rows = kScatterRows},
+    {.kind = 1, .index = 197, .className = "CZEStretchingFadeAdjust", .templateId = 499, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchingFadeRows},
+    {.kind = 1, .index = 206, .className = "CZESwirlFadeAdjust", .templateId = 510, .base = ZE_ADJ_BASE_PLAIN, .rows = kSwirlFadeRows},
 };
 
 // clang-format on

@@ -235,7 +235,7 @@ std::vector<int> UsedIds()
         ids.push_back(id);
     // The heart beat to zoom rectangle panels: labels and captions.
     for (int id : {6290, 6300, 6301, 6304, 6312, 6668, 6833, 6965, 6979, 6981, 6990, 6991, 7061,
-                   7062, 7121, 7122, 7175, 7182, 7379, 7380})
+                   7062, 7098, 7121, 7122, 7175, 7182, 7379, 7380})
         ids.push_back(id);
     // The generated-clip panels and their panes.
     for (int id : {6057, 6139, 6179, 6252, 6253, 6255, 6256, 6271, 6379, 6381, 6382, 6385, 6386, 6387, 6388, 6398,
