@@ -209,6 +209,24 @@ constexpr SZE_ADJUST_ROW kSwirlFadeRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
 };
 
+// Two amounts and six partial looks switched on and off.
+constexpr SZE_ADJUST_ROW kOldVideoRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6312},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6052, .ctrlId = 10668},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7101, .ctrlId = 10715},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6308, .ctrlId = 10716},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 1, .label = 6309, .ctrlId = 10717},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 1, .label = 6310, .ctrlId = 10718},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 1, .label = 6311, .ctrlId = 10719},
+};
+constexpr SZE_ADJUST_ROW kPendulumRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 10, .maximum = 100, .def = 100, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 35, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 360, .def = 10, .label = 6107},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7101, .ctrlId = 11078, .compare = true},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -243,6 +261,10 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 174, .className = "CZEScatterAdjust", .templateId = 413, .base = ZE_ADJ_BASE_PLAIN, .rows = kScatterRows},
     {.kind = 1, .index = 197, .className = "CZEStretchingFadeAdjust", .templateId = 499, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchingFadeRows},
     {.kind = 1, .index = 206, .className = "CZESwirlFadeAdjust", .templateId = 510, .base = ZE_ADJ_BASE_PLAIN, .rows = kSwirlFadeRows},
+    {.kind = 1, .index = 33, .className = "CZEOldVideoAdjust", .templateId = 223, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldVideoRows},
+    {.kind = 1, .index = 141, .className = "CZEPendulumAdjust", .templateId = 358, .base = ZE_ADJ_BASE_PLAIN, .rows = kPendulumRows},
+    // The ink splatter's controls under its own name.
+    {.kind = 1, .index = 80, .className = "CZEPerlinWaterColorAdjust", .templateId = 264, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows},
 };
 
 // clang-format on
