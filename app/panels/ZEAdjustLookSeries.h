@@ -1,0 +1,24 @@
+// The generator and look panels (brilliant to passing bokeh, rain to
+// spurting heart) by their own names: each is the generic panel walking its
+// record (ZEAdjustLookSeries.cpp), which the factory serves through
+// ZE_LookSeriesAdjustRecords. UI thread only.
+#pragma once
+
+#include <span>
+
+#include "ZEAdjustRecords.h"
+#include "ZEGenericAdjust.h"
+
+// The records of the series, in any order.
+std::span<const SZE_ADJUST_RECORD> ZE_LookSeriesAdjustRecords();
+
+using CZEBrilliantAdjust = CZEGenericAdjust;
+using CZEComicHalftoneAdjust = CZEGenericAdjust;
+using CZEConcentratedLine02Adjust = CZEGenericAdjust;
+using CZEConcentratedLineAdjust = CZEGenericAdjust;
+using CZEConfettiAdjust = CZEGenericAdjust;
+using CZEFallingDownBokehAdjust = CZEGenericAdjust;
+using CZEFlyingPetalsAdjust = CZEGenericAdjust;
+using CZEPassBy01Adjust = CZEGenericAdjust;
+using CZEPassingBokehAdjust = CZEGenericAdjust;
+//@MORE_ALIASES@
