@@ -29,7 +29,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 9;
+constexpr size_t kLookSeriesPanels = 29;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -364,6 +364,58 @@ TEST_F(LookSeries, HandCheckedCases)
     const int bokehIds[] = {104, 105, 100, 101, 102, 103, 106}, bokehValues[] = {0, 0x28CAFF, 5, 20, 5, 500, 50};
     for (int k = 0; k < 7; ++k)
         EXPECT_EQ(IntOf(Effect(1, 97), bokehIds[k]), bokehValues[k]) << bokehIds[k];
+}
+
+// The weather and radial panels by hand: enabling by a check, the colour
+// reset, the radial gamma in tenths and its position in thousandths.
+TEST_F(LookSeries, ChecksEnableTheirRowsAndConversionsHold)
+{
+    auto* rain = dynamic_cast<CZEGenericAdjust*>(Make(1, 54));
+    ASSERT_NE(rain, nullptr);
+    rain->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 54);
+    ASSERT_NE(effect, nullptr);
+    rain->Rows().SetValueAt(3, 77);
+    Moved(rain, rain->Rows().WindowAt(3));
+    rain->SendMessage(ui::WM_COMMAND, Command(10729, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(effect, 102), 0) << "the fog off";
+    EXPECT_FALSE(ui::IsWindowEnabled(rain->Rows().WindowAt(3)->GetSafeHwnd())) << "its density greyed";
+    EXPECT_EQ(IntOf(effect, 103), 77) << "and kept";
+    rain->SendMessage(ui::WM_COMMAND, Command(10729, ui::BN_CLICKED), 0);
+    EXPECT_TRUE(ui::IsWindowEnabled(rain->Rows().WindowAt(3)->GetSafeHwnd()));
+    EXPECT_EQ(rain->Rows().ValueAt(3), 77);
+
+    auto* snow = dynamic_cast<CZEGenericAdjust*>(Make(1, 36));
+    ASSERT_NE(snow, nullptr);
+    snow->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 36), 104), 0x808080);
+    snow->SendMessage(ui::WM_COMMAND, Command(10729, ui::BN_CLICKED), 0);
+    EXPECT_FALSE(ui::IsWindowEnabled(snow->Rows().WindowAt(3)->GetSafeHwnd())) << "the colour greyed";
+    EXPECT_FALSE(ui::IsWindowEnabled(snow->Rows().WindowAt(4)->GetSafeHwnd())) << "the density greyed";
+
+    auto* radial = dynamic_cast<CZEGenericAdjust*>(Make(1, 133));
+    ASSERT_NE(radial, nullptr);
+    radial->ResetValues();
+    CZEEIFFilter* light = Effect(1, 133);
+    EXPECT_EQ(IntOf(light, 102), -100) << "the position's second default";
+    EXPECT_FLOAT_EQ(FloatOf(light, 107), 1.0f);
+    radial->Rows().SetValueAt(8, 28);
+    Moved(radial, radial->Rows().WindowAt(8));
+    EXPECT_FLOAT_EQ(FloatOf(light, 107), 2.8f);
+    const float gamma = 1.25f;
+    light->GetFilter()->SetValue(107, &gamma);
+    radial->ReloadValues(0, 0);
+    EXPECT_EQ(radial->Rows().ValueAt(8), 12);
+    radial->Rows().SetValueAt(2, ZE_AdjustToPerMille(0.25f), ZE_AdjustToPerMille(-0.1f));
+    Moved(radial, radial->Rows().WindowAt(2));
+    EXPECT_EQ(IntOf(light, 101), 250);
+    EXPECT_EQ(IntOf(light, 102), -100);
+
+    // The vignette circle's reset: the ellipse on, the centre in the middle.
+    Make(1, 99)->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 99), 104), 1);
+    EXPECT_EQ(IntOf(Effect(1, 99), 102), 500);
+    EXPECT_EQ(IntOf(Effect(1, 99), 103), 500);
 }
 
 // Values read back from a project that are past a row's table or no number
