@@ -738,14 +738,15 @@ TEST_F(ObjectPages, RegistrationRecordsStoreRenameApplyAndDelete)
             auto* text = dynamic_cast<CZEGPText*>(object.get());
             ASSERT_TRUE(text && !text->GetLines().empty() && !text->GetLines()[0].empty());
             EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()), "Big Title");
-            // The style came with it: the preset's fill colour.
+            // The style came with it: the preset's gold fill (0xFFFFD24A as
+            // ARGB), in the style records' order (red and blue exchanged).
             const CZELogGCUnit* brush = text->GetTextAtt()->GetPools()->GetPool(4)->GetCount() > 0
                                             ? text->GetTextAtt()->GetPools()->GetPool(4)->GetAt(0)
                                             : nullptr;
             ASSERT_NE(brush, nullptr);
             CZEGCBrushData fill;
             ASSERT_TRUE(brush->ExportTo(fill));
-            EXPECT_EQ(fill.m_nSolidColor, 0xFFFFD24Au);
+            EXPECT_EQ(fill.m_nSolidColor, 0xFF4AD2FFu);
         }
         Engine()->ReleaseObject(&reopened);
         record.Forget();
