@@ -22,8 +22,9 @@ namespace {
 
 // The family files' records, in any order; each serves the identity of its
 // head.
-const std::array<std::span<const SZE_ADJUST_RECORD>, 2> kFamilies{
+const std::array<std::span<const SZE_ADJUST_RECORD>, 3> kFamilies{
     ZE_FirstSeriesAdjustRecords(),
+    ZE_SecondSeriesAdjustRecords(),
     ZE_LookSeriesAdjustRecords(),
 };
 
