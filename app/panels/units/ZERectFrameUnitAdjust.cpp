@@ -646,20 +646,7 @@ void CZERectFrameUnitAdjust::EnableFrameControls(ui::BOOL on)
 
 void CZERectFrameUnitAdjust::LayoutFrameControls(gdi::RECT& r, int cx)
 {
-    if (!m_position.GetSafeHwnd())
-        return;
-    const int L = m_nLabelColumnWidth, gap = ZE_ScaleInt(16), h = ZE_ScaleInt(18);
-    int top = r.bottom;
-    m_scaleBar.m_nLabelWidth = L;
-    m_scaleBar.MoveWindow(0, top, ZE_ScaleInt(128) + L, ZE_ScaleInt(20), ui::TRUE);
-    top += ZE_ScaleInt(20) + gap;
-    m_position.MoveWindow(0, top, m_position.CalcWidth() + L, h, ui::TRUE);
-    top += h + gap;
-    const int sizeWidth = m_size.CalcWidth() + L;
-    m_size.MoveWindow(0, top, sizeWidth, h, ui::TRUE);
-    gdi::RECT lock{sizeWidth + gap, top, std::max(sizeWidth + gap, cx - gap), top + h};
-    ZE_PlaceLabeledCtrlInRow(&m_lockButton, &lock, ZE_ROW_CHECKBOX, 6710, false);
-    r = gdi::RECT{0, top, cx, top + h};
+    ZE_LayoutRectFrameControls(m_scaleBar, m_position, m_size, m_lockButton, m_nLabelColumnWidth, r, cx);
 }
 
 void CZERectFrameUnitAdjust::LayoutControls(int width, int height)
