@@ -231,7 +231,7 @@ void CZEAIVoiceCreateDlg::ApplyFonts()
         set(*w, regular);
     set(m_radFirst20, ZE_AIVoiceFont(9, false));
     set(m_radWhole, ZE_AIVoiceFont(9, false));
-    m_edtText.UpdateTextRect(S(8));
+    m_edtText.SetTextMargins(S(8), S(8)); // margins 8 all round: several lines, not one centred
     m_edtText.SetLimitText(ZE_TTS_MAX_TEXT);
     for (int row = 0; row < 4; ++row)
         SelectInRow(row, m_nSelected[row]);
@@ -481,7 +481,7 @@ ui::LRESULT CZEAIVoiceCreateDlg::OnMciNotify(ui::WPARAM wParam, ui::LPARAM)
     if (!m_bPlaying)
         return 1;
     m_pSound->Close();
-    if (wParam != 2)
+    if (wParam != ZE_MCI_NOTIFY_SUPERSEDED)
         m_pSpeech->Close();
     m_btnPlay.ShowWindow(ui::SW_SHOW);
     m_btnStop.ShowWindow(ui::SW_HIDE);

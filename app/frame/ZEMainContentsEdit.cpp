@@ -110,10 +110,22 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
 
 void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
 {
-    CZEPropertyPaneDlg* pane = GetPane(PANE_EFFECT);
-    if (!effect || !pane || !pane->Bind(effect->GetName()))
+    auto* pane = static_cast<CZEEffectPropertyDlg*>(GetPane(PANE_EFFECT));
+    if (!effect || !pane)
+        return;
+    // The pane reads what it shows from the library's item and keeps none of it.
+    SZE_EFFECT_ITEM item;
+    item.name = effect->GetName();
+    if (auto* entry = dynamic_cast<CZEExtraRegObjData*>(effect)) {
+        item.kind = entry->GetType();
+        item.index = entry->GetSubType();
+        item.iconId = entry->GetThumbID();
+        item.category = entry->m_nCategory;
+    }
+    if (!pane->BindEffectItem(item))
         return;
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+    UpdateWindow();
 }
 
 void CZEMainContentsWnd::ShowTransitionPane(CZEItemData* transition)
@@ -252,6 +264,12 @@ void CZEMainContentsWnd::SetPlayPosition(int position)
     m_nPosition = position;
     if (m_pShown && m_pShown != m_pContents.get())
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->FollowPosition(position);
+}
+
+void CZEMainContentsWnd::SetPlayState(int state)
+{
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->OnPlayStateChanged(state == ZE_PLAY_PLAYING);
 }
 
 void CZEMainContentsWnd::SelectClipEffect(int index)

@@ -499,7 +499,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
     {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
     {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
-    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows},
+    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows, .hooks = &kZECentringHooks},
     {.kind = 1, .index = 78, .className = "CZEChromakey01Adjust", .templateId = 262, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey01Rows, .hooks = &kZEChromakeyHooks},
     {.kind = 1, .index = 79, .className = "CZEChromakey02Adjust", .templateId = 314, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey02Rows, .hooks = &kZEChromakeyHooks},
     {.kind = 1, .index = 64, .className = "CZEBumpMappingGrungeAdjust", .templateId = 244, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrungeRows},

@@ -681,13 +681,140 @@ protected:
     int m_nMap = 0;
 };
 
+// ---- Square frames ---------------------------------------------------------
+
+// The frame over the player of the panels that keep a square without a
+// frame base: its position is the position pair (parameter 14), its width
+// and height both the size row over its scale; a drag on the player writes
+// the size (then reads the position the effect moved) or the position.
+class CZESquareFrameAdjust : public CZEFollowingAdjust<CZEBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    int AttachPreviewFrame() override
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        if (pair < 0 || size < 0)
+            return 0;
+        auto* info = new CZERectFrameInfo;
+        info->m_nStyle = uint8_t(Style() | (Locked() ? ZE_RECT_FRAME_CENTRED : 0));
+        info->m_nChanged = 0x1E;
+        info->m_nChanged2 = 0;
+        info->m_nValue = 0;
+        info->m_nValue2 = -1;
+        info->m_nPlacement = 0;
+        info->m_pOwner = GetEffectInstance(false);
+        info->m_position[0] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0));
+        info->m_position[1] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1));
+        info->m_size[0] = info->m_size[1] = Side();
+        info->m_fFactor = GetEffectIndex() == 203 ? 5.0f : GetEffectIndex() == 95 ? 0.0f : 1.0f;
+        if (GetEffectIndex() == 95)
+            info->m_nValue2 = 1; // the crop's frame, as its reader expects
+        return CreatePreviewFrame(info); // it owns the record, or deletes it
+    }
+    int OnPreviewFrameChanged(CZEObjFrameData* frame) override
+    {
+        CZERectFrameInfo* info = RectOf(frame);
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!info || pair < 0 || size < 0 || !effect)
+            return 0;
+        int written = 0;
+        if (info->m_nChanged & 0x04) {
+            // The width only: the square keeps its sides equal.
+            Rows().SetValueAt(size, ZE_AdjustTruncScaled(info->m_size[0], float(Scale())));
+            written = Rows().WriteRow(effect, size, Keys(0));
+        }
+        if (info->m_nChanged & 0x02) {
+            Rows().SetValueAt(pair, ZE_AdjustToPerMille(info->m_position[0]), ZE_AdjustToPerMille(info->m_position[1]));
+            return Rows().WriteRow(effect, pair, Keys(0)) || written;
+        }
+        if (written)
+            ReadBackPosition(effect);
+        return written;
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int size = SizeRow();
+        const bool resized = size >= 0 && SenderOf(code, lParam) == Rows().WindowAt(size);
+        const ui::LRESULT result = CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        // With the centre locked the effect moved the corner.
+        if (resized && Locked())
+            if (CZEEIFFilter* effect = GetEffectInstance(false)) {
+                ReadBackPosition(effect);
+                Follow();
+            }
+        return result;
+    }
+
+protected:
+    static CZERectFrameInfo* RectOf(CZEObjFrameData* frame)
+    {
+        return frame && frame->m_pInfo && frame->m_pInfo->GetFrameKind() == 2
+                   ? static_cast<CZERectFrameInfo*>(frame->m_pInfo)
+                   : nullptr;
+    }
+    // The size row and its scale: the chroma keys' (100), the sector's and
+    // the crop's (16) in thousandths, the warp's (101) in hundredths.
+    int SizeRow()
+    {
+        const int index = GetEffectIndex();
+        return RowOf(index == 202 ? 101 : index == 203 || index == 95 ? 16 : 100, ZE_ADJ_VALUE);
+    }
+    int Scale() const { return GetEffectIndex() == 202 ? 100 : 1000; }
+    float Side() { return float(Rows().ValueAt(SizeRow())) / float(Scale()); }
+    uint8_t Style() const
+    {
+        const int index = GetEffectIndex();
+        return index == 202 || index == 95 ? 0x2D : index == 203 ? 0x4D : 13;
+    }
+    bool Locked()
+    {
+        const int lock = RowOf(13, ZE_ADJ_CHECK);
+        return lock >= 0 && Rows().ValueAt(lock) != 0;
+    }
+    // The size moved the corner while the centre is locked: show it.
+    void ReadBackPosition(CZEEIFFilter* effect)
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        float at[2] = {0, 0};
+        CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+        const SZE_ADJUST_KEYS keys = Keys(0);
+        if (pair < 0 || !filter ||
+            !(keys.keyMode ? filter->GetKeyFrameValue(14, keys.frame, at) : filter->GetValue(14, at)))
+            return;
+        Rows().SetValueAt(pair, ZE_AdjustToPerMille(at[0]), ZE_AdjustToPerMille(at[1]));
+    }
+    // The frame follows the rows.
+    void Follow() override
+    {
+        CZEObjFrameData* frame = GetPreviewFrameInfo();
+        CZERectFrameInfo* info = RectOf(frame);
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        if (!info || pair < 0 || SizeRow() < 0)
+            return;
+        const bool locked = Locked();
+        if (bool(info->m_nStyle & ZE_RECT_FRAME_CENTRED) != locked) {
+            info->m_nStyle = uint8_t(locked ? info->m_nStyle | ZE_RECT_FRAME_CENTRED
+                                            : info->m_nStyle & ~ZE_RECT_FRAME_CENTRED);
+            info->m_nChanged |= 0x10;
+            info->m_nChanged2 |= 0x10;
+        }
+        info->m_position[0] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0));
+        info->m_position[1] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1));
+        info->m_size[0] = info->m_size[1] = Side();
+        info->m_nChanged |= 0x02 | 0x04;
+        NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
+    }
+};
+
 // ---- Chroma keys -----------------------------------------------------------
 
 // The eyedropper: the key colour is picked anywhere on the screen, the
 // effect showing its pick mode while the user picks.
-class CZEChromakeyHooked : public CZEFollowingAdjust<CZEBaseAdjust> {
+class CZEChromakeyHooked : public CZESquareFrameAdjust {
 public:
-    using CZEFollowingAdjust::CZEFollowingAdjust;
+    using CZESquareFrameAdjust::CZESquareFrameAdjust;
 
     static constexpr ui::UINT kEyedropper = 10905;
     // The pick-mode and key-colour parameters of the two effects.
@@ -862,14 +989,14 @@ private:
 // A square frame of the shorter picture side (circular sector) or a crop of
 // one scale (crop scale) centred across or down the preview by the two
 // buttons of a centring bar beside the position pair.
-class CZECentringHooked : public CZEFollowingAdjust<CZEBaseAdjust> {
+class CZECentringHooked : public CZESquareFrameAdjust {
 public:
-    using CZEFollowingAdjust::CZEFollowingAdjust;
+    using CZESquareFrameAdjust::CZESquareFrameAdjust;
 
     // Centres across (0) or down (1); false when nothing was written.
     bool Centre(int which)
     {
-        const int pair = RowOf(14, ZE_ADJ_PAIR), size = RowOf(16, ZE_ADJ_VALUE);
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
         CZEClipMgr* manager = ZE_GetClipMgr();
         CVXInterface* engine = manager ? manager->Engine() : nullptr;
         if (pair < 0 || size < 0 || !engine || (which != 0 && which != 1))
@@ -879,7 +1006,7 @@ public:
         const int length = preview[which];
         if (length <= 0)
             return false; // no preview: nothing to centre on
-        const float scale = float(Rows().ValueAt(size)) / 1000.0f;
+        const float scale = float(Rows().ValueAt(size)) / float(Scale());
         // The sector's side is the shorter preview side's part; the crop's
         // the side's own.
         const int side = GetEffectIndex() == 203 ? std::min(preview[0], preview[1]) : length;
@@ -899,9 +1026,10 @@ public:
         if (SenderOf(code, lParam) == &m_bar) {
             CZENotifyRecord record(lParam);
             Centre(record.Read<int32_t>(-1));
+            Follow();
             return 0;
         }
-        return CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        return CZESquareFrameAdjust::OnCtrlNotify(code, lParam);
     }
     void LayoutControls(int width, int height) override
     {
@@ -927,6 +1055,7 @@ public:
 protected:
     void Follow() override
     {
+        CZESquareFrameAdjust::Follow();
         if (m_bar.GetSafeHwnd())
             m_bar.EnableControl(CanEditAtFrame());
     }
@@ -964,4 +1093,4 @@ const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the ey
 const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
                                             "an offset pair moves the four points together"};
 const SZE_ADJUST_HOOKS kZECentringHooks{MakeHooked<CZECentringHooked>,
-                                        "a centring bar centres the square or the crop on the preview"};
+                                        "a square frame over the player, centred by a centring bar"};

@@ -317,6 +317,19 @@ ui::LRESULT CZEGenericAdjustOn<Base>::WindowProc(ui::UINT message, ui::WPARAM wP
     }
     if (message == ui::WM_DESTROY)
         WriteMarkers(this->GetEffectInstance(false), false);
+    // A number box reports its edits as a horizontal scroll with itself.
+    if (message == ui::WM_HSCROLL && lParam) {
+        for (int i = 0; i < m_rows.Count(); ++i) {
+            ui::Wnd* box = m_rows.WindowAt(i);
+            if (m_rows.RowAt(i).kind != ZE_ADJ_NUMBER || !box || box->GetSafeHwnd() != reinterpret_cast<ui::HWND>(lParam))
+                continue;
+            if (CZEEIFFilter* effect = this->GetEffectInstance(true)) {
+                m_rows.WriteRow(effect, i, Keys(0));
+                CZEBaseAdjust::Commit(effect);
+            }
+            return 0;
+        }
+    }
     if (message == ui::WM_COMMAND) {
         const int row = m_rows.OnTemplateCommand(ui::LOWORD(wParam), ui::HIWORD(wParam));
         if (row >= 0) {

@@ -24,6 +24,7 @@
 #include "HomeArt.h"
 #include "ListArt.h"
 #include "OptionArt.h"
+#include "PaneArt.h"
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
@@ -524,7 +525,7 @@ int main(int argc, char** argv)
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
                         &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt,
-                        &PresetArt, &TourArt, &VoiceArt})
+                        &PresetArt, &TourArt, &VoiceArt, &PaneArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

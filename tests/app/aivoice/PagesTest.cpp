@@ -11,6 +11,7 @@
 
 #include "HomeFixture.h"
 #include "Mp3Check.h"
+#include "UsageCallLog.h"
 #include "ZEAIVoiceContext.h"
 #include "ZEAIVoiceMainDlg.h"
 #include "ZEAIVoiceMakeDlg.h"
@@ -139,6 +140,47 @@ TEST_F(AIVoicePages, FiltersNarrowTheCardsAndEscRestoresTheSearch)
     EXPECT_EQ(list.GetItemCount(), 110) << "the list was not refilled";
     // No 31st character.
     EXPECT_EQ(bar.m_edtSearch.GetLimitText(), 30u);
+
+    // The search reads the Korean catalogue names, also in the English page.
+    const std::u16string korean = ZE_GetAIVoiceInfo(0)->name; // shown as its English name here
+    int expected = 0;
+    for (int i = 0; i < ZE_AIVOICE_COUNT; ++i)
+        expected += std::u16string(ZE_GetAIVoiceInfo(i)->name).find(korean) != std::u16string::npos;
+    bar.m_edtSearch.SetFocus();
+    bar.m_edtSearch.SetWindowText(korean.c_str());
+    page->SetFocus();
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(list.GetItemCount(), expected);
+    bar.m_edtSearch.SetFocus();
+    bar.m_edtSearch.SetWindowText(ZE_GetAIVoiceInfo(0)->english);
+    page->SetFocus();
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(list.GetItemCount(), 0) << "the English name is not searched";
+}
+
+TEST_F(AIVoicePages, ChoosingAVoiceShowsTheCreatePageAndCountsOneVoiceCreate)
+{
+    UsageCallLog usage;
+    CZEAIVoiceMainDlg window(nullptr, nullptr);
+    ASSERT_TRUE(window.Create(ZE_AIVOICE_MAIN_TEMPLATE, nullptr));
+    window.ShowWindow(ui::SW_SHOW);
+    ui::testkit::DrainPosted();
+    CZEAIVoiceListCtrl& list = *window.GetContents()->GetListPage()->GetListCtrl();
+    // Press and release on the first card's choose button.
+    const ui::LPARAM at = ui::MAKELPARAM(S(367), S(50));
+    list.SendMessage(ui::WM_LBUTTONDOWN, 0, at);
+    list.SendMessage(ui::WM_LBUTTONUP, 0, at);
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(window.GetCreate()->IsWindowVisible());
+    EXPECT_FALSE(window.GetContents()->IsWindowVisible());
+    EXPECT_EQ(window.GetCreate()->GetJob()->m_nVoice, 16) << "the first card's voice";
+    EXPECT_EQ(usage.log, (std::vector<std::string> {"voice create"}));
+    EXPECT_EQ(list.GetChooseCaption(), 0) << "the cards say Change from now on";
+    // Back shows the list again.
+    window.GetCreate()->OnBack();
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(window.GetContents()->IsWindowVisible());
+    window.DestroyWindow();
 }
 
 TEST_F(AIVoicePages, TheSearchNoticeBreaksItsLineFromFifteenCharacters)

@@ -28,6 +28,7 @@
 #include "ZEEIFVEffectFilter.h"
 #include "ZEValueData.h"
 #include "ZEOffsetCtrls.h"
+#include "ZEObjFrame.h"
 #include "VXInterface.h"
 #include "ui/Window.h"
 #include "tinyxml2.h"
@@ -162,6 +163,10 @@ protected:
         if (row.kind == ZE_ADJ_COMBO) {
             panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::kit::CBN_SELCHANGE),
                                0);
+        } else if (row.kind == ZE_ADJ_NUMBER) {
+            // A number box reports its edit as a horizontal scroll.
+            panel->SendMessage(ui::WM_HSCROLL, ui::SB_ENDSCROLL,
+                               reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)->GetSafeHwnd()));
         } else if (row.kind == ZE_ADJ_TIME) {
             panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TIME_COMMITTED,
                                reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)));
@@ -924,6 +929,96 @@ TEST_F(SeriesHooks, CentringOnThePreview)
         PairOf(Effect(1, c.index), 14, position);
         EXPECT_NEAR(position[c.which], ZE_AdjustFromPerMille(ZE_AdjustToPerMille(c.expected)), 1e-6);
         m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+// A pane that takes part in the clip's edit, as the clip effects pane does.
+class FramePane : public CZEContentsSeam, public CZEClipEditParter {
+public:
+    ~FramePane() override { Leave(); }
+    void Join(CZEClipEditAnchor* anchor)
+    {
+        m_anchor = anchor;
+        anchor->AddParter(this);
+    }
+    void Leave()
+    {
+        if (m_anchor)
+            m_anchor->RemoveParter(this);
+        m_anchor = nullptr;
+    }
+    void SetPlayPosition(int) override {}
+    CZEClipEditParter* GetEditParter() override { return this; }
+    void JoinEdit(CZEClipEditAnchor*, CZEObjEditModeData*) override {}
+    void OnEditEnd(int) override {}
+    void OnEditBegin(CZEObjEditData*) override {}
+    void OnEditUpdate(int) override {}
+    void OnEditValueChanged(int) override {}
+    int TakeOverEnd(CZEClipEditAnchor*) override { return 0; }
+
+private:
+    CZEClipEditAnchor* m_anchor = nullptr;
+};
+
+TEST_F(SeriesHooks, SquareFramesOverThePlayer)
+{
+    const struct {
+        int index, sizeId;
+        float drag, sizeParam;
+        int shown;
+    } cases[] = {{78, 100, 0.5f, 0.5f, 500}, {202, 101, 0.456f, 0.45f, 45}, {203, 16, 0.25f, 0.25f, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        // The clip's effect edit with a pane taking part, as the clip effects
+        // pane does: the frame goes through the clip edit anchor.
+        ASSERT_NE(m_dock->AddEffectToSelectedClip(1, c.index), nullptr);
+        FramePane pane;
+        m_mgr->SetWindows(m_dock.get(), &pane, nullptr);
+        Rows()->EnterClipEditMode(2);
+        CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+        ASSERT_EQ(anchor->GetEditKind(), 2);
+        pane.Join(anchor);
+        CZEGenericAdjust* panel = Plain(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        ASSERT_TRUE(panel->AttachPreviewFrame());
+        CZEObjFrameData* frame = panel->GetPreviewFrameInfo();
+        ASSERT_NE(frame, nullptr);
+        auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+        ASSERT_NE(info, nullptr);
+        CZEAdjustRows& rows = panel->Rows();
+        const int size = RowOf(rows, c.sizeId, ZE_ADJ_VALUE);
+        const float side = float(rows.ValueAt(size)) / (c.index == 202 ? 100.0f : 1000.0f);
+        EXPECT_FLOAT_EQ(info->m_size[0], side) << "a square of the size";
+        EXPECT_FLOAT_EQ(info->m_size[1], side);
+        // The width dragged: the size written, the square kept.
+        info->m_size[0] = c.drag;
+        info->m_size[1] = c.drag + 0.2f;
+        info->m_nChanged = 0x04;
+        EXPECT_NE(panel->OnPreviewFrameChanged(frame), 0);
+        EXPECT_EQ(rows.ValueAt(size), c.shown);
+        EXPECT_NEAR(FloatOf(Effect(1, c.index), c.sizeId), c.sizeParam, 1e-6);
+        // The corner dragged: the position written.
+        info->m_position[0] = 0.125f;
+        info->m_position[1] = 0.25f;
+        info->m_nChanged = 0x02;
+        EXPECT_NE(panel->OnPreviewFrameChanged(frame), 0);
+        float at[2] = {0, 0};
+        PairOf(Effect(1, c.index), 14, at);
+        EXPECT_FLOAT_EQ(at[0], 0.125f);
+        EXPECT_FLOAT_EQ(at[1], 0.25f);
+        // The rows move the frame.
+        rows.SetValueAt(size, c.index == 202 ? 60 : 600);
+        Moved(panel, rows.WindowAt(size));
+        EXPECT_FLOAT_EQ(info->m_size[0], 0.6f);
+        EXPECT_FLOAT_EQ(info->m_size[1], 0.6f);
+        m_panel.reset();
+        anchor->EndEdit(nullptr, 1);
+        ui::testkit::DrainPosted();
+        pane.Leave();
+        m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
         while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
         }
     }

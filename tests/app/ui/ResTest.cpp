@@ -209,6 +209,9 @@ std::vector<int> UsedIds()
                    6772, 6793, 6824, 6828, 6962, 6993, 7010, 7011, 7013, 7014, 7015, 7017, 7055, 7088, 7185, 7384,
                    7426, 7451, 7472, 7480, 7743, 7746, 7747, 7748, 7750, 7753, 7755, 7756})
         ids.push_back(id);
+    // The file detail dialog's caption and path label.
+    for (int id : {6809, 6812})
+        ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
     for (int id : {7016})
         ids.push_back(id);

@@ -4,13 +4,15 @@
 // plays the sample (the player's temporary file comes and goes); a card's
 // choose button shows the create page (aivoice-create-xvfb.png); typed English text
 // is saved through the voice file dialog into "<Documents>/QorVantel/
-// RERIDozud" as an MP3 and lands in the media bin (aivoice-bin-xvfb.png);
+// RERIDozud" as an MP3 and lands in the media bin (aivoice-bin-xvfb.png),
+// one undo step that Ctrl+Z and Ctrl+Y take out and back and Ctrl+S keeps;
 // after the program ends no voice service is left.
 #include <cstdlib>
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
 
+#include "PictureInTheBin.h"
 #include "SmokeSupport.h"
 
 namespace {
@@ -171,6 +173,26 @@ TEST_F(ProgramSmoke, TheAIVoiceWindowMakesASpeechFileThatLandsInTheBin)
     input.Key(0xFF1B);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     SaveShot(GrabWindow(c, m_frame), "aivoice-bin");
+    // The import is one undo step: Ctrl+Z takes the tile out, Ctrl+Y brings
+    // it back, Ctrl+S keeps it in the project file.
+    const QImage withTile = GrabWindow(c, m_frame);
+    const QRect tile(190, 160, 200, 130);
+    ASSERT_TRUE(input.Key('z', {kControl}));
+    const QImage undone = WaitForChange(c, m_frame, withTile, tile, 2000);
+    EXPECT_GT(Changed(undone, withTile, tile), 2000) << "Ctrl+Z left the voice in the bin";
+    ASSERT_TRUE(input.Key('y', {kControl}));
+    // Back: the tile's pixels differ from the empty bin's again (its
+    // highlight may differ from the first picture's).
+    const QImage redone = WaitForChange(c, m_frame, undone, tile, 2000);
+    EXPECT_GT(Changed(redone, undone, tile), 2000) << "Ctrl+Y did not bring the voice back";
+    ASSERT_TRUE(input.Key('s', {kControl}));
+    bool kept = false;
+    for (auto until = Clock::now() + std::chrono::seconds(60); !kept && Clock::now() < until;) {
+        kept = ReadFile(project).find("AI Voice.mp3") != std::string::npos;
+        if (!kept)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(kept) << "the saved project does not name the voice";
     // The window's end wrote the star: ordinal 16, read again by the next run.
     std::string favourites;
     for (auto until = Clock::now() + std::chrono::seconds(30); favourites.empty() && Clock::now() < until;) {
