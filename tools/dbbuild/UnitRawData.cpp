@@ -40,8 +40,10 @@ std::string Stored(int type, const CZEGPObject& object, int cell = 0)
 }
 
 // The text databases' styles, in their rows' order (ShippedRows.cpp).
-// Font style bits: 1 bold, 2 italic. Colours ARGB; a zero width or alpha
-// leaves the outline or shadow off.
+// Font style bits: 1 bold, 2 italic. Colours written ARGB here and stored in
+// the program's order (alpha, blue, green, red: the style records hand them
+// to the engine with red and blue exchanged); a zero width or alpha leaves
+// the outline or shadow off.
 struct STextStyle {
     int size;
     int fontStyle;
@@ -76,6 +78,16 @@ std::string ZE_StickerRawData(int index)
     return Stored(8, image);
 }
 
+namespace {
+
+// An ARGB colour in the style records' order: red and blue change places.
+uint32_t StoredColour(uint32_t argb)
+{
+    return (argb & 0xFF00FF00u) | ((argb & 0xFFu) << 16) | ((argb >> 16) & 0xFFu);
+}
+
+} // namespace
+
 int ZE_TextStyleCount() { return int(std::size(kStyles)); }
 
 std::string ZE_TextStyleRawData(int style, const std::string& name)
@@ -89,16 +101,16 @@ std::string ZE_TextStyleRawData(int style, const std::string& name)
     look.m_font.m_nStyle = uint8_t(s.fontStyle);
     look.m_font.m_nFlags |= 1;
     look.m_fillBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
-    look.m_fillBrush.m_nSolidColor = s.fill;
+    look.m_fillBrush.m_nSolidColor = StoredColour(s.fill);
     look.m_fillBrush.m_nFlags |= 1;
     look.m_secondBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
     look.m_outline.m_fWidth = s.outline;
-    look.m_outline.m_nColor = s.outlineColour;
+    look.m_outline.m_nColor = StoredColour(s.outlineColour);
     if (s.outline > 0 && (s.outlineColour >> 24) != 0)
         look.m_outline.m_nFlags |= 1;
     look.m_shadow.m_fValueA = s.shadow;
     look.m_shadow.m_nValueB = 3; // keypad direction: down right
-    look.m_shadow.m_nColor = s.shadowColour;
+    look.m_shadow.m_nColor = StoredColour(s.shadowColour);
     if (s.shadow > 0 && (s.shadowColour >> 24) != 0)
         look.m_shadow.m_nFlags |= 1;
     CZEGPText text;

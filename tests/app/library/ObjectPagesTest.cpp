@@ -492,6 +492,19 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
                     double share = 0.0;
                     EXPECT_EQ(InkCell(pixels, width, share), cells.at(row->m_strTitle)) << row->m_strTitle;
                     EXPECT_GT(share, 0.04) << row->m_strTitle;
+                    // In the style's own colours: the gold and red titles
+                    // redder than blue, the light blue lower third bluer.
+                    const std::map<std::string, bool> redder = {{"Big Title", true}, {"The End", true},
+                                                                {"Lower Third", false}};
+                    if (redder.count(row->m_strTitle)) {
+                        uint32_t ink = 0;
+                        int alpha = 0;
+                        for (uint32_t p : pixels)
+                            if (int(p >> 24) > alpha)
+                                alpha = int(p >> 24), ink = p; // R, G, B, A bytes
+                        EXPECT_EQ(int(ink & 0xFF) > int((ink >> 16) & 0xFF), redder.at(row->m_strTitle))
+                            << row->m_strTitle << std::hex << " " << ink;
+                    }
                     // Its tile shows its words across the tile, not a speck.
                     CZEObjectItemData tiled(k.kind, t, row, true);
                     const QImage tile = ZE_BitmapPicture(tiled.GetThumbImage()).convertToFormat(QImage::Format_RGB32);
@@ -725,14 +738,15 @@ TEST_F(ObjectPages, RegistrationRecordsStoreRenameApplyAndDelete)
             auto* text = dynamic_cast<CZEGPText*>(object.get());
             ASSERT_TRUE(text && !text->GetLines().empty() && !text->GetLines()[0].empty());
             EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()), "Big Title");
-            // The style came with it: the preset's fill colour.
+            // The style came with it: the preset's gold fill (0xFFFFD24A as
+            // ARGB), in the style records' order (red and blue exchanged).
             const CZELogGCUnit* brush = text->GetTextAtt()->GetPools()->GetPool(4)->GetCount() > 0
                                             ? text->GetTextAtt()->GetPools()->GetPool(4)->GetAt(0)
                                             : nullptr;
             ASSERT_NE(brush, nullptr);
             CZEGCBrushData fill;
             ASSERT_TRUE(brush->ExportTo(fill));
-            EXPECT_EQ(fill.m_nSolidColor, 0xFFFFD24Au);
+            EXPECT_EQ(fill.m_nSolidColor, 0xFF4AD2FFu);
         }
         Engine()->ReleaseObject(&reopened);
         record.Forget();
