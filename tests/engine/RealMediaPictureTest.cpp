@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,53 @@ TEST_F(RealMediaPictureTest, FramePicturesThumbnailsAndTheExportHaveTheSourcesCo
     for (size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_LE(Mad(ExportedPicture(exported, int(i) * 5 + 2, 320, 96), ExportedPicture(files[i], 2, 320, 96)), 2.0);
+    }
+}
+
+// Odd widths (and a single pixel) in 4:2:0 and 4:4:4 have ffmpeg's pictures:
+// as frame pictures at their own size, and exported at four times it (the
+// single red pixel at 16 x 16), where each colour plane must lie under the
+// luma, not displaced a column per row.
+TEST_F(RealMediaPictureTest, OddWidthsHaveFfmpegsPictures)
+{
+    const std::vector<std::string> vp9 = {"-c:v", "libvpx-vp9", "-lossless", "1", "-deadline", "realtime"};
+    const std::vector<std::string> h264 = {"-c:v", "libx264", "-qp", "0", "-preset", "ultrafast"};
+    const std::vector<std::string> mpeg4 = {"-c:v", "mpeg4", "-q:v", "2"};
+    struct Case {
+        std::string file;
+        int width, height; // of the source
+        int scale;         // of the export
+    };
+    const Case cases[] = {
+        {Media::Waves(321, 48, "yuv420p", vp9, "webm"), 321, 48, 4},
+        {Media::Waves(321, 48, "yuv444p", h264, "mp4"), 321, 48, 4},
+        {Media::Waves(1279, 12, "yuv420p", mpeg4, "mov"), 1279, 12, 4},
+        {Media::Waves(1279, 12, "yuv444p", h264, "mp4"), 1279, 12, 4},
+        {Media::Make("red_1x1.webm", Join({{"-f", "lavfi", "-i", "color=c=red:s=16x16:r=25:d=0.2,scale=1:1",
+                                            "-pix_fmt", "yuv420p"},
+                                           vp9})),
+         1, 1, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Handle clip = Open(c.file);
+        ASSERT_TRUE(clip);
+        int width = 0, height = 0;
+        const Picture frame = FramePicture(clip, 2, &width, &height);
+        ASSERT_EQ(width, c.width);
+        ASSERT_EQ(height, c.height);
+        // Even widths come within 5 of ffmpeg's decode on these waves (its
+        // chroma interpolation is not the GL effects'); a displaced plane
+        // gives 30 to 110.
+        EXPECT_LE(Mad(frame, ExportedPicture(c.file, 2, width, height)), 6.0);
+
+        Add(c.file);
+        const int w = c.width * c.scale, h = c.height * c.scale;
+        const std::string exported = Export("odd_" + std::filesystem::path(c.file).filename().string() + ".mp4", w, h);
+        ASSERT_FALSE(exported.empty());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_LE(Mad(ExportedPicture(exported, i, w, h), ExportedPicture(c.file, i, w, h)), 5.0) << "frame " << i;
+        TearDownClips();
     }
 }
 

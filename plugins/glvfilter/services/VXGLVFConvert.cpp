@@ -21,6 +21,7 @@
 #include "VXGLVFServices.h"
 #include "VXGLVFTexture.h"
 #include "VXGLVFTransfer.h"
+#include "VXGLVFYuvPass.h"
 #include "VXLog.h"
 #include "vxmlcore.h"
 
@@ -48,7 +49,7 @@ bool KeepPicture(mlt_frame frame, const std::string& key, mlt_image_format forma
         return false;
     if (mlt_properties_rename(properties, "image", key.c_str()) != 0) {
         // The keeper's name is taken (an earlier entry of this frame): keep a copy.
-        const int bytes = mlt_image_format_size(format, width, height, nullptr);
+        const int bytes = VXGLVF_ImageSize(format, width, height);
         auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
         if (!copy)
             return false;
@@ -70,7 +71,7 @@ bool WholePicture(mlt_frame frame, const uint8_t* image, mlt_image_format format
         return false;
     if (pixels != image || size <= 0)
         return true;
-    return size >= mlt_image_format_size(format, width, height, nullptr);
+    return size >= VXGLVF_ImageSize(format, width, height);
 }
 
 int IntoChain(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_producer parent, int width, int height)
