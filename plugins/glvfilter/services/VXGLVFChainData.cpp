@@ -182,10 +182,15 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     PublishPending(service, frame);
     std::string text;
     VXGLVF_DescribeChain(service, frame, text);
-    // The output rectangle is compiled into the chain: another one builds anew.
+    // The output rectangle and curve are compiled into the chain: another
+    // one builds anew (a frame picture encodes BT.709 where a rendered effect
+    // tile encodes sRGB through the same filter).
+    const int curve = VXGLVF_PeekOutputTransfer(MLT_FRAME_PROPERTIES(frame));
+    char part[64];
+    std::snprintf(part, sizeof part, "<%d>", curve);
+    text += part;
     if (const auto* region = static_cast<const STVXGLVF_RECT*>(
             mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr))) {
-        char part[64];
         std::snprintf(part, sizeof part, "[%d,%d,%d,%d]", region->left, region->top, region->right, region->bottom);
         text += part;
     }

@@ -31,6 +31,7 @@ constexpr const char* kConverter = "CCONVERT";
 // The texture path's upload chain and its input record, on the clip's cut parent.
 constexpr const char* kModel = "VXGLVF.Model";
 constexpr const char* kImageData = "VXGLVF.ImageData";
+constexpr const char* kModelCurve = "VXGLVF.ModelCurve"; // the output curve it was made for
 
 bool IsCpuFormat(mlt_image_format format)
 {
@@ -143,15 +144,17 @@ bool GivenTexture(mlt_frame frame, uint8_t** image)
 
 // The clip's upload chain (its picture as the one input, then the output
 // flip), kept on the cut parent and made anew when the picture's size or
-// format changes; null when it cannot be made. Manager mutex held, context
-// current.
+// format or the output curve changes; null when it cannot be made. Manager
+// mutex held, context current.
 CVXGLVFChain* UploadChain(CVXGLVFManager* manager, mlt_producer parent, mlt_frame frame, mlt_image_format format,
                           int width, int height, CVXGLVFImgData** record)
 {
     mlt_properties props = MLT_PRODUCER_PROPERTIES(parent);
     auto* chain = static_cast<CVXGLVFChain*>(mlt_properties_get_data(props, kModel, nullptr));
     auto* data = static_cast<CVXGLVFImgData*>(mlt_properties_get_data(props, kImageData, nullptr));
-    if (chain && data && data->GetWidth() == width && data->GetHeight() == height && data->GetFormat() == format) {
+    const int curve = VXGLVF_PeekOutputTransfer(MLT_FRAME_PROPERTIES(frame));
+    if (chain && data && data->GetWidth() == width && data->GetHeight() == height && data->GetFormat() == format &&
+        mlt_properties_get_int(props, kModelCurve) == curve) {
         *record = data;
         return chain;
     }
@@ -177,6 +180,7 @@ CVXGLVFChain* UploadChain(CVXGLVFManager* manager, mlt_producer parent, mlt_fram
     chain = model.release();
     *record = fresh.release();
     mlt_properties_set_data(props, kModel, chain, 0, VXGLVF_DeleteChain, nullptr);
+    mlt_properties_set_int(props, kModelCurve, curve);
     // Unlike the chain, the record has a destructor here too, so that it
     // goes with the producer.
     mlt_properties_set_data(props, kImageData, *record, 0, VXGLVF_DeleteInContext<CVXGLVFImgData>, nullptr);

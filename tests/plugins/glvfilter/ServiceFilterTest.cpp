@@ -67,8 +67,9 @@ TEST_F(ServiceTest, ASecondFrameReusesTheChainWithItsValues)
     CVXGLVFEFData* first = ChainData(filter);
     ASSERT_NE(first, nullptr);
     char expected[128];
-    std::snprintf(expected, sizeof expected, "([%p](%dx%d:%d(25/1)))(%s)", static_cast<void*>(producer), kWidth,
-                  kHeight, int(mlt_image_rgba), mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "_unique_id"));
+    std::snprintf(expected, sizeof expected, "([%p](%dx%d:%d(25/1)))(%s)<%d>", static_cast<void*>(producer), kWidth,
+                  kHeight, int(mlt_image_rgba), mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "_unique_id"),
+                  int(VXGLVF_GAMMA_REC709));
     EXPECT_EQ(first->GetDescription(), expected);
     CVXGLVFCatalogEffect* effect = Effect(filter);
     ASSERT_NE(effect, nullptr);
