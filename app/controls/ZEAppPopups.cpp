@@ -1,21 +1,72 @@
 #include "ZEAppPopups.h"
 
+#include <iterator>
+
+#include "ZEScale.h"
+
 namespace {
 
-// The grid of each mode: item count, columns, rows and the cell size at
-// 100 % that gives the pop-up's size (6 x 51 + 16 = 322 wide, 6 x 47 + 16 =
-// 298 high for the full set).
-struct SZE_EASE_GRID {
-    int count, columns, rows, itemWidth, itemHeight;
-};
-constexpr SZE_EASE_GRID kEaseGrids[] = {
-    {32, 6, 6, 47, 43}, // 0: every curve
-    {32, 6, 6, 47, 43}, // 1: the same set
-    {23, 6, 4, 47, 54}, // 2: the curves without back and elastic
-    {2, 2, 1, 45, 38},  // 3: linear and hold
+// The curves: 42 x 38 pictures 10 apart, the first row the straight line and
+// steps, then rows of six; curve i + 1 is reported for button i.
+constexpr SZE_POPUP_GRID EaseGrid(int count, int columns, int rows, int hidden)
+{
+    SZE_POPUP_GRID grid;
+    grid.imageBase = ZE_EASE_FIRST_IMAGE;
+    grid.count = count;
+    grid.columns = columns;
+    grid.rows = rows;
+    grid.buttonWidth = 42;
+    grid.buttonHeight = 38;
+    grid.rule = EZE_POPUP_ROWS::EaseRows;
+    grid.gap = 10;
+    grid.tooltipBase = ZE_EASE_FIRST_TOOLTIP;
+    grid.hiddenButton = hidden;
+    grid.firstValue = 1;
+    grid.reportBase = 1;
+    return grid;
+}
+
+constexpr SZE_EASE_KIND kEaseKinds[] = {
+    {2, EaseGrid(23, 6, 5, -1), 322, 250},  // no back, elastic or bounce curves
+    {3, EaseGrid(2, 2, 1, -1), 114, 58},    // the straight line and steps
+    {0, EaseGrid(32, 6, 6, 1), 322, 298},   // steps hidden, its place kept
+    {-1, EaseGrid(32, 6, 6, -1), 322, 298}, // every curve
 };
 
+constexpr SZE_POPUP_GRID ColorPresetGrid()
+{
+    SZE_POPUP_GRID grid;
+    grid.imageBase = ZE_COLOR_PRESET_FIRST_IMAGE;
+    grid.count = ZE_COLOR_PRESET_COUNT;
+    grid.columns = 1;
+    grid.rows = ZE_COLOR_PRESET_COUNT;
+    grid.buttonWidth = 86;
+    grid.buttonHeight = 22;
+    grid.rule = EZE_POPUP_ROWS::Column;
+    grid.gap = 2;
+    grid.firstValue = 0;
+    grid.reportBase = 0;
+    return grid;
+}
+constexpr SZE_POPUP_GRID kColorPresetGrid = ColorPresetGrid();
+constexpr int kColorPresetWidth = 118, kColorPresetHeight = 454;
+
 } // namespace
+
+const SZE_EASE_KIND& ZE_EaseKind(int kind)
+{
+    for (const SZE_EASE_KIND& entry : kEaseKinds)
+        if (entry.kind == kind)
+            return entry;
+    return kEaseKinds[std::size(kEaseKinds) - 1];
+}
+
+// ---- easing ----
+
+CZEEaseGraphPopupDlg::CZEEaseGraphPopupDlg(CZERoundRectWnd* popup, int kind, int selectedValue)
+    : CZEBasePopupDlg(popup, ZE_EaseKind(kind).grid, selectedValue, ZE_POPUP_GRID_TEMPLATE), m_nKind(kind)
+{
+}
 
 CZEEaseGraphPopupWnd::CZEEaseGraphPopupWnd(ui::Wnd* owner, gdi::COLORREF color, int backgroundId)
     : CZEBasePopupWnd(owner, color, backgroundId)
@@ -23,31 +74,59 @@ CZEEaseGraphPopupWnd::CZEEaseGraphPopupWnd(ui::Wnd* owner, gdi::COLORREF color, 
     SetValues(-1, 0);
 }
 
-void CZEEaseGraphPopupWnd::SetValues(int selected, int mode)
+void CZEEaseGraphPopupWnd::SetValues(int selected, int kind)
 {
-    m_nSelected = selected;
-    m_nMode = mode >= 0 && mode < int(std::size(kEaseGrids)) ? mode : 0;
-    const SZE_EASE_GRID& grid = kEaseGrids[m_nMode];
-    m_nFirstId = kFirstImage;
+    m_nValue = selected;
+    m_nKind = kind;
+    const SZE_POPUP_GRID& grid = ZE_EaseKind(kind).grid;
+    m_nFirstId = grid.imageBase;
     m_nCount = grid.count;
     m_nColumns = grid.columns;
     m_nRows = grid.rows;
-    m_nItemWidth = grid.itemWidth;
-    m_nItemHeight = grid.itemHeight;
-    m_nHighlight = selected >= 1 && selected <= grid.count ? selected : -1;
+    m_nItemWidth = grid.buttonWidth;
+    m_nItemHeight = grid.buttonHeight;
 }
 
-ui::LRESULT CZEEaseGraphPopupWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+SZE_POPUP_GRID CZEEaseGraphPopupWnd::GridRecord() const { return ZE_EaseKind(m_nKind).grid; }
+
+gdi::SIZE CZEEaseGraphPopupWnd::PopupSize() const
 {
-    const int chosenBefore = m_nChosen;
-    if (message == ui::WM_LBUTTONUP)
-        m_nChosen = -1; // so that choosing the same item again is seen
-    const ui::LRESULT result = CZEBasePopupWnd::WindowProc(message, wParam, lParam);
-    if (message == ui::WM_LBUTTONUP) {
-        if (m_nChosen >= 0)
-            m_nSelected = m_nChosen + 1;
-        else
-            m_nChosen = chosenBefore;
-    }
-    return result;
+    const SZE_EASE_KIND& entry = ZE_EaseKind(m_nKind);
+    return gdi::SIZE{ZE_ScaleInt(entry.width), ZE_ScaleInt(entry.height)};
+}
+
+std::unique_ptr<CZEBasePopupDlg> CZEEaseGraphPopupWnd::MakeDialog(const SZE_POPUP_GRID& /*grid*/)
+{
+    return std::make_unique<CZEEaseGraphPopupDlg>(this, m_nKind, m_nValue);
+}
+
+// ---- colour presets ----
+
+CZEColorPresetPopupDlg::CZEColorPresetPopupDlg(CZERoundRectWnd* popup, int selectedIndex)
+    : CZEBasePopupDlg(popup, kColorPresetGrid, selectedIndex, ZE_POPUP_COLOR_TEMPLATE)
+{
+}
+
+CZEColorPresetPopupWnd::CZEColorPresetPopupWnd(ui::Wnd* owner, gdi::COLORREF color, int backgroundId)
+    : CZEBasePopupWnd(owner, color, backgroundId)
+{
+    const SZE_POPUP_GRID& grid = kColorPresetGrid;
+    m_nFirstId = grid.imageBase;
+    m_nCount = grid.count;
+    m_nColumns = grid.columns;
+    m_nRows = grid.rows;
+    m_nItemWidth = grid.buttonWidth;
+    m_nItemHeight = grid.buttonHeight;
+}
+
+SZE_POPUP_GRID CZEColorPresetPopupWnd::GridRecord() const { return kColorPresetGrid; }
+
+gdi::SIZE CZEColorPresetPopupWnd::PopupSize() const
+{
+    return gdi::SIZE{ZE_ScaleInt(kColorPresetWidth), ZE_ScaleInt(kColorPresetHeight)};
+}
+
+std::unique_ptr<CZEBasePopupDlg> CZEColorPresetPopupWnd::MakeDialog(const SZE_POPUP_GRID& /*grid*/)
+{
+    return std::make_unique<CZEColorPresetPopupDlg>(this, m_nValue);
 }

@@ -13,8 +13,9 @@ constexpr int kButtonWidth = 64, kRowHeight = 30;
 constexpr int kLabelText = 6177;
 } // namespace
 
-CZEEaseCtrlWnd::CZEEaseCtrlWnd(int ease, bool withLabel, bool rightAlignedPopup)
-    : m_nInitialEase(ease), m_nCurrentEase(ease), m_bWithLabel(withLabel), m_bRightAligned(rightAlignedPopup)
+CZEEaseCtrlWnd::CZEEaseCtrlWnd(int ease, bool withLabel, bool rightAlignedPopup, int popupKind)
+    : m_nInitialEase(ease), m_nCurrentEase(ease), m_nPopupKind(popupKind), m_bWithLabel(withLabel),
+      m_bRightAligned(rightAlignedPopup)
 {
 }
 
@@ -33,7 +34,7 @@ void CZEEaseCtrlWnd::TogglePopup(bool open)
 {
     if (!open && !m_pPopup)
         return;
-    ZE_ToggleEaseGraphPopup(open, m_pPopup, &m_btnEase, this, m_nCurrentEase, 0, m_bRightAligned);
+    ZE_ToggleEaseGraphPopup(open, m_pPopup, &m_btnEase, this, m_nCurrentEase, m_nPopupKind, m_bRightAligned);
 }
 
 void CZEEaseCtrlWnd::ApplySettings()
@@ -71,7 +72,7 @@ ui::LRESULT CZEEaseCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         return 1;
     if (code == ZE_NOTIFY_POPUP_ITEM) {
         const int item = m_pPopup->GetSelectedItem();
-        if (item >= 1) {
+        if (item >= 1 && item <= ZE_EASE_CURVE_COUNT) {
             m_nCurrentEase = item;
             m_btnEase.SetImages(m_nFirstImage + item - 1, 0, 0, 0, 0);
             if (m_btnEase.GetSafeHwnd())

@@ -1,7 +1,8 @@
 // CZEEaseCtrlWnd: the easing selector of the object panels: an optional
 // label at the left and a drop button at the right whose picture is the
 // chosen easing curve (item n shows picture 1096 + n - 1). The button opens
-// the easing pop-up (the full set of 32 curves) under itself, right-aligned
+// the easing pop-up of its kind (0 unless told: every curve but steps) under
+// itself, right-aligned
 // when asked and the main window's panes are swapped; a choice becomes the
 // current ease, the button's picture, and ZE_CTRL_NOTIFY code 26 (a kind-25
 // record without a value, sent) to the parent; a second click or a click
@@ -19,7 +20,7 @@ inline constexpr ui::UINT ZE_EASECTRL_BUTTON_ID = 10536, ZE_EASECTRL_LABEL_ID = 
 
 class CZEEaseCtrlWnd : public CZEWnd {
 public:
-    CZEEaseCtrlWnd(int ease, bool withLabel, bool rightAlignedPopup);
+    CZEEaseCtrlWnd(int ease, bool withLabel, bool rightAlignedPopup, int popupKind = 0);
     ~CZEEaseCtrlWnd() override;
 
     virtual void SetRedrawAll(bool redraw);
@@ -33,6 +34,7 @@ public:
     int m_nInitialEase;
     int m_nCurrentEase;
     int m_nFirstImage = 1096;
+    int m_nPopupKind;
     gdi::COLORREF m_crBackground = 0x222222;
     bool m_bWithLabel;
     bool m_bRightAligned;

@@ -78,14 +78,14 @@ void CZEPopupCtrlWnd::ShowPopup()
         return;
     }
     auto popup = std::make_unique<CZEBasePopupWnd>(this, 0x353535, 3333);
-    popup->m_nHighlight = m_nKeepFace ? -1 : m_nSelection;
+    popup->m_nValue = m_nKeepFace ? -1 : m_nSelection;
     popup->m_nFirstId = m_nFirstId;
     popup->m_nCount = m_nCount;
     popup->m_nColumns = m_nColumns;
     popup->m_nRows = m_nRows;
     popup->m_nItemWidth = m_nItemWidth;
     popup->m_nItemHeight = m_nItemHeight;
-    if (!popup->Create(this)) {
+    if (!popup->CreatePopup(this)) {
         VXI_LogOut(EVX_LOG_ERROR, "pop-up selector: the pop-up could not be made");
         return;
     }
@@ -115,8 +115,8 @@ ui::LRESULT CZEPopupCtrlWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
     if (!m_pPopup || sender != static_cast<const ui::Wnd*>(m_pPopup.get()))
         return 1;
     if (code == ZE_NOTIFY_POPUP_ITEM) {
-        const int index = m_pPopup->m_nChosen;
-        if (index >= 0) {
+        const int index = m_pPopup->m_nValue;
+        if (index >= 0 && index < m_nCount) {
             m_nSelection = index + 1;
             if (!m_nKeepFace) {
                 m_nFaceId = m_nFirstId + index;

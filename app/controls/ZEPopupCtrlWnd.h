@@ -1,6 +1,6 @@
 // CZEPopupCtrlWnd: the labelled pop-up selector of the parameter panels, a
 // label and a drop button whose face shows the chosen picture. The button
-// opens a grid of picture items (CZEBasePopupWnd) laid out by a preset kind;
+// opens a grid of picture buttons (CZEBasePopupWnd) laid out by a preset kind;
 // a choice becomes the selection (and the face unless the face is kept) and
 // is reported to the parent as ZE_CTRL_NOTIFY code 26 with a kind-25 record
 // without a value. The pop-up lives only while open. The window object

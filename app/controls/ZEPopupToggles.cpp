@@ -31,7 +31,7 @@ void Show(std::unique_ptr<Popup> popup, std::unique_ptr<Popup>& slot, CZEButton*
           bool alignRight)
 {
     slot = std::move(popup);
-    if (!slot->Create(parent)) {
+    if (!slot->CreatePopup(parent)) {
         VXI_LogOut(EVX_LOG_ERROR, "pop-up toggle: the pop-up could not be made");
         slot.reset();
         return;

@@ -54,6 +54,11 @@ public:
     virtual int InitLayout();
     // Moves the companion window, when it has one, to rect (repainting).
     virtual void PlaceCompanion(const ui::RECT& rect);
+    // The pop-ups' names for the three slots above: the window, its content
+    // dialog (made during creation; 0 fails the creation) and its placing.
+    ui::BOOL CreatePopup(ui::Wnd* owner) { return Create(owner); }
+    int CreateContent() { return InitLayout(); }
+    void PlaceContent(const ui::RECT& rect) { PlaceCompanion(rect); }
 
     // show false: unregisters from the tracker, disarms, hides the companion
     // and the pop-up. show with a point: a hidden pop-up is moved there (no

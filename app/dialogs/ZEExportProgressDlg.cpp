@@ -281,27 +281,63 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
     std::free(info.image.pixels);
     info.image.pixels = nullptr;
 
+    if (m_bDone || m_bFinishing)
+        return;
     m_nPercent = ZE_ExportPercent(info.position, info.last);
     if (m_nPercent == 0 && m_nStartClock == 0)
         m_nStartClock = Now();
+    m_nLastFrame = info.last;
+    // The last frame encoded is not yet a finished file: the encoder still
+    // writes what it holds and the file's index. Until it stops the window
+    // says 99 %, and Close cannot cut the file short.
+    if (m_nPercent >= 100 && !EncoderStopped()) {
+        m_bFinishing = true;
+        ShowPercent(99);
+        SetTimer(kFinishTimer, kFinishPollMs, nullptr);
+        return;
+    }
+    ShowPercent(m_nPercent);
+    if (m_nPercent >= 100)
+        ShowDone();
+}
+
+bool CZEExportProgressDlg::EncoderStopped()
+{
+    return !m_pPlant || m_pPlant->CallCommand("IsEncodeStopped", VXValue()).intValue != 0;
+}
+
+void CZEExportProgressDlg::OnFinishTimer()
+{
+    if (!m_bFinishing || !EncoderStopped())
+        return;
+    KillTimer(kFinishTimer);
+    m_bFinishing = false;
+    ShowPercent(100);
+    ShowDone();
+}
+
+void CZEExportProgressDlg::ShowPercent(int shown)
+{
     int hms[3] = {0, 0, 0};
-    ZE_ExportTimeLeft(m_nPercent, m_nStartClock ? Now() - m_nStartClock : 0, hms);
+    ZE_ExportTimeLeft(shown, m_nStartClock ? Now() - m_nStartClock : 0, hms);
     char percent[16];
-    std::snprintf(percent, sizeof percent, "%d%%", m_nPercent);
+    std::snprintf(percent, sizeof percent, "%d%%", shown);
     m_lblPercent.SetWindowText(ZE_ExportAscii(percent).c_str());
     SetTimeLabel(kTimeLeftText, hms);
-    m_pProgress->SetPos(m_nPercent);
-    if (m_nPercent < 100 || m_bDone)
-        return;
-    m_bDone = true;
+    m_pProgress->SetPos(shown);
+}
 
+void CZEExportProgressDlg::ShowDone()
+{
+    m_bDone = true;
+    int hms[3] = {0, 0, 0};
     m_pDoneMessage->m_nVisible = 1;
     m_pAudioMessage->m_nVisible = 0;
     ClearPreview();
     m_pDoneMessage->Invalidate(true);
     m_chkPreview.EnableWindow(ui::FALSE);
     m_cmbAfter.EnableWindow(ui::FALSE);
-    ZE_ExportDuration(info.last, m_fFrameRate, hms);
+    ZE_ExportDuration(m_nLastFrame, m_fFrameRate, hms);
     SetTimeLabel(kLengthText, hms);
     if (CZEUBPMCollector* usage = ZE_GetUsageCollector())
         usage->PostExportUsage(float(m_fFrameRate), m_exportSize[0], m_exportSize[1], hms[0], hms[1], hms[2]);
@@ -364,7 +400,7 @@ void CZEExportProgressDlg::OnMainButton()
 
 void CZEExportProgressDlg::OnCancelButton()
 {
-    if (m_nPercent > 99) {
+    if (m_bDone) {
         m_btnCancel.EnableWindow(ui::FALSE);
         EndDialog(1);
         return;
@@ -489,6 +525,12 @@ ui::LRESULT CZEExportProgressDlg::WindowProc(ui::UINT message, ui::WPARAM wParam
     case ui::WM_SIZE:
         Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
         break;
+    case ui::WM_TIMER:
+        if (wParam == kFinishTimer) {
+            OnFinishTimer();
+            return 0;
+        }
+        break;
     case ui::WM_ERASEBKGND:
         return 1;
     case ui::WM_PAINT:
@@ -507,6 +549,7 @@ ui::LRESULT CZEExportProgressDlg::WindowProc(ui::UINT message, ui::WPARAM wParam
             ZE_PostToMainFrame(ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, 0);
         break;
     case ui::WM_DESTROY:
+        KillTimer(kFinishTimer);
         if (m_pPlant && m_pPlant->GetEngine()) {
             // The export is started on the starter; stopping before it ran
             // would leave a late start behind.

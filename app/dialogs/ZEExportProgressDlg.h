@@ -82,7 +82,8 @@ public:
     void Layout(int cx, int cy);
 
     bool IsAudioOnly() const { return m_nFormat == 2; }
-    bool IsDone() const { return m_nPercent >= 100; }
+    // The export's file is finished: the encoder stopped after its last frame.
+    bool IsDone() const { return m_bDone; }
     const CVXWString& GetOutputPath() const { return m_strOutputPath; }
 
     CVXWString m_strFolder, m_strName; // set before DoModal
@@ -92,6 +93,8 @@ public:
     int32_t m_nAfterAction = 0;
     bool m_bDone = false; // the 100 % state shown (and its usage record sent)
     bool m_bFailed = false; // the encoder could not write: the message shown
+    bool m_bFinishing = false; // the last frame is in; the encoder still writes
+    int32_t m_nLastFrame = 0;
     int32_t m_nButtonWidth = 0;
     uint8_t m_nMinimised = 0;
     int32_t m_exportSize[2] = {0, 0};
@@ -121,6 +124,15 @@ private:
     void SetTimeLabel(int textId, const int hms[3]);
     void ClearPreview();
     void OnPaint();
+    // 1 when the engine's encoder has stopped (or there is no engine).
+    bool EncoderStopped();
+    // Polled while finishing: the done state once the encoder stopped.
+    void OnFinishTimer();
+    void ShowPercent(int shown);
+    // The finished window: its message, length, buttons and after-action.
+    void ShowDone();
+    static constexpr uintptr_t kFinishTimer = 1;
+    static constexpr uint32_t kFinishPollMs = 50;
 
     CZEClipPlant* m_pPlant = nullptr;
     std::thread m_starter;

@@ -8,6 +8,7 @@
 #include "ZEUIFont.h"
 #include "ZEUIText.h"
 #include "ZEViewTypeNotifier.h"
+#include "ZEPopupToggles.h"
 #include "ZEViewTypePopupWnd.h"
 
 namespace {
@@ -102,11 +103,16 @@ void CZEMediaBar::ShowFilterPopup()
     }
     auto popup = std::make_unique<CZEViewTypePopupWnd>(this, GetFilter() - 1,
                                                        m_nMode == 0 ? ZE_VIEW_POPUP_MEDIA : ZE_VIEW_POPUP_FAVOURITES);
-    if (!popup->Create(this))
+    if (!popup->CreatePopup(this))
         return; // the button stays unselected
     ui::RECT button;
     m_btnFilter.GetWindowRect(&button);
-    const ui::POINT at{button.left, button.bottom};
+    ui::POINT at{button.left, button.bottom};
+    if (ZE_GetMainLayoutOption() & ZE_LAYOUT_PANES_SWAPPED) {
+        ui::RECT own;
+        popup->GetWindowRect(&own);
+        at.x = button.right - own.Width(); // under the button's right edge
+    }
     m_pPopup = std::move(popup);
     m_pPopup->m_bShown = true;
     CZEXLayWnd::ShowAt(m_pPopup.get(), true, &at);

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "VXIFFilter.h"
+#include "ZEAdjustFamilies.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipMgr.h"
 #include "ZEEIFEffectRecords.h"
@@ -20,7 +21,9 @@ namespace {
 
 // The family files' records, in any order; each serves the identity of its
 // head.
-const std::array<std::span<const SZE_ADJUST_RECORD>, 0> kFamilies{};
+const std::array<std::span<const SZE_ADJUST_RECORD>, 1> kFamilies{
+    ZE_FirstSeriesAdjustRecords(),
+};
 
 // One parameter of an effect's saved set.
 struct SParam {

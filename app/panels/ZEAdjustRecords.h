@@ -43,7 +43,15 @@ enum EZE_ADJUST_CONV : uint8_t {
     ZE_ADJ_PER_MILLE = 3,   // pairs on two int parameters: box × 1000 each
     ZE_ADJ_FLOAT_PAIR = 4,  // pairs on one float point or size, shown in thousandths
     ZE_ADJ_COLORREF = 5,    // 0x00BBGGRR as an int
-    ZE_ADJ_FLOAT = 6,       // number boxes on a float parameter
+    ZE_ADJ_FLOAT = 6,       // a float parameter: the value / the row's count (number boxes, value rows)
+};
+
+// Where a row sits besides the stack of full-width rows.
+enum EZE_ADJUST_PLACE : uint8_t {
+    ZE_ADJ_PLACE_ROW = 0,     // its own row, full width
+    ZE_ADJ_PLACE_CAPTION = 1, // a note in the label column; the next row shares its line from the label column
+    ZE_ADJ_PLACE_INDENT = 2,  // its own row from the label column to the right edge
+    ZE_ADJ_PLACE_HALF = 3,    // beside the previous row, from half the width
 };
 
 // One control of a panel.
@@ -58,12 +66,23 @@ struct SZE_ADJUST_ROW {
     int def = 0;           // in the control's units (a pair's first in thousandths)
     int def2 = 0;          // a pair's second, in thousandths
     int label = 0;         // the label's (a check box's caption) text id
-    int text = 0;          // a strip's or pop-up's first picture, a combo's first item text, a tab's first text
+    int text = 0;          // a strip's first picture, a pop-up's kind, a combo's first item text (-1: the blend modes), a tab's first text
     int count = 0;         // choices of a strip, pop-up, combo or tab bar; a number box's scale
     int ctrlId = 0;        // the template control it binds (check boxes, combos), else 0
     int dependsOn = -1;    // the index of the check row that enables it, -1 none
     uint8_t gap = 16;      // above the row, at 100 %
     bool keyed = false;    // key-framed when the panel has a bar
+    // A user's change is written (and committed) only when the effect holds
+    // another value; resets write it regardless.
+    bool compare = false;
+    bool inverse = false;  // enabled while the check of dependsOn is off
+    int8_t offset = 0;     // a choice's parameter is its index + offset (1-based types on a strip)
+    int8_t valueKind = -1; // a value row's display kind, -1 by its conversion
+    EZE_ADJUST_PLACE place = ZE_ADJ_PLACE_ROW;
+    const int* items = nullptr; // a combo's item texts (count of them) when they are not consecutive
+    // Written before the other rows when all are (a size before the
+    // position it moves while the frame's centre is anchored).
+    bool early = false;
 };
 
 // What a panel may do differently from its rows, with its reason; only for

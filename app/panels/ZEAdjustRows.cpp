@@ -15,6 +15,7 @@
 #include "ZEImgBtnWnd.h"
 #include "ZENumCtrl.h"
 #include "ZEOffsetCtrls.h"
+#include "ZEPresetTables.h"
 #include "ZEPopupCtrlWnd.h"
 #include "ZERowLayout.h"
 #include "ZEScale.h"
@@ -45,21 +46,41 @@ bool Choice(EZE_ADJUST_CTRL kind)
 // The value kind of a labelled value row.
 int ValueKind(const SZE_ADJUST_ROW& row)
 {
+    if (row.valueKind >= 0)
+        return row.valueKind;
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
-bool ReadRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
+// An effect's engine filter as the rows' target.
+class CFilterTarget final : public CZEAdjustTarget {
+public:
+    explicit CFilterTarget(CVXIFFilter* filter) : m_filter(filter) {}
+    bool Get(int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out) override
+    {
+        if (!m_filter || id < 0)
+            return false;
+        return (keyed && keys.keyMode ? m_filter->GetKeyFrameValue(id, keys.frame, out)
+                                      : m_filter->GetValue(id, out)) != 0;
+    }
+    int Set(int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in) override
+    {
+        if (!m_filter || id < 0)
+            return 0;
+        return keyed && keys.keyMode ? m_filter->SetKeyFrameValue(id, keys.key, in) : m_filter->SetValue(id, in);
+    }
+
+private:
+    CVXIFFilter* m_filter;
+};
+
+bool ReadRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out)
 {
-    if (!filter || id < 0)
-        return false;
-    return (keyed && keys.keyMode ? filter->GetKeyFrameValue(id, keys.frame, out) : filter->GetValue(id, out)) != 0;
+    return id >= 0 && target.Get(id, keyed, keys, out);
 }
 
-int WriteRaw(CVXIFFilter* filter, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
+int WriteRaw(CZEAdjustTarget& target, int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in)
 {
-    if (!filter || id < 0)
-        return 0;
-    return keyed && keys.keyMode ? filter->SetKeyFrameValue(id, keys.key, in) : filter->SetValue(id, in);
+    return id >= 0 ? target.Set(id, keyed, keys, in) : 0;
 }
 
 } // namespace
@@ -123,7 +144,7 @@ ui::Wnd* CZEAdjustRows::WindowAt(int i) const
     return i >= 0 && i < Count() ? m_items[size_t(i)]->wnd.get() : nullptr;
 }
 
-bool CZEAdjustRows::Create(CZEBaseAdjust* panel)
+bool CZEAdjustRows::Create(CZEDialog* panel)
 {
     const ui::RECT none{};
     for (size_t i = 0; i < m_items.size(); ++i) {
@@ -222,8 +243,10 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         case ZE_ADJ_COMBO: {
             auto* combo = item->As<CZEComboBox>();
             combo->ResetContent();
-            for (int k = 0; k < row.count; ++k)
-                combo->AddString(ZE_GetResText(row.text + k).GetString());
+            if (row.text < 0)
+                ZE_FillBlendModeCombo(combo->GetSafeHwnd());
+            for (int k = 0; k < row.count && row.text >= 0; ++k)
+                combo->AddString(ZE_GetResText(row.items ? row.items[k] : row.text + k).GetString());
             break;
         }
         case ZE_ADJ_TAB: {
@@ -323,6 +346,12 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
     if (!filter)
         return;
+    CFilterTarget target(filter);
+    Read(target, keys);
+}
+
+void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
+{
     for (int i = 0; i < Count(); ++i) {
         Item& item = *m_items[size_t(i)];
         const SZE_ADJUST_ROW& row = item.row;
@@ -359,10 +388,17 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
                                               : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)));
         } else {
             int32_t v = 0;
-            ReadRaw(filter, row.id, row.keyed, keys, &v);
+            if (!ReadRaw(filter, row.id, row.keyed, keys, &v) && filter.DefaultOnMiss())
+                v = row.def + (Choice(row.kind) ? row.offset : 0);
             value = v;
+            // A colour is 24 bits; a top byte is dropped.
+            if (row.conv == ZE_ADJ_COLORREF && (uint32_t(value) & 0xFF000000u)) {
+                item.refused = true;
+                value = int(uint32_t(value) & 0x00FFFFFFu);
+            }
         }
         if (Choice(row.kind)) {
+            value -= row.offset;
             const int first = row.kind == ZE_ADJ_POPUP ? 1 : 0;
             if (value < first || value >= first + std::max(1, row.count)) {
                 item.refused = true;
@@ -376,7 +412,15 @@ void CZEAdjustRows::Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys)
 {
     CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
-    if (!filter || i < 0 || i >= Count())
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteRow(target, i, keys);
+}
+
+int CZEAdjustRows::WriteRow(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys)
+{
+    if (i < 0 || i >= Count())
         return 0;
     Item& item = *m_items[size_t(i)];
     const SZE_ADJUST_ROW& row = item.row;
@@ -392,7 +436,7 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
         const float pair[2] = {ZE_AdjustFromPerMille(first), ZE_AdjustFromPerMille(second)};
         return WriteRaw(filter, row.id, row.keyed, keys, pair);
     }
-    const int value = ValueAt(i);
+    const int value = ValueAt(i) + (Choice(row.kind) ? row.offset : 0);
     if (row.conv == ZE_ADJ_TENTHS) {
         const float f = ZE_AdjustTenthsToFloat(value);
         return WriteRaw(filter, row.id, row.keyed, keys, &f);
@@ -405,11 +449,52 @@ int CZEAdjustRows::WriteRow(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& 
     return WriteRaw(filter, row.id, row.keyed, keys, &v);
 }
 
+bool CZEAdjustRows::Unchanged(CZEEIFFilter* effect, int i, const SZE_ADJUST_KEYS& keys) const
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return false;
+    CFilterTarget target(filter);
+    return Unchanged(target, i, keys);
+}
+
+bool CZEAdjustRows::Unchanged(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEYS& keys) const
+{
+    if (i < 0 || i >= Count())
+        return false;
+    const SZE_ADJUST_ROW& row = m_items[size_t(i)]->row;
+    if (!row.compare || row.id < 0 || row.kind == ZE_ADJ_PAIR || row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT)
+        return false;
+    int32_t held = 0;
+    if (!ReadRaw(filter, row.id, row.keyed, keys, &held))
+        return false;
+    return held == ValueAt(i) + (Choice(row.kind) ? row.offset : 0);
+}
+
+int CZEAdjustRows::RowOf(const void* sender) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (sender && static_cast<const void*>(m_items[size_t(i)]->wnd.get()) == sender)
+            return i;
+    return -1;
+}
+
 int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 {
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return 0;
+    CFilterTarget target(filter);
+    return WriteAll(target, keys);
+}
+
+int CZEAdjustRows::WriteAll(CZEAdjustTarget& effect, const SZE_ADJUST_KEYS& keys)
+{
     int taken = 0;
-    for (int i = 0; i < Count(); ++i)
-        taken += WriteRow(effect, i, keys);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < Count(); ++i)
+            if (m_items[size_t(i)]->row.early == (pass == 0))
+                taken += WriteRow(effect, i, keys);
     return taken;
 }
 
@@ -455,7 +540,7 @@ bool CZEAdjustRows::KeyedEnabled() const
 bool CZEAdjustRows::Enabled(const Item& item) const
 {
     const int depends = item.row.dependsOn;
-    return depends < 0 || depends >= Count() || m_items[size_t(depends)]->flag != 0;
+    return depends < 0 || depends >= Count() || (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
 }
 
 void CZEAdjustRows::Refresh(bool editable)
@@ -480,16 +565,42 @@ void CZEAdjustRows::Refresh(bool editable)
 
 int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 {
+    // The line a caption opened, and the previous row's top (halves).
+    int captionTop = -1, lastTop = y;
     for (auto& item : m_items) {
         if (!item->Live())
             continue;
         const SZE_ADJUST_ROW& row = item->row;
-        const int top = y + ZE_ScaleInt(row.gap);
+        if (row.place == ZE_ADJ_PLACE_CAPTION && row.kind == ZE_ADJ_NOTE) {
+            captionTop = y + ZE_ScaleInt(row.gap);
+            item->wnd->MoveWindow(0, captionTop, labelColumn, ZE_ScaleInt(18), ui::TRUE);
+            continue;
+        }
+        const bool beside = captionTop >= 0 || row.place == ZE_ADJ_PLACE_INDENT;
+        const bool half = row.place == ZE_ADJ_PLACE_HALF;
+        const int top = half ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
+        captionTop = -1;
+        lastTop = top;
+        const int below = y;
+        if (half && (row.kind == ZE_ADJ_COLOR || row.kind == ZE_ADJ_POPUP)) {
+            gdi::RECT r{width / 2, top, width, top + ZE_ScaleInt(30)};
+            ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL, item->wnd.get(),
+                                &r, labelColumn);
+            y = std::max(below, top + ZE_ScaleInt(30));
+            continue;
+        }
+        if (beside && row.kind == ZE_ADJ_VALUE) {
+            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
+            y = top + ZE_ScaleInt(18);
+            continue;
+        }
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
-            gdi::RECT r{0, top, width, top + ZE_ScaleInt(20)};
+            // Beside the previous row: in its right half, its height.
+            const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(20);
+            gdi::RECT r{half ? width / 2 : 0, top, width, top + height};
             ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
-            y = top + ZE_ScaleInt(20);
+            y = std::max(half ? below : 0, top + height);
             break;
         }
         case ZE_ADJ_COLOR:
@@ -506,10 +617,12 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             y = top + ZE_ScaleInt(18);
             break;
         }
-        case ZE_ADJ_NOTE:
-            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
-            y = top + ZE_ScaleInt(18);
+        case ZE_ADJ_NOTE: {
+            const int left = half ? width / 2 : labelColumn;
+            item->wnd->MoveWindow(left, top, std::max(0, width - left), ZE_ScaleInt(18), ui::TRUE);
+            y = std::max(half ? below : 0, top + ZE_ScaleInt(18));
             break;
+        }
         case ZE_ADJ_STRIP:
         case ZE_ADJ_COMBO:
         case ZE_ADJ_TAB:

@@ -12,7 +12,7 @@
 #include "gdi/Dc.h"
 #include "ui/Wnd.h"
 
-class CZEBaseAdjust;
+class CZEDialog;
 class CZEEIFFilter;
 namespace ui::kit {
 struct DataExchange;
@@ -26,6 +26,18 @@ struct SZE_ADJUST_KEYS {
     int frame = 0;
 };
 
+// What rows read and write by parameter id: an effect's engine filter or a
+// generated clip's unit. keyed: the row is key-framed (keys says where).
+class CZEAdjustTarget {
+public:
+    virtual ~CZEAdjustTarget() = default;
+    virtual bool Get(int id, bool keyed, const SZE_ADJUST_KEYS& keys, void* out) = 0;
+    virtual int Set(int id, bool keyed, const SZE_ADJUST_KEYS& keys, const void* in) = 0;
+    // Whether a value the target does not answer shows the row's default
+    // (else 0).
+    virtual bool DefaultOnMiss() const { return false; }
+};
+
 class CZEAdjustRows {
 public:
     explicit CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows);
@@ -35,7 +47,7 @@ public:
 
     // The run-time controls as children of panel (template controls are
     // bound by Exchange); false when one cannot be made.
-    bool Create(CZEBaseAdjust* panel);
+    bool Create(CZEDialog* panel);
     void Exchange(ui::kit::DataExchange* dx);
     // Texts, backgrounds and the label column's width.
     void InitLabels(int labelColumn);
@@ -48,8 +60,10 @@ public:
     // table or a value that is no number shows the row's default and is
     // not written until moved.
     void Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
+    void Read(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys);
     // Every bound value; answers the writes the engine took.
     int WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
+    int WriteAll(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys);
     // The value of the control that sent a change (by its window); -1 when
     // sender is none of these controls, else the writes taken.
     int WriteSender(CZEEIFFilter* effect, const void* sender, const SZE_ADJUST_KEYS& keys);
@@ -57,6 +71,12 @@ public:
     // -1. A check box flips its flag first.
     int OnTemplateCommand(int ctrlId, int code);
     int WriteRow(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys);
+    int WriteRow(CZEAdjustTarget& target, int row, const SZE_ADJUST_KEYS& keys);
+    // A row that writes only changes (compare) whose value the effect holds.
+    bool Unchanged(CZEEIFFilter* effect, int row, const SZE_ADJUST_KEYS& keys) const;
+    bool Unchanged(CZEAdjustTarget& target, int row, const SZE_ADJUST_KEYS& keys) const;
+    // The row whose control is sender, or -1.
+    int RowOf(const void* sender) const;
 
     // Check marks and the controls that depend on a check box; the
     // key-framed controls enabled by editable.

@@ -268,6 +268,9 @@ ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM l
             return 0;
         }
     }
+    // A row that writes only changes: the effect already holds it.
+    if (m_rows.Unchanged(effect, m_rows.RowOf(sender), Keys(0)))
+        return 0;
     m_rows.WriteSender(effect, sender, Keys(0));
     // One commit per action, also when no control of this panel sent it.
     CZEBaseAdjust::Commit(effect);
@@ -287,7 +290,7 @@ ui::LRESULT CZEGenericAdjustOn<Base>::WindowProc(ui::UINT message, ui::WPARAM wP
         const int row = m_rows.OnTemplateCommand(ui::LOWORD(wParam), ui::HIWORD(wParam));
         if (row >= 0) {
             m_rows.Refresh(this->CanEditAtFrame());
-            if (CZEEIFFilter* effect = this->GetEffectInstance(true)) {
+            if (CZEEIFFilter* effect = this->GetEffectInstance(true); effect && !m_rows.Unchanged(effect, row, Keys(0))) {
                 m_rows.WriteRow(effect, row, Keys(0));
                 CZEBaseAdjust::Commit(effect);
             }

@@ -48,7 +48,6 @@ int CVXFrmImage::Prepare()
     }
     CVXMIProducer& source = *m_pSource;
     const int type = source.GetObjectType();
-    CVXRObjUnit* unit = CVXRObjUnit::FromProducer(&source);
     const mlt_producer referred = source.GetRefProducerHandle();
 
     ST_SIZE size{m_pProfile->GetWidth(), m_pProfile->GetHeight()};
@@ -116,8 +115,7 @@ int CVXFrmImage::Prepare()
     CVXMIFilter scale(m_pProfile.get(), "swscale");
     CVXMIFilter convert(m_pProfile.get(), type >= EVX_OBJ_BACKGROUND && type <= EVX_OBJ_IMAGE ? "movit.convert"
                                                                                              : "avcolor_space");
-    if (unit)
-        unit->CopyTo(thumb.get());
+    CVXRObjUnit::CopyLiveTo(&source, thumb.get());
     for (CVXMIFilter* filter : {&scale, &convert}) {
         if (filter->GetFilterHandle())
             thumb->Attach(filter);

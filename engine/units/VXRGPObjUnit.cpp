@@ -127,6 +127,7 @@ int CVXRGPObjUnit::SetCurCUnitObject(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObject* ob
     if (!m_pObject)
         return 2;
     CVXServiceLock lock(GetProducer());
+    std::lock_guard state(StateLock());
     return AfterStyleChange(ApplyObject(part, object));
 }
 
@@ -135,6 +136,7 @@ int CVXRGPObjUnit::SetCurCUnitObjectValue(EVX_GPOBJ_CUNIT_TYPE part, CVXLogObjVa
     if (!m_pObject)
         return 2;
     CVXServiceLock lock(GetProducer());
+    std::lock_guard state(StateLock());
     return AfterStyleChange(ApplyObjectValue(part, value));
 }
 
@@ -164,6 +166,7 @@ int CVXRGPObjUnit::UpdateResByRendOut()
 int CVXRGPObjUnit::RefitToPage()
 {
     CVXServiceLock lock(GetProducer());
+    std::lock_guard state(StateLock());
     return UpdateResByRendOut();
 }
 
@@ -303,6 +306,7 @@ int CVXRGPObjUnit::SetValue(int id, const void* in, int flag)
     if (!in)
         return 0;
     CVXServiceLock lock(GetProducer());
+    std::lock_guard state(StateLock());
     return SetValueLocked(id, in, flag);
 }
 

@@ -1,6 +1,7 @@
 #include "VXRObjUnit.h"
 
 #include <cstring>
+#include <unordered_set>
 
 #include "VXMIFilter.h"
 #include "VXMIProducer.h"
@@ -13,6 +14,13 @@ constexpr const char* kUnitFilterProperty = "HUnitFilter";
 // Private: never saved, and closing the producer releases the held unit.
 constexpr const char* kHoldProperty = "_ounit_hold";
 
+// The units not yet ended, under the state lock.
+std::unordered_set<const CVXRObjUnit*>& LiveUnits()
+{
+    static std::unordered_set<const CVXRObjUnit*> live;
+    return live;
+}
+
 void ReleaseHeldUnit(void* unit)
 {
     static_cast<CVXRObjUnit*>(unit)->Release();
@@ -22,17 +30,52 @@ void ReleaseHeldUnit(void* unit)
 
 CVXRObjUnit::CVXRObjUnit(CVXMIProducer* producer) : m_pProducer(producer)
 {
+    {
+        std::lock_guard state(StateLock());
+        LiveUnits().insert(this);
+    }
     if (m_pProducer && m_pProducer->GetPropertyHandle())
         m_pProducer->Set(kUnitProperty, static_cast<void*>(static_cast<CVXRObjUnit*>(this)));
 }
 
 CVXRObjUnit::~CVXRObjUnit()
 {
+    {
+        std::lock_guard state(StateLock());
+        LiveUnits().erase(this);
+    }
     // Lookups through "ounit" must not find a freed unit.
     if (m_pProducer && m_pProducer->GetPropertyHandle() &&
         m_pProducer->GetData(kUnitProperty) == static_cast<void*>(this))
         m_pProducer->Set(kUnitProperty, 0);
     m_pUnitFilter.reset();
+}
+
+std::recursive_mutex& CVXRObjUnit::StateLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+int CVXRObjUnit::CopyLiveTo(CVXMIProducer* source, CVXMIProducer* target)
+{
+    if (!target)
+        return 0;
+    std::lock_guard state(StateLock());
+    CVXRObjUnit* unit = FromProducer(source);
+    if (!unit || !LiveUnits().count(unit))
+        return 0;
+    unit->CopyTo(target);
+    return 1;
+}
+
+void CVXRObjUnit::Release()
+{
+    if (GetRef() == 1) {
+        std::lock_guard state(StateLock());
+        LiveUnits().erase(this);
+    }
+    CVXRBase::Release();
 }
 
 CVXRObjUnit* CVXRObjUnit::FromProducer(CVXMIProducer* producer)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "VXCObjUnit.h"
 #include "VXDefs.h"
@@ -60,6 +61,19 @@ public:
 
     // The unit published on a framework producer, or null.
     static CVXRObjUnit* FromProducer(CVXMIProducer* producer);
+
+    // Held while a unit is cloned off the interface thread (a thumbnail),
+    // while a graphic unit's values change and while a unit ends; taken
+    // last, after any service lock.
+    static std::recursive_mutex& StateLock();
+    // Clones the unit published on source onto target, under the state lock
+    // and only while that unit is alive: a thumbnail worker may meet a
+    // producer whose unit the interface thread ends or edits meanwhile.
+    // 1 when a unit was copied.
+    static int CopyLiveTo(CVXMIProducer* source, CVXMIProducer* target);
+    // The last reference ends the unit only after it left the live units,
+    // so a clone under way finishes first.
+    void Release() override;
 
     // Drops holder's reference on unit (null is ignored) and clears unit;
     // a unit that outlives holder stops pointing at it.

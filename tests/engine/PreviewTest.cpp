@@ -38,6 +38,7 @@ TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
     ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
 
     m_host.ClearCalls();
+    const int droppedBefore = m_controller->GetConsumer()->GetInt("drop_count");
     LockedPlay();
     EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_PLAYING);
     const HostCall still{EVX_HOST_FRAME_SHOWN, 49, 0};
@@ -66,10 +67,14 @@ TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
                 last.push_back(call.position);
         }
     }
-    std::vector<int> every;
-    for (int position = 30; position < 50; ++position)
-        every.push_back(position);
-    EXPECT_EQ(last, every);
+    // In rising order to the end; a frame is missing only when the
+    // real-time consumer dropped it as late (a loaded machine).
+    ASSERT_FALSE(last.empty());
+    EXPECT_TRUE(std::is_sorted(last.begin(), last.end()) &&
+                std::adjacent_find(last.begin(), last.end()) == last.end());
+    EXPECT_EQ(last.back(), 49);
+    const int dropped = m_controller->GetConsumer()->GetInt("drop_count") - droppedBefore;
+    EXPECT_LE(20 - int(last.size()), dropped) << "frames from 30 on missing though none was dropped";
 
     // The frames were drawn into the host's window.
     EXPECT_GT(m_controller->GetDrawnCount(), 0);

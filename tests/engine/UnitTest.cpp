@@ -153,4 +153,27 @@ TEST_F(UnitTest, CopyToGivesTheTargetAClone)
     clone->Release();
 }
 
+// A thumbnail worker copies the unit a producer publishes. A unit that has
+// ended while another producer still names it (a clip's media producer
+// after the unit moved to its cut) is not copied; a live one is.
+TEST_F(UnitTest, CopyLiveToCopiesOnlyAUnitThatIsStillAlive)
+{
+    auto media = MediaClip("red");
+    auto cut = MediaClip("green");
+    auto target = MediaClip("blue");
+    CVXRObjUnit* unit = VXRender_NewObjUnit(media.get(), EVX_OBJ_VIDEO, 0, nullptr);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(CVXRObjUnit::CopyLiveTo(media.get(), target.get()), 1);
+    UnitPtr clone(CVXRObjUnit::FromProducer(target.get()));
+    EXPECT_NE(clone.get(), nullptr);
+
+    unit->SetProducer(cut.get());
+    unit->Release();
+    ASSERT_NE(CVXRObjUnit::FromProducer(media.get()), nullptr) << "the media producer still names the unit";
+    auto other = MediaClip("yellow");
+    EXPECT_EQ(CVXRObjUnit::CopyLiveTo(media.get(), other.get()), 0);
+    EXPECT_EQ(CVXRObjUnit::FromProducer(other.get()), nullptr);
+    EXPECT_EQ(CVXRObjUnit::CopyLiveTo(nullptr, other.get()), 0);
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 // The effect panels and the clip effects pane on the run's engine: a clip of
 // the test pattern on a (hidden) timeline carries the effects; the panel
-// scenes show the factory's panel of Blur, CropCircleMask and
-// Crop4PointsMask in a host as wide as the pane's list; the pane scenes
+// scenes show the factory's panel of Blur, CropCircleMask, Crop4PointsMask
+// and a few of the four-screen to halftone series in a host as wide as the
+// pane's list; the pane scenes
 // show the clip effects pane with three effects (the first expanded) and
 // with none (the empty notice).
 #include <memory>
@@ -136,6 +137,23 @@ public:
     CCrop4PointsMaskPanelScene() : CPanelScene(124) {}
 };
 
+// A panel of the four-screen to halftone series by its effect index.
+template <int Id>
+class CSeriesPanelScene : public CPanelScene {
+public:
+    CSeriesPanelScene() : CPanelScene(Id) {}
+};
+using C4ScreenPanelScene = CSeriesPanelScene<4>;
+using CChromakey01PanelScene = CSeriesPanelScene<78>;
+using CBumpMappingGrunge02PanelScene = CSeriesPanelScene<65>;
+using CBokehBlurPanelScene = CSeriesPanelScene<194>;
+using CColorLevelsPanelScene = CSeriesPanelScene<13>;
+using CCropRectPanelScene = CSeriesPanelScene<77>;
+using CCubePanelScene = CSeriesPanelScene<191>;
+using CFractalNoisePanelScene = CSeriesPanelScene<186>;
+using CFlipRollPanelScene = CSeriesPanelScene<90>;
+using CHalftonePanelScene = CSeriesPanelScene<147>;
+
 // The clip effects pane over the clip's effects.
 class CClipEffectsPaneScene : public CEffectSceneBase {
 public:
@@ -179,5 +197,15 @@ public:
 ZE_SHOT_SCENE(panel-Blur, CBlurPanelScene);
 ZE_SHOT_SCENE(panel-CropCircleMask, CCropCircleMaskPanelScene);
 ZE_SHOT_SCENE(panel-Crop4PointsMask, CCrop4PointsMaskPanelScene);
+ZE_SHOT_SCENE(panel-4Screen, C4ScreenPanelScene);
+ZE_SHOT_SCENE(panel-Chromakey01, CChromakey01PanelScene);
+ZE_SHOT_SCENE(panel-BumpMappingGrunge02, CBumpMappingGrunge02PanelScene);
+ZE_SHOT_SCENE(panel-BokehBlur, CBokehBlurPanelScene);
+ZE_SHOT_SCENE(panel-ColorLevels, CColorLevelsPanelScene);
+ZE_SHOT_SCENE(panel-CropRect, CCropRectPanelScene);
+ZE_SHOT_SCENE(panel-Cube, CCubePanelScene);
+ZE_SHOT_SCENE(panel-FractalNoise, CFractalNoisePanelScene);
+ZE_SHOT_SCENE(panel-FlipRoll, CFlipRollPanelScene);
+ZE_SHOT_SCENE(panel-Halftone, CHalftonePanelScene);
 ZE_SHOT_SCENE(pane-ClipEffects, CClipEffectsThreeScene);
 ZE_SHOT_SCENE(pane-ClipEffects-empty, CClipEffectsEmptyScene);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ProcessScale.h"
+#include "PopupClick.h"
 #include "RectCentre.h"
 #include "ZEEaseCtrlWnd.h"
 #include "ZEPopupToggles.h"
@@ -49,9 +50,7 @@ protected:
     {
         Press(ctrl);
         ASSERT_NE(ctrl.m_pPopup, nullptr);
-        const POINT p = CentreOf(ctrl.m_pPopup->ItemRect(item - 1));
-        ctrl.m_pPopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-        ctrl.m_pPopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        ASSERT_TRUE(ClickPopupButton(*ctrl.m_pPopup, item - 1));
         testkit::DrainPosted();
     }
     static RECT ClientRectOf(Wnd& parent, Wnd& child)
@@ -82,9 +81,7 @@ TEST_F(EaseCtrlTest, AChoiceShowsItsCurveAndNotifiesEvenWhenUnchanged)
         EXPECT_EQ(ctrl.m_pPopup->GetSelectedItem(), c.start);
         EXPECT_EQ(ctrl.m_pPopup->m_nCount, 32); // mode 0: every curve
         ctrl.m_btnEase.SetSelect(true, false);
-        const POINT p = CentreOf(ctrl.m_pPopup->ItemRect(c.item - 1));
-        ctrl.m_pPopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-        ctrl.m_pPopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        ASSERT_TRUE(ClickPopupButton(*ctrl.m_pPopup, c.item - 1));
         testkit::DrainPosted();
         EXPECT_EQ(ctrl.m_pPopup, nullptr);
         EXPECT_FALSE(ctrl.m_btnEase.IsSelected());

@@ -1,5 +1,5 @@
 // The pop-up selector with its picture grid, and the tailed bubble: the
-// grid's size and hit cells, a choice's selection, face and notice (first and
+// grid's size and buttons, a choice's selection, face and notice (first and
 // last item of preset 5, the kept face), closing by a second press or an
 // outside click without a notice, the empty grid of an unknown preset; the
 // bubble's tail tip at every position. Runs at the process's scale.
@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ProcessScale.h"
+#include "PopupClick.h"
 #include "RectCentre.h"
 #include "ZEBasePopupWnd.h"
 #include "ZEPopupCtrlWnd.h"
@@ -22,12 +23,6 @@
 namespace {
 
 using namespace ui;
-
-void Click(Wnd& window, POINT p)
-{
-    window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-    window.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
-}
 
 class PopupSelectorTest : public ::testing::Test {
 protected:
@@ -56,7 +51,7 @@ protected:
     {
         Press(selector);
         ASSERT_NE(selector.m_pPopup, nullptr);
-        Click(*selector.m_pPopup, CentreOf(selector.m_pPopup->ItemRect(index)));
+        ClickPopupButton(*selector.m_pPopup, index);
         testkit::DrainPosted();
     }
     std::vector<testkit::SpyMessage> Notices() { return m_parent.Of(ZE_CTRL_NOTIFY); }
@@ -77,20 +72,29 @@ TEST_F(PopupSelectorTest, TheGridSizesItselfAndReportsTheClickedItem)
     EXPECT_EQ(window.Width(), ZE_ScaleInt(60 * 8 + 16));
     EXPECT_EQ(window.Height(), ZE_ScaleInt(60 * 5 + 16));
     EXPECT_TRUE(GetWindowLong(popup.GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+    ASSERT_NE(popup.GetContent(), nullptr);
+    EXPECT_EQ(popup.GetContent()->GetButtonCount(), 40);
+    // Row-major: button i in column i mod 8, row i div 8, a gap apart.
+    const int w = ZE_ScaleInt(56), gap = ZE_ScaleInt(10) - 2 * ZE_ScaleInt(3);
     const struct {
-        int index;
-    } cells[] = {{0}, {7}, {8}, {39}};
-    for (const auto& c : cells)
-        EXPECT_EQ(popup.ItemAt(CentreOf(popup.ItemRect(c.index))), c.index);
-    EXPECT_EQ(popup.ItemAt(POINT{1, 1}), -1); // the margin
-    // A press on one item released on another chooses nothing.
-    popup.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(CentreOf(popup.ItemRect(3)).x, CentreOf(popup.ItemRect(3)).y));
-    popup.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(CentreOf(popup.ItemRect(4)).x, CentreOf(popup.ItemRect(4)).y));
+        int index, column, row;
+    } cells[] = {{0, 0, 0}, {7, 7, 0}, {8, 0, 1}, {39, 7, 4}};
+    for (const auto& c : cells) {
+        const RECT r = popup.GetContent()->ButtonRect(c.index);
+        EXPECT_EQ(r.left, c.column * (w + gap)) << c.index;
+        EXPECT_EQ(r.top, c.row * (w + gap)) << c.index;
+        EXPECT_EQ(GetDlgCtrlID(popup.GetButton(c.index)->GetSafeHwnd()), 10925 + c.index);
+    }
+    EXPECT_EQ(popup.GetButton(40), nullptr);
+    // A press on one button released on another chooses nothing.
+    CZEImageButton* third = popup.GetButton(3);
+    third->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    third->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-w, 2));
     testkit::DrainPosted();
     EXPECT_TRUE(owner.Of(ZE_CTRL_NOTIFY).empty());
-    Click(popup, CentreOf(popup.ItemRect(9)));
+    ClickPopupButton(popup, 9);
     testkit::DrainPosted();
-    EXPECT_EQ(popup.m_nChosen, 9);
+    EXPECT_EQ(popup.m_nValue, 9);
     const auto notices = owner.Of(ZE_CTRL_NOTIFY);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_TRUE(notices[0].posted);
@@ -114,7 +118,9 @@ TEST_F(PopupSelectorTest, AChoiceSetsTheSelectionTheFaceAndNotifiesTheParent)
         EXPECT_EQ(selector.m_nFaceId, 1635);
         Press(selector);
         ASSERT_NE(selector.m_pPopup, nullptr);
-        EXPECT_EQ(selector.m_pPopup->m_nHighlight, c.highlight);
+        EXPECT_EQ(selector.m_pPopup->m_nValue, c.highlight);
+        EXPECT_EQ(SelectedButtons(*selector.m_pPopup),
+                  c.highlight > 0 ? std::vector<int>{c.highlight - 1} : std::vector<int>{});
         EXPECT_TRUE(selector.m_pPopup->IsWindowVisible());
         // The grid opens under the drop button's bottom-left corner.
         RECT button, popup;
@@ -123,7 +129,7 @@ TEST_F(PopupSelectorTest, AChoiceSetsTheSelectionTheFaceAndNotifiesTheParent)
         EXPECT_EQ(popup.left, button.left);
         EXPECT_EQ(popup.top, button.bottom);
         selector.m_btnDrop.SetSelect(true, false); // as the kit leaves a pressed drop button
-        Click(*selector.m_pPopup, CentreOf(selector.m_pPopup->ItemRect(c.index)));
+        ClickPopupButton(*selector.m_pPopup, c.index);
         testkit::DrainPosted();
         EXPECT_EQ(selector.m_pPopup, nullptr); // closed
         EXPECT_FALSE(selector.m_btnDrop.IsSelected()); // and the drop button let go
@@ -194,7 +200,7 @@ TEST_F(PopupSelectorTest, PresetsOutsideTheTableGiveAnEmptyGrid)
     RECT window;
     empty.m_pPopup->GetWindowRect(&window);
     EXPECT_EQ(window.Width(), ZE_ScaleInt(16));
-    EXPECT_EQ(empty.m_pPopup->ItemAt(POINT{5, 5}), -1);
+    EXPECT_EQ(empty.m_pPopup->GetButton(0), nullptr);
 }
 
 TEST_F(PopupSelectorTest, TheBubblesTailTipStandsAtEachPosition)

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ProcessScale.h"
+#include "PopupClick.h"
 #include "RectCentre.h"
 #include "ZEBtnContents.h"
 #include "ZEColorButton.h"
@@ -73,7 +74,8 @@ TEST_F(PopupTogglesTest, TheEasingGridOfEachModeHasItsSizeAndSelection)
         ASSERT_NE(slot, nullptr);
         EXPECT_EQ(slot->m_nCount, c.count);
         EXPECT_EQ(slot->m_nFirstId, 1096);
-        EXPECT_EQ(slot->m_nHighlight, c.highlight);
+        EXPECT_EQ(SelectedButtons(*slot),
+                  c.highlight > 0 ? std::vector<int>{c.highlight - 1} : std::vector<int>{});
         EXPECT_EQ(slot->GetSelectedItem(), c.selected);
         const RECT popup = WindowRect(*slot);
         EXPECT_EQ(popup.Width(), ZE_ScaleInt(c.width));
@@ -164,9 +166,7 @@ TEST_F(PopupTogglesTest, AChosenCurveIsStoredOneBasedAndPostedAsCodeFive)
     testkit::DrainPosted();
     m_parent.Clear();
     for (int index : {0, 0, 31}) {
-        const POINT p = CentreOf(slot->ItemRect(index));
-        slot->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
-        slot->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+        ASSERT_TRUE(ClickPopupButton(*slot, index));
         EXPECT_EQ(slot->GetSelectedItem(), index + 1);
     }
     testkit::DrainPosted();

@@ -1,4 +1,4 @@
-// The panels on a real clip: the fallback panels of Blur (one value row),
+// The panels on a real clip: the fallback panels of Sharpen (one value row),
 // CropCircleMask (rectangle block, key frames) and Crop4PointsMask (four
 // points, key frames); a test record with one row of every control kind;
 // the base's label column, rhythm and key-frame rules; the rectangle
@@ -27,9 +27,9 @@ ui::WPARAM Command(int id, int code) { return ui::WPARAM((uint32_t(code) << 16) 
 
 class AdjustPanels : public PanelSuite {};
 
-TEST_F(AdjustPanels, BlurFallbackWritesReadsAndAddsOnlyOnAWrite)
+TEST_F(AdjustPanels, SharpenFallbackWritesReadsAndAddsOnlyOnAWrite)
 {
-    auto* panel = dynamic_cast<CZEGenericAdjust*>(Make(1, 19));
+    auto* panel = dynamic_cast<CZEGenericAdjust*>(Make(1, 20));
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->Rows().Count(), 1);
     const SZE_ADJUST_ROW& row = panel->Rows().RowAt(0);
@@ -51,19 +51,19 @@ TEST_F(AdjustPanels, BlurFallbackWritesReadsAndAddsOnlyOnAWrite)
     panel->Rows().SetValueAt(0, 37);
     Moved(panel, value);
     ASSERT_EQ(FilterCount(), 1);
-    CZEEIFFilter* blur = Effect(1, 19);
-    ASSERT_NE(blur, nullptr);
-    EXPECT_EQ(IntOf(blur, 100), 37);
+    CZEEIFFilter* sharpen = Effect(1, 20);
+    ASSERT_NE(sharpen, nullptr);
+    EXPECT_EQ(IntOf(sharpen, 100), 37);
 
     // An outside change reads back.
     const int32_t outside = 64;
-    blur->GetFilter()->SetValue(100, &outside);
+    sharpen->GetFilter()->SetValue(100, &outside);
     panel->ReloadValues(0, 0);
     EXPECT_EQ(panel->Rows().ValueAt(0), 64);
 
     // A reset writes the default, a new engine filter's.
     panel->ResetValues();
-    EXPECT_EQ(IntOf(blur, 100), row.def);
+    EXPECT_EQ(IntOf(sharpen, 100), row.def);
     EXPECT_EQ(value->m_nValue, row.def);
 }
 

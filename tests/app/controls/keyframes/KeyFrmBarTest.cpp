@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EngineTestServices.h"
+#include "PopupClick.h"
 #include "ProcessScale.h"
 #include "VXIEFilter.h"
 #include "VXIEG.h"
@@ -618,10 +619,7 @@ TEST_F(KeyFrmBarTest, TheEasingPopupSetsTheEngineCurve)
     ASSERT_NE(m_bar->m_pEasePopup, nullptr);
     EXPECT_EQ(m_bar->m_pEasePopup->GetSelectedItem(), 1);
     EXPECT_EQ(m_bar->m_pEasePopup->m_nCount, 32);
-    const RECT cell = m_bar->m_pEasePopup->ItemRect(8);
-    const POINT c{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-    m_bar->m_pEasePopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.x, c.y));
-    m_bar->m_pEasePopup->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.x, c.y));
+    ASSERT_TRUE(ClickPopupButton(*m_bar->m_pEasePopup, 8));
     testkit::DrainPosted();
     EXPECT_EQ(m_bar->m_pEasePopup, nullptr);
     EXPECT_EQ(m_filter->GetKeyFrameType(), 8);

@@ -146,6 +146,9 @@ TEST_F(FrameExport, FileExportRunsTheProgressDialogToTheEndAndWritesTheTimeline)
     ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
         file = ZE_ToUtf8(dialog.GetOutputPath());
         ASSERT_TRUE(WaitForDone(dialog));
+        // Done means a finished file: the encoder has stopped (it writes the
+        // file's index last).
+        EXPECT_NE(ZE_GetClipPlant()->CallCommand("IsEncodeStopped", VXValue()).intValue, 0);
         EXPECT_EQ(Text(dialog.m_lblPercent), "100%");
         EXPECT_EQ(dialog.m_pProgress->m_nPos, 100);
         EXPECT_EQ(Text(dialog.m_lblTime), Res(6167) + " : 00:00:02  ") << "55 frames last 2.2 s";

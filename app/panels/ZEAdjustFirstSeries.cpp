@@ -1,0 +1,522 @@
+// The panels of four-screen to halftone, the gray colour filter, the two
+// audio fades and gain as records: each panel's controls in display order
+// with their parameters, conversions, ranges, defaults and texts, on the
+// base and with the key-frame bar its effect has. The generic panel walks
+// them (ZEGenericAdjust.h); the factory finds them through
+// ZE_FirstSeriesAdjustRecords. Constant data, any thread.
+#include <array>
+
+#include "ZEAdjustFamilies.h"
+#include "ZEAdjustTable.h"
+
+namespace {
+
+// The records leave unnamed fields at their defaults (GCC 12 warns of
+// that in designated initializers).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+
+// The crosshatch's channel list: luminance, red, green, blue.
+constexpr int kChannelItems[] = {6397, 6292, 6294, 6296};
+
+constexpr SZE_ADJUST_ROW k4ScreenRows[] = {
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .compare = true, .offset = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 600, .label = 6020},
+    {.kind = ZE_ADJ_STRIP, .id = 102, .def = 0, .text = 2700, .count = 5, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6475, .ctrlId = 10817},
+};
+constexpr SZE_ADJUST_ROW kBeautify01Rows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6020, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 50, .label = 6401},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 50, .label = 6402, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr SZE_ADJUST_ROW kBeautify02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kBezierWarpRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035, .gap = 16},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 4111, .count = 2, .gap = 6},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 100, .def2 = 100, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 100, .def = 80, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 600, .label = 7751},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 600, .label = 7752},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 800, .label = 6088},
+};
+constexpr SZE_ADJUST_ROW kChromakey01Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x00FF00, .label = 6011},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 100, .maximum = 1000, .def = 1000, .label = 6061, .count = 1000, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 500, .label = 6528},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 100, .label = 6529},
+};
+constexpr SZE_ADJUST_ROW kChromakey02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x00FF00, .label = 6011},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 100, .maximum = 1000, .def = 1000, .label = 6061, .count = 1000, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 1000, .def = 200, .label = 6288, .valueKind = 2},
+};
+constexpr SZE_ADJUST_ROW kBumpMappingGrungeRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 40, .def = 1, .label = 6035, .text = 7, .count = 40},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 50, .label = 6401},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 50, .label = 6402},
+};
+constexpr SZE_ADJUST_ROW kBumpMappingGrunge02Rows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 40, .def = 1, .label = 6035, .text = 7, .count = 40},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 50, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 100, .label = 6289},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
+constexpr SZE_ADJUST_ROW kBumpMappingSeamlessRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 20, .def = 1, .label = 6035, .text = 8, .count = 20},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6265},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 50, .label = 6401},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 50, .label = 6402},
+};
+constexpr SZE_ADJUST_ROW kBlurCollectsRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6},
+    {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kBlinkingRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6829, .ctrlId = 10902, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7176, .ctrlId = 11159, .dependsOn = 1, .compare = true, .inverse = true},
+};
+constexpr SZE_ADJUST_ROW kBokehBlurRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 100, .def = 20, .label = 6173, .count = 1, .keyed = true},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6575, .ctrlId = 11303},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6016, .dependsOn = 1},
+};
+constexpr SZE_ADJUST_ROW kCartoon03Rows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6539},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 70, .label = 6283},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 50, .label = 7012},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 20, .label = 6305},
+};
+constexpr SZE_ADJUST_ROW kCheckerboardFadeRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 80, .label = 6061},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 7745, .ctrlId = 11399},
+};
+constexpr SZE_ADJUST_ROW kBlurRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kBrightnessContrastRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+};
+constexpr SZE_ADJUST_ROW kBillboardRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 20, .label = 6305},
+};
+constexpr SZE_ADJUST_ROW kCartoon01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6283},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+};
+constexpr SZE_ADJUST_ROW kCartoon02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 30, .label = 6539},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 80, .label = 6283},
+};
+constexpr SZE_ADJUST_ROW kBloomRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6173, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 20, .label = 6451},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 50, .label = 6174, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr SZE_ADJUST_ROW kBlinking02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kCartoonEdgeRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 30, .label = 6539},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 60, .label = 6283},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 50, .label = 7012},
+};
+constexpr SZE_ADJUST_ROW kCartoon04Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 30, .label = 6058},
+};
+constexpr SZE_ADJUST_ROW kColorBalanceRows[] = {
+    {.kind = ZE_ADJ_TAB, .id = -1, .def = 1, .text = 6297, .count = 3},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6291},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6293},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 0, .label = 6295},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6291},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6293},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6295},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -100, .maximum = 100, .def = 0, .label = 6291},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = -100, .maximum = 100, .def = 0, .label = 6293},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = -100, .maximum = 100, .def = 0, .label = 6295},
+    {.kind = ZE_ADJ_CHECK, .id = 109, .minimum = 0, .maximum = 1, .def = 1, .label = 7373, .ctrlId = 11281},
+};
+constexpr SZE_ADJUST_ROW kColorLevelsRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6931, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 100, .def = 10, .label = 6170},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 255, .def = 0, .label = 6168, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 255, .def = 255, .label = 6169, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_NOTE, .label = 6932, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 255, .def = 0, .label = 6168},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 255, .def = 255, .label = 6169, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr SZE_ADJUST_ROW kColorMonochromeRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0xAA9F7F, .label = 0},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 100, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kCropCircleRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 0, .label = 6178},
+};
+constexpr SZE_ADJUST_ROW kCropRectRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6861},
+};
+constexpr SZE_ADJUST_ROW kCropCircleMaskRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 0, .label = 6940, .keyed = true},
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+};
+constexpr SZE_ADJUST_ROW kCropRoundedRectMaskRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_FLOAT, .minimum = -720, .maximum = 720, .def = 0, .label = 6047, .count = 1, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 100, .label = 6940, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7672, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7673, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7675, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7674, .keyed = true},
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
+    {.kind = ZE_ADJ_COLOR, .id = 109, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+};
+constexpr SZE_ADJUST_ROW kCropStarMaskRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 3, .maximum = 50, .def = 20, .label = 6683, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6861, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 200, .label = 7709, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6940, .keyed = true},
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+};
+constexpr SZE_ADJUST_ROW kCropRectMaskRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -720, .maximum = 720, .def = 0, .label = 6047, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6861},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+};
+constexpr SZE_ADJUST_ROW kCrop4PointsMaskRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+};
+constexpr SZE_ADJUST_ROW kCrosshatchRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6109},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 80, .label = 6254},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+    {.kind = ZE_ADJ_COMBO, .id = 100, .minimum = 0, .maximum = 3, .def = 0, .label = 7454, .text = 0, .count = 4, .ctrlId = 11284, .items = kChannelItems},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6538, .ctrlId = 10667},
+};
+constexpr SZE_ADJUST_ROW kCRTTurnOffRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 5, .label = 6562},
+};
+constexpr SZE_ADJUST_ROW kDeLogoRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 7046},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 7044, .ctrlId = 11107},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 7045, .ctrlId = 11108},
+};
+constexpr SZE_ADJUST_ROW kCubeRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 50, .maximum = 200, .def = 100, .label = 6061},
+    {.kind = ZE_ADJ_NOTE, .label = 6016, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 20, .label = 6707},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 20, .label = 6708, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 20, .label = 6709, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_NOTE, .label = 6020, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -360, .maximum = 360, .def = -65, .label = 6707},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = -360, .maximum = 360, .def = 30, .label = 6708, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = -360, .maximum = 360, .def = 40, .label = 6709, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 109, .minimum = 0, .maximum = 1, .def = 0, .label = 6475, .ctrlId = 10817},
+};
+constexpr SZE_ADJUST_ROW kCylinderRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 100, .def = 50, .label = 6088},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 100, .def = 50, .label = 6274},
+    {.kind = ZE_ADJ_NOTE, .label = 6016, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 20, .label = 6707},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 20, .label = 6708, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 50, .label = 6709, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_NOTE, .label = 6020, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -360, .maximum = 360, .def = 30, .label = 6707},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -360, .maximum = 360, .def = 85, .label = 6708, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = -360, .maximum = 360, .def = 40, .label = 6709, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr SZE_ADJUST_ROW kFarNNearRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 101, .id2 = 102, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_NUMBER, .id = 103, .minimum = -1000, .maximum = 1000, .def = 0, .count = 1000, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10000, .def = 1000, .label = 6061, .keyed = true, .valueKind = 2},
+    {.kind = ZE_ADJ_NOTE, .label = 7082, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -720, .maximum = 720, .def = 0, .label = 6707, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -720, .maximum = 720, .def = 0, .label = 6708, .keyed = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -720, .maximum = 720, .def = 0, .label = 6709, .keyed = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
+};
+constexpr SZE_ADJUST_ROW kDuotoneRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x36D1FF, .label = 6429},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x6A5528, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 30, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 70, .label = 6289},
+};
+constexpr SZE_ADJUST_ROW kDropShadowRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 200, .def2 = 200, .label = 6020},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 50, .label = 6178},
+};
+constexpr SZE_ADJUST_ROW kFadeInFromColorRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7376, .ctrlId = 11283},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 10, .label = 6563},
+};
+constexpr SZE_ADJUST_ROW kFadeOutToColorRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7376, .ctrlId = 11283},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 10, .label = 6564},
+};
+constexpr SZE_ADJUST_ROW kEmboss01Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 104, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xEEEEEE, .label = 0},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
+};
+constexpr SZE_ADJUST_ROW kEmboss02Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 104, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6011, .ctrlId = 10618},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x80B3FF, .label = 0, .dependsOn = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 10, .label = 6283},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
+};
+constexpr SZE_ADJUST_ROW kDeNoise02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 25, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kEmboss03Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kExposureRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6079},
+};
+constexpr SZE_ADJUST_ROW kDeNoiseRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 80, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6077},
+};
+constexpr SZE_ADJUST_ROW kDirectionalBlurRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = -360, .maximum = 360, .def = 0, .label = 6107, .count = 1, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 100, .def = 50, .label = 6173, .count = 1, .keyed = true},
+};
+constexpr SZE_ADJUST_ROW kDoorwayRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 1000, .def = 500, .label = 6044, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 1000, .def = 100, .label = 6560, .valueKind = 2},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6561},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6562, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr SZE_ADJUST_ROW kFractalNoiseRows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 100, .minimum = 0, .maximum = 3, .def = 0, .label = 7245, .text = 7246, .count = 4, .ctrlId = 11217},
+    {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 2, .label = 7250, .text = 7251, .count = 4, .ctrlId = 11219},
+    {.kind = ZE_ADJ_COMBO, .id = 102, .minimum = 0, .maximum = 3, .def = 3, .label = 7255, .text = 7256, .count = 4, .ctrlId = 11221},
+    {.kind = ZE_ADJ_COMBO, .id = 113, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 1000, .def = 100, .label = 6114, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6056, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 10, .maximum = 1000, .def = 100, .label = 6046, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 10, .maximum = 1000, .def = 100, .label = 7260, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 10, .maximum = 1000, .def = 100, .label = 7261, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 116, .conv = ZE_ADJ_TENTHS, .minimum = -1000, .maximum = 1000, .def = 0, .label = 7274, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 117, .conv = ZE_ADJ_TENTHS, .minimum = -1000, .maximum = 1000, .def = 0, .label = 7275, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 112, .conv = ZE_ADJ_TENTHS, .minimum = 10, .maximum = 100, .def = 50, .label = 7265, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 500, .def = 10, .label = 7262, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 360, .def = 0, .label = 7263, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 115, .minimum = 0, .maximum = 100, .def = 10, .label = 6016, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 100, .def = 0, .label = 7264},
+    {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
+    {.kind = ZE_ADJ_COLOR, .id = 118, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 119, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_NOTE, .label = 6431},
+};
+constexpr SZE_ADJUST_ROW kFlipRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 2050, .count = 4, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kFlipRollRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1950, .count = 4, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 3, .label = 7051},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 10, .label = 7052},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 1, .label = 6071, .ctrlId = 11110},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6174, .ctrlId = 11109},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6847, .ctrlId = 11007},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 7094, .ctrlId = 11148},
+};
+constexpr SZE_ADJUST_ROW kGlowRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 103, .def = 0, .text = 2948, .count = 2, .gap = 6},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 20, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 30, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 1, .label = 6282},
+};
+constexpr SZE_ADJUST_ROW kGrayRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 11, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kFillColorRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6985, .ctrlId = 10902},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 7174, .dependsOn = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
+constexpr SZE_ADJUST_ROW kGainRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 3, .minimum = -96, .maximum = 12, .def = 0, .label = 6278},
+};
+constexpr SZE_ADJUST_ROW kGlitch01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10, .def = 1, .label = 6554},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 60, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kGlitch02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10, .def = 1, .label = 6554},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 30, .label = 6173},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6311, .ctrlId = 10366},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6559, .ctrlId = 10817},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 7053, .ctrlId = 11111},
+};
+constexpr SZE_ADJUST_ROW kGlitch03Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10, .def = 1, .label = 6554},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 30, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 50, .label = 6016},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7054, .ctrlId = 11112},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6073, .ctrlId = 10663},
+};
+constexpr SZE_ADJUST_ROW kGlitch04Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10, .def = 1, .label = 6554},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 30, .label = 6173},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 7056, .ctrlId = 11113},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6559, .ctrlId = 11075},
+};
+constexpr SZE_ADJUST_ROW kGridFlipFadeRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 5, .maximum = 20, .def = 10, .label = 6265},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 7745, .ctrlId = 11399},
+};
+constexpr SZE_ADJUST_ROW kHalftoneRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6052, .ctrlId = 10668},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6305},
+};
+constexpr SZE_ADJUST_ROW kDurationRows[] = {
+    {.kind = ZE_ADJ_TIME, .id = 8, .minimum = 0, .maximum = 2147483647, .def = 25},
+};
+
+constexpr SZE_ADJUST_RECORD kRecords[] = {
+    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows},
+    {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
+    {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
+    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows},
+    {.kind = 1, .index = 78, .className = "CZEChromakey01Adjust", .templateId = 262, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey01Rows},
+    {.kind = 1, .index = 79, .className = "CZEChromakey02Adjust", .templateId = 314, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey02Rows},
+    {.kind = 1, .index = 64, .className = "CZEBumpMappingGrungeAdjust", .templateId = 244, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrungeRows},
+    {.kind = 1, .index = 65, .className = "CZEBumpMappingGrunge02Adjust", .templateId = 310, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrunge02Rows},
+    {.kind = 1, .index = 66, .className = "CZEBumpMappingSeamlessAdjust", .templateId = 241, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingSeamlessRows},
+    {.kind = 1, .index = 21, .className = "CZEBlurCollectsAdjust", .templateId = 211, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurCollectsRows},
+    {.kind = 1, .index = 91, .className = "CZEBlinkingAdjust", .templateId = 276, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlinkingRows},
+    {.kind = 1, .index = 194, .className = "CZEBokehBlurAdjust", .templateId = 460, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kBokehBlurRows},
+    {.kind = 1, .index = 155, .className = "CZECartoon03Adjust", .templateId = 373, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon03Rows},
+    {.kind = 1, .index = 199, .className = "CZECheckerboardFadeAdjust", .templateId = 501, .base = ZE_ADJ_BASE_PLAIN, .rows = kCheckerboardFadeRows},
+    {.kind = 1, .index = 19, .className = "CZEBlurAdjust", .templateId = 204, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurRows},
+    {.kind = 1, .index = 26, .className = "CZEBrightnessContrastAdjust", .templateId = 216, .base = ZE_ADJ_BASE_PLAIN, .rows = kBrightnessContrastRows},
+    {.kind = 1, .index = 32, .className = "CZEBillboardAdjust", .templateId = 222, .base = ZE_ADJ_BASE_PLAIN, .rows = kBillboardRows},
+    {.kind = 1, .index = 38, .className = "CZECartoon01Adjust", .templateId = 226, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon01Rows},
+    {.kind = 1, .index = 39, .className = "CZECartoon02Adjust", .templateId = 268, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon02Rows},
+    {.kind = 1, .index = 70, .className = "CZEBloomAdjust", .templateId = 256, .base = ZE_ADJ_BASE_PLAIN, .rows = kBloomRows},
+    {.kind = 1, .index = 117, .className = "CZEBlinking02Adjust", .templateId = 328, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlinking02Rows},
+    {.kind = 1, .index = 154, .className = "CZECartoonEdgeAdjust", .templateId = 372, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoonEdgeRows},
+    {.kind = 1, .index = 156, .className = "CZECartoon04Adjust", .templateId = 374, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon04Rows},
+    {.kind = 1, .index = 27, .className = "CZEColorBalanceAdjust", .templateId = 217, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorBalanceRows},
+    {.kind = 1, .index = 13, .className = "CZEColorLevelsAdjust", .templateId = 166, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorLevelsRows},
+    {.kind = 1, .index = 18, .className = "CZEColorMonochromeAdjust", .templateId = 175, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorMonochromeRows},
+    {.kind = 1, .index = 76, .className = "CZECropCircleAdjust", .templateId = 269, .base = ZE_ADJ_BASE_RECT, .rows = kCropCircleRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 77, .className = "CZECropRectAdjust", .templateId = 270, .base = ZE_ADJ_BASE_RECT, .rows = kCropRectRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 124, .className = "CZECrop4PointsMaskAdjust", .templateId = 399, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .rows = kCrop4PointsMaskRows, .points = {100, 101, 102, 103}},
+    {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .rows = kCrosshatchRows},
+    {.kind = 1, .index = 17, .className = "CZECRTTurnOffAdjust", .templateId = 170, .base = ZE_ADJ_BASE_PLAIN, .rows = kCRTTurnOffRows},
+    {.kind = 1, .index = 158, .className = "CZEDeLogoAdjust", .templateId = 376, .base = ZE_ADJ_BASE_RECT, .rows = kDeLogoRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 191, .className = "CZECubeAdjust", .templateId = 455, .base = ZE_ADJ_BASE_PLAIN, .rows = kCubeRows},
+    {.kind = 1, .index = 196, .className = "CZECylinderAdjust", .templateId = 498, .base = ZE_ADJ_BASE_PLAIN, .rows = kCylinderRows},
+    {.kind = 1, .index = 110, .className = "CZEFarNNearAdjust", .templateId = 309, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFarNNearRows},
+    {.kind = 1, .index = 30, .className = "CZEDuotoneAdjust", .templateId = 219, .base = ZE_ADJ_BASE_PLAIN, .rows = kDuotoneRows},
+    {.kind = 1, .index = 138, .className = "CZEDropShadowAdjust", .templateId = 354, .base = ZE_ADJ_BASE_PLAIN, .rows = kDropShadowRows},
+    {.kind = 1, .index = 126, .className = "CZEFadeInFromColorAdjust", .templateId = 342, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeInFromColorRows},
+    {.kind = 1, .index = 127, .className = "CZEFadeOutToColorAdjust", .templateId = 343, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeOutToColorRows},
+    {.kind = 1, .index = 24, .className = "CZEEmboss01Adjust", .templateId = 214, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss01Rows},
+    {.kind = 1, .index = 25, .className = "CZEEmboss02Adjust", .templateId = 215, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss02Rows},
+    {.kind = 1, .index = 159, .className = "CZEDeNoise02Adjust", .templateId = 377, .base = ZE_ADJ_BASE_PLAIN, .rows = kDeNoise02Rows},
+    {.kind = 1, .index = 157, .className = "CZEEmboss03Adjust", .templateId = 375, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss03Rows},
+    {.kind = 1, .index = 29, .className = "CZEExposureAdjust", .templateId = 220, .base = ZE_ADJ_BASE_PLAIN, .rows = kExposureRows},
+    {.kind = 1, .index = 83, .className = "CZEDeNoiseAdjust", .templateId = 266, .base = ZE_ADJ_BASE_PLAIN, .rows = kDeNoiseRows},
+    {.kind = 1, .index = 189, .className = "CZEDirectionalBlurAdjust", .templateId = 451, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kDirectionalBlurRows},
+    {.kind = 1, .index = 89, .className = "CZEDoorwayAdjust", .templateId = 275, .base = ZE_ADJ_BASE_PLAIN, .rows = kDoorwayRows},
+    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFractalNoiseRows},
+    {.kind = 1, .index = 1, .className = "CZEFlipAdjust", .templateId = 146, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRows},
+    {.kind = 1, .index = 90, .className = "CZEFlipRollAdjust", .templateId = 277, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRollRows},
+    {.kind = 1, .index = 172, .className = "CZEGlowAdjust", .templateId = 393, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlowRows},
+    {.kind = 0, .index = 1, .className = "CZEGrayAdjust", .templateId = 156, .base = ZE_ADJ_BASE_PLAIN, .rows = kGrayRows},
+    {.kind = 1, .index = 183, .className = "CZEFillColorAdjust", .templateId = 424, .base = ZE_ADJ_BASE_PLAIN, .rows = kFillColorRows},
+    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .rows = kGainRows},
+    {.kind = 1, .index = 86, .className = "CZEGlitch01Adjust", .templateId = 272, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch01Rows},
+    {.kind = 1, .index = 87, .className = "CZEGlitch02Adjust", .templateId = 273, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch02Rows},
+    {.kind = 1, .index = 88, .className = "CZEGlitch03Adjust", .templateId = 274, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch03Rows},
+    {.kind = 1, .index = 167, .className = "CZEGlitch04Adjust", .templateId = 386, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch04Rows},
+    {.kind = 1, .index = 198, .className = "CZEGridFlipFadeAdjust", .templateId = 500, .base = ZE_ADJ_BASE_PLAIN, .rows = kGridFlipFadeRows},
+    {.kind = 1, .index = 147, .className = "CZEHalftoneAdjust", .templateId = 365, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalftoneRows},
+    {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows},
+    {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows},
+};
+
+// clang-format on
+#pragma GCC diagnostic pop
+
+// Every record answers an identity of the factory's table, on its base.
+constexpr bool EveryRecordHasItsHead()
+{
+    for (const SZE_ADJUST_RECORD& record : kRecords) {
+        bool found = false;
+        for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads)
+            if (head.kind == record.kind && head.index == record.index)
+                found = head.base == record.base && head.templateId == record.templateId &&
+                        head.keyFrameBar == record.keyFrameBar;
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryRecordHasItsHead(), "each record answers its head's identity, base, template and bar");
+
+} // namespace
+
+std::span<const SZE_ADJUST_RECORD> ZE_FirstSeriesAdjustRecords() { return kRecords; }
