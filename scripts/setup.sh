@@ -17,10 +17,12 @@ PACKAGES=(
   libc6-dbg
   # Open Folder and Play after an export; the checks of the desktop files.
   xdg-utils desktop-file-utils appstream shared-mime-info
+  # The voice service: speech by espeak-ng, resampled for the MP3 encoder.
+  libespeak-ng-dev libswresample-dev
 )
 # The benchmarks (VX_BENCH=ON) also run Debian's movit as a reference.
 if [ "${VX_BENCH:-OFF}" = ON ]; then
-  PACKAGES+=(libmovit-dev)
+  PACKAGES+=(libmovit-dev espeak-ng)
 fi
 
 # --list prints the packages and changes nothing (tests check the list).

@@ -3,10 +3,12 @@
 // with their parameters, conversions, ranges, defaults and texts, on the
 // base and with the key-frame bar its effect has. The generic panel walks
 // them (ZEGenericAdjust.h); the factory finds them through
-// ZE_FirstSeriesAdjustRecords. Constant data, any thread.
+// ZE_FirstSeriesAdjustRecords; the panels that do more than their rows name
+// their hooks (ZEAdjustFirstSeriesHooks.cpp). Constant data, any thread.
 #include <array>
 
 #include "ZEAdjustFamilies.h"
+#include "ZEAdjustFirstSeriesHooks.h"
 #include "ZEAdjustTable.h"
 
 namespace {
@@ -19,6 +21,11 @@ namespace {
 
 // The crosshatch's channel list: luminance, red, green, blue.
 constexpr int kChannelItems[] = {6397, 6292, 6294, 6296};
+// Colorama's channels (those and two more) and its colour maps, item 0 none.
+constexpr int kColoramaChannelItems[] = {6397, 6292, 6294, 6296, 7452, 7453};
+constexpr int kColoramaMapItems[] = {7339, 7386, 7387, 7388, 7389, 7390, 7391, 7392, 7393, 7394, 7395, 7396, 7397, 7398,
+                                     7466, 7399, 7400, 7401, 7402, 7403, 7404, 7405, 7406, 7407, 7408, 7409, 7410, 7411,
+                                     7412, 7455, 7456, 7457, 7462, 7458, 7459, 7460, 7461, 7463, 7464, 7465};
 
 constexpr SZE_ADJUST_ROW k4ScreenRows[] = {
     {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .compare = true, .offset = 1},
@@ -84,7 +91,7 @@ constexpr SZE_ADJUST_ROW kBumpMappingSeamlessRows[] = {
 };
 constexpr SZE_ADJUST_ROW kBlurCollectsRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6, .perRow = 5},
     {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
 };
@@ -184,6 +191,7 @@ constexpr SZE_ADJUST_ROW kCropCircleMaskRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 0, .label = 6940, .keyed = true},
     {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60},
     {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
 };
@@ -196,6 +204,7 @@ constexpr SZE_ADJUST_ROW kCropRoundedRectMaskRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 107, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7675, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 106, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7674, .keyed = true},
     {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60},
     {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 109, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
 };
@@ -206,6 +215,7 @@ constexpr SZE_ADJUST_ROW kCropStarMaskRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 200, .label = 7709, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6940, .keyed = true},
     {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60},
     {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
 };
@@ -269,6 +279,7 @@ constexpr SZE_ADJUST_ROW kFarNNearRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
 };
 constexpr SZE_ADJUST_ROW kDuotoneRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 35, .def = 5, .label = 6150, .text = 11, .count = 35},
     {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x36D1FF, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x6A5528, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 30, .label = 6288},
@@ -333,6 +344,7 @@ constexpr SZE_ADJUST_ROW kFractalNoiseRows[] = {
     {.kind = ZE_ADJ_COMBO, .id = 100, .minimum = 0, .maximum = 3, .def = 0, .label = 7245, .text = 7246, .count = 4, .ctrlId = 11217},
     {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 2, .label = 7250, .text = 7251, .count = 4, .ctrlId = 11219},
     {.kind = ZE_ADJ_COMBO, .id = 102, .minimum = 0, .maximum = 3, .def = 3, .label = 7255, .text = 7256, .count = 4, .ctrlId = 11221},
+    {.kind = ZE_ADJ_COMBO, .id = -1, .minimum = 0, .maximum = 8, .def = 0, .label = 6150, .text = 7339, .count = 9, .ctrlId = 11274},
     {.kind = ZE_ADJ_COMBO, .id = 113, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
     {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
     {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 1000, .def = 100, .label = 6114, .keyed = true},
@@ -376,7 +388,7 @@ constexpr SZE_ADJUST_ROW kGlowRows[] = {
 };
 constexpr SZE_ADJUST_ROW kGrayRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_STRIP, .id = 9, .def = 0, .text = 936, .count = 10, .gap = 6, .offset = 1, .perRow = 5},
     {.kind = ZE_ADJ_VALUE, .id = 11, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
 };
 constexpr SZE_ADJUST_ROW kFillColorRows[] = {
@@ -386,7 +398,7 @@ constexpr SZE_ADJUST_ROW kFillColorRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
 };
 constexpr SZE_ADJUST_ROW kGainRows[] = {
-    {.kind = ZE_ADJ_VALUE, .id = 3, .minimum = -96, .maximum = 12, .def = 0, .label = 6278},
+    {.kind = ZE_ADJ_VALUE, .id = 3, .minimum = -96, .maximum = 12, .def = 0, .label = 6278, .keyed = true},
 };
 constexpr SZE_ADJUST_ROW kGlitch01Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10, .def = 1, .label = 6554},
@@ -428,9 +440,59 @@ constexpr SZE_ADJUST_ROW kHalftoneRows[] = {
 constexpr SZE_ADJUST_ROW kDurationRows[] = {
     {.kind = ZE_ADJ_TIME, .id = 8, .minimum = 0, .maximum = 2147483647, .def = 25},
 };
+constexpr SZE_ADJUST_ROW kColoramaRows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 5, .def = 0, .label = 7454, .text = 0, .count = 6, .ctrlId = 11284, .items = kColoramaChannelItems},
+    {.kind = ZE_ADJ_COMBO, .id = -1, .minimum = 0, .maximum = 39, .def = 0, .label = 6150, .text = 0, .count = 40, .ctrlId = 11274, .items = kColoramaMapItems},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 9, .label = 6060},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+    {.kind = ZE_ADJ_COLOR, .id = 115, .conv = ZE_ADJ_COLORREF, .def = 0x87080D, .label = 6266},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 0, .label = 6272, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 116, .conv = ZE_ADJ_COLORREF, .def = 0xA1034B, .label = 6267},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 13, .label = 6273, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 117, .conv = ZE_ADJ_COLORREF, .def = 0xA8037D, .label = 6268},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 100, .def = 25, .label = 7418, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 118, .conv = ZE_ADJ_COLORREF, .def = 0x9622A8, .label = 6269},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 100, .def = 38, .label = 7419, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 119, .conv = ZE_ADJ_COLORREF, .def = 0x7946CB, .label = 6270},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 100, .def = 50, .label = 7420, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 120, .conv = ZE_ADJ_COLORREF, .def = 0x5D6BE5, .label = 7413},
+    {.kind = ZE_ADJ_VALUE, .id = 110, .minimum = 0, .maximum = 100, .def = 63, .label = 7421, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 121, .conv = ZE_ADJ_COLORREF, .def = 0x4194F8, .label = 7414},
+    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 100, .def = 75, .label = 7422, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 122, .conv = ZE_ADJ_COLORREF, .def = 0x28C3FD, .label = 7415},
+    {.kind = ZE_ADJ_VALUE, .id = 112, .minimum = 0, .maximum = 100, .def = 88, .label = 7423, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 123, .conv = ZE_ADJ_COLORREF, .def = 0x21F9F0, .label = 7416},
+    {.kind = ZE_ADJ_VALUE, .id = 113, .minimum = 0, .maximum = 100, .def = 100, .label = 7424, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_COLOR, .id = 124, .conv = ZE_ADJ_COLORREF, .def = 0xBFFDFC, .label = 7417},
+    {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 7425, .place = ZE_ADJ_PLACE_BESIDE},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+};
+constexpr SZE_ADJUST_ROW kColormapRows[] = {
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3682, .count = 21, .perRow = 5},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6079, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+    {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 0, .label = 7454, .text = 0, .count = 4, .ctrlId = 11284, .items = kChannelItems},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+};
+constexpr SZE_ADJUST_ROW kCircularSectorRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 218, .def2 = 0, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 5000, .def = 1000, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 3600, .def = 1200, .label = 7754, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 300, .label = 6685, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = -7200, .maximum = 7200, .def = -1500, .label = 7082, .keyed = true},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6048, .ctrlId = 10503, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kCropScaleRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 250, .def2 = 250, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 1000, .def = 500, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1},
+};
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
-    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows},
+    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
     {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
     {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
     {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows},
@@ -439,9 +501,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 64, .className = "CZEBumpMappingGrungeAdjust", .templateId = 244, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrungeRows},
     {.kind = 1, .index = 65, .className = "CZEBumpMappingGrunge02Adjust", .templateId = 310, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrunge02Rows},
     {.kind = 1, .index = 66, .className = "CZEBumpMappingSeamlessAdjust", .templateId = 241, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingSeamlessRows},
-    {.kind = 1, .index = 21, .className = "CZEBlurCollectsAdjust", .templateId = 211, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurCollectsRows},
+    {.kind = 1, .index = 21, .className = "CZEBlurCollectsAdjust", .templateId = 211, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurCollectsRows, .hooks = &kZEBlurCollectsHooks},
     {.kind = 1, .index = 91, .className = "CZEBlinkingAdjust", .templateId = 276, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlinkingRows},
-    {.kind = 1, .index = 194, .className = "CZEBokehBlurAdjust", .templateId = 460, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kBokehBlurRows},
+    {.kind = 1, .index = 194, .className = "CZEBokehBlurAdjust", .templateId = 460, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kBokehBlurRows, .hooks = &kZEBokehBlurHooks},
     {.kind = 1, .index = 155, .className = "CZECartoon03Adjust", .templateId = 373, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon03Rows},
     {.kind = 1, .index = 199, .className = "CZECheckerboardFadeAdjust", .templateId = 501, .base = ZE_ADJ_BASE_PLAIN, .rows = kCheckerboardFadeRows},
     {.kind = 1, .index = 19, .className = "CZEBlurAdjust", .templateId = 204, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurRows},
@@ -453,14 +515,14 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 117, .className = "CZEBlinking02Adjust", .templateId = 328, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlinking02Rows},
     {.kind = 1, .index = 154, .className = "CZECartoonEdgeAdjust", .templateId = 372, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoonEdgeRows},
     {.kind = 1, .index = 156, .className = "CZECartoon04Adjust", .templateId = 374, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon04Rows},
-    {.kind = 1, .index = 27, .className = "CZEColorBalanceAdjust", .templateId = 217, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorBalanceRows},
+    {.kind = 1, .index = 27, .className = "CZEColorBalanceAdjust", .templateId = 217, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorBalanceRows, .hooks = &kZEColorBalanceHooks},
     {.kind = 1, .index = 13, .className = "CZEColorLevelsAdjust", .templateId = 166, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorLevelsRows},
     {.kind = 1, .index = 18, .className = "CZEColorMonochromeAdjust", .templateId = 175, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorMonochromeRows},
     {.kind = 1, .index = 76, .className = "CZECropCircleAdjust", .templateId = 269, .base = ZE_ADJ_BASE_RECT, .rows = kCropCircleRows, .lock = true, .lockDefault = true},
     {.kind = 1, .index = 77, .className = "CZECropRectAdjust", .templateId = 270, .base = ZE_ADJ_BASE_RECT, .rows = kCropRectRows, .lock = true, .lockDefault = true},
-    {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true},
-    {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true},
-    {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
+    {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
+    {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
     {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true},
     {.kind = 1, .index = 124, .className = "CZECrop4PointsMaskAdjust", .templateId = 399, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .rows = kCrop4PointsMaskRows, .points = {100, 101, 102, 103}},
     {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .rows = kCrosshatchRows},
@@ -469,7 +531,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 191, .className = "CZECubeAdjust", .templateId = 455, .base = ZE_ADJ_BASE_PLAIN, .rows = kCubeRows},
     {.kind = 1, .index = 196, .className = "CZECylinderAdjust", .templateId = 498, .base = ZE_ADJ_BASE_PLAIN, .rows = kCylinderRows},
     {.kind = 1, .index = 110, .className = "CZEFarNNearAdjust", .templateId = 309, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFarNNearRows},
-    {.kind = 1, .index = 30, .className = "CZEDuotoneAdjust", .templateId = 219, .base = ZE_ADJ_BASE_PLAIN, .rows = kDuotoneRows},
+    {.kind = 1, .index = 30, .className = "CZEDuotoneAdjust", .templateId = 219, .base = ZE_ADJ_BASE_PLAIN, .rows = kDuotoneRows, .hooks = &kZEDuotoneHooks},
     {.kind = 1, .index = 138, .className = "CZEDropShadowAdjust", .templateId = 354, .base = ZE_ADJ_BASE_PLAIN, .rows = kDropShadowRows},
     {.kind = 1, .index = 126, .className = "CZEFadeInFromColorAdjust", .templateId = 342, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeInFromColorRows},
     {.kind = 1, .index = 127, .className = "CZEFadeOutToColorAdjust", .templateId = 343, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeOutToColorRows},
@@ -481,21 +543,25 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 83, .className = "CZEDeNoiseAdjust", .templateId = 266, .base = ZE_ADJ_BASE_PLAIN, .rows = kDeNoiseRows},
     {.kind = 1, .index = 189, .className = "CZEDirectionalBlurAdjust", .templateId = 451, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kDirectionalBlurRows},
     {.kind = 1, .index = 89, .className = "CZEDoorwayAdjust", .templateId = 275, .base = ZE_ADJ_BASE_PLAIN, .rows = kDoorwayRows},
-    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFractalNoiseRows},
+    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFractalNoiseRows, .hooks = &kZEFractalNoiseHooks},
     {.kind = 1, .index = 1, .className = "CZEFlipAdjust", .templateId = 146, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRows},
     {.kind = 1, .index = 90, .className = "CZEFlipRollAdjust", .templateId = 277, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRollRows},
-    {.kind = 1, .index = 172, .className = "CZEGlowAdjust", .templateId = 393, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlowRows},
+    {.kind = 1, .index = 172, .className = "CZEGlowAdjust", .templateId = 393, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlowRows, .hooks = &kZEGlowHooks},
     {.kind = 0, .index = 1, .className = "CZEGrayAdjust", .templateId = 156, .base = ZE_ADJ_BASE_PLAIN, .rows = kGrayRows},
     {.kind = 1, .index = 183, .className = "CZEFillColorAdjust", .templateId = 424, .base = ZE_ADJ_BASE_PLAIN, .rows = kFillColorRows},
-    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .rows = kGainRows},
+    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kGainRows},
     {.kind = 1, .index = 86, .className = "CZEGlitch01Adjust", .templateId = 272, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch01Rows},
     {.kind = 1, .index = 87, .className = "CZEGlitch02Adjust", .templateId = 273, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch02Rows},
     {.kind = 1, .index = 88, .className = "CZEGlitch03Adjust", .templateId = 274, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch03Rows},
     {.kind = 1, .index = 167, .className = "CZEGlitch04Adjust", .templateId = 386, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlitch04Rows},
     {.kind = 1, .index = 198, .className = "CZEGridFlipFadeAdjust", .templateId = 500, .base = ZE_ADJ_BASE_PLAIN, .rows = kGridFlipFadeRows},
     {.kind = 1, .index = 147, .className = "CZEHalftoneAdjust", .templateId = 365, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalftoneRows},
-    {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows},
-    {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows},
+    {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
+    {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
+    {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks},
+    {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
+    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows},
+    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows},
 };
 
 // clang-format on

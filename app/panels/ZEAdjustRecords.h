@@ -52,6 +52,7 @@ enum EZE_ADJUST_PLACE : uint8_t {
     ZE_ADJ_PLACE_CAPTION = 1, // a note in the label column; the next row shares its line from the label column
     ZE_ADJ_PLACE_INDENT = 2,  // its own row from the label column to the right edge
     ZE_ADJ_PLACE_HALF = 3,    // beside the previous row, from half the width
+    ZE_ADJ_PLACE_BESIDE = 4,  // a value row centred on the colour button before it, right of the button
 };
 
 // One control of a panel.
@@ -83,6 +84,7 @@ struct SZE_ADJUST_ROW {
     // Written before the other rows when all are (a size before the
     // position it moves while the frame's centre is anchored).
     bool early = false;
+    int8_t perRow = 0; // a strip's buttons per row (0: all in one row)
 };
 
 // What a panel may do differently from its rows, with its reason; only for

@@ -91,6 +91,7 @@ struct CZEAdjustRows::Item {
     int flag = 0;        // a check box's
     bool refused = false;
     int commandId = 0;   // the WM_COMMAND id of a check box or combo
+    std::unique_ptr<CZEStatic> caption; // a labelled combo's, in the label column
 
     template <class T>
     T* As() const
@@ -132,9 +133,12 @@ CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
 CZEAdjustRows::~CZEAdjustRows()
 {
     // Children go before the panel; template controls only unbind.
-    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if ((*it)->caption && (*it)->caption->GetSafeHwnd())
+            (*it)->caption->DestroyWindow();
         if ((*it)->Live())
             (*it)->wnd->DestroyWindow();
+    }
 }
 
 const SZE_ADJUST_ROW& CZEAdjustRows::RowAt(int i) const { return m_items[size_t(i)]->row; }
@@ -152,6 +156,14 @@ bool CZEAdjustRows::Create(CZEDialog* panel)
         const SZE_ADJUST_ROW& row = item->row;
         const bool commanded = row.kind == ZE_ADJ_CHECK || row.kind == ZE_ADJ_COMBO;
         item->commandId = commanded ? (row.ctrlId != 0 ? row.ctrlId : int(kFirstRunId + i)) : 0;
+        if (row.kind == ZE_ADJ_COMBO && row.label > 0) {
+            item->caption = std::make_unique<CZEStatic>();
+            const CVXWString text = ZE_GetResText(row.label);
+            if (!item->caption->Create(text.GetString() ? text.GetString() : u"",
+                                       ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE, none, panel, kNoteId))
+                return false;
+            item->caption->m_clrBack = ZE_ADJ_BACKGROUND;
+        }
         if (commanded && row.ctrlId != 0)
             continue; // the template's
         bool made = false;
@@ -201,7 +213,8 @@ std::vector<int> CZEAdjustRows::LabelIds() const
 {
     std::vector<int> ids;
     for (const auto& item : m_items)
-        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR) && item->row.label > 0)
+        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR || item->row.kind == ZE_ADJ_COMBO) &&
+            item->row.label > 0)
             ids.push_back(item->row.label);
     return ids;
 }
@@ -247,6 +260,9 @@ void CZEAdjustRows::InitLabels(int labelColumn)
                 ZE_FillBlendModeCombo(combo->GetSafeHwnd());
             for (int k = 0; k < row.count && row.text >= 0; ++k)
                 combo->AddString(ZE_GetResText(row.items ? row.items[k] : row.text + k).GetString());
+            // Items came after the reset: the default shows until a read.
+            if (combo->GetCurSel() < 0)
+                combo->SetCurSel(row.def);
             break;
         }
         case ZE_ADJ_TAB: {
@@ -578,7 +594,8 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
         }
         const bool beside = captionTop >= 0 || row.place == ZE_ADJ_PLACE_INDENT;
         const bool half = row.place == ZE_ADJ_PLACE_HALF;
-        const int top = half ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
+        const bool onLast = half || row.place == ZE_ADJ_PLACE_BESIDE;
+        const int top = onLast ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
         captionTop = -1;
         lastTop = top;
         const int below = y;
@@ -587,6 +604,13 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL, item->wnd.get(),
                                 &r, labelColumn);
             y = std::max(below, top + ZE_ScaleInt(30));
+            continue;
+        }
+        if (row.place == ZE_ADJ_PLACE_BESIDE && row.kind == ZE_ADJ_VALUE) {
+            // Right of the colour button before it, centred on its 30-high row.
+            const int left = labelColumn + ZE_ScaleInt(59) + ZE_ScaleInt(16);
+            item->wnd->MoveWindow(left, top + ZE_ScaleInt(6), std::max(0, width - left), ZE_ScaleInt(18), ui::TRUE);
+            y = std::max(below, top + ZE_ScaleInt(6) + ZE_ScaleInt(18));
             continue;
         }
         if (beside && row.kind == ZE_ADJ_VALUE) {
@@ -623,13 +647,26 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             y = std::max(half ? below : 0, top + ZE_ScaleInt(18));
             break;
         }
-        case ZE_ADJ_STRIP:
+        case ZE_ADJ_STRIP: {
+            // Rows of 66 x 40 buttons, 10 apart, from the left edge.
+            auto* strip = item->As<CZEImgBtnWnd>();
+            const int count = std::max(1, row.count);
+            const int perRow = row.perRow > 0 ? std::min<int>(row.perRow, count) : count;
+            const int lines = (count + perRow - 1) / perRow;
+            strip->m_nColumns = perRow;
+            const int height = lines * ZE_ScaleInt(40) + (lines - 1) * ZE_ScaleInt(10);
+            item->wnd->MoveWindow(0, top, width, height, ui::TRUE);
+            y = top + height;
+            break;
+        }
         case ZE_ADJ_COMBO:
         case ZE_ADJ_TAB:
         case ZE_ADJ_TIME: {
-            const int height = ZE_ScaleInt(row.kind == ZE_ADJ_STRIP ? 30 : 22);
+            const int height = ZE_ScaleInt(22);
             const int left = row.kind == ZE_ADJ_TAB ? 0 : labelColumn;
             item->wnd->MoveWindow(left, top, std::max(0, width - left), height, ui::TRUE);
+            if (item->caption && item->caption->GetSafeHwnd())
+                item->caption->MoveWindow(0, top, labelColumn, height, ui::TRUE);
             y = top + height;
             break;
         }
@@ -648,7 +685,10 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 
 void CZEAdjustRows::ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const
 {
-    for (const auto& item : m_items)
+    for (const auto& item : m_items) {
         if (item->Live())
             ZE_ExcludeChildFromClip(panel, dc, item->wnd->GetSafeHwnd());
+        if (item->caption && item->caption->GetSafeHwnd())
+            ZE_ExcludeChildFromClip(panel, dc, item->caption->GetSafeHwnd());
+    }
 }

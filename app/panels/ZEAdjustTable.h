@@ -117,7 +117,7 @@ inline constexpr SZE_ADJUST_RECORD kZEAdjustHeads[] = {
     {.kind = 1, .index = 92, .className = "CZEScreenFlickerAdjust", .templateId = 278, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 93, .className = "CZEGarland01Adjust", .templateId = 280, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 94, .className = "CZEBrilliantAdjust", .templateId = 279, .base = ZE_ADJ_BASE_PLAIN},
-    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6577},
+    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6577, .keyFrameBar = true},
     {.kind = 1, .index = 96, .className = "CZETremblingAdjust", .templateId = 282, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 97, .className = "CZEPassingBokehAdjust", .templateId = 283, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 98, .className = "CZEMagicParticlesAdjust", .templateId = 285, .base = ZE_ADJ_BASE_PLAIN},
@@ -225,13 +225,13 @@ inline constexpr SZE_ADJUST_RECORD kZEAdjustHeads[] = {
     {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .titleText = 7748},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .titleText = 7750},
-    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .titleText = 7753},
+    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .titleText = 7753, .keyFrameBar = true},
     {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .titleText = 7755, .keyFrameBar = true},
     {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .titleText = 7756, .keyFrameBar = true},
     {.kind = 1, .index = 206, .className = "CZESwirlFadeAdjust", .templateId = 510, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN},
-    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6278},
+    {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6278, .keyFrameBar = true},
 };
 // clang-format on
 #pragma GCC diagnostic pop

@@ -70,6 +70,21 @@ public:
     CVXWString m_strPath;
 };
 
+// The receive record of an HTTP reply under its other name, with its
+// operations.
+using SZE_RECV_DATA = CQFTempData;
+inline uint8_t* ZE_RecvDataBegin(SZE_RECV_DATA* record, int kind, int wanted, int& size)
+{
+    return record ? record->Begin(kind, wanted, size) : nullptr;
+}
+inline void ZE_RecvDataClear(SZE_RECV_DATA* record, bool withData)
+{
+    if (record)
+        record->Clear(withData);
+}
+inline int64_t ZE_RecvDataGetSize(const SZE_RECV_DATA* record) { return record ? record->GetSize() : 0; }
+inline void ZE_RecvDataFree(SZE_RECV_DATA* record) { delete record; }
+
 class CQFFilePathMap : public CQFObject {
 public:
     int32_t m_nSourceHash = 0;

@@ -1,5 +1,7 @@
 #include "ZEChildProcess.h"
 
+#include <string_view>
+
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -95,7 +97,8 @@ bool SZE_CHILD_PROCESS::Terminate()
     return processId && !m_reaped && ::kill(pid_t(processId), SIGKILL) == 0;
 }
 
-int ZE_RunProcessWithPipes(const std::vector<std::string>& arguments, SZE_CHILD_PROCESS* record)
+int ZE_RunProcessWithPipes(const std::vector<std::string>& arguments, SZE_CHILD_PROCESS* record,
+                           const std::vector<std::string>* environment)
 {
     if (arguments.empty() || arguments.front().empty() || !record)
         return -1;
@@ -115,8 +118,27 @@ int ZE_RunProcessWithPipes(const std::vector<std::string>& arguments, SZE_CHILD_
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    // The program's environment less the names given, then the given entries.
+    std::vector<char*> envp;
+    if (environment) {
+        for (char** entry = environ; entry && *entry; ++entry) {
+            const std::string_view current(*entry);
+            bool replaced = false;
+            for (const std::string& given : *environment) {
+                const size_t equals = given.find('=');
+                if (equals != std::string::npos && current.substr(0, equals + 1) == given.substr(0, equals + 1))
+                    replaced = true;
+            }
+            if (!replaced)
+                envp.push_back(*entry);
+        }
+        for (const std::string& given : *environment)
+            envp.push_back(const_cast<char*>(given.c_str()));
+        envp.push_back(nullptr);
+    }
     pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int failed =
+        posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environment ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     // The write ends live on only in the child.
     ZE_ClosePipePair(out[1], err[1]);

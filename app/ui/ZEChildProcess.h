@@ -38,8 +38,11 @@ private:
 
 // Starts arguments[0] (looked up on PATH) with the rest as its arguments and
 // fills record: process id, output stream, error stream (in that order) and
-// the handle. 0 when the process started, -1 otherwise (every pipe closed).
-int ZE_RunProcessWithPipes(const std::vector<std::string>& arguments, SZE_CHILD_PROCESS* record);
+// the handle. environment: "NAME=value" entries set for the child on top of
+// the program's own (a secret travels here, never in the arguments), or
+// null. 0 when the process started, -1 otherwise (every pipe closed).
+int ZE_RunProcessWithPipes(const std::vector<std::string>& arguments, SZE_CHILD_PROCESS* record,
+                           const std::vector<std::string>* environment = nullptr);
 
 // Makes a record and starts the program into it; out stays empty when the
 // program could not be started.

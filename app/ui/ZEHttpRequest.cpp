@@ -82,6 +82,50 @@ void GlobalInit()
 
 } // namespace
 
+void ZE_CurlGlobalInit()
+{
+    GlobalInit();
+}
+
+bool ZE_CurlSetupTransfer(CURL* curl, const std::string& url, const std::string* caPem)
+{
+    if (!curl || !IsWebScheme(url))
+        return false;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (caPem && !caPem->empty()) {
+        curl_blob blob {const_cast<char*>(caPem->data()), caPem->size(), CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+    } else {
+        CVXWString caBundle;
+        ZE_ReadMachineValue("QORVANTEL", "CABundle", caBundle);
+        const std::string ca = ZE_ToUtf8(caBundle);
+        if (!ca.empty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str()); // libcurl copies it
+    }
+    return true;
+}
+
+namespace {
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* stop = static_cast<const std::atomic<int32_t>*>(user);
+    return stop && stop->load() != 0 ? 1 : 0;
+}
+} // namespace
+
+void ZE_CurlSetStopWord(CURL* curl, const std::atomic<int32_t>* stop)
+{
+    if (!curl)
+        return;
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stop ? OnProgress : nullptr);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<int32_t>*>(stop));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, stop ? 0L : 1L);
+}
+
 void ZE_SetConnectTimeout(CURL* session, int milliseconds)
 {
     if (session && milliseconds > 0)
@@ -117,17 +161,7 @@ int ZE_HttpRequest(SZE_HTTP_REQUEST* request, int verb, const char* headers, con
     }
     const std::string user = request->user ? ZE_ToUtf8(request->user) : std::string();
     const std::string password = request->password ? ZE_ToUtf8(request->password) : std::string();
-    CVXWString caBundle;
-    ZE_ReadMachineValue("QORVANTEL", "CABundle", caBundle);
-    const std::string ca = ZE_ToUtf8(caBundle);
-
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.empty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
+    ZE_CurlSetupTransfer(curl, url);
     ZE_SetConnectTimeout(curl, request->connectTimeoutMs);
     if (request->timeoutMs > 0)
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(request->timeoutMs));

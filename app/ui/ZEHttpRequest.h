@@ -7,7 +7,9 @@
 // buffer belong to the caller for the call.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "VXArray.h"
 #include "VXWString.h"
@@ -33,3 +35,15 @@ enum EZE_HTTP_VERB : int { ZE_HTTP_GET = 0, ZE_HTTP_POST = 1, ZE_HTTP_PUT = 2 };
 int ZE_HttpRequest(SZE_HTTP_REQUEST* request, int verb, const char* headers, const void* body, int bodyLength,
                    CVXArray<uint8_t>& response);
 void ZE_SetConnectTimeout(CURL* session, int milliseconds);
+
+// libcurl's global set-up, once per process (any thread).
+void ZE_CurlGlobalInit();
+// The libcurl options every request of the program shares: the URL, http and
+// https only, no signals, peer and host verified. caPem, when given, is the
+// only certificate trusted for this transfer (a service on this machine);
+// otherwise the machine setting "CABundle" or the system's store. False for
+// a URL of another scheme (nothing set then).
+bool ZE_CurlSetupTransfer(CURL* curl, const std::string& url, const std::string* caPem = nullptr);
+// Ends the transfer as soon as *stop is not 0 (read by libcurl's progress
+// callback, about every second and on every chunk); null: not cancellable.
+void ZE_CurlSetStopWord(CURL* curl, const std::atomic<int32_t>* stop);

@@ -54,6 +54,28 @@ int CZEJsonObject::GetIntFromString(const char* key) const
     return 0;
 }
 
+bool CZEJsonObject::GetObject(const char* key, CZEJsonObject& out) const
+{
+    *out.m_pValue = Json::Value();
+    const Json::Value* member = Member(key);
+    if (!member || !member->isObject())
+        return false;
+    *out.m_pValue = *member;
+    return true;
+}
+
+bool CZEJsonObject::HasValue(const char* key) const
+{
+    const Json::Value* member = Member(key);
+    return member && !member->isNull();
+}
+
+bool CZEJsonObject::GetBool(const char* key) const
+{
+    const Json::Value* member = Member(key);
+    return member && member->isBool() && member->asBool();
+}
+
 bool CZEJsonData::Parse(const char* begin, const char* end)
 {
     *m_pValue = Json::Value();

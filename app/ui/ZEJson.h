@@ -25,6 +25,13 @@ public:
     int GetInt(const char* key) const;
     // An integer member, or a string member read as atoi reads it.
     int GetIntFromString(const char* key) const;
+    // The member's value, an object, copied into out; false (out null) when
+    // it is missing, null or no object.
+    bool GetObject(const char* key, CZEJsonObject& out) const;
+    // The member holds a value other than null.
+    bool HasValue(const char* key) const;
+    // The boolean member; false when missing or no boolean.
+    bool GetBool(const char* key) const;
 
 protected:
     // The member, or null when the root is no object or lacks it.

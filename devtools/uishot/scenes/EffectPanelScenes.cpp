@@ -153,6 +153,9 @@ using CCubePanelScene = CSeriesPanelScene<191>;
 using CFractalNoisePanelScene = CSeriesPanelScene<186>;
 using CFlipRollPanelScene = CSeriesPanelScene<90>;
 using CHalftonePanelScene = CSeriesPanelScene<147>;
+using CColoramaPanelScene = CSeriesPanelScene<187>;
+using CColormapPanelScene = CSeriesPanelScene<188>;
+using CBlurCollectsPanelScene = CSeriesPanelScene<21>;
 
 // The clip effects pane over the clip's effects.
 class CClipEffectsPaneScene : public CEffectSceneBase {
@@ -207,5 +210,8 @@ ZE_SHOT_SCENE(panel-Cube, CCubePanelScene);
 ZE_SHOT_SCENE(panel-FractalNoise, CFractalNoisePanelScene);
 ZE_SHOT_SCENE(panel-FlipRoll, CFlipRollPanelScene);
 ZE_SHOT_SCENE(panel-Halftone, CHalftonePanelScene);
+ZE_SHOT_SCENE(panel-Colorama, CColoramaPanelScene);
+ZE_SHOT_SCENE(panel-Colormap, CColormapPanelScene);
+ZE_SHOT_SCENE(panel-BlurCollects, CBlurCollectsPanelScene);
 ZE_SHOT_SCENE(pane-ClipEffects, CClipEffectsThreeScene);
 ZE_SHOT_SCENE(pane-ClipEffects-empty, CClipEffectsEmptyScene);

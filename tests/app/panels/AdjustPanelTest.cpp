@@ -88,7 +88,8 @@ TEST_F(AdjustPanels, CropCircleMaskKeepsItsFrameInThePositionSizeAndLock)
     EXPECT_NEAR(panel->m_size.m_second.m_fValue, 0.5f, 1e-6);
     EXPECT_TRUE(panel->GetRecord()->lock) << "the set keeps the lock";
     for (int i = 0; i < panel->Rows().Count(); ++i)
-        EXPECT_TRUE(panel->Rows().RowAt(i).id >= 100) << "13, 14 and 15 are the block's";
+        EXPECT_TRUE(panel->Rows().RowAt(i).id >= 100 || panel->Rows().RowAt(i).id < 0)
+            << "13, 14 and 15 are the block's (a preset row binds nothing)";
 
     // The size pair moved: the size written, the effect added.
     panel->m_size.SetFloatValues(0.4f, 0.3f);

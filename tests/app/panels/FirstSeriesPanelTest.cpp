@@ -18,6 +18,12 @@
 #include "ZEGenericAdjust.h"
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
+#include "ZECommonCtrlWnd.h"
+#include "ZEKeyFrmBar.h"
+#include "ZEPresetTables.h"
+#include "VXInterface.h"
+#include "ui/testkit/MessageBoxAnswers.h"
+#include "ui/kit/ComboBox.h"
 #include "tinyxml2.h"
 
 namespace firstseries {
@@ -163,7 +169,7 @@ protected:
 TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 66u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -218,7 +224,9 @@ TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
             const SEdit outside = EditOf(row, 1);
             WriteOutside(effect, row, outside);
             panel->ReloadValues(0, 0);
-            EXPECT_EQ(rows->ValueAt(i), outside.first) << "an outside change reads back";
+            // Colorama's last stop in use always shows 100.
+            const bool lastStop = record.kind == 1 && record.index == 187 && row.id == 104 + IntOf(effect, 100);
+            EXPECT_EQ(rows->ValueAt(i), lastStop ? 100 : outside.first) << "an outside change reads back";
             if (row.kind == ZE_ADJ_PAIR) {
                 EXPECT_EQ(rows->ValueAt(i, 1), outside.second);
             }
@@ -426,4 +434,295 @@ TEST_F(FirstSeries, BadStoredValuesShowInRangeAndWriteNothing)
     }
 }
 
-} // namespace
+// The hooks, each by its cases.
+class SeriesHooks : public FirstSeries {
+protected:
+    CZEGenericAdjust* Plain(int kind, int index) { return dynamic_cast<CZEGenericAdjust*>(Make(kind, index)); }
+    static int RowOf(CZEAdjustRows& rows, int id, EZE_ADJUST_CTRL kind)
+    {
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.RowAt(i).id == id && rows.RowAt(i).kind == kind)
+                return i;
+        return -1;
+    }
+    static bool Enabled(CZEAdjustRows& rows, int i) { return ui::IsWindowEnabled(rows.WindowAt(i)->GetSafeHwnd()); }
+};
+
+TEST_F(SeriesHooks, FourScreenSliderFollowsTheTypeAndSubType)
+{
+    CZEGenericAdjust* panel = Plain(1, 4);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    const struct {
+        int type, sub;
+        bool slider;
+    } cases[] = {{5, 0, false}, {5, 1, false}, {1, 2, false}, {3, 1, true}, {2, 0, true}, {4, 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " sub-type " << c.sub);
+        rows.SetValueAt(0, c.type - 1);
+        Moved(panel, rows.WindowAt(0));
+        rows.SetValueAt(2, c.sub);
+        Moved(panel, rows.WindowAt(2));
+        EXPECT_EQ(IntOf(Effect(1, 4), 100), c.type);
+        EXPECT_EQ(IntOf(Effect(1, 4), 102), c.sub);
+        EXPECT_EQ(Enabled(rows, 1), c.slider);
+    }
+}
+
+TEST_F(SeriesHooks, BlurCollectionPositionOnlyForTypesThreeToSeven)
+{
+    CZEGenericAdjust* panel = Plain(1, 21);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    EXPECT_FALSE(Enabled(rows, 2)) << "a reset selects type 0";
+    for (int type = 0; type < 10; ++type) {
+        rows.SetValueAt(1, type);
+        Moved(panel, rows.WindowAt(1));
+        EXPECT_EQ(IntOf(Effect(1, 21), 100), type);
+        EXPECT_EQ(Enabled(rows, 2), type >= 3 && type <= 7) << type;
+    }
+}
+
+TEST_F(SeriesHooks, GlowModeOneDisablesAndRelabels)
+{
+    CZEGenericAdjust* panel = Plain(1, 172);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* glow = Effect(1, 172);
+    const int colour = RowOf(rows, 102, ZE_ADJ_COLOR), light = RowOf(rows, 104, ZE_ADJ_VALUE);
+    auto* second = static_cast<CZECommonCtrlWnd*>(rows.WindowAt(RowOf(rows, 101, ZE_ADJ_VALUE)));
+    EXPECT_TRUE(Enabled(rows, colour));
+    EXPECT_EQ(second->m_nLabelId, 6178);
+    const int feather = IntOf(glow, 101);
+    rows.SetValueAt(1, 1);
+    Moved(panel, rows.WindowAt(1));
+    EXPECT_EQ(IntOf(glow, 103), 1);
+    EXPECT_FALSE(Enabled(rows, colour));
+    EXPECT_FALSE(Enabled(rows, light));
+    EXPECT_EQ(second->m_nLabelId, 6173);
+    EXPECT_EQ(IntOf(glow, 101), feather) << "only the mode is written";
+}
+
+TEST_F(SeriesHooks, BokehBlurHasNoAnimationInKeyFrameMode)
+{
+    CZEGenericAdjust* panel = Plain(1, 194);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* bokeh = Effect(1, 194);
+    panel->SendMessage(ui::WM_COMMAND, Command(11303, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(bokeh, 100), 1);
+    EXPECT_TRUE(Enabled(rows, 2)) << "the speed with the animation";
+    bokeh->AddKeyFrame(0);
+    bokeh->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    EXPECT_EQ(IntOf(bokeh, 100), 0) << "forced off";
+    EXPECT_EQ(rows.ValueAt(1), 0);
+    EXPECT_FALSE(Enabled(rows, 1));
+    EXPECT_FALSE(Enabled(rows, 2));
+}
+
+TEST_F(SeriesHooks, ColourPresetsSetBothColours)
+{
+    CZEGenericAdjust* duotone = Plain(1, 30);
+    ASSERT_NE(duotone, nullptr);
+    duotone->ResetValues();
+    duotone->Rows().SetValueAt(0, 1);
+    Moved(duotone, duotone->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(Effect(1, 30), 102), 0xF9FEFF);
+    EXPECT_EQ(IntOf(Effect(1, 30), 103), 0x1A14B5);
+
+    auto* star = dynamic_cast<CZEGenericRectAdjust*>(Make(1, 205));
+    ASSERT_NE(star, nullptr);
+    star->ResetValues();
+    CZEAdjustRows& rows = star->Rows();
+    const int preset = RowOf(rows, -1, ZE_ADJ_POPUP), colour = RowOf(rows, 106, ZE_ADJ_COLOR);
+    ASSERT_GE(preset, 0);
+    EXPECT_FALSE(Enabled(rows, colour)) << "no outline: its colours are off";
+    rows.SetValueAt(RowOf(rows, 103, ZE_ADJ_VALUE), 50);
+    Moved(star, rows.WindowAt(RowOf(rows, 103, ZE_ADJ_VALUE)));
+    EXPECT_TRUE(Enabled(rows, colour));
+    rows.SetValueAt(preset, 7);
+    Moved(star, rows.WindowAt(preset));
+    uint32_t first = 0, second = 0;
+    ZE_GetGradient2Preset(1210, first, second);
+    EXPECT_EQ(uint32_t(IntOf(Effect(1, 205), 106)), first);
+    EXPECT_EQ(uint32_t(IntOf(Effect(1, 205), 107)), second);
+}
+
+TEST_F(SeriesHooks, FractalPresetsWriteEverythingButNotWithKeyFrames)
+{
+    CZEGenericAdjust* panel = Plain(1, 186);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* noise = Effect(1, 186);
+    const int preset = RowOf(rows, -1, ZE_ADJ_COMBO);
+    ASSERT_GE(preset, 0);
+    rows.SetValueAt(preset, 2);
+    panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+    EXPECT_EQ(IntOf(noise, 113), 8);
+    EXPECT_FLOAT_EQ(FloatOf(noise, 112), 2.0f);
+    EXPECT_EQ(IntOf(noise, 100), 2);
+    EXPECT_EQ(IntOf(noise, 118), 0x40ABFF);
+    EXPECT_EQ(rows.ValueAt(preset), 2);
+    // A moved value forgets the preset.
+    const int contrast = RowOf(rows, 103, ZE_ADJ_VALUE);
+    rows.SetValueAt(contrast, 300);
+    Moved(panel, rows.WindowAt(contrast));
+    EXPECT_EQ(rows.ValueAt(preset), 0);
+
+    // With key frames a preset is refused and writes nothing.
+    noise->AddKeyFrame(0);
+    noise->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    {
+        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        rows.SetValueAt(preset, 3);
+        panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+        ASSERT_EQ(answers.Shown().size(), 1u);
+        EXPECT_EQ(answers.Shown()[0].text, ZE_GetResText(7348).GetString());
+    }
+    EXPECT_EQ(rows.ValueAt(preset), 0) << "the stored choice again";
+    EXPECT_EQ(IntOf(noise, 113), 8);
+    // On the second key the offset writes that key only.
+    panel->SyncToPosition(20);
+    ASSERT_TRUE(panel->CanEditAtFrame());
+    const int offset = RowOf(rows, 116, ZE_ADJ_VALUE);
+    rows.SetValueAt(offset, 125);
+    Moved(panel, rows.WindowAt(offset));
+    float at20 = 0, at0 = 0;
+    noise->GetFilter()->GetKeyFrameValue(116, 20, &at20);
+    noise->GetFilter()->GetKeyFrameValue(116, 0, &at0);
+    EXPECT_FLOAT_EQ(at20, 12.5f);
+    EXPECT_FLOAT_EQ(at0, 0.0f);
+}
+
+TEST_F(SeriesHooks, ColourBalanceShowsOneToneAtATime)
+{
+    CZEGenericAdjust* panel = Plain(1, 27);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    const auto shown = [&](int id) { return ui::IsWindowVisible(rows.WindowAt(RowOf(rows, id, ZE_ADJ_VALUE))->GetSafeHwnd()); };
+    EXPECT_TRUE(shown(103) && shown(104) && shown(105)) << "the midtones";
+    EXPECT_FALSE(shown(100) || shown(106));
+    rows.SetValueAt(0, 2);
+    Moved(panel, rows.WindowAt(0));
+    EXPECT_TRUE(shown(106) && shown(107) && shown(108));
+    EXPECT_FALSE(shown(103));
+    panel->ReloadValues(0, 0);
+    EXPECT_TRUE(shown(103)) << "a reload shows the midtones";
+    for (int id = 100; id <= 108; ++id)
+        EXPECT_EQ(IntOf(Effect(1, 27), id), 0);
+    EXPECT_EQ(IntOf(Effect(1, 27), 109), 1);
+}
+
+TEST_F(SeriesHooks, FadeLengthCountsTheProjectsFramesUpToTheSection)
+{
+    SelectFor(2);
+    CZEGenericAdjust* panel = Plain(2, 0);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* fade = Effect(2, 0);
+    ASSERT_NE(fade, nullptr);
+    const double rate = ZE_GetClipMgr()->Engine()->GetFPS();
+    EXPECT_EQ(IntOf(fade, 8), int(float(rate))) << "one second";
+    auto* button = static_cast<CZETimeButton*>(panel->Rows().WindowAt(0));
+    int in = 0, out = 0;
+    fade->GetFilter()->GetSection(&in, &out);
+    const int32_t stored = out - in + 30;
+    fade->GetFilter()->SetValue(8, &stored);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(button->GetFrame(), out - in) << "at most the section";
+    EXPECT_EQ(IntOf(fade, 8), stored) << "a reload writes nothing";
+}
+
+TEST_F(SeriesHooks, GainWritesAtAKeyOnly)
+{
+    SelectFor(2);
+    CZEGenericAdjust* panel = Plain(2, 2);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetKeyFrmBar(), nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* gain = Effect(2, 2);
+    ASSERT_NE(gain, nullptr);
+    panel->Rows().SetValueAt(0, -20);
+    Moved(panel, panel->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(gain, 3), -20);
+    gain->AddKeyFrame(0);
+    gain->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    if (!gain->HasKeyFrames())
+        GTEST_SKIP() << "the gain filter keeps no keys";
+    panel->SyncToPosition(10);
+    EXPECT_FALSE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd())) << "between keys";
+    panel->SyncToPosition(20);
+    EXPECT_TRUE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd()));
+    panel->Rows().SetValueAt(0, 6);
+    Moved(panel, panel->Rows().WindowAt(0));
+    int32_t at20 = 0, at0 = 0;
+    gain->GetFilter()->GetKeyFrameValue(3, 20, &at20);
+    gain->GetFilter()->GetKeyFrameValue(3, 0, &at0);
+    EXPECT_EQ(at20, 6);
+    EXPECT_NE(at0, 6);
+}
+
+TEST_F(SeriesHooks, ColoramaMapsAndStops)
+{
+    CZEGenericAdjust* panel = Plain(1, 187);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEAdjustRows& rows = panel->Rows();
+    CZEEIFFilter* colorama = Effect(1, 187);
+    ASSERT_NE(colorama, nullptr);
+    const auto position = [&](int stop) { return RowOf(rows, 105 + stop, ZE_ADJ_VALUE); };
+    // Count 9: stops 2-8 movable, 1, 9 and 10 not; colour 10 off.
+    EXPECT_FALSE(Enabled(rows, position(0)));
+    for (int stop = 1; stop <= 7; ++stop)
+        EXPECT_TRUE(Enabled(rows, position(stop))) << stop;
+    EXPECT_FALSE(Enabled(rows, position(8)));
+    EXPECT_FALSE(Enabled(rows, RowOf(rows, 124, ZE_ADJ_COLOR)));
+
+    // Map 11: six stops; stops 7-10 keep theirs and are written.
+    const int stop8 = IntOf(colorama, 112), colour10 = IntOf(colorama, 124);
+    rows.SetValueAt(RowOf(rows, 104, ZE_ADJ_VALUE), 40);
+    Moved(panel, rows.WindowAt(RowOf(rows, 104, ZE_ADJ_VALUE)));
+    const int map = RowOf(rows, -1, ZE_ADJ_COMBO);
+    rows.SetValueAt(map, 11);
+    panel->SendMessage(ui::WM_COMMAND, Command(11274, ui::kit::CBN_SELCHANGE), 0);
+    EXPECT_EQ(IntOf(colorama, 100), 6);
+    const int expected[] = {0, 20, 40, 65, 85, 100};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(IntOf(colorama, 105 + i), expected[i]) << i;
+    EXPECT_EQ(IntOf(colorama, 115), 0x1D5272);
+    EXPECT_EQ(IntOf(colorama, 112), stop8);
+    EXPECT_EQ(IntOf(colorama, 124), colour10);
+    EXPECT_EQ(IntOf(colorama, 104), 100) << "a map sets the opacity";
+    // The opacity keeps the map; a stop forgets it.
+    rows.SetValueAt(RowOf(rows, 104, ZE_ADJ_VALUE), 70);
+    Moved(panel, rows.WindowAt(RowOf(rows, 104, ZE_ADJ_VALUE)));
+    EXPECT_EQ(rows.ValueAt(map), 11);
+    rows.SetValueAt(position(2), 45);
+    Moved(panel, rows.WindowAt(position(2)));
+    EXPECT_EQ(IntOf(colorama, 107), 45);
+    EXPECT_EQ(rows.ValueAt(map), 0);
+    // Count 10 spreads the stops.
+    rows.SetValueAt(RowOf(rows, 100, ZE_ADJ_VALUE), 10);
+    Moved(panel, rows.WindowAt(RowOf(rows, 100, ZE_ADJ_VALUE)));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(IntOf(colorama, 105 + i), (i == 9 ? 100 : i * 11)) << i;
+    // A stored count past ten shows ten and walks no further.
+    const int32_t fifty = 50;
+    colorama->GetFilter()->SetValue(100, &fifty);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows.ValueAt(RowOf(rows, 100, ZE_ADJ_VALUE)), 10);
+    EXPECT_EQ(IntOf(colorama, 100), 50) << "nothing written";
+}
+
+} // namespace firstseries

@@ -164,13 +164,15 @@ void LoopbackServer::Serve(int fd)
             out += "Content-Type: " + reply.type + "\r\n";
         out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
         channel.Write(out.data(), out.size());
+        if (reply.pauseMs > 0) // a slow answer waits after its head, too
+            ::usleep(useconds_t(reply.pauseMs) * 1000);
         const size_t send = std::min(reply.sendOnly, reply.body.size());
         const size_t piece = reply.pieceSize ? reply.pieceSize : send;
         for (size_t i = 0; i < send; i += piece) {
             if (!channel.Write(reply.body.data() + i, std::min(piece, send - i)))
                 break;
             if (reply.pieceSize)
-                ::usleep(500);
+                ::usleep(reply.pauseMs > 0 ? useconds_t(reply.pauseMs) * 1000 : 500);
         }
     }
     if (ssl) {

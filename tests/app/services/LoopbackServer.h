@@ -21,6 +21,7 @@ public:
         std::string body;
         size_t pieceSize = 0;   // >0: the body goes out in pieces of this size
         size_t sendOnly = SIZE_MAX; // sends only this much of the body, then closes
+        int pauseMs = 0;        // >0: the pause after the head and between pieces (a slow answer)
     };
     using Route = std::function<Reply(const std::string& head, const std::string& body)>;
 
