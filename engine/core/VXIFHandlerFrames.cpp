@@ -49,7 +49,10 @@ CVXIFObject* CVXIFHandler::RenderFrameImage(CVXIFObject* object, int position, i
     if (auto* frame = static_cast<CVXFrame*>(object->GetObject(EVX_IFOBJ_FRAME))) {
         if (!EffectsReadyToDraw(ObjectTypeOf(*frame)))
             return nullptr;
-        frame->GetImage(imageFormat, *out);
+        // No picture (the core failed, or the frame's effects could not be
+        // drawn) is no success.
+        if (!frame->GetImage(imageFormat, *out) || !out->pixels)
+            return nullptr;
         return object;
     }
     CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;

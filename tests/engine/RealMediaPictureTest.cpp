@@ -15,6 +15,7 @@
 #include "EffectTestSupport.h"
 #include "ExportTestSupport.h"
 #include "TempDir.h"
+#include "VXFrame.h"
 #include "VXIFObject.h"
 #include "VXMIDefs.h"
 
@@ -383,10 +384,66 @@ TEST_F(RealMediaPictureTest, OddWidthsHaveFfmpegsPictures)
     }
 }
 
+// Frames whose GL effects could not be drawn are no pictures: the effects
+// mark such a frame (its picture is a transparent stand-in) and count it on
+// their manager. A frame picture of a marked frame is refused, and an export
+// during which one is drawn fails with its record telling the host, instead
+// of carrying transparent frames.
+TEST_F(RealMediaPictureTest, FramesTheEffectsCouldNotDrawAreReportedNotShown)
+{
+    const std::string file = Media::Pattern(2, 64, 48);
+    Handle clip = Open(file);
+    ASSERT_TRUE(clip);
+    for (const bool undrawn : {false, true}) {
+        SCOPED_TRACE(undrawn);
+        Handle frame(m_if->GetClipFrame(clip.get(), 2));
+        ASSERT_TRUE(frame);
+        if (undrawn)
+            static_cast<CVXFrame*>(frame.get()->GetObject(EVX_IFOBJ_FRAME))->Set("vx.effects_undrawn", 1);
+        SVX_IMGDATA image;
+        EXPECT_EQ(m_if->RenderFrameImage(frame.get(), 0, EVX_FRAME_FORMAT_RGBA, &image) != nullptr, !undrawn);
+    }
+
+    mlt_filter manager = mlt_factory_filter(Controller()->GetPreviewProfile()->GetHandle(), "VXGLVFilter", nullptr);
+    ASSERT_NE(manager, nullptr);
+    std::unique_ptr<mlt_filter_s, void (*)(mlt_filter)> closer(manager, mlt_filter_close);
+    Add(file);
+    ST_SIZE project{64, 48};
+    m_if->SetProjectSize(&project);
+    Controller()->GetPreviewProfile()->SetWidth(64);
+    Controller()->GetPreviewProfile()->SetHeight(48);
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport(1, 64, 48);
+    // The effects fail a frame while the fifth is reported.
+    s_host->ClearCalls();
+    s_host->SetOnCall([manager](const HostCall& call) {
+        mlt_properties props = MLT_FILTER_PROPERTIES(manager);
+        if (call.type == 0 && call.position == 4)
+            mlt_properties_set_int(props, "_vxglvf.undrawn", mlt_properties_get_int(props, "_vxglvf.undrawn") + 1);
+    });
+    m_if->StartExport(m_dir.File("undrawn.mp4").c_str());
+    bool failed = false;
+    int reported = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        SVX_EXPORT_FRAME_INFO info;
+        while (m_if->CallNamedCommand("GetExportFrameInfo", VXValue::Object(&info)).boolValue) {
+            std::free(info.image.pixels);
+            failed = failed || info.failed != 0;
+            reported = std::max(reported, info.position);
+        }
+        return failed || m_if->CallNamedCommand("IsEncodeStopped", VXValue()).intValue == 1;
+    }));
+    s_host->SetOnCall(nullptr);
+    m_if->StopExport();
+    EXPECT_TRUE(failed);
+    EXPECT_LT(reported, 49);
+}
+
 // The pictures at a clip's last positions, asked for directly: thumbnails
 // (each from a fresh producer that seeks there) and frame pictures show the
 // source's frame there, as playing does; a GIF of 20 frames at 10 fps lasts
-// 50 frames at 25 fps, its last frame held to the end.
+// 50 frames at 25 fps, its last frame held to the end, as is a video's whose
+// sound outlasts it.
 TEST_F(RealMediaPictureTest, TheLastPositionsShowTheirOwnPictures)
 {
     struct Case {
@@ -400,6 +457,13 @@ TEST_F(RealMediaPictureTest, TheLastPositionsShowTheirOwnPictures)
           "3", "-pix_fmt", "yuv420p"},
          25},
         {"turn_20.gif", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=10,hue=h=t*180", "-frames:v", "20"}, 10},
+        // 40 frames of H.264 with 2.4 s of sound: the last 20 positions hold
+        // the last picture.
+        {"turn_40_longer_sound.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25,hue=h=t*180", "-f", "lavfi", "-i",
+          "sine=frequency=440:duration=2.4", "-frames:v", "40", "-c:v", "libx264", "-bf", "3", "-pix_fmt", "yuv420p",
+          "-c:a", "aac"},
+         25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

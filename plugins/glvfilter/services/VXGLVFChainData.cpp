@@ -214,10 +214,26 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     chain->AddOutputEffect(new CVXGLVFFFixEffect(CVXGLVFFFixEffect::kFlipVertical));
     const auto* region = static_cast<const STVXGLVF_RECT*>(
         mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr));
-    chain->SetOutput(VXGLVF_GetOutputTransfer(MLT_FRAME_PROPERTIES(frame)), region);
+    // Kept also when it fails, so that it is built (and reported) once; its
+    // frames are then not drawn (VXGLVF_ChainFailed).
+    if (!chain->SetOutput(VXGLVF_GetOutputTransfer(MLT_FRAME_PROPERTIES(frame)), region))
+        VXI_LogOut(EVX_LOG_ERROR, "GL effects: the chain %s cannot be finalised; its frames are not drawn",
+                   text.c_str());
     data = record.release();
     mlt_properties_set_data(properties, kChainData, data, 0, VXGLVF_DeleteInContext<CVXGLVFEFData>, nullptr);
     return data;
+}
+
+bool VXGLVF_ChainFailed(const CVXGLVFChain* chain)
+{
+    return !chain || (chain->GetFlags() & CVXGLVFChain::kFailed) || !(chain->GetFlags() & CVXGLVFChain::kFinalized);
+}
+
+void VXGLVF_NoteUndrawn(CVXGLVFManager* manager, mlt_frame frame)
+{
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), VXGLVF_UNDRAWN, 1);
+    if (manager)
+        manager->NoteUndrawnFrame();
 }
 
 void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame)

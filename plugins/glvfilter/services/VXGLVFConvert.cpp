@@ -366,15 +366,19 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         CVXGLVFContextLock hold(manager);
         CVXGLVFClipLock clip(frame);
         CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
-        if (data) {
+        if (data && !VXGLVF_ChainFailed(data->GetChain())) {
             VXGLVF_UpdateNodes(data, service, frame);
             result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
         }
         VXGLVF_ReleaseSources(service, frame);
         // A chain that cannot render (a source not in the pack, a failed
-        // target) gives a transparent picture of the size asked for.
-        if (result != 0)
+        // target) gives a transparent picture of the size asked for, never a
+        // handle; the frame says it was not drawn, so that the engine tells
+        // the host instead of showing it as the picture.
+        if (result != 0) {
+            VXGLVF_NoteUndrawn(manager, frame);
             result = BlankPicture(frame, image, &current, wanted, width, height);
+        }
         if (result == 0 && useRegion) {
             // Drawn into the rectangle of the output: the picture now has its size.
             mlt_properties_set_int(properties, "width", width);
