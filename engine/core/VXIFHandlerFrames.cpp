@@ -49,9 +49,10 @@ CVXIFObject* CVXIFHandler::RenderFrameImage(CVXIFObject* object, int position, i
     if (auto* frame = static_cast<CVXFrame*>(object->GetObject(EVX_IFOBJ_FRAME))) {
         if (!EffectsReadyToDraw(ObjectTypeOf(*frame)))
             return nullptr;
-        // No picture (the core failed, or the frame's effects could not be
-        // drawn) is no success.
-        if (!frame->GetImage(imageFormat, *out) || !out->pixels)
+        frame->GetImage(imageFormat, *out);
+        // A frame whose GL effects could not be drawn has no picture (its
+        // transparent stand-in is refused): no success.
+        if (frame->GetInt("vx.effects_undrawn"))
             return nullptr;
         return object;
     }
