@@ -366,9 +366,12 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         CVXGLVFContextLock hold(manager);
         CVXGLVFClipLock clip(frame);
         CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
-        if (data && !VXGLVF_ChainFailed(data->GetChain())) {
+        if (data) {
+            // Also a chain that cannot draw takes the frame's values, which
+            // its effects report.
             VXGLVF_UpdateNodes(data, service, frame);
-            result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
+            if (!VXGLVF_ChainFailed(data->GetChain()))
+                result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
         }
         VXGLVF_ReleaseSources(service, frame);
         // A chain that cannot render (a source not in the pack, a failed
