@@ -68,6 +68,8 @@ public:
     bool HasWorker() const { return m_pWorker != nullptr; }
     // The local service's process id, or 0.
     int ServiceProcessId() const;
+    // Whether the service is the one on this machine.
+    bool IsLocalService() const { return m_pHost != nullptr; }
 
     std::atomic<int32_t> m_nStatus {0};
     std::atomic<int32_t> m_nBusy {0};

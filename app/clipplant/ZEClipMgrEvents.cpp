@@ -45,6 +45,8 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
     case ZE_ENGINE_EVT_PLAY_STATE:
         if (m_pPlayer)
             m_pPlayer->ChangePlayState(int(argument), true);
+        if (m_pContents)
+            m_pContents->SetPlayState(int(argument));
         return 0;
     case ZE_ENGINE_EVT_RANGE_END:
         if (!m_pPlant->IsRefreshLocked() && Engine())

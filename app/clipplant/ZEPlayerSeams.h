@@ -201,6 +201,8 @@ class CZEContentsSeam {
 public:
     virtual ~CZEContentsSeam() = default;
     virtual void SetPlayPosition(int position) = 0;
+    // The engine's play state as the player takes it (a shown pane follows).
+    virtual void SetPlayState(int state) { (void)state; }
     virtual CZEClipEditParter* GetEditParter() { return nullptr; }
     virtual CZEPreSetEditParter* GetPresetParter() { return nullptr; }
     // The result code of the window's current edit (0 none).

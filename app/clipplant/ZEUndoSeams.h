@@ -57,6 +57,7 @@ enum EZE_UNDO_CMD_KIND : int {
     ZE_UNDO_CMD_TRACKS = 9,
     ZE_UNDO_CMD_TTRANS_EFFECT = 10,
     ZE_UNDO_CMD_TRACK_DOC = 11,    // the dock's timeline length, part range, bookmarks
+    ZE_UNDO_CMD_UNIT_VALUES = 12,  // a generated unit's values (its property pane)
 };
 
 // An undoable change that has already been made (Do does nothing). It owns

@@ -92,9 +92,9 @@ uint32_t ZE_ReadScreenPixel(ui::POINT screen)
 
 // ---- Screen cover -----------------------------------------------------------------
 
-bool CZEColorScreenWnd::Create(CZEColorExtDlg* dialog)
+bool CZEColorScreenWnd::Create(ui::Wnd* picker)
 {
-    m_pDialog = dialog;
+    m_pDialog = picker;
     ui::Monitor primary;
     ui::RECT desktop{0, 0, 0, 0};
     for (const ui::Monitor& m : ui::Screen::Monitors()) {

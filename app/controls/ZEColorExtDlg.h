@@ -44,12 +44,13 @@ class CZEColorExtDlg;
 
 // The eyedropper's cover over the whole desktop: a tool pop-up without owner
 // showing the screen grabbed when it was made; its moves and presses reach
-// the dialog in the dialog's client coordinates.
+// the window that picks (the dialog, an effect panel) in that window's
+// client coordinates.
 class CZEColorScreenWnd : public ui::Wnd {
 public:
-    bool Create(CZEColorExtDlg* dialog);
+    bool Create(ui::Wnd* picker);
 
-    CZEColorExtDlg* m_pDialog = nullptr;
+    ui::Wnd* m_pDialog = nullptr;
     QImage m_screen;
 
 protected:

@@ -133,9 +133,33 @@ void CZEEIFVEffectFilter::SaveXml(CZEProjElement* element)
     }
 }
 
+namespace {
+
+constexpr struct {
+    int effect, id;
+    int32_t closed;
+} kPanelMarkers[] = {{187, 103, 0}, {188, 103, 0}, {95, 17, 1}};
+
+} // namespace
+
+bool ZE_VideoEffectPanelMarker(int effectId, int paramId, int32_t* closed)
+{
+    for (const auto& marker : kPanelMarkers)
+        if (marker.effect == effectId && marker.id == paramId) {
+            if (closed)
+                *closed = marker.closed;
+            return true;
+        }
+    return false;
+}
+
 CZEEIFVEffectFilter::ParamValue CZEEIFVEffectFilter::ReadParam(const SZE_VPARAM& param)
 {
     ParamValue value;
+    if (int32_t closed = 0; param.type == ZE_VP_INT && ZE_VideoEffectPanelMarker(m_nId, param.id, &closed)) {
+        value.i = closed;
+        return value;
+    }
     switch (param.type) {
     case ZE_VP_ANCHOR:
         value.i = IsAnchored();
@@ -195,6 +219,10 @@ void CZEEIFVEffectFilter::LoadXml(CZEProjElement* element)
         if (!attribute->Next())
             break;
     }
+    // An older file may hold the open look: read it as closed.
+    for (const auto& marker : kPanelMarkers)
+        if (marker.effect == m_nId)
+            m_pFilter->SetValue(marker.id, &marker.closed);
 }
 
 void CZEEIFVEffectFilter::LoadXmlValue(CZEProjAtt* attribute, int id)
@@ -302,5 +330,9 @@ CZEEIFFilter* ZE_MakeVideoEffectFilter(int id, CVXInterface* engine)
         const int table = id - ZE_VEF_LUT_FIRST;
         filter->SetValue(101, &table);
     }
+    // A new effect has the closed panel's look.
+    for (const auto& marker : kPanelMarkers)
+        if (marker.effect == id)
+            filter->SetValue(marker.id, &marker.closed);
     return wrapper;
 }

@@ -136,3 +136,10 @@ int CZEEIFVEFOf<ClassId>::GetEffectId() const
 // The wrapper of video effect id (0-206) with its engine filter, or null for
 // another id (no engine call) or when the engine made no filter.
 CZEEIFFilter* ZE_MakeVideoEffectFilter(int id, CVXInterface* engine);
+
+// A value that only an open panel shows (Colorama's and Colormap's colour
+// bar, the crop-scale frame's whole picture): the save, the snapshot and a
+// load take it as the closed panel leaves it, so no project or undo step
+// keeps the open look. True for such a value of effect id, with the closed
+// value.
+bool ZE_VideoEffectPanelMarker(int effectId, int paramId, int32_t* closed);

@@ -127,7 +127,8 @@ public:
     // Command 48: the AI voice window, which makes voice clips through an
     // outside text-to-speech service. This build sets none up: the person
     // is told so and nothing is counted.
-    void RunAIVoice();
+    // The AI voice window, modal; text (taken over) is its initial text.
+    void RunAIVoice(CVXWString* text);
     // ZE_FRAME_CMD_DIALOG: a modal dialog by its template id (others: nothing).
     void RunDialog(int id);
     // The options dialog, modal: the auto-backup waits while it is open and
@@ -150,8 +151,13 @@ public:
     void OpenHomeProject();
     // ZE_FRAME_CMD_NEW_PROJECT and the menu's New (Ctrl+N): after the save
     // question, the new-project form; on OK a project of its name, folder,
-    // size and rate, saved at once, leaving the home screen.
-    void NewProjectFlow();
+    // size and rate, saved at once, leaving the home screen. From the home
+    // screen's tile (showTutorial) the guided tour follows, once per run.
+    void NewProjectFlow(bool showTutorial = false);
+    // The guided tour with its first-run close text, at most once per run.
+    void ShowTutorialOnce();
+    // Help → Tutorial: the guided tour, every time.
+    void ShowTutorial(int firstRun);
     // The project settings: the size and rate dialog, applied after OK.
     void ProjectSettingsFlow();
     // The menu's save with media: the folder and name dialog, then the
@@ -382,6 +388,7 @@ public:
     // ffmpeg, the proxy folder's trim). Frames of tests leave it off unless
     // they test those works.
     bool m_bBackgroundWork = false;
+    bool m_bTutorialShown = false; // the tour after a new project: once per run
     // The command-line tail (the application's).
     CVXWString m_commandLine;
     // The frame of the running instance (the holder of the instance lock)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "MainFrm.h"
+#include "ZEAIVoiceMainDlg.h"
 #include "ZEExportProgressDlg.h"
 #include "ZEInfoDlg.h"
 #include "ZEInfoUpdateDlg.h"
@@ -170,11 +171,12 @@ constexpr CommandRow kCommands[] = {
          if (f.ConfirmEndEdit())
              f.ShowHome(a ? 1 : 0, 0);
      }},
-    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.NewProjectFlow(); }},
+    {ZE_FRAME_CMD_NEW_PROJECT, [](CMainFrame& f, ui::LPARAM) { f.NewProjectFlow(true); }},
     {ZE_FRAME_CMD_POPUP_MSG,
      [](CMainFrame& f, ui::LPARAM a) { f.ShowPopupMessage(reinterpret_cast<const SZE_POPUP_MSG_REQUEST*>(a)); }},
-    // Only the media category's button posts it, without a text.
-    {ZE_FRAME_CMD_AI_VOICE, [](CMainFrame& f, ui::LPARAM) { f.RunAIVoice(); }},
+    // The media category's button posts it without a text, a text clip's
+    // menu with a new text the window takes over.
+    {ZE_FRAME_CMD_AI_VOICE, [](CMainFrame& f, ui::LPARAM a) { f.RunAIVoice(reinterpret_cast<CVXWString*>(a)); }},
     {ZE_FRAME_CMD_MINIMIZE_FOR_EXPORT, [](CMainFrame& f, ui::LPARAM a) { f.MinimizeAroundExport(a == 1 ? 1 : 0); }},
 };
 
@@ -335,14 +337,11 @@ void CMainFrame::ShowFirstTime()
     m_nFlags &= ~ZE_FRM_START_POSITION;
 }
 
-namespace {
-constexpr int ZE_TEXT_NO_VOICE_SERVICE = 9930;
-} // namespace
-
-void CMainFrame::RunAIVoice()
+void CMainFrame::RunAIVoice(CVXWString* text)
 {
-    VXI_LogOut(EVX_LOG_WARNING, "CMainFrame::RunAIVoice: no text-to-speech service is set up; no voice can be made");
-    ZE_MessageBoxOKById(ZE_TEXT_NO_VOICE_SERVICE, m_hWnd);
+    // The window owns the text from here on.
+    CZEAIVoiceMainDlg dialog(text, this);
+    dialog.DoModal();
 }
 
 ui::BOOL CMainFrame::ShowUpdateInfo(int kind)

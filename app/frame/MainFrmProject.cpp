@@ -19,6 +19,7 @@
 #include "ZEMediaCopy.h"
 #include "ZEMessagePump.h"
 #include "ZENoticeDlg.h"
+#include "ZETutorialDlg.h"
 #include "ZESaveCollectDlg.h"
 #include "ZEHomeFrm.h"
 #include "ZEHomeMainDlg.h"
@@ -181,6 +182,7 @@ void CMainFrame::OnMenuCommand(int sub)
         ZE_OpenUrlIfOnline(ZE_GetWebAddress(page, ZE_GetLanguageSetting()).GetString(), m_hWnd);
         break;
     }
+    case ZE_MENU_CMD_TUTORIAL: ShowTutorial(0); break;
     case ZE_MENU_CMD_NOTICE: {
         CZENoticeDlg dialog(this, g_pZEAppEnv ? g_pZEAppEnv->m_nCountry : 5);
         dialog.DoModal();
@@ -378,7 +380,21 @@ void CMainFrame::OpenHomeProject()
         OpenProjectAfterQuestion(path, true);
 }
 
-void CMainFrame::NewProjectFlow()
+void CMainFrame::ShowTutorial(int firstRun)
+{
+    CZETutorialDlg tour(this, firstRun);
+    tour.DoModal();
+}
+
+void CMainFrame::ShowTutorialOnce()
+{
+    if (m_bTutorialShown)
+        return;
+    m_bTutorialShown = true;
+    ShowTutorial(1);
+}
+
+void CMainFrame::NewProjectFlow(bool showTutorial)
 {
     CZEDocumentServices* documents = Documents();
     if (!documents || !ConfirmEndEdit() || !AskSaveProject())
@@ -404,6 +420,9 @@ void CMainFrame::NewProjectFlow()
     if (SaveProject(path.GetString()))
         documents->Projects().AddRecentProject(path.GetString());
     PostMessage(ui::WM_SIZE, 0, ui::MAKELPARAM(m_nLayoutCx, m_nLayoutCy));
+    // The tour pictures the window laid out for the new project.
+    if (showTutorial && ZE_PumpPendingMessages() != 2)
+        ShowTutorialOnce();
 }
 
 void CMainFrame::ProjectSettingsFlow()

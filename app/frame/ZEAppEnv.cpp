@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "VXLog.h"
+#include "ZEAIVoiceContext.h"
 #include "ZEAppState.h"
 #include "ZEDocumentServices.h"
 #include "ZEEIFWrapperFactory.h"
@@ -81,6 +82,12 @@ CZEAppEnv::CZEAppEnv(int homeScreen)
 
 CZEAppEnv::~CZEAppEnv()
 {
+    // The voice service ends with its context (SIGTERM, wait, reap).
+    if (m_pAIVoice) {
+        if (ZE_GetAIVoiceContext() == m_pAIVoice.get())
+            ZE_SetAIVoiceContext(nullptr);
+        m_pAIVoice.reset();
+    }
     // The clip manager's usage calls stop before anything else goes.
     m_pUsage.reset();
     // The history's commands go while everything they may name still exists.
@@ -159,6 +166,13 @@ void ZE_SetUpAppEnv()
     // The usage collector, unless another one is registered.
     if (!ZE_GetUsageCollector())
         g_pZEAppEnv->m_pUsage = std::make_unique<CZEUsageStatistics>(ZE_GetLanguageSetting());
+    // The AI voice context: the catalogue now, the voice service at the
+    // first login of its window.
+    if (!ZE_GetAIVoiceContext()) {
+        g_pZEAppEnv->m_pAIVoice = std::make_unique<CZEAIVoiceContext>(ZE_ReadVoiceSettings(g_pZEAppEnv->m_hKey));
+        g_pZEAppEnv->m_pAIVoice->FillVoiceList();
+        ZE_SetAIVoiceContext(g_pZEAppEnv->m_pAIVoice.get());
+    }
     g_pZEAppEnv->m_bSetUp = true;
 }
 

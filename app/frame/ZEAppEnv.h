@@ -31,6 +31,8 @@ class CZEUsageStatistics;
 // The program's registry key under the current user.
 inline constexpr char16_t ZE_APP_REGISTRY_KEY[] = u"SOFTWARE\\Qor\\QorVantel";
 
+class CZEAIVoiceContext;
+
 class CZEAppEnv {
 public:
     // homeScreen: 1 when the command-line tail is empty.
@@ -65,6 +67,9 @@ public:
     // The usage statistics' collector, registered while it lives (nothing is
     // sent without the statistics host setting).
     std::unique_ptr<CZEUsageStatistics> m_pUsage;
+    // The AI voice context (voices, the text-to-speech client), registered
+    // while it lives; its end ends the voice service on this machine.
+    std::unique_ptr<CZEAIVoiceContext> m_pAIVoice;
 };
 
 inline CZEAppEnv* g_pZEAppEnv = nullptr;

@@ -101,15 +101,31 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
     }
     if (!pane->Bind(media->GetName()))
         return;
+    // A generated unit's pane shows its panel (a new unit's while its
+    // preset edit runs).
+    if (auto* unitPane = dynamic_cast<CZEUnitPropertyDlg*>(pane))
+        unitPane->LoadUnit(media->GetProducer(nullptr), media, m_pClipMgr && m_pClipMgr->GetPresetAnchor());
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
 }
 
 void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
 {
-    CZEPropertyPaneDlg* pane = GetPane(PANE_EFFECT);
-    if (!effect || !pane || !pane->Bind(effect->GetName()))
+    auto* pane = static_cast<CZEEffectPropertyDlg*>(GetPane(PANE_EFFECT));
+    if (!effect || !pane)
+        return;
+    // The pane reads what it shows from the library's item and keeps none of it.
+    SZE_EFFECT_ITEM item;
+    item.name = effect->GetName();
+    if (auto* entry = dynamic_cast<CZEExtraRegObjData*>(effect)) {
+        item.kind = entry->GetType();
+        item.index = entry->GetSubType();
+        item.iconId = entry->GetThumbID();
+        item.category = entry->m_nCategory;
+    }
+    if (!pane->BindEffectItem(item))
         return;
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+    UpdateWindow();
 }
 
 void CZEMainContentsWnd::ShowTransitionPane(CZEItemData* transition)
@@ -183,9 +199,17 @@ void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData*
     anchor->AddParter(this);
     if (kind == 2) {
         auto* clip = static_cast<CZETClipEditModeData*>(record);
-        CZEPropertyPaneDlg* pane = GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
         CZETrackData* item = clip->GetTrackItem();
-        pane->Bind(item && item->m_pMedia ? item->m_pMedia->GetName() : nullptr);
+        CZEMediaData* media = item ? item->m_pMedia : nullptr;
+        // A background's or shape's clip edits its own unit in its pane.
+        auto* unitPane = clip->m_nOrigin != 1 && media ? dynamic_cast<CZEUnitPropertyDlg*>(UnitPane(media->GetKind()))
+                                                       : nullptr;
+        CZEPropertyPaneDlg* pane =
+            unitPane ? unitPane : GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
+        pane->Bind(media ? media->GetName() : nullptr);
+        // The clip shows its media's unit: that unit is what the pane edits.
+        if (unitPane)
+            unitPane->LoadUnit(media->GetProducer(nullptr), media, false);
         ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
         UpdateWindow();
     } else if (kind == 3) {
@@ -240,6 +264,12 @@ void CZEMainContentsWnd::SetPlayPosition(int position)
     m_nPosition = position;
     if (m_pShown && m_pShown != m_pContents.get())
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->FollowPosition(position);
+}
+
+void CZEMainContentsWnd::SetPlayState(int state)
+{
+    if (m_pShown && m_pShown != m_pContents.get())
+        static_cast<CZEPropertyPaneDlg*>(m_pShown)->OnPlayStateChanged(state == ZE_PLAY_PLAYING);
 }
 
 void CZEMainContentsWnd::SelectClipEffect(int index)

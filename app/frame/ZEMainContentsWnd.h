@@ -131,6 +131,9 @@ public:
     int GetEditResult() override { return GetEditEndCode(); }
     // The play head reaches the shown pane too.
     void SetPlayPosition(int position) override;
+    // Playing holds the clip effects pane's scope on every effect; the
+    // scope it had comes back when playing stops.
+    void SetPlayState(int state) override;
     int UndoCmd(int kind, CZEUndoCmd* command) override;
     int RedoCmd(int kind, CZEUndoCmd* command) override;
     int GetPlayPosition() const { return m_nPosition; }

@@ -182,6 +182,9 @@ public:
     bool OnBinCommand(ui::UINT id);
     bool OpenSelectedFile();
     bool ShowSelectedInFolder();
+    // Properties: the focus item's details: a picture's own, any other
+    // item's media information from the engine (none: nothing opens).
+    bool ShowSelectedProperties();
     // The desktop opens path; a message says when it could not.
     bool OpenWithDesktop(const CVXWString& path);
     void EditSelected();

@@ -10,6 +10,8 @@
 #include "ZEClipPlant.h"
 #include "ZEClipboardData.h"
 #include "ZEDesktopOpen.h"
+#include "ZEFileDetailInfoDlg.h"
+#include "ZEFileInfoRecord.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaBinCmd.h"
 #include "ZEMediaData.h"
@@ -75,8 +77,6 @@ uint16_t CZEMediaDlg::ComputeCommandMask()
         if ((data && data->GetKind() == 1) || clipboard->HasDataLike(SZE_CLIP_QUERY{4}))
             mask |= 0x0040;
     }
-    // No details dialog yet: properties stay off.
-    mask &= ~uint16_t(0x0008);
     m_nCommandMask = mask;
     return mask;
 }
@@ -110,6 +110,7 @@ bool CZEMediaDlg::OnBinCommand(ui::UINT id)
     case ZE_MEDIA_CMD_OPEN: OpenSelectedFile(); break;
     case ZE_MEDIA_CMD_SHOW_FOLDER: ShowSelectedInFolder(); break;
     case ZE_MEDIA_CMD_EDIT: EditSelected(); break;
+    case ZE_MEDIA_CMD_PROPERTIES: ShowSelectedProperties(); break;
     case ZE_MEDIA_CMD_CUT: CopySelectionToClipboard(true); break;
     case ZE_MEDIA_CMD_COPY: CopySelectionToClipboard(false); break;
     case ZE_MEDIA_CMD_PASTE: PasteFromClipboard(); break;
@@ -127,6 +128,26 @@ bool CZEMediaDlg::OpenSelectedFile()
 {
     CZEMediaData* media = FocusMedia(m_pMediaList.get());
     return media && OpenWithDesktop(media->GetPath());
+}
+
+bool CZEMediaDlg::ShowSelectedProperties()
+{
+    CZEMediaData* media = FocusMedia(m_pMediaList.get());
+    if (!media)
+        return false;
+    if (media->GetKind() == 2) {
+        CZEFileDetailInfoDlg dialog(media, this);
+        dialog.DoModal();
+        return true;
+    }
+    CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : nullptr;
+    SZE_MEDIA_INFO info;
+    if (!plant || !plant->GetMediaInfo(media->GetProducer(nullptr), info))
+        return false;
+    CZEFileDetailInfoDlg dialog(&info, this);
+    dialog.DoModal();
+    ZE_ClearFileInfoRecord(info);
+    return true;
 }
 
 bool CZEMediaDlg::ShowSelectedInFolder()

@@ -340,6 +340,7 @@ void CZEThumbMaker::CancelAll()
         m_audioData.clear();
         m_done.clear();
         m_loadPictures.clear();
+        m_nLoadJobsLeft = 0;
         m_flagsA &= ~FLAG_LOAD;
         m_flagsB &= ~FLAG_BATCH_DONE;
     }
@@ -353,6 +354,7 @@ bool CZEThumbMaker::SetLoadMode(bool on)
         m_flagsA |= FLAG_LOAD;
         m_pResults = std::make_unique<std::vector<CZEThumbImgData>>();
         m_loadPictures.clear();
+        m_nLoadJobsLeft = 0;
         return true;
     }
     if (!(m_flagsA & FLAG_LOAD))
@@ -449,6 +451,28 @@ std::vector<CZEThumbImgData> CZEThumbMaker::TakeLoadResults()
     std::vector<CZEThumbImgData> taken;
     if (m_pResults)
         taken.swap(*m_pResults);
+    return taken;
+}
+
+std::vector<CZEThumbImgData> CZEThumbMaker::EndLoadMode()
+{
+    std::lock_guard<std::mutex> hold(m_queueLock);
+    std::vector<CZEThumbImgData> taken;
+    if (m_pResults)
+        taken.swap(*m_pResults);
+    if (!(m_flagsA & FLAG_LOAD))
+        return taken;
+    m_nLoadJobsLeft = int(m_loadQueue.size()) + (m_pCurrent ? 1 : 0);
+    m_normalQueue.insert(m_normalQueue.begin(), std::make_move_iterator(m_loadQueue.begin()),
+                         std::make_move_iterator(m_loadQueue.end()));
+    m_loadQueue.clear();
+    m_flagsA &= ~FLAG_LOAD;
+    m_flagsB &= ~FLAG_BATCH_DONE;
+    m_pResults.reset();
+    if (m_nLoadJobsLeft == 0)
+        m_loadPictures.clear();
+    if (!m_normalQueue.empty())
+        Wake();
     return taken;
 }
 
@@ -560,11 +584,12 @@ std::shared_ptr<CZEAudioThumbData> CZEThumbMaker::GetAudioData(CZEThumbMakeData*
 void CZEThumbMaker::ProcessJob(CZEThumbMakeData* job)
 {
     const std::shared_ptr<CZEAudioThumbData> data = job->NeedsAudioData() ? GetAudioData(job) : nullptr;
-    // In a load, a picture made already for the same key is copied.
+    // In a load (and for an ended load's requests), a picture made already
+    // for the same key is copied.
     CZEBitmap* copied = nullptr;
     if (job->m_key.media) {
         std::lock_guard<std::mutex> queue(m_queueLock);
-        if (m_flagsA & FLAG_LOAD) {
+        if ((m_flagsA & FLAG_LOAD) || m_nLoadJobsLeft > 0) {
             const auto kept = m_loadPictures.find(job->m_key);
             if (kept != m_loadPictures.end())
                 copied = kept->second->Clone();
@@ -577,14 +602,21 @@ void CZEThumbMaker::ProcessJob(CZEThumbMakeData* job)
         return;
     }
     std::lock_guard<std::mutex> queue(m_queueLock);
+    const bool load = (m_flagsA & FLAG_LOAD) != 0;
+    // A request of a load that ended before its pictures did keeps its
+    // picture for the rest of them.
+    const bool ofEndedLoad = !load && m_nLoadJobsLeft > 0 && --m_nLoadJobsLeft > 0;
+    if (!load && m_nLoadJobsLeft == 0)
+        m_loadPictures.clear();
     if (m_flagsB & FLAG_CANCEL) {
         delete job->TakePicture(); // the owner asked for cancellation meanwhile
         return;
     }
-    if (m_flagsA & FLAG_LOAD) {
-        if (!copied && job->m_key.media && job->m_pPicture && !m_loadPictures.contains(job->m_key))
-            if (std::unique_ptr<CZEBitmap> kept {job->m_pPicture->Clone()})
-                m_loadPictures.emplace(job->m_key, std::move(kept));
+    if ((load || ofEndedLoad) && !copied && job->m_key.media && job->m_pPicture &&
+        !m_loadPictures.contains(job->m_key))
+        if (std::unique_ptr<CZEBitmap> kept {job->m_pPicture->Clone()})
+            m_loadPictures.emplace(job->m_key, std::move(kept));
+    if (load) {
         if (m_pResults)
             m_pResults->push_back(CZEThumbImgData {job->m_nOwnerId, std::unique_ptr<CZEBitmap>(job->TakePicture())});
         job->ReleaseSource();

@@ -195,6 +195,11 @@ public:
     int GetPendingLoadJobs();
     // Marks the load's jobs done so load mode may end.
     void SetBatchDone();
+    // Ends load mode without waiting for its pictures: the ones made are
+    // handed over, and the load's queued requests become ordinary ones, ahead
+    // of the rest, whose results are posted as they come. Until those are
+    // done, a picture of one key is still made once.
+    std::vector<CZEThumbImgData> EndLoadMode();
 
     // Takes up a result notification on the UI thread: the picture goes to
     // the owner resolve answers (its pending picture; an owner whose media is
@@ -241,6 +246,7 @@ private:
     JobList m_normalQueue;
     JobList m_loadQueue;
     std::unique_ptr<std::vector<CZEThumbImgData>> m_pResults; // load mode only
+    int m_nLoadJobsLeft = 0; // the load's requests still to run after EndLoadMode
     std::vector<CZEThumbImgData> m_done;                      // finished, not yet taken
     std::vector<std::shared_ptr<CZEAudioThumbData>> m_audioData;
     // Load mode: the pictures made so far by key, so that clips showing the

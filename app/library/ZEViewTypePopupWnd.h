@@ -40,6 +40,11 @@ private:
     std::vector<std::unique_ptr<CZEIconTextButton>> m_buttons;
 };
 
+// The media bin's six entries and the favourites' three are one dialog class
+// whose table the pop-up's kind chooses.
+using CZEMediaViewTypePopupDlg = CZEViewTypePopupDlg;
+using CZEFavorityViewTypePopupDlg = CZEViewTypePopupDlg;
+
 class CZEViewTypePopupWnd : public CZERoundRectWnd {
 public:
     CZEViewTypePopupWnd(ui::Wnd* owner, int value, int kind);

@@ -226,6 +226,7 @@ constexpr SZE_ADJUST_ROW kCropRectMaskRows[] = {
 };
 constexpr SZE_ADJUST_ROW kCrop4PointsMaskRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_PAIR, .id = -1, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 7016},
 };
 constexpr SZE_ADJUST_ROW kCrosshatchRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6109},
@@ -466,7 +467,7 @@ constexpr SZE_ADJUST_ROW kColoramaRows[] = {
     {.kind = ZE_ADJ_COLOR, .id = 124, .conv = ZE_ADJ_COLORREF, .def = 0xBFFDFC, .label = 7417},
     {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 7425, .place = ZE_ADJ_PLACE_BESIDE},
     {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
-    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .marker = true},
 };
 constexpr SZE_ADJUST_ROW kColormapRows[] = {
     {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3682, .count = 21, .perRow = 5},
@@ -475,7 +476,7 @@ constexpr SZE_ADJUST_ROW kColormapRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
     {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 0, .label = 7454, .text = 0, .count = 4, .ctrlId = 11284, .items = kChannelItems},
     {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
-    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .marker = true},
 };
 constexpr SZE_ADJUST_ROW kCircularSectorRows[] = {
     {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 218, .def2 = 0, .label = 6216, .keyed = true},
@@ -490,14 +491,17 @@ constexpr SZE_ADJUST_ROW kCropScaleRows[] = {
     {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 250, .def2 = 250, .label = 6216, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 1000, .def = 500, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1},
 };
+constexpr SZE_ADJUST_ROW kCrop4PointsRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = -1, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 7016},
+};
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
     {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
     {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
-    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows},
-    {.kind = 1, .index = 78, .className = "CZEChromakey01Adjust", .templateId = 262, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey01Rows},
-    {.kind = 1, .index = 79, .className = "CZEChromakey02Adjust", .templateId = 314, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey02Rows},
+    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows, .hooks = &kZECentringHooks},
+    {.kind = 1, .index = 78, .className = "CZEChromakey01Adjust", .templateId = 262, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey01Rows, .hooks = &kZEChromakeyHooks},
+    {.kind = 1, .index = 79, .className = "CZEChromakey02Adjust", .templateId = 314, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey02Rows, .hooks = &kZEChromakeyHooks},
     {.kind = 1, .index = 64, .className = "CZEBumpMappingGrungeAdjust", .templateId = 244, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrungeRows},
     {.kind = 1, .index = 65, .className = "CZEBumpMappingGrunge02Adjust", .templateId = 310, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrunge02Rows},
     {.kind = 1, .index = 66, .className = "CZEBumpMappingSeamlessAdjust", .templateId = 241, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingSeamlessRows},
@@ -523,8 +527,8 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
     {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
     {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
-    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true},
-    {.kind = 1, .index = 124, .className = "CZECrop4PointsMaskAdjust", .templateId = 399, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .rows = kCrop4PointsMaskRows, .points = {100, 101, 102, 103}},
+    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
+    {.kind = 1, .index = 124, .className = "CZECrop4PointsMaskAdjust", .templateId = 399, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .rows = kCrop4PointsMaskRows, .points = {100, 101, 102, 103}, .hooks = &kZEOffsetPointsHooks},
     {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .rows = kCrosshatchRows},
     {.kind = 1, .index = 17, .className = "CZECRTTurnOffAdjust", .templateId = 170, .base = ZE_ADJ_BASE_PLAIN, .rows = kCRTTurnOffRows},
     {.kind = 1, .index = 158, .className = "CZEDeLogoAdjust", .templateId = 376, .base = ZE_ADJ_BASE_RECT, .rows = kDeLogoRows, .lock = true, .lockDefault = true},
@@ -560,8 +564,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks},
     {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
-    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows},
-    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows},
+    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows, .hooks = &kZECentringHooks},
+    {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows, .hooks = &kZECentringHooks},
+    {.kind = 1, .index = 75, .className = "CZECrop4PointsAdjust", .templateId = 261, .base = ZE_ADJ_BASE_POLY, .rows = kCrop4PointsRows, .points = {100, 101, 102, 103}, .hooks = &kZEOffsetPointsHooks},
 };
 
 // clang-format on

@@ -9,7 +9,13 @@
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipMgr.h"
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "ZEBtnContents.h"
 #include "ZEColorButton.h"
+#include "ZEColorExtDlg.h"
+#include "ZEWnd.h"
 #include "ZEComboBox.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
@@ -24,6 +30,10 @@
 #include "ZETabWnd.h"
 #include "ZETimeButton.h"
 #include "ZENotifyCodes.h"
+#include "ZEChildInput.h"
+#include "ui/Input.h"
+#include "ui/MessageLoop.h"
+#include "ui/Window.h"
 #include "ui/kit/ComboBox.h"
 
 // clang-format off
@@ -331,13 +341,61 @@ protected:
     }
 };
 
-// The outline masks: the gradient presets give the outline's two colours,
-// and the outline's controls are for a thickness above 0 only.
+// The masks: the gradient presets give the outline's two colours, and the
+// outline's controls are for a thickness above 0 only; a rotation row is
+// the frame's shape, turned on the player by its handle (a turn past 360
+// counts back from -360).
 class CZEOutlineMaskHooked : public CZEColorPresetHooked<CZERectFrameBaseAdjust> {
 public:
     using CZEColorPresetHooked::CZEColorPresetHooked;
 
+    void ResetExtraDefaults() override
+    {
+        CZEColorPresetHooked::ResetExtraDefaults();
+        m_bRotationHandle = RotationRow() >= 0 ? 1 : 0;
+        m_nShapeValue = 0;
+    }
+    int ApplyFrameShape(int commit) override
+    {
+        const int rotation = RotationRow();
+        if (rotation < 0)
+            return 0;
+        if (m_nShapeValue >= 360)
+            m_nShapeValue = m_nShapeValue % 360 - 360;
+        Rows().SetValueAt(rotation, m_nShapeValue);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect)
+            return 0;
+        const int done = Rows().WriteRow(effect, rotation, Keys(0));
+        if (done && commit)
+            CZEBaseAdjust::Commit(effect);
+        return done;
+    }
+    void ShowFrameShape() override
+    {
+        if (const int rotation = RotationRow(); rotation >= 0)
+            Rows().SetValueAt(rotation, m_nShapeValue);
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int rotation = RotationRow();
+        const bool turned = rotation >= 0 && SenderOf(code, lParam) == Rows().WindowAt(rotation);
+        const ui::LRESULT result = CZEColorPresetHooked::OnCtrlNotify(code, lParam);
+        if (turned) {
+            m_nShapeValue = Rows().ValueAt(rotation);
+            CommitFrameShape();
+        }
+        return result;
+    }
+
 protected:
+    int RotationRow()
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_VALUE && Rows().RowAt(i).label == 6047)
+                return i;
+        return -1;
+    }
     bool PresetColors(int n, uint32_t& first, uint32_t& second) const override
     {
         if (n < 1 || n > 60)
@@ -347,6 +405,8 @@ protected:
     }
     void Follow() override
     {
+        if (const int rotation = RotationRow(); Live(rotation))
+            m_nShapeValue = Rows().ValueAt(rotation);
         int thickness = -1;
         for (int i = 0; i < Rows().Count(); ++i)
             if (Rows().RowAt(i).label == 6940)
@@ -621,6 +681,397 @@ protected:
     int m_nMap = 0;
 };
 
+// ---- Square frames ---------------------------------------------------------
+
+// The frame over the player of the panels that keep a square without a
+// frame base: its position is the position pair (parameter 14), its width
+// and height both the size row over its scale; a drag on the player writes
+// the size (then reads the position the effect moved) or the position.
+class CZESquareFrameAdjust : public CZEFollowingAdjust<CZEBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    int AttachPreviewFrame() override
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        if (pair < 0 || size < 0)
+            return 0;
+        auto* info = new CZERectFrameInfo;
+        info->m_nStyle = uint8_t(Style() | (Locked() ? ZE_RECT_FRAME_CENTRED : 0));
+        info->m_nChanged = 0x1E;
+        info->m_nChanged2 = 0;
+        info->m_nValue = 0;
+        info->m_nValue2 = -1;
+        info->m_nPlacement = 0;
+        info->m_pOwner = GetEffectInstance(false);
+        info->m_position[0] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0));
+        info->m_position[1] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1));
+        info->m_size[0] = info->m_size[1] = Side();
+        info->m_fFactor = GetEffectIndex() == 203 ? 5.0f : GetEffectIndex() == 95 ? 0.0f : 1.0f;
+        if (GetEffectIndex() == 95)
+            info->m_nValue2 = 1; // the crop's frame, as its reader expects
+        return CreatePreviewFrame(info); // it owns the record, or deletes it
+    }
+    int OnPreviewFrameChanged(CZEObjFrameData* frame) override
+    {
+        CZERectFrameInfo* info = RectOf(frame);
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!info || pair < 0 || size < 0 || !effect)
+            return 0;
+        int written = 0;
+        if (info->m_nChanged & 0x04) {
+            // The width only: the square keeps its sides equal.
+            Rows().SetValueAt(size, ZE_AdjustTruncScaled(info->m_size[0], float(Scale())));
+            written = Rows().WriteRow(effect, size, Keys(0));
+        }
+        if (info->m_nChanged & 0x02) {
+            Rows().SetValueAt(pair, ZE_AdjustToPerMille(info->m_position[0]), ZE_AdjustToPerMille(info->m_position[1]));
+            return Rows().WriteRow(effect, pair, Keys(0)) || written;
+        }
+        if (written)
+            ReadBackPosition(effect);
+        return written;
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int size = SizeRow();
+        const bool resized = size >= 0 && SenderOf(code, lParam) == Rows().WindowAt(size);
+        const ui::LRESULT result = CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        // With the centre locked the effect moved the corner.
+        if (resized && Locked())
+            if (CZEEIFFilter* effect = GetEffectInstance(false)) {
+                ReadBackPosition(effect);
+                Follow();
+            }
+        return result;
+    }
+
+protected:
+    static CZERectFrameInfo* RectOf(CZEObjFrameData* frame)
+    {
+        return frame && frame->m_pInfo && frame->m_pInfo->GetFrameKind() == 2
+                   ? static_cast<CZERectFrameInfo*>(frame->m_pInfo)
+                   : nullptr;
+    }
+    // The size row and its scale: the chroma keys' (100), the sector's and
+    // the crop's (16) in thousandths, the warp's (101) in hundredths.
+    int SizeRow()
+    {
+        const int index = GetEffectIndex();
+        return RowOf(index == 202 ? 101 : index == 203 || index == 95 ? 16 : 100, ZE_ADJ_VALUE);
+    }
+    int Scale() const { return GetEffectIndex() == 202 ? 100 : 1000; }
+    float Side() { return float(Rows().ValueAt(SizeRow())) / float(Scale()); }
+    uint8_t Style() const
+    {
+        const int index = GetEffectIndex();
+        return index == 202 || index == 95 ? 0x2D : index == 203 ? 0x4D : 13;
+    }
+    bool Locked()
+    {
+        const int lock = RowOf(13, ZE_ADJ_CHECK);
+        return lock >= 0 && Rows().ValueAt(lock) != 0;
+    }
+    // The size moved the corner while the centre is locked: show it.
+    void ReadBackPosition(CZEEIFFilter* effect)
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        float at[2] = {0, 0};
+        CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+        const SZE_ADJUST_KEYS keys = Keys(0);
+        if (pair < 0 || !filter ||
+            !(keys.keyMode ? filter->GetKeyFrameValue(14, keys.frame, at) : filter->GetValue(14, at)))
+            return;
+        Rows().SetValueAt(pair, ZE_AdjustToPerMille(at[0]), ZE_AdjustToPerMille(at[1]));
+    }
+    // The frame follows the rows.
+    void Follow() override
+    {
+        CZEObjFrameData* frame = GetPreviewFrameInfo();
+        CZERectFrameInfo* info = RectOf(frame);
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        if (!info || pair < 0 || SizeRow() < 0)
+            return;
+        const bool locked = Locked();
+        if (bool(info->m_nStyle & ZE_RECT_FRAME_CENTRED) != locked) {
+            info->m_nStyle = uint8_t(locked ? info->m_nStyle | ZE_RECT_FRAME_CENTRED
+                                            : info->m_nStyle & ~ZE_RECT_FRAME_CENTRED);
+            info->m_nChanged |= 0x10;
+            info->m_nChanged2 |= 0x10;
+        }
+        info->m_position[0] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0));
+        info->m_position[1] = ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1));
+        info->m_size[0] = info->m_size[1] = Side();
+        info->m_nChanged |= 0x02 | 0x04;
+        NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
+    }
+};
+
+// ---- Chroma keys -----------------------------------------------------------
+
+// The eyedropper: the key colour is picked anywhere on the screen, the
+// effect showing its pick mode while the user picks.
+class CZEChromakeyHooked : public CZESquareFrameAdjust {
+public:
+    using CZESquareFrameAdjust::CZESquareFrameAdjust;
+
+    static constexpr ui::UINT kEyedropper = 10905;
+    // The pick-mode and key-colour parameters of the two effects.
+    int PickModeId() const { return GetEffectIndex() == 78 ? 103 : 102; }
+    int KeyColorId() const { return GetEffectIndex() == 78 ? 104 : 103; }
+
+    void LayoutControls(int width, int height) override
+    {
+        CZEFollowingAdjust::LayoutControls(width, height);
+        const int colour = RowOf(KeyColorId(), ZE_ADJ_COLOR);
+        if (!m_eyedropper.GetSafeHwnd() || !Live(colour))
+            return;
+        // Right of the colour button, centred on its 30-high row.
+        const int x = m_nLabelColumnWidth + ZE_ScaleInt(59) + ZE_ScaleInt(16);
+        const int y = ZE_ScaleInt(16) + (ZE_ScaleInt(30) - ZE_ScaleInt(24)) / 2;
+        m_eyedropper.MoveWindow(x, y, ZE_ScaleInt(24), ZE_ScaleInt(24), ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEFollowingAdjust::PaintLabels(dc);
+        if (m_eyedropper.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_eyedropper.GetSafeHwnd());
+    }
+    void SetPickMode(int on)
+    {
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        const int32_t mode = on;
+        effect->GetFilter()->SetValue(PickModeId(), &mode);
+        CZEBaseAdjust::Commit(effect);
+    }
+    // The modal pick: pointer moves read the screen, a left press takes the
+    // colour; Enter, Esc, a right or middle press end it keeping the colour.
+    void RunPicker()
+    {
+        if (m_nPicking)
+            return;
+        m_nPicking = 1;
+        auto cover = std::make_unique<CZEColorScreenWnd>();
+        if (!cover->Create(this)) {
+            // No cover: picking ends at once, the effect never left mode 0.
+            m_nPicking = 0;
+            return;
+        }
+        QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+        SetPickMode(1);
+        ui::SetForegroundWindow(GetSafeHwnd());
+        ui::SetCapture(GetSafeHwnd());
+        ui::MSG msg{};
+        while (m_nPicking && ui::GetMessage(&msg, nullptr, 0, 0)) {
+            if (msg.message == ui::WM_KEYDOWN || msg.message == ui::WM_SYSKEYDOWN) {
+                if (msg.wParam == ui::VK_ESCAPE || msg.wParam == ui::VK_RETURN)
+                    m_nPicking = 0;
+                continue; // other keys are dropped
+            }
+            if (msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_MBUTTONDOWN) {
+                m_nPicking = 0;
+                continue;
+            }
+            ui::PreTranslateAndDispatch(&msg);
+        }
+        if (msg.message == ui::WM_QUIT)
+            ui::PostQuitMessage(int(msg.wParam));
+        if (ui::GetCapture() == GetSafeHwnd())
+            ui::ReleaseCapture();
+        cover->DestroyWindow();
+        m_nPicking = 0;
+        QGuiApplication::restoreOverrideCursor();
+        SetPickMode(0);
+        if (ui::HWND main = ZE_GetMainWindow())
+            ui::SetForegroundWindow(main);
+    }
+
+    int m_nPicking = 0;
+    uint32_t m_nPicked = 0;
+    CZEImageButton m_eyedropper;
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        switch (message) {
+        case ui::WM_CREATE: {
+            const ui::LRESULT result = CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1)
+                return -1;
+            m_eyedropper.SetImages(2096, 2097, 2100, 2098, 2099);
+            const ui::RECT none{};
+            if (!m_eyedropper.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, none, this, kEyedropper))
+                return -1;
+            return result;
+        }
+        case ui::WM_COMMAND:
+            if (ui::LOWORD(wParam) == kEyedropper) {
+                RunPicker();
+                return 0;
+            }
+            break;
+        case ui::WM_MOUSEMOVE:
+            if (m_nPicking) {
+                ui::POINT screen{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
+                ClientToScreen(&screen);
+                m_nPicked = ZE_ReadScreenPixel(screen);
+            }
+            break;
+        case ui::WM_LBUTTONDOWN:
+            if (m_nPicking) {
+                m_nPicking = 0;
+                const int colour = RowOf(KeyColorId(), ZE_ADJ_COLOR);
+                if (CZEEIFFilter* effect = GetEffectInstance(true); effect && colour >= 0) {
+                    // The commit follows with the pick mode's end.
+                    Rows().SetValueAt(colour, int(m_nPicked));
+                    Rows().WriteRow(effect, colour, Keys(0));
+                }
+                return 0;
+            }
+            break;
+        case ui::WM_DESTROY:
+            if (m_nPicking)
+                m_nPicking = 0;
+            break;
+        default: break;
+        }
+        return CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+    }
+};
+
+// ---- Four-point crops ------------------------------------------------------
+
+// The offset pair moves the four points together by its change since the
+// last: all four written, one commit.
+class CZEOffsetPointsHooked : public CZEFollowingAdjust<CZEPolyFrameBaseAdjust> {
+public:
+    using CZEFollowingAdjust::CZEFollowingAdjust;
+
+    void ResetExtraDefaults() override
+    {
+        CZEFollowingAdjust::ResetExtraDefaults();
+        if (const int pair = RowOf(-1, ZE_ADJ_PAIR); pair >= 0)
+            Rows().SetValueAt(pair, 0, 0);
+        m_offset = SZE_FPOINT{0, 0};
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int pair = RowOf(-1, ZE_ADJ_PAIR);
+        if (pair < 0 || !SenderOf(code, lParam) || SenderOf(code, lParam) != Rows().WindowAt(pair))
+            return CZEFollowingAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect)
+            return 0;
+        const SZE_FPOINT now{ZE_AdjustFromPerMille(Rows().ValueAt(pair, 0)), ZE_AdjustFromPerMille(Rows().ValueAt(pair, 1))};
+        const float dx = now.x - m_offset.x, dy = now.y - m_offset.y;
+        m_offset = now;
+        for (int i = 0; i < 4; ++i) {
+            const SZE_FPOINT moved{m_points[size_t(i)].x + dx, m_points[size_t(i)].y + dy};
+            ApplyPoint(i, moved, 0);
+        }
+        CZEBaseAdjust::Commit(effect);
+        for (int i = 0; i < 4; ++i)
+            CommitPoint(i);
+        RefreshControls();
+        return 0;
+    }
+
+private:
+    SZE_FPOINT m_offset{0, 0};
+};
+
+// ---- Centring --------------------------------------------------------------
+
+// A square frame of the shorter picture side (circular sector) or a crop of
+// one scale (crop scale) centred across or down the preview by the two
+// buttons of a centring bar beside the position pair.
+class CZECentringHooked : public CZESquareFrameAdjust {
+public:
+    using CZESquareFrameAdjust::CZESquareFrameAdjust;
+
+    // Centres across (0) or down (1); false when nothing was written.
+    bool Centre(int which)
+    {
+        const int pair = RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        if (pair < 0 || size < 0 || !engine || (which != 0 && which != 1))
+            return false;
+        int preview[2] = {0, 0}, isExport = 0;
+        engine->GetPreviewSize(preview, &isExport);
+        const int length = preview[which];
+        if (length <= 0)
+            return false; // no preview: nothing to centre on
+        const float scale = float(Rows().ValueAt(size)) / float(Scale());
+        // The sector's side is the shorter preview side's part; the crop's
+        // the side's own.
+        const int side = GetEffectIndex() == 203 ? std::min(preview[0], preview[1]) : length;
+        const int extent = int(scale * float(side));
+        const float at = float(length / 2 - extent / 2) / float(length);
+        const int x = Rows().ValueAt(pair, 0), y = Rows().ValueAt(pair, 1);
+        const int moved = ZE_AdjustToPerMille(at);
+        Rows().SetValueAt(pair, which == 0 ? moved : x, which == 0 ? y : moved);
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !Rows().WriteRow(effect, pair, Keys(0)))
+            return false;
+        CZEBaseAdjust::Commit(effect);
+        return true;
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        if (SenderOf(code, lParam) == &m_bar) {
+            CZENotifyRecord record(lParam);
+            Centre(record.Read<int32_t>(-1));
+            Follow();
+            return 0;
+        }
+        return CZESquareFrameAdjust::OnCtrlNotify(code, lParam);
+    }
+    void LayoutControls(int width, int height) override
+    {
+        CZEFollowingAdjust::LayoutControls(width, height);
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        if (!m_bar.GetSafeHwnd() || !Live(pair))
+            return;
+        ui::RECT r{};
+        Rows().WindowAt(pair)->GetWindowRect(&r);
+        ui::POINT corner{r.right, r.top};
+        ScreenToClient(&corner);
+        m_bar.MoveWindow(corner.x + ZE_ScaleInt(16), corner.y, ZE_ScaleInt(56), ZE_ScaleInt(20), ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEFollowingAdjust::PaintLabels(dc);
+        if (m_bar.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_bar.GetSafeHwnd());
+    }
+
+    CZEOffsetScaleBarWnd m_bar{false};
+
+protected:
+    void Follow() override
+    {
+        CZESquareFrameAdjust::Follow();
+        if (m_bar.GetSafeHwnd())
+            m_bar.EnableControl(CanEditAtFrame());
+    }
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message == ui::WM_CREATE) {
+            const ui::LRESULT result = CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1 || !ZE_CreateZEWnd(&m_bar, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0))
+                return -1;
+            m_bar.m_nLabelWidth = -1;
+            return result;
+        }
+        return CZEFollowingAdjust::WindowProc(message, wParam, lParam);
+    }
+};
+
 } // namespace
 
 const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
@@ -638,3 +1089,8 @@ const SZE_ADJUST_HOOKS kZEOutlineMaskHooks{MakeHooked<CZEOutlineMaskHooked>,
                                            "gradient colour presets; the outline group follows the thickness"};
 const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
                                         "the stops follow their count; 39 ready-made maps"};
+const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
+const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
+                                            "an offset pair moves the four points together"};
+const SZE_ADJUST_HOOKS kZECentringHooks{MakeHooked<CZECentringHooked>,
+                                        "a square frame over the player, centred by a centring bar"};

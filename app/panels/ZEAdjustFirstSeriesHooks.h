@@ -9,12 +9,15 @@
 extern const SZE_ADJUST_HOOKS kZE4ScreenHooks;
 extern const SZE_ADJUST_HOOKS kZEBlurCollectsHooks;
 extern const SZE_ADJUST_HOOKS kZEBokehBlurHooks;
+extern const SZE_ADJUST_HOOKS kZECentringHooks;
+extern const SZE_ADJUST_HOOKS kZEChromakeyHooks;
 extern const SZE_ADJUST_HOOKS kZEColorBalanceHooks;
 extern const SZE_ADJUST_HOOKS kZEDuotoneHooks;
 extern const SZE_ADJUST_HOOKS kZEDurationHooks;
 extern const SZE_ADJUST_HOOKS kZEFractalNoiseHooks;
 extern const SZE_ADJUST_HOOKS kZEGlowHooks;
 extern const SZE_ADJUST_HOOKS kZEOutlineMaskHooks;
+extern const SZE_ADJUST_HOOKS kZEOffsetPointsHooks;
 
 // The duotone presets' colour pairs (COLORREF), preset 1 first.
 struct SZE_COLOR_PAIR {

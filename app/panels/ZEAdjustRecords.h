@@ -85,6 +85,10 @@ struct SZE_ADJUST_ROW {
     // position it moves while the frame's centre is anchored).
     bool early = false;
     int8_t perRow = 0; // a strip's buttons per row (0: all in one row)
+    // Shown by the effect only while the panel is open (a colour bar): the
+    // panel's own state, written when it binds, never read back, and the
+    // closed value written when the panel goes (ZE_VideoEffectPanelMarker).
+    bool marker = false;
 };
 
 // What a panel may do differently from its rows, with its reason; only for

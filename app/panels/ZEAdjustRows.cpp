@@ -51,6 +51,14 @@ int ValueKind(const SZE_ADJUST_ROW& row)
     return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_TENTHS_INT ? 1 : 0;
 }
 
+// Whether the row's extreme values show in more characters than the narrow
+// box holds: three digits (or a sign and two), in tenths "99.9" (999 stored).
+bool NeedsWideBox(const SZE_ADJUST_ROW& row)
+{
+    const auto chars = [](int v) { return int(std::to_string(v).size()); };
+    return std::max(chars(row.minimum), chars(row.maximum)) > 3;
+}
+
 // An effect's engine filter as the rows' target.
 class CFilterTarget final : public CZEAdjustTarget {
 public:
@@ -229,6 +237,9 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         case ZE_ADJ_VALUE: {
             auto* value = item->As<CZECommonCtrlWnd>();
             value->m_nLabelWidth = labelColumn;
+            // A range past three digits (a fallback's widened one) gets the
+            // wide box, so that its value is not cut off.
+            value->m_bWideBox = NeedsWideBox(row) ? 1 : 0;
             value->ApplySettings();
             if (row.label < 0)
                 value->m_label.SetWindowText(NumberText(-row.label).c_str());
@@ -371,7 +382,7 @@ void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
     for (int i = 0; i < Count(); ++i) {
         Item& item = *m_items[size_t(i)];
         const SZE_ADJUST_ROW& row = item.row;
-        if (row.id < 0 || row.kind == ZE_ADJ_NOTE)
+        if (row.id < 0 || row.kind == ZE_ADJ_NOTE || row.marker)
             continue;
         item.refused = false;
         if (row.kind == ZE_ADJ_PAIR) {

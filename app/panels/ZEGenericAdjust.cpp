@@ -4,6 +4,7 @@
 
 #include "VXIFFilter.h"
 #include "ZEAdjustNotify.h"
+#include "ZEEIFVEffectFilter.h"
 #include "ZEEIFWrappers.h"
 #include "ZEKeyFrmBar.h"
 #include "ZEScale.h"
@@ -29,7 +30,12 @@ CZEGenericAdjustOn<Base>::CZEGenericAdjustOn(const SZE_ADJUST_RECORD* head, cons
 }
 
 template <class Base>
-CZEGenericAdjustOn<Base>::~CZEGenericAdjustOn() = default;
+CZEGenericAdjustOn<Base>::~CZEGenericAdjustOn()
+{
+    // The closed panel leaves what only an open one shows.
+    if (this->GetSafeHwnd())
+        WriteMarkers(this->GetEffectInstance(false), false);
+}
 
 template <class Base>
 ui::BOOL CZEGenericAdjustOn<Base>::OnInitDialog()
@@ -152,11 +158,34 @@ void CZEGenericAdjustOn<Base>::ResetToDefaults()
 }
 
 template <class Base>
+bool CZEGenericAdjustOn<Base>::WriteMarkers(CZEEIFFilter* effect, bool open)
+{
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    bool changed = false;
+    for (int i = 0; i < m_rows.Count() && filter; ++i) {
+        const SZE_ADJUST_ROW& row = m_rows.RowAt(i);
+        int32_t closed = 0, held = 0;
+        if (!row.marker || !ZE_VideoEffectPanelMarker(this->GetEffectIndex(), row.id, &closed))
+            continue;
+        const int32_t value = open ? m_rows.ValueAt(i) : closed;
+        if (filter->GetValue(row.id, &held) && held == value)
+            continue;
+        changed = filter->SetValue(row.id, &value) != 0 || changed;
+    }
+    if (changed)
+        CZEBaseAdjust::Commit(effect);
+    return changed;
+}
+
+template <class Base>
 void CZEGenericAdjustOn<Base>::ReloadValues(int rebind, int frame)
 {
     // Only a host's binding may add the effect: the play head, a key added
     // on the bar and the bar's seeks read what is there.
     CZEEIFFilter* effect = this->GetEffectInstance(rebind != 0);
+    // A binding shows what only an open panel shows.
+    if (rebind && effect)
+        WriteMarkers(effect, true);
     if (this->m_pKeyFrmBar)
         CZEBaseAdjust::ReloadValues(rebind, frame);
     if (effect) {
@@ -285,6 +314,21 @@ ui::LRESULT CZEGenericAdjustOn<Base>::WindowProc(ui::UINT message, ui::WPARAM wP
         if (result == -1 || !m_rows.Create(this))
             return -1;
         return result;
+    }
+    if (message == ui::WM_DESTROY)
+        WriteMarkers(this->GetEffectInstance(false), false);
+    // A number box reports its edits as a horizontal scroll with itself.
+    if (message == ui::WM_HSCROLL && lParam) {
+        for (int i = 0; i < m_rows.Count(); ++i) {
+            ui::Wnd* box = m_rows.WindowAt(i);
+            if (m_rows.RowAt(i).kind != ZE_ADJ_NUMBER || !box || box->GetSafeHwnd() != reinterpret_cast<ui::HWND>(lParam))
+                continue;
+            if (CZEEIFFilter* effect = this->GetEffectInstance(true)) {
+                m_rows.WriteRow(effect, i, Keys(0));
+                CZEBaseAdjust::Commit(effect);
+            }
+            return 0;
+        }
     }
     if (message == ui::WM_COMMAND) {
         const int row = m_rows.OnTemplateCommand(ui::LOWORD(wParam), ui::HIWORD(wParam));

@@ -49,6 +49,9 @@ protected:
     // Writes every row (and the frame), then one commit; the effect added
     // when missing.
     void WriteAll();
+    // The marker rows' open state (open) or their closed values, one commit
+    // when one changed.
+    bool WriteMarkers(CZEEIFFilter* effect, bool open);
 
     // The record as this panel serves it (the fallback's own copy).
     SZE_ADJUST_RECORD m_record;

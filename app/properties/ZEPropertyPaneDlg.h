@@ -57,22 +57,22 @@ private:
     ui::kit::Button m_done;
 };
 
-// The other nine panes by the names the contents window knows them by (the
+// The other eight panes by the names the contents window knows them by (the
 // text pane: ZETextPropertyDlg.h).
 #define ZE_PROPERTY_PANE(Class, templateId, nameText)                                                                 \
     class Class : public CZEPropertyPaneDlg {                                                                          \
     public:                                                                                                            \
         Class() : CZEPropertyPaneDlg(templateId, nameText) {}                                                          \
     };
-ZE_PROPERTY_PANE(CZEEffectPropertyDlg, 115, 9705)
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)
-ZE_PROPERTY_PANE(CZEBackgroundPropertyDlg, 119, 9708)
-ZE_PROPERTY_PANE(CZEShapeClipPropertyDlg, 248, 9709)
 ZE_PROPERTY_PANE(CZETransitionPropertyDlg, 118, 9710)
 ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 #undef ZE_PROPERTY_PANE
 
-// The clip effects pane (template 207).
+// The effect pane (template 115) and the clip effects pane (template 207).
+#include "ZEEffectPropertyDlg.h"
 #include "ZEPropertiesDlg.h"
+// The background and shape-clip panes (templates 119, 248).
+#include "ZEUnitPropertyDlg.h"

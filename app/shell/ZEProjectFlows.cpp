@@ -26,6 +26,8 @@
 #include "ZEQtText.h"
 #include "ZEUIResources.h"
 #include "ZEVersion.h"
+#include "ZEWnd.h"
+#include "ui/Input.h"
 
 namespace {
 
@@ -290,6 +292,10 @@ CVXWString MarkedPath(const VXWChar* path)
 
 bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
 {
+    // The read lets messages through; a key typed into the editor meanwhile
+    // waits for the end, or its edit would be made half way and then lost
+    // when the opened project starts unchanged with no history.
+    const ui::KeyHold keys(ZE_GetMainWindow());
     // The open project's backup stays until another project takes its place.
     if (!asRecovery)
         StopBackup(false);

@@ -113,10 +113,20 @@ public:
             window->EndPresetTarget(result != 0);
         }
     }
+    // A frame over the player for an effect tried on the selected clip
+    // (kind 2): the clip's picture over its own frames.
     CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo* info, intptr_t extra) override
     {
-        (void)section, (void)info, (void)extra;
-        return nullptr;
+        (void)info, (void)extra;
+        CZETrackListCtrl* row = nullptr;
+        CZETrackData* unit = nullptr;
+        int index = -1;
+        if (!SelectedClipOnRow(*m_pDock, row, unit, index) || !unit->m_pMedia)
+            return nullptr;
+        const CZETrackItem* item = row->GetTrackItem(index);
+        section[0] = 0;
+        section[1] = item ? item->GetLength() : 0;
+        return unit->m_pMedia->m_pProducer;
     }
     void OnPresetUpdate(int code) override { (void)code; }
     int TakeOverPresetEnd(CZEPreSetAnchor* anchor) override

@@ -162,7 +162,8 @@ void CZETrackListCtrl::Refresh(CZETrackItem* item, CVXIFObject* clip, int start,
     m_nContentLength += item->m_nExtent - old;
 }
 
-int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update, bool select, CVXIFObject* held)
+int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update, bool select, CVXIFObject* held,
+                                     int start)
 {
     if (!unit)
         return -1;
@@ -175,7 +176,7 @@ int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update,
         return -1;
     }
     const bool blank = unit->IsBlank();
-    item->UpdateFromClip(clip, EngineStart(at), update);
+    item->UpdateFromClip(clip, start >= 0 ? start : EngineStart(at), update);
     const int inserted = InsertItem(item, index, update);
     if (inserted >= 0 && !blank && select && !(m_nState & ZE_LIST_LOCKED)) {
         SelectItem(inserted, 0x22, update);

@@ -76,8 +76,11 @@ public:
     // A new item for a unit the clip manager just put at index (-1: the
     // end) of the engine track; the index, or -1 (the unit then stays the
     // caller's). held: the caller's view of that engine clip, read in place
-    // of a view of the item's own (and left the caller's).
-    int InsertClipItem(CZETrackData* unit, int index, bool update, bool select, CVXIFObject* held = nullptr);
+    // of a view of the item's own (and left the caller's). start: the clip's
+    // place on the track when the caller knows it (a read in track order),
+    // saving the engine a walk over the clips before it; -1 asks the engine.
+    int InsertClipItem(CZETrackData* unit, int index, bool update, bool select, CVXIFObject* held = nullptr,
+                       int start = -1);
     // An existing item put at index and refreshed from the engine; it is
     // selected. -1 when the engine has no clip there (the item stays the
     // caller's).
@@ -105,6 +108,8 @@ public:
 
     // --- Queries ---
     CZETrackData* GetSelectedUnit();
+    // Command 48 to the main frame with the selected text clip's words.
+    void PostVoiceFromText();
     int GetSelectedCount() const;
     // The selected item's first frame (0), last frame (1) or end (2); -1.
     int GetSelectionFrame(int which);

@@ -14,6 +14,7 @@
 #include "ZEClipPlant.h"
 #include "ZEClipboard.h"
 #include "ZEEIFClipUnit.h"
+#include "ZEEIFGPUnit.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
 #include "ZEMenuCommands.h"
@@ -366,8 +367,26 @@ void CZETrackListCtrl::OnContextCommand(ui::UINT id)
         if (window)
             window->PasteTransFilter();
         break;
-    default:
-        // The spoken-voice clip has no operation to carry it yet.
-        break;
+    case ZE_CMD_ROW_VOICE_FROM_TEXT: PostVoiceFromText(); break;
+    default: break;
     }
+}
+
+void CZETrackListCtrl::PostVoiceFromText()
+{
+    // The selected text clip's words, a new text the AI voice window takes
+    // over (a post never delivered frees it).
+    CZETrackData* unit = GetSelectedUnit();
+    CVXInterface* engine = ZE_GetEngine();
+    const std::unique_ptr<CZEEIFClipUnit> wrapper{
+        engine && unit && unit->m_pMedia ? ZE_NewClipUnitOf(engine, unit->m_pMedia->GetProducer(nullptr)) : nullptr};
+    auto* text = new CVXWString;
+    if (auto* words = dynamic_cast<CZEEIFGPTextUnit*>(wrapper.get()))
+        words->GetText(*text);
+    const ui::PayloadDeleter free = [](ui::WPARAM, ui::LPARAM lParam) {
+        delete reinterpret_cast<CVXWString*>(lParam);
+    };
+    if (!ui::PostMessage(ZE_GetMainWindow(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_AI_VOICE,
+                         reinterpret_cast<ui::LPARAM>(text), free))
+        delete text;
 }

@@ -51,6 +51,23 @@ bool LoadedSharedOwnedUnits()
     return std::equal(std::begin(shared), std::end(shared), std::begin(loaded.upper));
 }
 
+// The engine track's append run for one read: appends cost the same however
+// long the track grows, and the track takes up its new clips once at the end.
+class TrackAppendRun {
+public:
+    TrackAppendRun(CVXInterface* engine, CVXIFObject* track) : m_engine(engine), m_track(track)
+    {
+        m_engine->BeginTrackAppends(m_track);
+    }
+    ~TrackAppendRun() { m_engine->EndTrackAppends(m_track); }
+    TrackAppendRun(const TrackAppendRun&) = delete;
+    TrackAppendRun& operator=(const TrackAppendRun&) = delete;
+
+private:
+    CVXInterface* m_engine;
+    CVXIFObject* m_track;
+};
+
 } // namespace
 
 int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trackIndex, const CZEClipIndexMap& map)
@@ -88,6 +105,9 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
     CZEClipTrackArray& tracks = manager->TracksOfKind(m_nKind);
     CZEMediaData* blank = manager->GetNormalPool()->GetBlank();
     const bool shared = LoadedSharedOwnedUnits();
+    const TrackAppendRun run(engine, m_pEngineTrack);
+    // Each clip starts where the one before it ends.
+    int start = GetItemCount() > 0 ? GetTrackItem(GetItemCount() - 1)->GetEnd() : 0;
     for (;;) {
         int type = clip->IntAttribute("Type", 0);
         int clipIndex = clip->IntAttribute("ClipIndex", 0);
@@ -193,7 +213,7 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
                 wrapper->SetMute(clip->IntAttribute("Mute", 0));
             }
         }
-        const int itemIndex = InsertClipItem(unit, -1, false, false, trackClip);
+        const int itemIndex = InsertClipItem(unit, -1, false, false, trackClip, start);
         if (itemIndex >= 0 && trackClip && m_nKind == 0)
             if (CZETrackItem* item = GetTrackItem(itemIndex); item && !(item->m_nItemFlags & ZE_ITEM_THUMB_WANTED))
                 item->RequestThumb(trackClip);
@@ -203,6 +223,7 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
             manager->RemoveTrackClipAt(tracks, trackIndex, index, unit);
             return 3;
         }
+        start = GetTrackItem(itemIndex)->GetEnd();
         clip = clip->NextSiblingElement();
         if (!clip)
             return 0;

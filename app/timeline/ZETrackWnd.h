@@ -475,13 +475,20 @@ public:
     // --- A clip's speed and length, and its edges (trans-filters, blanks) ---
     // The selected clip of the active row at speed percent (-1: the
     // source's own speed), played backwards when reverse; one undo step.
-    // A clip followed directly by a clip keeps at most its length (a blank
-    // fills what it frees); a blank after it gives it room.
+    // The clip gets the whole length of its section at that speed; what
+    // follows fits it as FitUnitsAfterRetimedClip says.
     int SetClipSpeed(int speed, int reverse);
     // The row steps of SetClipSpeed (1 done, 0 the engine refused).
     int ResetClipSpeed(CZETrackListCtrl* row, int trackIndex, int index, bool refresh, CZEUndoTClipMakeAdt* adapter);
     int ApplyClipSpeed(CZETrackListCtrl* row, int trackIndex, int index, int speed, int reverse, bool refresh,
                        CZEUndoTClipMakeAdt* adapter);
+    // The units after the clip at index, whose end moved from oldEnd: a
+    // shorter clip leaves a blank (a blank after it widens), so what follows
+    // keeps its place; a longer one takes a blank after it first, then, by
+    // the drop mode, moves what follows later (insert) or covers it
+    // (overwrite), as an add in that mode does.
+    void FitUnitsAfterRetimedClip(CZETrackListCtrl* row, int trackIndex, int index, int oldEnd,
+                                  CZEUndoTClipMakeAdt* adapter);
     // The selected clip of the active row (a picture or a unit of free
     // length) gets length frames and the section; one undo step.
     bool SetClipLength(int length, const ST_SECTION& section, bool keepFollowing);

@@ -4,7 +4,6 @@
 // ("CRVideoEFTrackArr", "CRAudioEFTrackArr", one "CRTrackEFList" per row with
 // its transitions), and the closing step of a read.
 #include <cstring>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -340,13 +339,10 @@ int CZETrackWnd::FinishTrackLoad()
         for (CZETrackListCtrl* row : *rows)
             row->RecalcLayout();
     if (m_pThumbMaker && m_pThumbMaker->IsLoadMode()) {
-        // The pictures of the read clips are made before the rows show.
-        while (m_pThumbMaker->GetPendingLoadJobs() > 0) {
-            if (const int pump = ZE_PumpPendingMessages())
-                return pump;
-            std::this_thread::yield();
-        }
-        m_pThumbMaker->SetBatchDone();
+        // The rows show at once: the pictures made so far go on their clips
+        // now, the rest come as they are made (a project of many clips is
+        // edited meanwhile).
+        std::vector<CZEThumbImgData> made = m_pThumbMaker->EndLoadMode();
         // Every read clip's item by its owner, found once for all results
         // (the first item of an owner, as FindItemByOwner finds it).
         std::unordered_map<uint64_t, CZETrackItem*> owners;
@@ -355,7 +351,7 @@ int CZETrackWnd::FinishTrackLoad()
                 for (int i = 0; i < row->GetItemCount(); ++i)
                     if (CZETrackItem* item = row->GetTrackItem(i); item && item->m_pUnit)
                         owners.try_emplace(item->m_pUnit->m_nOwnerId, item);
-        for (CZEThumbImgData& result : m_pThumbMaker->TakeLoadResults()) {
+        for (CZEThumbImgData& result : made) {
             const auto found = owners.find(result.ownerId);
             CZETrackItem* item = found != owners.end() ? found->second : nullptr;
             if (!item || !item->m_pUnit)
@@ -365,7 +361,6 @@ int CZETrackWnd::FinishTrackLoad()
             item->m_nItemFlags &= ~ZE_ITEM_THUMB_WANTED;
             item->OnThumbDelivered();
         }
-        m_pThumbMaker->SetLoadMode(false);
     }
     RefreshAll();
     return 0;

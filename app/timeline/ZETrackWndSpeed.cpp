@@ -1,7 +1,8 @@
 // The timeline window's speed and length of one clip: a media clip played at
 // another speed (through a speed copy the engine re-times), a picture or a
 // unit given a length of its own; the units after the clip follow (a blank
-// takes up what the clip frees or gives it room) and the trans-filters at
+// takes up what the clip frees or gives it room; past it, a slower clip
+// moves or covers what follows by the drop mode) and the trans-filters at
 // its end fit it again. Each change is recorded as the clip's form before
 // and after, next to the row steps of the blanks.
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "ZETrackEdges.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoSeams.h"
 #include "ZEUndoTClipRecords.h"
@@ -146,37 +148,15 @@ int CZETrackWnd::ResetClipSpeed(CZETrackListCtrl* row, int trackIndex, int index
         return 1;
     if (before.kind != 1)
         return 0;
-    const int S = item->m_nStart, E = item->GetEnd();
+    const int E = item->GetEnd();
     if (!m_pManager->SetTrackClipSpeed(track->m_pTrack, index, item->GetUnit(), -1.0f, 0))
         return 0;
     SZE_TCLIP_FORM after;
     ReadClipForm(row, trackIndex, index, after);
-    CZETrackItem* next = row->GetTrackItem(index + 1);
-    const int N = S + after.out - after.in + 1;
-    // The clip may not run into the clip after it; a blank between gives
-    // way first.
-    int cutAt = -1;
-    if (next && !next->IsBlank() && N != E) {
-        if (N < E)
-            InsertBlankAt(row, trackIndex, index + 1, E - N, adapter);
-        else
-            cutAt = E;
-    } else if (next && next->IsBlank()) {
-        const int nextEnd = next->GetEnd();
-        if (N >= nextEnd)
-            RemoveTClipAt(row, trackIndex, index + 1, adapter);
-        else
-            SetBlankLength(row, trackIndex, index + 1, nextEnd - N, adapter);
-        if (N > nextEnd)
-            cutAt = nextEnd;
-    }
-    if (cutAt != -1) {
-        after.out = after.in - 1 + cutAt - S;
-        m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, after.in, after.out);
-    }
     if (adapter)
         adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
     row->RelayoutItemsFrom(index);
+    FitUnitsAfterRetimedClip(row, trackIndex, index, E, adapter);
     // A clip whose end moved has its trans-filters there fitted again, as
     // after every other change of a clip's section: a cut one left across
     // the blank the clip now frees would lie over no cut.
@@ -195,35 +175,54 @@ int CZETrackWnd::ApplyClipSpeed(CZETrackListCtrl* row, int trackIndex, int index
     SZE_TCLIP_FORM before;
     if (!track || item->IsBlank() || speed <= 0 || !ReadClipForm(row, trackIndex, index, before) || before.kind > 1)
         return 0;
-    const int S = item->m_nStart, L = item->GetLength(), E = item->GetEnd();
+    const int E = item->GetEnd();
     if (before.kind == 1 && before.value == speed && before.reverse == reverse)
         return 1;
     if (before.kind == 0 && !m_pManager->SetTrackClipSpeed(track->m_pTrack, index, item->GetUnit(), 1.0f, 0))
         return 0;
-    CZETrackItem* next = row->GetTrackItem(index + 1);
-    const bool blankNext = next && next->IsBlank();
-    const int nextEnd = next ? next->GetEnd() : -1;
-    // The longest the clip may become, less one: no limit at the row's end,
-    // its own length before a clip, up to the blank's end before a blank.
-    const int limit = !next ? -1 : blankNext ? nextEnd - S - 1 : L - 1;
-    m_pManager->GetPlant()->SetClipWarpSpeed(track->m_pTrack, index, speed, limit, reverse);
+    // No limit: the clip gets the length the speed dialog showed, and what
+    // follows makes room for it.
+    m_pManager->GetPlant()->SetClipWarpSpeed(track->m_pTrack, index, speed, -1, reverse);
     SZE_TCLIP_FORM after;
     ReadClipForm(row, trackIndex, index, after);
-    const int N = S + after.out - after.in + 1;
     if (adapter)
         adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
     row->RelayoutItemsFrom(index);
-    if (next && !blankNext && N < E)
-        InsertBlankAt(row, trackIndex, index + 1, E - N, adapter);
-    else if (blankNext && N >= nextEnd)
-        RemoveTClipAt(row, trackIndex, index + 1, adapter);
-    else if (blankNext)
-        SetBlankLength(row, trackIndex, index + 1, nextEnd - N, adapter);
+    FitUnitsAfterRetimedClip(row, trackIndex, index, E, adapter);
     RefitClipTransitions(row, trackIndex, index, false, adapter);
     row->RefreshItem(index, refresh);
     if (refresh)
         RefreshAfterClipEdit(row);
     return 1;
+}
+
+void CZETrackWnd::FitUnitsAfterRetimedClip(CZETrackListCtrl* row, int trackIndex, int index, int oldEnd,
+                                           CZEUndoTClipMakeAdt* adapter)
+{
+    CZETrackItem* item = row->GetTrackItem(index);
+    CZETrackItem* next = row->GetTrackItem(index + 1);
+    if (!item || !next || item->GetEnd() == oldEnd)
+        return;
+    const int end = item->GetEnd();
+    const int blank = next->IsBlank() ? next->GetLength() : 0;
+    if (end < oldEnd) {
+        if (blank)
+            SetBlankLength(row, trackIndex, index + 1, blank + oldEnd - end, adapter);
+        else
+            InsertBlankAt(row, trackIndex, index + 1, oldEnd - end, adapter);
+        return;
+    }
+    int growth = end - oldEnd;
+    if (blank) {
+        const int taken = std::min(growth, blank);
+        SetBlankLength(row, trackIndex, index + 1, blank - taken, adapter);
+        growth -= taken;
+    }
+    // The play list keeps its units end to end, so what follows has moved
+    // later by the growth already: insert is done, overwrite takes as many
+    // frames off the units now after the clip.
+    if (growth > 0 && ZE_GetPasteMode() == 2)
+        MakeOverwriteRoom(row, trackIndex, nullptr, growth, end, adapter);
 }
 
 bool CZETrackWnd::SetClipLength(int length, const ST_SECTION& section, bool keepFollowing)

@@ -88,6 +88,10 @@ std::vector<SZE_UNIT_VALUE_ID> BuildValueIds(int engineKind, int subKind)
         // The second spinner's speed is kept for copies and undo, never saved.
         if (subKind == 8)
             ids.push_back({104, ZE_VALUE_FLOAT, false});
+        // A square frame's centre lock goes last: undo and a reopened project
+        // keep it, and a file written without it leaves the engine's.
+        if (row.frame == kSquareFrame)
+            ids.push_back({1, ZE_VALUE_INT});
         break;
     }
     case 6:

@@ -119,6 +119,8 @@ public:
     int InsertTrackClip(CVXIFObject* track, CVXIFObject* trackClip, int in, int out,
                         int index) override;
     int InsertBlank(CVXIFObject* track, int index, int length) override;
+    void BeginTrackAppends(CVXIFObject* track) override;
+    void EndTrackAppends(CVXIFObject* track) override;
     int SplitClip(CVXIFObject* track, int index, int position) override;
     int ReplaceClipWithBlank(CVXIFObject* track, int index) override;
     int SetClipSection(CVXIFObject* track, int index, int in, int out) override;

@@ -137,6 +137,18 @@ int CVXIFHandler::InsertBlank(CVXIFObject* handle, int index, int length)
     return track->InsertBlank(index, length - 1);
 }
 
+void CVXIFHandler::BeginTrackAppends(CVXIFObject* handle)
+{
+    if (CVXTrack* track = LoadedTrackOf(handle))
+        track->BeginAppendRun();
+}
+
+void CVXIFHandler::EndTrackAppends(CVXIFObject* handle)
+{
+    if (CVXTrack* track = LoadedTrackOf(handle))
+        track->EndAppendRun();
+}
+
 int CVXIFHandler::SplitClip(CVXIFObject* handle, int index, int position)
 {
     CVXTrack* track = LoadedTrackOf(handle);

@@ -154,7 +154,7 @@ int CVXRTrackClip::SetWarpSpeed(int speedPercent, int maxSpan, int reverse, doub
     int out = 0;
     GetSection(in, out);
     in = GetBaseClipPosition(in, rate);
-    out = GetBaseClipPosition(out, rate);
+    out = GetBaseClipEnd(out, current, GetClipLength() - 1, rate);
 
     int length = 0;
     if (speed != 1.0) {
@@ -162,7 +162,10 @@ int CVXRTrackClip::SetWarpSpeed(int speedPercent, int maxSpan, int reverse, doub
         const bool outAtEnd = out == mediaLength - 1;
         in = static_cast<int>(std::nearbyint(in / speed));
         length = GetClipLengthByWarpSpeed(speed, rate, 0);
-        out = outAtEnd ? length - 1 : static_cast<int>(std::nearbyint(out / speed));
+        // The section's end scales as the boundary after its last frame:
+        // 75 frames at half speed are 150 frames, not 149.
+        out = outAtEnd ? length - 1 : static_cast<int>(std::nearbyint((out + 1) / speed)) - 1;
+        out = std::min(out, length - 1);
     } else {
         length = recompute ? GetClipLengthByWarpSpeed(1.0, rate, 1) : GetMediaLength();
     }

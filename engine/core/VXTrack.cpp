@@ -126,7 +126,10 @@ int CVXTrack::ReCalcDuration(double oldRate, double newRate)
             const bool outAtEnd = out >= view->GetClipLength() - 1;
             const double factor = speed == -1.0 ? 1.0 : std::fabs(speed);
             in = static_cast<int>(std::floor(in * factor + 0.5));
-            out = static_cast<int>(std::floor(out * factor + 0.5));
+            // The end is the boundary after the last frame, as the re-timing
+            // scales it (150 frames at half speed hold 75 of the media, not
+            // 76): a frame-rate change and back keeps the clip's length.
+            out = static_cast<int>(std::floor((out + 1) * factor + 0.5)) - 1;
             view->SetWarpSpeed(100, -1, 0, &oldRate, 1);
             view->SetWarpReverse(0);
             view->SetWarpPitch(0);

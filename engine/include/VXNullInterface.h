@@ -73,6 +73,8 @@ public:
     int InsertClip(CVXIFObject*, CVXIFObject*, int, int, int) override { return -1; }
     int InsertTrackClip(CVXIFObject*, CVXIFObject*, int, int, int) override { return -1; }
     int InsertBlank(CVXIFObject*, int, int) override { return -1; }
+    void BeginTrackAppends(CVXIFObject*) override {}
+    void EndTrackAppends(CVXIFObject*) override {}
     int SplitClip(CVXIFObject*, int, int) override { return 0; }
     int ReplaceClipWithBlank(CVXIFObject*, int) override { return 0; }
     int SetClipSection(CVXIFObject*, int, int, int) override { return 0; }

@@ -8,6 +8,8 @@
 
 #include <framework/mlt.h>
 
+#include <vector>
+
 #include "VXMIProducer.h"
 
 class CVXMITransFilter;
@@ -30,6 +32,14 @@ public:
     virtual int Insert(CVXMIProducer* producer, int index, int in, int out);
     virtual int Remove(int index);
     virtual int Move(int from, int to);
+
+    // A run of appends (a track read from a file). Inside it each Add and
+    // AddBlank takes the same time however long the list is, and the new
+    // cuts keep their own changes (filters attached, sections set) from the
+    // list until the run ends, when the list takes them up at once: each
+    // would otherwise make the list sum all its entries again. Runs nest.
+    void BeginAppendRun();
+    void EndAppendRun();
 
     int GetCount() const;
     // -1 without a play list.
@@ -71,4 +81,12 @@ private:
     bool IsClipIndex(int index) const;
     // Wraps the cut at index and gives it source's object type.
     void MarkNewClip(CVXMIProducer* source, int index);
+    // Appends as the core does, or in a run without walking the list.
+    int AppendEntry(mlt_producer producer, int in, int out);
+    // Holds the cut at index, its own events blocked, until the run ends.
+    void HoldRunCut(int index);
+    void ReleaseRunCuts();
+
+    int m_nAppendRun = 0;
+    std::vector<mlt_producer> m_runCuts, m_runParents;
 };

@@ -190,6 +190,8 @@ protected:
 
     int GetClipLengthByWarpSpeed(double speed, double* rate, int ignoreMediaLength) const;
     int GetBaseClipPosition(int position, double speed, int last, double* rate) const;
+    // The media's last frame of a section whose last frame at speed is out.
+    int GetBaseClipEnd(int out, double speed, int last, double* rate) const;
     int UpdateSection(double oldRate, double newRate, int fullLength);
 
     uint8_t m_nFlags = 0;

@@ -8,6 +8,7 @@
 #include "VXMIEditLock.h"
 #include "VXMIProfile.h"
 #include "VXMITransFilter.h"
+#include "vxmlcore.h"
 
 using vxmi::Succeeded;
 
@@ -47,6 +48,8 @@ int CVXMIPlayList::Load(CVXMIProfile* profile)
 
 void CVXMIPlayList::Unload()
 {
+    ReleaseRunCuts();
+    m_nAppendRun = 0;
     if (GetPlayListHandle())
         mlt_playlist_close(GetPlayListHandle());
     m_hHandle = nullptr;
@@ -79,10 +82,72 @@ mlt_producer CVXMIPlayList::GetClipHandle(int index) const
     return GetPlayListHandle() ? mlt_playlist_get_clip(GetPlayListHandle(), index) : nullptr;
 }
 
+void CVXMIPlayList::BeginAppendRun()
+{
+    ++m_nAppendRun;
+}
+
+void CVXMIPlayList::EndAppendRun()
+{
+    if (m_nAppendRun == 0 || --m_nAppendRun > 0)
+        return;
+    CVXMIEditLock edit;
+    const bool held = !m_runCuts.empty();
+    ReleaseRunCuts();
+    // The list takes up what its new cuts changed unseen: the core re-reads
+    // every entry when a clip's repeat count is set (set here to what it is).
+    mlt_playlist_clip_info info;
+    if (held && GetCount() > 0 && mlt_playlist_get_clip_info(GetPlayListHandle(), &info, GetCount() - 1) == 0)
+        mlt_playlist_repeat_clip(GetPlayListHandle(), GetCount() - 1, info.repeat > 0 ? info.repeat : 1);
+}
+
+int CVXMIPlayList::AppendEntry(mlt_producer producer, int in, int out)
+{
+    mlt_playlist list = GetPlayListHandle();
+    if (m_nAppendRun)
+        return vxmlcore_playlist_append_io(list, producer, in, out);
+    return producer ? mlt_playlist_append_io(list, producer, in, out) : mlt_playlist_blank(list, out);
+}
+
+void CVXMIPlayList::HoldRunCut(int index)
+{
+    mlt_producer cut = GetClipHandle(index);
+    if (!cut)
+        return;
+    // The cut's own changes (its section) and a filter attached to it (which
+    // the core announces on the cut's media) would each make the list sum
+    // all its entries: the cut's listeners and the list's listener on the
+    // media wait for the run's end.
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(cut);
+    mlt_properties_inc_ref(properties);
+    mlt_events_block(properties, properties);
+    m_runCuts.push_back(cut);
+    mlt_producer parent = mlt_producer_cut_parent(cut);
+    if (!parent || parent == cut || std::find(m_runParents.begin(), m_runParents.end(), parent) != m_runParents.end())
+        return;
+    mlt_properties_inc_ref(MLT_PRODUCER_PROPERTIES(parent));
+    mlt_events_block(MLT_PRODUCER_PROPERTIES(parent), GetPlayListHandle());
+    m_runParents.push_back(parent);
+}
+
+void CVXMIPlayList::ReleaseRunCuts()
+{
+    for (mlt_producer cut : m_runCuts) {
+        mlt_events_unblock(MLT_PRODUCER_PROPERTIES(cut), MLT_PRODUCER_PROPERTIES(cut));
+        mlt_producer_close(cut);
+    }
+    m_runCuts.clear();
+    for (mlt_producer parent : m_runParents) {
+        mlt_events_unblock(MLT_PRODUCER_PROPERTIES(parent), GetPlayListHandle());
+        mlt_producer_close(parent);
+    }
+    m_runParents.clear();
+}
+
 int CVXMIPlayList::AddBlank(int out)
 {
     CVXMIEditLock edit;
-    if (!GetPlayListHandle() || mlt_playlist_blank(GetPlayListHandle(), out) != 0)
+    if (!GetPlayListHandle() || AppendEntry(nullptr, 0, out) != 0)
         return -1;
     return GetCount() - 1;
 }
@@ -124,9 +189,11 @@ int CVXMIPlayList::Add(CVXMIProducer* producer, int in, int out)
 {
     CVXMIEditLock edit;
     if (!GetPlayListHandle() || !producer || !producer->GetProducerHandle() ||
-        mlt_playlist_append_io(GetPlayListHandle(), producer->GetProducerHandle(), in, out) != 0)
+        AppendEntry(producer->GetProducerHandle(), in, out) != 0)
         return -1;
     const int index = GetCount() - 1;
+    if (m_nAppendRun)
+        HoldRunCut(index);
     MarkNewClip(producer, index);
     return index;
 }

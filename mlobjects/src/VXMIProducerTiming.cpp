@@ -41,6 +41,14 @@ bool IsTimeWarp(mlt_producer parent)
     const char* service = mlt_properties_get(ParentProperties(parent), "mlt_service");
     return service && strcmp(service, kTimeWarpService) == 0;
 }
+
+// The last frame at speed of a section whose media part ends at baseOut: a
+// section's end lies between frames, after its last one, so that boundary
+// is what scales (75 frames at half speed are 150, not 149).
+int WarpedEnd(int baseOut, double speed)
+{
+    return Nearest((baseOut + 1) / speed) - 1;
+}
 } // namespace
 
 double CVXMIProducer::GetWarpSpeed() const
@@ -116,6 +124,17 @@ int CVXMIProducer::GetBaseClipPosition(int position, double speed, int last, dou
     return std::min(Nearest(position * speed), GetMediaLength() - 1);
 }
 
+int CVXMIProducer::GetBaseClipEnd(int out, double speed, int last, double* rate) const
+{
+    if (IsUnwarped(speed) || !IsUsableRate(speed))
+        return out;
+    if (out == last)
+        return GetMediaLength() - 1;
+    // The boundary after the last frame maps, not the frame itself; no last
+    // (-1) keeps that boundary from being taken for the clip's last frame.
+    return std::max(0, GetBaseClipPosition(out + 1, speed, -1, rate) - 1);
+}
+
 int CVXMIProducer::GetBaseClipPosition(int position, double* rate) const
 {
     return GetBaseClipPosition(position, GetWarpSpeed(), GetClipLength() - 1, rate);
@@ -137,13 +156,13 @@ void CVXMIProducer::GetClipPosByCurWarpSpeed(int& in, int& out, double speed) co
     const int last = GetClipLengthByWarpSpeed(speed, nullptr, 0) - 1;
     if (in != 0)
         in = GetBaseClipPosition(in, speed, last, nullptr);
-    out = GetBaseClipPosition(out, speed, last, nullptr);
+    out = GetBaseClipEnd(out, speed, last, nullptr);
     const double warp = GetWarpSpeed();
     if (IsUnwarped(warp) || !IsUsableRate(warp))
         return;
     if (in != 0)
         in = std::min(Nearest(in / warp), GetClipLength() - 1);
-    out = std::min(Nearest(out / warp), GetClipLength() - 1);
+    out = std::min(WarpedEnd(out, warp), GetClipLength() - 1);
 }
 
 int CVXMIProducer::GetClipPosByCurWarpReverse(double speed) const
@@ -161,12 +180,12 @@ void CVXMIProducer::GetSection(int& in, int& out, int maxOut, int speedPercent) 
             const int last = GetClipLengthByWarpSpeed(warp, nullptr, 0) - 1;
             if (in != 0)
                 in = GetBaseClipPosition(in, warp, last, nullptr);
-            out = GetBaseClipPosition(out, warp, last, nullptr);
+            out = GetBaseClipEnd(out, warp, last, nullptr);
         }
         if (!IsUnwarped(target) && IsUsableRate(target)) {
             if (in != 0)
                 in = Nearest(in / target);
-            out = Nearest(out / target);
+            out = WarpedEnd(out, target);
         }
     }
     if (maxOut != -1 && maxOut < out)
@@ -179,13 +198,13 @@ int CVXMIProducer::GetDurationByWrapSpeed(int speedPercent) const
     int out = GetOut();
     if (in != 0)
         in = GetBaseClipPosition(in, nullptr);
-    out = GetBaseClipPosition(out, nullptr);
+    out = GetBaseClipEnd(out, GetWarpSpeed(), GetClipLength() - 1, nullptr);
     if (speedPercent == 100 || speedPercent == 0)
         return out - in + 1;
     const double target = speedPercent / 100.0;
     if (in != 0)
         in = Nearest(in / target);
-    return Nearest(out / target) - in + 1;
+    return WarpedEnd(out, target) - in + 1;
 }
 
 int CVXMIProducer::GetWrapSpeedByDuration(int frames) const
@@ -194,11 +213,11 @@ int CVXMIProducer::GetWrapSpeedByDuration(int frames) const
     int out = GetOut();
     if (in != 0)
         in = GetBaseClipPosition(in, nullptr);
-    out = GetBaseClipPosition(out, nullptr);
+    out = GetBaseClipEnd(out, GetWarpSpeed(), GetClipLength() - 1, nullptr);
     // One frame (or none) cannot hold a section of several frames at any speed.
-    if (frames - 1 == out - in || frames <= 1)
+    if (frames == out - in + 1 || frames <= 1)
         return -1;
-    return Nearest(static_cast<double>(out - in) / (frames - 1) * 100.0);
+    return Nearest(static_cast<double>(out - in + 1) / frames * 100.0);
 }
 
 int CVXMIProducer::GetClipOriginalFrames() const

@@ -2,11 +2,15 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 
 #include "MessageLoop.h"
@@ -28,6 +32,11 @@ struct InputState {
     QPoint cursor;
     bool cursorKnown = false;
     QObject* filter = nullptr;
+    // KeyHold: the held top-level, its depth, and the keys it holds with the
+    // host each came to.
+    HWND heldTop = nullptr;
+    int holdDepth = 0;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QKeyEvent>>> heldKeys;
 };
 
 InputState& TheInputState()
@@ -245,16 +254,36 @@ HWND ModalOver(HWND top)
     return nullptr;
 }
 
-bool DeliverKey(HWND receiver, QKeyEvent* event)
+// The window a key that came to receiver goes to: the focus, else the
+// receiver's top-level. Keys never go to a disabled window: the window system
+// may still give the keyboard to a window a modal dialog has disabled (no
+// window manager moves it to the dialog), and the dialog takes them then.
+HWND KeyTarget(HWND receiver)
 {
-    InputState& state = TheInputState();
+    const InputState& state = TheInputState();
     HWND target = state.focus ? state.focus : GetAncestorTopLevel(receiver);
-    // Keys never go to a disabled window: the window system may still give
-    // the keyboard to a window a modal dialog has disabled (no window
-    // manager moves it to the dialog), and the dialog takes them then.
     if (const HWND top = GetAncestorTopLevel(target); top && !IsWindowEnabled(top))
         if (const HWND modal = ModalOver(top))
             target = modal;
+    return target;
+}
+
+// Keeps a copy of a key a hold is on for; true when it was kept.
+bool HoldKey(QObject* host, HWND receiver, const QKeyEvent& event)
+{
+    InputState& state = TheInputState();
+    if (state.holdDepth == 0 || !state.heldTop || GetAncestorTopLevel(KeyTarget(receiver)) != state.heldTop)
+        return false;
+    state.heldKeys.emplace_back(host, std::make_unique<QKeyEvent>(
+                                          event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                                          event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
+                                          event.isAutoRepeat(), event.count()));
+    return true;
+}
+
+bool DeliverKey(HWND receiver, QKeyEvent* event)
+{
+    const HWND target = KeyTarget(receiver);
     MSG msg;
     if (!MessageFromKeyEvent(*event, target, &msg))
         return true;
@@ -309,7 +338,8 @@ protected:
             return !live || DeliverWheel(host, static_cast<QWheelEvent*>(event));
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            return !live || DeliverKey(host->hwnd, static_cast<QKeyEvent*>(event));
+            return !live || HoldKey(host, host->hwnd, *static_cast<QKeyEvent*>(event)) ||
+                   DeliverKey(host->hwnd, static_cast<QKeyEvent*>(event));
         case QEvent::Leave:
             // Hover code that holds capture runs its release path on a move.
             if (live && TheInputState().capture && !(host->style & WS_CHILD)) {
@@ -610,6 +640,29 @@ bool MessageFromKeyEvent(const QKeyEvent& event, HWND target, MSG* out)
     out->time = GetMessageTime();
     GetCursorPos(&out->pt);
     return true;
+}
+
+KeyHold::KeyHold(HWND top) : m_top(top)
+{
+    InputState& state = TheInputState();
+    if (!top || (state.holdDepth > 0 && state.heldTop != top)) {
+        m_top = nullptr; // one top-level at a time
+        return;
+    }
+    state.heldTop = top;
+    ++state.holdDepth;
+}
+
+KeyHold::~KeyHold()
+{
+    InputState& state = TheInputState();
+    if (!m_top || --state.holdDepth > 0)
+        return;
+    state.heldTop = nullptr;
+    // Posted in order: the loop hands them to the filter again.
+    for (auto& [host, event] : std::exchange(state.heldKeys, {}))
+        if (host)
+            QCoreApplication::postEvent(host, event.release());
 }
 
 namespace detail {

@@ -72,6 +72,23 @@ int VirtualKeyFromQt(int qtKey, bool keypad);
 // for F10. False when the key has no virtual key.
 bool MessageFromKeyEvent(const QKeyEvent& event, HWND target, MSG* out);
 
+// Keys typed into top-level window top (or a window inside it) wait while a
+// hold is on: a long operation that lets messages through (a project
+// opening) would otherwise run them half way and then reset what they did.
+// When the last hold ends they are handed on in their order, from the event
+// loop, as if typed then. Keys for another top-level (a dialog over top)
+// pass. Holds nest; UI thread.
+class KeyHold {
+public:
+    explicit KeyHold(HWND top);
+    ~KeyHold();
+    KeyHold(const KeyHold&) = delete;
+    KeyHold& operator=(const KeyHold&) = delete;
+
+private:
+    HWND m_top;
+};
+
 namespace detail {
 // Turns a key event that reached a widget inside receiver (an edit's inner
 // text widget) into key and character messages, through pre-translation,

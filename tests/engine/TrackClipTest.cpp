@@ -192,11 +192,12 @@ TEST_F(TrackClipTest, ReCalcDurationRetimesCutsToTheNewRate)
 }
 
 // Re-timing a cut of 100 media frames: the speed left alone, halved up to the
-// media's end, held to one frame, and reversed.
+// media's end or inside it, doubled, held to one frame, and reversed.
 TEST_F(TrackClipTest, SetWarpSpeedRetimesTheCut)
 {
     struct Case {
         int cutIn;
+        int cutOut;
         int percent;
         int maxSpan;
         int reverse;
@@ -206,18 +207,22 @@ TEST_F(TrackClipTest, SetWarpSpeedRetimesTheCut)
         int valueWritten; // "set_warp_speed_value", 0 when not written
     };
     const Case cases[] = {
-        {10, 100, -1, 0, 0, 10, 99, 0},   // unchanged: no speed, 100 %
-        {10, 50, -1, 0, 1, 20, 199, 50},  // out at the media's end: the re-timed last frame
-        {10, 50, 0, 0, 1, 20, 20, 50},    // maxSpan 0: one frame
-        {0, 50, 0, 0, 1, 0, 0, 50},       // also from the first frame
-        {10, 50, -1, 1, 1, 20, 199, -50}, // reversed
+        {10, 99, 100, -1, 0, 0, 10, 99, 0},   // unchanged: no speed, 100 %
+        {10, 99, 50, -1, 0, 1, 20, 199, 50},  // out at the media's end: the re-timed last frame
+        {10, 59, 50, -1, 0, 1, 20, 119, 50},  // 50 frames inside the media take 100
+        {0, 74, 50, -1, 0, 1, 0, 149, 50},    // 75 take 150
+        {0, 74, 200, -1, 0, 1, 0, 37, 200},   // and 38 at twice the speed (37.5 to even)
+        {0, 74, 25, -1, 0, 1, 0, 299, 25},    // 300 at a quarter
+        {10, 99, 50, 0, 0, 1, 20, 20, 50},    // maxSpan 0: one frame
+        {0, 99, 50, 0, 0, 1, 0, 0, 50},       // also from the first frame
+        {10, 99, 50, -1, 1, 1, 20, 199, -50}, // reversed
     };
     for (const Case& c : cases) {
         CVXTrack track(m_profile.get());
         auto media = Colour("green", 100);
         media->Set("media_len", 100);
         media->Set("strm_duration", "4000000");
-        track.AppendClip(media.get(), c.cutIn, 99);
+        track.AppendClip(media.get(), c.cutIn, c.cutOut);
         ViewPtr view(track.GetTrackClip(0, 1, 1));
         double rate = 25.0;
         EXPECT_EQ(view->SetWarpSpeed(c.percent, c.maxSpan, c.reverse, &rate, 0), c.answer) << c.percent;

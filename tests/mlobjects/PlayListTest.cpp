@@ -141,6 +141,42 @@ TEST_F(PlayListTest, UpdateListTakesUpAClipChangedOutsideTheList)
     EXPECT_EQ(m_list->UpdateList(3), 0);
 }
 
+// A run of appends (a track read from a file) gives the same list, and the
+// list takes up what its new cuts changed behind it when the run ends, as the
+// core's next append would.
+TEST_F(PlayListTest, AnAppendRunTakesUpItsCutsChangesAtItsEnd)
+{
+    mlt_properties properties = m_list->GetPropertyHandle();
+    m_list->BeginAppendRun();
+    m_list->BeginAppendRun(); // runs nest
+    AddThreeClips();
+    EXPECT_EQ(m_list->AddBlank(9), 3);
+    EXPECT_EQ(m_list->Add(&m_tone, 0, 4), 4);
+    EXPECT_EQ(m_list->GetStartPosition(3), 75);
+    EXPECT_EQ(mlt_properties_get_position(properties, "length"), 90);
+    mlt_producer_set_in_and_out(m_list->GetClipHandle(0), 5, 14);
+    EXPECT_EQ(m_list->Remove(4), 1); // a cut the run holds leaves the list
+    m_list->EndAppendRun();
+    EXPECT_EQ(m_list->Add(&m_video, 0, 4), 4);
+    m_list->EndAppendRun();
+    EXPECT_EQ(m_list->GetClipLength(0), 10);
+    EXPECT_EQ(m_list->GetStartPosition(1), 10);
+    EXPECT_EQ(mlt_properties_get_position(properties, "length"), 75);
+
+    m_list->EndAppendRun(); // an end without a run changes nothing
+    EXPECT_EQ(m_list->Add(&m_tone, 0, 9), 5);
+    EXPECT_EQ(mlt_properties_get_position(properties, "length"), 85);
+}
+
+TEST_F(PlayListTest, AListClosedInARunLetsItsCutsGo)
+{
+    const int before = mlt_properties_ref_count(m_video.GetPropertyHandle());
+    m_list->BeginAppendRun();
+    AddThreeClips();
+    m_list.reset();
+    EXPECT_EQ(mlt_properties_ref_count(m_video.GetPropertyHandle()), before);
+}
+
 TEST_F(PlayListTest, AWrapperWithoutAPlayListAnswersFailureValues)
 {
     TestPlayList empty;

@@ -98,12 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"from 0", [](TimingProducer& c) { return c.GetClipPosByCurWarpSpeed(0, 4.0); }, 0},
         TimingCase{"reverse end unwarped", [](TimingProducer& c) { return c.GetClipPosByCurWarpReverse(-1.0); }, 99},
         TimingCase{"reverse end warped", [](TimingProducer& c) { return c.GetClipPosByCurWarpReverse(2.0); }, 49},
-        TimingCase{"frames at 100 % are base frames", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(100); }, 71},
+        // The cut's 36 frames at twice the speed hold 72 of the media (10-81):
+        // a section's end scales as the boundary after its last frame.
+        TimingCase{"frames at 100 % are base frames", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(100); }, 72},
         TimingCase{"frames at 200 %", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(200); }, 36},
-        TimingCase{"frames at 400 %", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(400); }, 19},
-        TimingCase{"frames at 0 % count as 100 %", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(0); }, 71},
-        TimingCase{"speed for the same frames", [](TimingProducer& c) { return c.GetWrapSpeedByDuration(71); }, -1},
+        TimingCase{"frames at 400 %", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(400); }, 18},
+        TimingCase{"frames at 50 %", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(50); }, 144},
+        TimingCase{"frames at 0 % count as 100 %", [](TimingProducer& c) { return c.GetDurationByWrapSpeed(0); }, 72},
+        TimingCase{"speed for the same frames", [](TimingProducer& c) { return c.GetWrapSpeedByDuration(72); }, -1},
         TimingCase{"speed for 36 frames", [](TimingProducer& c) { return c.GetWrapSpeedByDuration(36); }, 200},
+        TimingCase{"speed for 144 frames", [](TimingProducer& c) { return c.GetWrapSpeedByDuration(144); }, 50},
         TimingCase{"speed for one frame", [](TimingProducer& c) { return c.GetWrapSpeedByDuration(1); }, -1},
         TimingCase{"speed for no frames", [](TimingProducer& c) { return c.GetWrapSpeedByDuration(0); }, -1}));
 
@@ -126,9 +130,9 @@ TEST_P(WarpedSectionTest, GetSectionAtAnotherSpeed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WarpedSectionTest,
-                         ::testing::Values(SectionCase{-1, 100, 10, 80}, SectionCase{-1, 400, 2, 20},
-                                           SectionCase{-1, 200, 5, 40}, SectionCase{30, 100, 10, 30},
-                                           SectionCase{-1, 0, 10, 80}));
+                         ::testing::Values(SectionCase{-1, 100, 10, 81}, SectionCase{-1, 400, 2, 19},
+                                           SectionCase{-1, 200, 5, 40}, SectionCase{-1, 50, 20, 163},
+                                           SectionCase{30, 100, 10, 30}, SectionCase{-1, 0, 10, 81}));
 
 TEST_F(ProducerTimingTest, WarpFactsComeFromTheParent)
 {

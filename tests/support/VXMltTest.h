@@ -136,6 +136,30 @@ public:
                      "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"});
     }
 
+    // Two seconds of the test pattern as H.264 at 1280 x 720 and 30000/1001
+    // frames per second with AAC at 48 kHz in stereo, under name (which may
+    // hold any character a file name takes, "&" among them).
+    static std::string HdClip(const std::string& name = "hd_ntsc.mp4")
+    {
+        return Make(name, Join({{"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=30000/1001:duration=2", "-f", "lavfi",
+                                 "-i", "sine=frequency=440:duration=2:sample_rate=48000", "-ac", "2"},
+                                kH264,
+                                {"-c:a", "aac", "-ar", "48000", "-shortest"}}));
+    }
+
+    // The same picture without any audio stream.
+    static std::string SilentClip()
+    {
+        return Make("silent_160x90.mp4", Join({{"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25:duration=1"}, kH264}));
+    }
+
+    // One 320 x 240 picture of the test pattern in the format its name's
+    // extension gives ffmpeg (png, jpg, bmp, gif, webp).
+    static std::string Picture(const std::string& name)
+    {
+        return Make(name, {"-f", "lavfi", "-i", "testsrc2=s=320x240:d=1", "-frames:v", "1"});
+    }
+
     // Two seconds of tone only.
     static std::string Tone()
     {

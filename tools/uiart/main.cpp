@@ -18,18 +18,22 @@
 
 #include "ArtCanvas.h"
 #include "ColourArt.h"
+#include "PresetArt.h"
 #include "DateArt.h"
 #include "ExportArt.h"
 #include "HomeArt.h"
 #include "ListArt.h"
 #include "OptionArt.h"
+#include "PaneArt.h"
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
 #include "MediaArt.h"
+#include "VoiceArt.h"
 #include "PlayerArt.h"
 #include "SliderArt.h"
 #include "TimelineArt.h"
+#include "TourArt.h"
 
 namespace common_art {
 
@@ -520,7 +524,8 @@ int main(int argc, char** argv)
         art.push_back({kSpinnerFirst + i, [i] { return SpinnerFrame(i); }});
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
-                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt})
+                        &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt,
+                        &PresetArt, &TourArt, &VoiceArt, &PaneArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

@@ -7,6 +7,7 @@
 #include "ZENumCtrl.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
+#include "ZEStatic.h"
 #include "ZEUnitAdjustTarget.h"
 #include "ui/kit/Dialog.h"
 
@@ -48,14 +49,18 @@ void CZEGenericUnitAdjust::InitLabels()
         MeasureLabelColumn(ids.data(), int(ids.size()));
     }
     m_rows.InitLabels(m_nLabelColumnWidth);
-    // Position pairs: fractions 0.0-1.0 in narrow boxes.
-    for (int i = 0; i < m_rows.Count(); ++i)
-        if (m_rows.RowAt(i).kind == ZE_ADJ_PAIR && m_rows.RowAt(i).conv == ZE_ADJ_PER_MILLE) {
+    // Position pairs: fractions 0.0-1.0 (shown as percents, in boxes wide
+    // enough for 100.0); note and hint lines in grey.
+    for (int i = 0; i < m_rows.Count(); ++i) {
+        const SZE_ADJUST_ROW& row = m_rows.RowAt(i);
+        if (row.kind == ZE_ADJ_PAIR && row.conv == ZE_ADJ_PER_MILLE) {
             auto* pair = static_cast<CZEPairCtrlWnd*>(m_rows.WindowAt(i));
             pair->m_first.SetRange(0.0f, 1.0f);
             pair->m_second.SetRange(0.0f, 1.0f);
-            pair->m_nSizeKind = 0;
+        } else if (row.kind == ZE_ADJ_NOTE && row.place != ZE_ADJ_PLACE_CAPTION && row.label != 6035) {
+            static_cast<CZEStatic*>(m_rows.WindowAt(i))->m_clrText = 0x666666;
         }
+    }
 }
 
 int CZEGenericUnitAdjust::LoadValues()

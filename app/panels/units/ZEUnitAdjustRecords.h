@@ -44,8 +44,10 @@ struct SZE_UNIT_ID_PRESET {
 };
 
 // What a panel does differently from its rows, with its reason.
+struct SZE_UNIT_ADJUST_RECORD;
 struct SZE_UNIT_HOOKS {
-    CZEBaseUnitAdjust* (*make)() = nullptr;
+    // Builds the panel of record (its rows) in place of the generic one.
+    CZEBaseUnitAdjust* (*make)(const SZE_UNIT_ADJUST_RECORD* record) = nullptr;
     const char* reason = nullptr;
 };
 

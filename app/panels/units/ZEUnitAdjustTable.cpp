@@ -4,6 +4,7 @@
 // list gives the load and whole-write order where it differs.
 #include <iterator>
 
+#include "ZEColorBkgdHooks.h"
 #include "ZEPresetTables.h"
 #include "ZEUnitAdjustRecords.h"
 
@@ -212,7 +213,7 @@ constexpr int kColormapTexts[] = {7385, 7428, 7429, 7430, 7431, 7432, 7433, 7434
                                   7438, 7439, 7440, 7441, 7442, 7443, 7444, 7445, 7446, 7447};
 constexpr SZE_ADJUST_ROW kPaint[] = {
     Slider(6173, 100, 5, 1, 10), Slider(6016, 101, 5, 0, 10), Note(), Gap(Slider(6254, 102, 50, 1, 100), 0),
-    Note(6035, 16),
+    {.kind = ZE_ADJ_NOTE, .label = 6035, .place = ZE_ADJ_PLACE_CAPTION},
     {.kind = ZE_ADJ_COMBO, .id = 103, .minimum = 0, .maximum = 20, .def = 0, .count = 21, .ctrlId = 11274,
      .gap = 6, .items = kColormapTexts}};
 constexpr int kPaintMeasure[] = {6173, 6016, 6254};
@@ -243,6 +244,11 @@ constexpr SZE_ADJUST_ROW kSunset[] = {Pair(6843, 100, 101, 500, 500), Note(6388,
 constexpr int kSunsetMeasure[] = {6016, 6421, 6254, 6843};
 constexpr int kSunsetOrder[] = {0, 4, 2, 3};
 
+constexpr SZE_UNIT_HOOKS kCircle2Hooks{.make = ZE_MakeColorCircle2Bkgd,
+                                      .reason = "a swap button beside the centre pop-up exchanges the colours"};
+constexpr SZE_UNIT_HOOKS kRadialHooks{.make = ZE_MakeColorRadialBkgd,
+                                     .reason = "point tabs show one point's controls; the point survives rebinding"};
+
 // ---- The table -------------------------------------------------------------
 
 constexpr SZE_UNIT_ADJUST_RECORD Bkgd(int sub, const char* name, int templateId)
@@ -262,17 +268,19 @@ constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
      .preset = {.first = 1204, .last = 1263, .fill = Gradient2Preset, .targets = {1, 2, -1, -1, -1}}},
     {.kind = 8, .subKind = 2, .className = "CZEColorCircle2Bkgd", .templateId = 178, .measure = kCircle2Measure,
      .rows = kCircle2, .popups = kCircle2Popups,
-     .preset = {.first = 2239, .last = 2298, .fill = RadialPreset, .targets = {0, 1, 2, 4, 5}}},
+     .preset = {.first = 2239, .last = 2298, .fill = RadialPreset, .targets = {0, 1, 2, 4, 5}},
+     .hooks = &kCircle2Hooks},
     {.kind = 8, .subKind = 3, .className = "CZEColorLinear3Bkgd", .templateId = 179, .measure = kLinear3Measure,
      .rows = kLinear3,
      .preset = {.first = 1264, .last = 1278, .fill = Gradient3Preset, .targets = {0, 1, 2, -1, -1}}},
     {.kind = 8, .subKind = 4, .className = "CZEColorRadial3Bkgd", .templateId = 180, .measure = kRadialMeasure,
      .rows = kRadial3,
-     .preset = {.first = 2299, .last = 2313, .fill = Radial3Preset, .targets = {0, 4, 8, -1, -1}}},
+     .preset = {.first = 2299, .last = 2313, .fill = Radial3Preset, .targets = {0, 4, 8, -1, -1}},
+     .hooks = &kRadialHooks},
     {.kind = 8, .subKind = 5, .className = "CZEColorLinear4Bkgd", .templateId = 253, .measure = kLinear45Measure,
      .rows = kLinear4},
     {.kind = 8, .subKind = 6, .className = "CZEColorRadial4Bkgd", .templateId = 254, .measure = kRadialMeasure,
-     .rows = kRadial4},
+     .rows = kRadial4, .hooks = &kRadialHooks},
     {.kind = 8, .subKind = 7, .className = "CZEColorLinear5Bkgd", .templateId = 257, .measure = kLinear45Measure,
      .rows = kLinear5},
     {.kind = 8, .subKind = 8, .className = "CZEColorPastelBkgd", .templateId = 183, .measure = kPastelMeasure,

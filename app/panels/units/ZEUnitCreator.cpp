@@ -47,10 +47,18 @@ std::vector<SZE_ADJUST_ROW> ZE_UnitFallbackRows(int kind, int subKind, CZEEIFCli
         int current = 0;
         bool held = false;
         if (value.type == ZE_VALUE_FLOAT) {
-            row.conv = ZE_ADJ_TENTHS;
+            // In thousandths (shown as percents): frame fractions keep
+            // their precision through a reset.
+            row.conv = ZE_ADJ_FLOAT;
+            row.count = 1000;
+            row.valueKind = 2;
             float f = 0;
             held = engine && engine->GetValue(value.id, &f, 0) && std::isfinite(f);
-            current = held ? ZE_AdjustFloatToTenths(f) : 0;
+            row.def = held ? ZE_AdjustTruncScaled(f, 1000.0f) : 0;
+            row.minimum = std::min(0, row.def);
+            row.maximum = std::max(1000, row.def);
+            rows.push_back(row);
+            continue;
         } else {
             int32_t v = 0;
             held = engine && engine->GetValue(value.id, &v, 0);
@@ -85,7 +93,7 @@ CZEBaseUnitAdjust* CZEUnitCreator::CreateFromRecord(const SZE_UNIT_ADJUST_RECORD
 {
     std::unique_ptr<CZEBaseUnitAdjust> panel;
     if (record.hooks && record.hooks->make) {
-        panel.reset(record.hooks->make());
+        panel.reset(record.hooks->make(&record));
     } else {
         std::vector<SZE_ADJUST_ROW> rows;
         if (record.HasRows())

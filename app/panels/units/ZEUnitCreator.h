@@ -32,7 +32,7 @@ public:
 
 // The fallback's rows over the values of the unit kind (8, 9) and subkind in
 // their save order: ints as value rows (a background's colours as colour
-// buttons), floats in tenths, points and sizes as pairs; labels name the id
+// buttons), floats in thousandths, points and sizes as pairs; labels name the id
 // (a negative label), defaults the engine unit's (a background's) or unit's
 // values, ranges 0-100 widened to the value unit holds.
 std::vector<SZE_ADJUST_ROW> ZE_UnitFallbackRows(int kind, int subKind, CZEEIFClipUnit* unit);

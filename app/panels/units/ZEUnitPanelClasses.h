@@ -1,18 +1,20 @@
 // The generated-clip panels by their class names: each is the generic unit
-// panel over its record (ZEUnitAdjustTable.cpp), which the factory builds.
+// panel over its record (ZEUnitAdjustTable.cpp), which the factory builds;
+// the circle and the radial backgrounds are thin subclasses
+// (ZEColorBkgdHooks.h).
 // Written out so that a search for a class name finds it. UI thread.
 #pragma once
 
+#include "ZEColorBkgdHooks.h"
 #include "ZEGenericUnitAdjust.h"
 
 // Colour backgrounds.
 using CZEColorMonoBkgd = CZEGenericUnitAdjust;
 using CZEColorLinear2Bkgd = CZEGenericUnitAdjust;
-using CZEColorCircle2Bkgd = CZEGenericUnitAdjust;
 using CZEColorLinear3Bkgd = CZEGenericUnitAdjust;
-using CZEColorRadial3Bkgd = CZEGenericUnitAdjust;
+using CZEColorRadial3Bkgd = CZEColorRadialBkgd;
 using CZEColorLinear4Bkgd = CZEGenericUnitAdjust;
-using CZEColorRadial4Bkgd = CZEGenericUnitAdjust;
+using CZEColorRadial4Bkgd = CZEColorRadialBkgd;
 using CZEColorLinear5Bkgd = CZEGenericUnitAdjust;
 using CZEColorPastelBkgd = CZEGenericUnitAdjust;
 using CZEColorRainbow1Bkgd = CZEGenericUnitAdjust;

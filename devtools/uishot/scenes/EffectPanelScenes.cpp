@@ -4,7 +4,8 @@
 // and a few of the four-screen to halftone series in a host as wide as the
 // pane's list; the pane scenes
 // show the clip effects pane with three effects (the first expanded) and
-// with none (the empty notice).
+// with none (the empty notice); the trial scene shows the effect pane
+// trying CropCircleMask on the clip.
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEEIFWrapperFactory.h"
+#include "ZEEffectPropertyDlg.h"
 #include "ZEEngineHost.h"
 #include "ZEMediaData.h"
 #include "ZEPropertiesDlg.h"
@@ -195,6 +197,43 @@ public:
     CClipEffectsEmptyScene() : CClipEffectsPaneScene({}) {}
 };
 
+// The effect pane trying CropCircleMask on the clip (a library item of the
+// Distort category, whose name holds an "&" and a line break).
+class CEffectTrialScene : public CEffectSceneBase {
+public:
+    ~CEffectTrialScene() override
+    {
+        if (m_pane) {
+            m_pane->EndEdit(1);
+            if (m_pane->GetSafeHwnd())
+                m_pane->DestroyWindow();
+        }
+        m_pane.reset();
+    }
+    bool Build() override
+    {
+        if (!MakeClip({}, 440, 640))
+            return false;
+        m_pane = std::make_unique<CZEEffectPropertyDlg>();
+        if (!m_pane->CreatePane(m_host.get()))
+            return false;
+        m_pane->MoveWindow(0, 0, ZE_ScaleInt(440), ZE_ScaleInt(640), ui::TRUE);
+        SZE_EFFECT_ITEM item;
+        item.name = u"Crop Circle\n& Mask";
+        item.kind = 1;
+        item.index = 123;
+        item.category = 6;
+        if (!m_pane->BindEffectItem(item) || !m_pane->GetPanel())
+            return false;
+        m_pane->ShowWindow(ui::SW_SHOW);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEEffectPropertyDlg> m_pane;
+};
+
 } // namespace
 
 ZE_SHOT_SCENE(panel-Blur, CBlurPanelScene);
@@ -215,3 +254,4 @@ ZE_SHOT_SCENE(panel-Colormap, CColormapPanelScene);
 ZE_SHOT_SCENE(panel-BlurCollects, CBlurCollectsPanelScene);
 ZE_SHOT_SCENE(pane-ClipEffects, CClipEffectsThreeScene);
 ZE_SHOT_SCENE(pane-ClipEffects-empty, CClipEffectsEmptyScene);
+ZE_SHOT_SCENE(pane-EffectTrial, CEffectTrialScene);

@@ -209,6 +209,21 @@ VX_API int mlt_playlist_transfilter_count(mlt_playlist self);
 VX_API mlt_transfilter mlt_playlist_get_transfilter(mlt_playlist self, int index);
 
 /* ------------------------------------------------------------------------ */
+/* Appending to a long play list                                              */
+/* ------------------------------------------------------------------------ */
+
+/* As mlt_playlist_append_io (producer NULL: as mlt_playlist_blank(self, out)),
+ * in a time that does not grow with the list. The core's append sums every
+ * entry's frames once per append, so a track read clip by clip takes time
+ * quadratic in its clips; here the core appends with only the new entry in
+ * view and the list's "length" and "out" grow by that entry's frames. The list
+ * is left as the core's append leaves it, and it fires "producer-changed"
+ * once, as that does. Thread: the caller keeps consumers off the list, as for
+ * every edit. Answers 0, or 1 with the list unchanged. */
+VX_API int vxmlcore_playlist_append_io(mlt_playlist self, mlt_producer producer, mlt_position in,
+                                       mlt_position out);
+
+/* ------------------------------------------------------------------------ */
 /* Transitions and log                                                        */
 /* ------------------------------------------------------------------------ */
 

@@ -59,6 +59,17 @@ Value Expected(CVXIFFilter* filter, int id, char type)
     return value;
 }
 
+// A value only an open panel shows is snapshot, saved and loaded as the
+// closed panel leaves it.
+Value ClosedOr(int effect, int id, Value value)
+{
+    if (int32_t closed = 0; ZE_VideoEffectPanelMarker(effect, id, &closed)) {
+        value.i[0] = closed;
+        value.i[1] = 0;
+    }
+    return value;
+}
+
 std::string SavedText(const Value& value, char type)
 {
     if (type == 'f') {
@@ -138,7 +149,7 @@ void CheckClass(CVXInterface* engineInterface, const paramfixture::SetClasses& s
         const CZETypeValue* entry = snapshot.GetAt(i);
         ASSERT_EQ(entry->m_nKey, row.id);
         EXPECT_EQ(entry->GetType(), ValueType(row.snapshotType));
-        const Value expected = Expected(engine, row.id, row.snapshotType);
+        const Value expected = ClosedOr(id, row.id, Expected(engine, row.id, row.snapshotType));
         EXPECT_EQ(std::memcmp(entry->GetValueAddress(), &expected, size_t(Width(row.snapshotType))), 0);
     }
 
@@ -150,7 +161,8 @@ void CheckClass(CVXInterface* engineInterface, const paramfixture::SetClasses& s
         SCOPED_TRACE("saved " + name);
         ASSERT_NE(attribute, nullptr);
         EXPECT_EQ(attribute->Name(), name);
-        EXPECT_EQ(attribute->Value(), SavedText(Expected(engine, row->id, row->savedType), row->savedType));
+        EXPECT_EQ(attribute->Value(),
+                  SavedText(ClosedOr(id, row->id, Expected(engine, row->id, row->savedType)), row->savedType));
         attribute = attribute->Next();
     }
     EXPECT_EQ(attribute, nullptr) << "no more attributes";
@@ -190,7 +202,7 @@ void CheckClass(CVXInterface* engineInterface, const paramfixture::SetClasses& s
         std::unique_ptr<CZEEIFFilter> reference(ZE_NewVideoEffectFilter(id, engineInterface));
         ASSERT_NE(reference, nullptr);
         reference->GetFilter()->SetValue(row->id, &expected);
-        const Value held = Read(reference->GetFilter(), row->id);
+        const Value held = ClosedOr(id, row->id, Read(reference->GetFilter(), row->id));
         EXPECT_EQ(std::memcmp(&after, &held, size_t(Width(row->load == 'p' ? 'p' : 'i'))), 0)
             << "read " << after.i[0] << " (" << after.f[0] << "), listed type gives " << held.i[0] << " ("
             << held.f[0] << ")";

@@ -19,6 +19,7 @@
 #include "FileText.h"
 #include "FrameScreen.h"
 #include "MainFrm.h"
+#include "ZEAIVoiceMainDlg.h"
 #include "LauncherFolder.h"
 #include "LocalHttpAnswer.h"
 #include "PrivateHome.h"
@@ -35,6 +36,7 @@
 #include "ZEMainContentsWnd.h"
 #include "ZENewProjectDlg.h"
 #include "ZENoticeDlg.h"
+#include "ZETutorialDlg.h"
 #include "ZEObjFrmHandler.h"
 #include "ZEPaths.h"
 #include "ZEPlayerWnd.h"
@@ -92,19 +94,27 @@ protected:
     }
     // Runs a new-project command, answering the form with OK (after typing
     // name when given) or with Cancel.
+    // A guided tour that follows is closed; m_bTourShown tells whether one did.
     void NewProjectCommand(EZE_FRAME_COMMAND code, ui::LPARAM argument, const char16_t* name = nullptr,
                            bool ok = true)
     {
         bool shown = false;
+        m_bTourShown = false;
         ui::testkit::OnNextModal([&](ui::HWND dialog) {
             shown = true;
             if (name)
                 ui::SetWindowText(ui::GetDlgItem(dialog, CZENewProjectDlg::ID_NAME), name);
             ui::SendMessage(dialog, ui::WM_COMMAND, ok ? 1 : 2, 0);
+            ui::testkit::OnNextModal([this](ui::HWND tour) {
+                m_bTourShown = dynamic_cast<CZETutorialDlg*>(ui::Wnd::FromHandle(tour)) != nullptr;
+                ui::SendMessage(tour, ui::WM_CLOSE, 0, 0);
+            });
         });
         Command(code, argument);
+        ui::testkit::OnNextModal(nullptr);
         EXPECT_TRUE(shown);
     }
+    bool m_bTourShown = false;
     static CZEDocumentServices& Documents() { return *ZE_GetDocumentServices(); }
     static std::vector<std::string> Recent()
     {
@@ -140,8 +150,9 @@ TEST_F(FrameHome, ATileProjectIsSavedHeadsTheListAndReopensFromTheHomeUnchanged)
     EXPECT_TRUE(fs::is_empty(m_files));
     EXPECT_TRUE(Recent().empty());
 
-    // Its OK: a new project saved at once, the editor shown.
+    // Its OK: a new project saved at once, the editor shown, then the tour.
     NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1);
+    EXPECT_TRUE(m_bTourShown);
     EXPECT_FALSE(HomeShown());
     EXPECT_EQ(g_pZEAppEnv->m_nHomeScreen, 0);
     const std::string path = ZE_ToUtf8(Documents().Projects().GetProjectPath());
@@ -190,6 +201,7 @@ TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderTheChosenName)
     // the first, which stays as it was.
     const std::string saved = ReadAll(first);
     NewProjectCommand(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_NEW_PROJECT, u"Second");
+    EXPECT_FALSE(m_bTourShown); // only the home tile shows the tour
     const std::string second = ZE_ToUtf8(Documents().Projects().GetProjectPath());
     EXPECT_NE(second, first);
     EXPECT_EQ(fs::path(second).filename(), "Second.qvxp");
@@ -199,6 +211,10 @@ TEST_F(FrameHome, TheMenusNewStartsTheSameFlowUnderTheChosenName)
     EXPECT_EQ(Recent()[0], second);
     EXPECT_EQ(Recent()[1], first);
     EXPECT_FALSE(HomeShown());
+    // The tour after the tile's project comes once per run.
+    NewProjectCommand(ZE_FRAME_CMD_NEW_PROJECT, 1, u"Third");
+    EXPECT_FALSE(m_bTourShown);
+    EXPECT_EQ(fs::path(ZE_ToUtf8(Documents().Projects().GetProjectPath())).filename(), "Third.qvxp");
 }
 
 TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
@@ -227,6 +243,18 @@ TEST_F(FrameHome, TheHelpMenuOpensTheMakersPagesOnline)
     }
     ZE_SetConnectionCheck(nullptr);
     ZE_SetUrlOpener(nullptr);
+    // Help → Tutorial: the guided tour over the window, every time, with the
+    // close text of a tour asked for.
+    for (int round = 0; round < 2; ++round) {
+        int firstRun = -1;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
+            if (auto* tour = dynamic_cast<CZETutorialDlg*>(ui::Wnd::FromHandle(dialog)))
+                firstRun = tour->m_nFirstRun;
+            ui::SendMessage(dialog, ui::WM_CLOSE, 0, 0);
+        });
+        Command(ZE_FRAME_CMD_MENU, ZE_MENU_CMD_TUTORIAL);
+        EXPECT_EQ(firstRun, 0) << round;
+    }
 }
 
 TEST_F(FrameHome, TheNoticeCommandRunsTheNoticeWindow)
@@ -309,17 +337,25 @@ TEST_F(FrameHome, TheInformationCommandRunsTheInformationDialogOnlyOnline)
     ZE_SetConnectionCheck(nullptr);
 }
 
-// Command 48 (the media category's AI voice button) with no text-to-speech
-// service set up: the person is told, no voice is made and none counted.
-TEST_F(FrameHome, TheAIVoiceCommandSaysNoVoiceServiceIsSetUpAndCountsNoVoice)
+// Command 48 (the media category's AI voice button) opens the modal AI voice
+// window on the voice list; closing it makes no voice and counts none.
+TEST_F(FrameHome, TheAIVoiceCommandOpensTheVoiceWindowAndCountsNoVoice)
 {
     MakeFrame(1);
     UsageCallLog usage;
-    MessageBoxAnswers answers({ui::kit::IDOK});
+    bool shown = false;
+    ui::testkit::OnNextModal([&](ui::HWND window) {
+        ui::testkit::DrainPosted();
+        auto* dialog = dynamic_cast<CZEAIVoiceMainDlg*>(ui::Wnd::FromHandle(window));
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->GetContents() && dialog->GetContents()->IsWindowVisible();
+        EXPECT_EQ(ui::GetWindowText(window), ZE_GetResText(10000).GetString());
+        dialog->EndDialog(2);
+    });
     Command(ZE_FRAME_CMD_AI_VOICE, 0);
     ui::testkit::DrainPosted();
-    ASSERT_EQ(answers.Shown().size(), 1u);
-    EXPECT_EQ(ZE_ToUtf8(answers.Shown()[0].text.c_str()), ZE_ToUtf8(ZE_GetResText(9930)));
+    ui::testkit::OnNextModal(nullptr);
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(usage.log.empty());
 }
 

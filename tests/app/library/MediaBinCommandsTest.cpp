@@ -18,6 +18,7 @@
 #include "ZEClipboardData.h"
 #include "ZEDBMgr.h"
 #include "ZEDesktopOpen.h"
+#include "ZEFileDetailInfoDlg.h"
 #include "ZEProjElement.h"
 #include "ZEMediaCategoryWnd.h"
 #include "ZEMediaData.h"
@@ -149,7 +150,7 @@ protected:
 
 // Which menu items a selection enables: a video, a picture, a sample, a
 // background, a video with a picture, two backgrounds; paste only with
-// media items on the clipboard. Properties stay off (no details dialog).
+// media items on the clipboard. Properties for one video or picture.
 TEST_F(MediaBinCommands, TheMenuMaskFollowsTheSelectionAndTheClipboard)
 {
     Import({vxtest::Media::Pattern(), vxtest::Media::Still("still.png")});
@@ -164,8 +165,8 @@ TEST_F(MediaBinCommands, TheMenuMaskFollowsTheSelectionAndTheClipboard)
         uint16_t mask;
     } cases[] = {
         {"nothing", {}, 0x0000},
-        {"video", {0}, 0x0183},
-        {"picture", {1}, 0x0182},
+        {"video", {0}, 0x018B},
+        {"picture", {1}, 0x018A},
         {"sample", {2}, 0x0180},
         {"background", {3}, 0x03B4},
         {"video and picture", {0, 1}, 0x0080},
@@ -180,9 +181,54 @@ TEST_F(MediaBinCommands, TheMenuMaskFollowsTheSelectionAndTheClipboard)
     Select({3});
     ASSERT_TRUE(Bin()->CopySelectionToClipboard(false));
     Select({0});
-    EXPECT_EQ(Bin()->ComputeCommandMask(), 0x01C3);
+    EXPECT_EQ(Bin()->ComputeCommandMask(), 0x01CB);
     Select({});
     EXPECT_EQ(Bin()->ComputeCommandMask(), 0x0040);
+}
+
+// Properties: a clip's details from the engine (the H.264 clip at 29.97
+// fps with its stereo AAC, a clip without audio whose audio rows stay
+// empty), a picture's from its file; the path's "&" doubled for the static.
+TEST_F(MediaBinCommands, PropertiesShowTheDetailsOfTheFocusItem)
+{
+    const std::string hd = vxtest::Media::HdClip("R&D hd.mp4");
+    Import({hd, vxtest::Media::SilentClip(), vxtest::Media::Picture("details.jpg")});
+    ASSERT_EQ(List()->GetItemCount(), 3);
+    const struct {
+        const char* name;
+        int index;
+        const char16_t *size, *rate, *channels, *sampleRate, *format;
+    } cases[] = {
+        {"hd clip", 0, u"1280 x 720", u"29.97 fps", u"2", u"48000", nullptr},
+        {"silent clip", 1, u"160 x 90", u"25.00 fps", u"", u"", nullptr},
+        {"picture", 2, u"320 x 240", nullptr, nullptr, nullptr, u"JPG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select({c.index});
+        ASSERT_TRUE(Bin()->ComputeCommandMask() & 0x0008);
+        int runs = 0;
+        ui::testkit::OnNextModal([&](ui::HWND dialog) {
+            ++runs;
+            auto* details = dynamic_cast<CZEFileDetailInfoDlg*>(ui::Wnd::FromHandle(dialog));
+            ASSERT_NE(details, nullptr);
+            EXPECT_EQ(details->IsPictureMode(), c.format != nullptr);
+            EXPECT_EQ(details->Row(10038).GetWindowText(), c.size);
+            if (c.format) {
+                EXPECT_EQ(details->Row(10042).GetWindowText(), c.format);
+                return;
+            }
+            EXPECT_EQ(details->Row(10036).GetWindowText(), c.rate);
+            EXPECT_EQ(details->Row(10042).GetWindowText(), u"h264");
+            EXPECT_EQ(details->Row(10045).GetWindowText(), c.channels);
+            EXPECT_EQ(details->Row(10047).GetWindowText(), c.sampleRate);
+            EXPECT_EQ(details->Row(10049).GetWindowText().empty(), *c.channels == 0);
+            if (c.index == 0)
+                EXPECT_NE(details->Row(10031).GetWindowText().find(u"R&&D hd.mp4"), std::u16string::npos);
+        });
+        EXPECT_TRUE(Bin()->OnBinCommand(ZE_MEDIA_CMD_PROPERTIES));
+        EXPECT_EQ(runs, 1);
+    }
 }
 
 // The right button on an item opens menu 101 with the mask's items enabled;
@@ -209,7 +255,7 @@ TEST_F(MediaBinCommands, TheRightButtonOpensTheMenuWhoseDeleteRemovesTheItem)
     }
     const std::vector<std::pair<ui::UINT, bool>> expected = {
         {ZE_MEDIA_CMD_OPEN, true},   {ZE_MEDIA_CMD_SHOW_FOLDER, true}, {ZE_MEDIA_CMD_EDIT, false},
-        {ZE_MEDIA_CMD_PROPERTIES, false}, {ZE_MEDIA_CMD_CUT, false},    {ZE_MEDIA_CMD_COPY, false},
+        {ZE_MEDIA_CMD_PROPERTIES, true},  {ZE_MEDIA_CMD_CUT, false},    {ZE_MEDIA_CMD_COPY, false},
         {ZE_MEDIA_CMD_PASTE, false}, {ZE_MEDIA_CMD_DUPLICATE, false},   {ZE_MEDIA_CMD_DELETE, true},
         {ZE_MEDIA_CMD_SNAPSHOT, true}};
     EXPECT_EQ(items, expected);

@@ -21,6 +21,7 @@
 #include "VXIFObjUnit.h"
 #include "ZEBadFileDlg.h"
 #include "ZEDBMgr.h"
+#include "ZEWorkProc.h"
 #include "ZEEIFGPUnit.h"
 #include "ZEGPObject.h"
 #include "ZEMediaPools.h"
@@ -426,19 +427,29 @@ TEST_F(MediaBin, BackgroundsWaitForTheAssetLoader)
     CQFDBTable* table = backgrounds->m_tables[0];
     constexpr int kRows = 300;
     g_pZEDBMgr = &set;
-    std::thread loader([&] {
-        for (int i = 0; i < kRows; ++i) {
-            auto* row = new CZEDBTUnitData(table);
-            row->m_nType = 12;
-            row->m_nSubType = int16_t(i);
-            row->m_strTitle = "Colour " + std::to_string(i);
-            table->m_rows.Add(row);
-        }
-        set.LoadAll();
-    });
+    // The set's own loader (the bin waits only for a loader that runs),
+    // appending its rows before it signals the end.
+    struct Load {
+        CZEDBMgr* set;
+        CQFDBTable* table;
+    } load{&set, table};
+    set.m_pLoader = std::make_unique<CZEWorkProc>(
+        [](void* data) {
+            const Load& load = *static_cast<Load*>(data);
+            for (int i = 0; i < kRows; ++i) {
+                auto* row = new CZEDBTUnitData(load.table);
+                row->m_nType = 12;
+                row->m_nSubType = int16_t(i);
+                row->m_strTitle = "Colour " + std::to_string(i);
+                load.table->m_rows.Add(row);
+            }
+            return load.set->LoadAll();
+        },
+        &load);
+    ASSERT_EQ(set.m_pLoader->Start(), 1);
     m_pane.reset();
     MakePane();
-    loader.join();
+    set.m_pLoader->Stop();
     g_pZEDBMgr = nullptr;
     EXPECT_EQ(Bin()->GetBackgrounds().size(), size_t(kRows));
     ASSERT_NE(Bin()->FindBackground(12, 2), nullptr);

@@ -24,6 +24,13 @@
 #include "VXInterface.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/kit/ComboBox.h"
+#include "ZEColorExtDlg.h"
+#include "ZEEIFVEffectFilter.h"
+#include "ZEValueData.h"
+#include "ZEOffsetCtrls.h"
+#include "ZEObjFrame.h"
+#include "VXInterface.h"
+#include "ui/Window.h"
 #include "tinyxml2.h"
 
 namespace firstseries {
@@ -156,6 +163,10 @@ protected:
         if (row.kind == ZE_ADJ_COMBO) {
             panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::kit::CBN_SELCHANGE),
                                0);
+        } else if (row.kind == ZE_ADJ_NUMBER) {
+            // A number box reports its edit as a horizontal scroll.
+            panel->SendMessage(ui::WM_HSCROLL, ui::SB_ENDSCROLL,
+                               reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)->GetSafeHwnd()));
         } else if (row.kind == ZE_ADJ_TIME) {
             panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TIME_COMMITTED,
                                reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)));
@@ -169,7 +180,7 @@ protected:
 TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_FirstSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 71u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -221,6 +232,8 @@ TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
             if (row.kind == ZE_ADJ_PAIR) {
                 EXPECT_EQ(held.second, moved.second);
             }
+            if (row.marker)
+                continue; // the panel's own state, never read back
             const SEdit outside = EditOf(row, 1);
             WriteOutside(effect, row, outside);
             panel->ReloadValues(0, 0);
@@ -256,9 +269,10 @@ TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
         panel->ReloadValues(1, 0);
         CZEAdjustRows* rows = RowsOf(panel);
         const std::string before = Snapshot();
-        // Every control moved off what the effect holds.
+        // Every control moved off what the effect holds (an offset pair
+        // bound to nothing moves the four points).
         for (int i = 0; i < rows->Count(); ++i)
-            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row)) {
+            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row) || row.kind == ZE_ADJ_PAIR) {
                 SEdit edit = EditOf(row, 0);
                 if (rows->ValueAt(i) == edit.first)
                     edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
@@ -292,6 +306,10 @@ TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
             if (!Bound(row))
                 continue;
             SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            if (int32_t closed = 0; row.marker && ZE_VideoEffectPanelMarker(record.index, row.id, &closed)) {
+                EXPECT_EQ(Held(fresh.get(), row).first, closed) << "saved as the closed panel leaves it";
+                continue;
+            }
             const SEdit kept = Held(fresh.get(), row), held = Held(effect, row);
             EXPECT_EQ(kept.first, held.first) << "reopened";
             EXPECT_EQ(kept.first, rows->ValueAt(i)) << "as the panel shows it";
@@ -723,6 +741,287 @@ TEST_F(SeriesHooks, ColoramaMapsAndStops)
     panel->ReloadValues(0, 0);
     EXPECT_EQ(rows.ValueAt(RowOf(rows, 100, ZE_ADJ_VALUE)), 10);
     EXPECT_EQ(IntOf(colorama, 100), 50) << "nothing written";
+}
+
+TEST_F(SeriesHooks, ChromaKeyEyedropperPicksOnlyWhilePicking)
+{
+    auto* panel = Plain(1, 78);
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* key = Effect(1, 78);
+    ASSERT_NE(key, nullptr);
+    // The screen reads a colour made of the point; the pick mode is noted
+    // at each read.
+    std::vector<int> modes;
+    ZE_SetScreenPixelReader([&](ui::POINT p, uint32_t& colour) {
+        modes.push_back(IntOf(key, 103));
+        colour = uint32_t(p.x & 0xFF) | uint32_t(p.y & 0xFF) << 8 | 0x400000;
+        return true;
+    });
+    const ui::POINT client{20, 30};
+    ui::POINT at = client;
+    panel->ClientToScreen(&at);
+    const uint32_t picked = uint32_t(at.x & 0xFF) | uint32_t(at.y & 0xFF) << 8 | 0x400000;
+    struct Ending {
+        ui::UINT message;
+        ui::WPARAM wParam;
+        bool takes;
+    };
+    const Ending endings[] = {{ui::WM_KEYDOWN, ui::VK_ESCAPE, false},
+                              {ui::WM_KEYDOWN, ui::VK_RETURN, false},
+                              {ui::WM_RBUTTONDOWN, 0, false},
+                              {ui::WM_LBUTTONDOWN, 0, true}};
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(testing::Message() << e.message << " " << e.wParam);
+        const int32_t green = 0x00FF00;
+        key->GetFilter()->SetValue(104, &green);
+        panel->ReloadValues(0, 0);
+        modes.clear();
+        panel->PostMessage(ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(client.x, client.y));
+        panel->PostMessage(ui::WM_KEYDOWN, 'A', 0); // dropped
+        panel->PostMessage(e.message, e.wParam, ui::MAKELPARAM(client.x, client.y));
+        panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+        ASSERT_EQ(modes.size(), 1u) << "one move read the screen";
+        EXPECT_EQ(modes[0], 1) << "pick mode 1 while picking";
+        EXPECT_EQ(IntOf(key, 103), 0) << "and 0 after";
+        EXPECT_EQ(uint32_t(IntOf(key, 104)), e.takes ? picked : 0x00FF00u);
+        EXPECT_EQ(uint32_t(panel->Rows().ValueAt(0)), e.takes ? picked : 0x00FF00u);
+    }
+    ZE_SetScreenPixelReader(nullptr);
+}
+
+TEST_F(SeriesHooks, TheOffsetPairMovesTheFourPointsInOneCommit)
+{
+    auto* panel = dynamic_cast<CZEGenericPolyAdjust*>(Make(1, 75));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* crop = Effect(1, 75);
+    ASSERT_NE(crop, nullptr);
+    const float corners[4][2] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
+    for (int i = 0; i < 4; ++i) {
+        float p[2];
+        PairOf(crop, 100 + i, p);
+        EXPECT_FLOAT_EQ(p[0], corners[i][0]) << "reset " << i;
+        EXPECT_FLOAT_EQ(p[1], corners[i][1]) << "reset " << i;
+    }
+    const int pair = RowOf(panel->Rows(), -1, ZE_ADJ_PAIR);
+    ASSERT_GE(pair, 0);
+    for (const float x : {0.05f, 0.0f}) {
+        panel->Rows().SetValueAt(pair, ZE_AdjustToPerMille(x), 0);
+        Moved(panel, panel->Rows().WindowAt(pair));
+        for (int i = 0; i < 4; ++i) {
+            float p[2];
+            PairOf(crop, 100 + i, p);
+            EXPECT_NEAR(p[0], corners[i][0] + x, 1e-5) << x << " " << i;
+            EXPECT_NEAR(p[1], corners[i][1], 1e-5) << x << " " << i;
+        }
+    }
+}
+
+TEST_F(SeriesHooks, TheColourBarShowsOnlyWhileThePanelIsOpen)
+{
+    CZEEIFFilter* colorama = m_dock->AddEffectToSelectedClip(1, 187);
+    ASSERT_NE(colorama, nullptr);
+    EXPECT_EQ(IntOf(colorama, 103), 0);
+    CZEBaseAdjust* panel = Make(1, 187);
+    ASSERT_NE(panel, nullptr);
+    panel->ReloadValues(1, 0);
+    EXPECT_EQ(IntOf(colorama, 103), 1) << "the open panel shows the bar";
+    // A save while open keeps the closed look; a load reads it as closed.
+    tinyxml2::XMLDocument doc;
+    tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+    doc.InsertEndChild(raw);
+    CZEProjElement saved(raw);
+    colorama->SaveXml(&saved);
+    EXPECT_EQ(raw->IntAttribute("VID103", -1), 0);
+    raw->SetAttribute("VID103", 1);
+    std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(1, 187, ZE_GetClipMgr()->Engine()));
+    fresh->LoadXml(&saved);
+    EXPECT_EQ(IntOf(fresh.get(), 103), 0) << "an open look in a file reads as closed";
+    // The snapshot an edit compares takes the closed value too.
+    CZEValueData snapshot;
+    colorama->SnapshotValues(&snapshot);
+    for (int i = 0; i < snapshot.GetCount(); ++i)
+        if (snapshot.GetAt(i)->m_nKey == 103) {
+            EXPECT_EQ(*static_cast<const int32_t*>(snapshot.GetAt(i)->GetValueAddress()), 0);
+        }
+    m_panel.reset();
+    EXPECT_EQ(IntOf(colorama, 103), 0) << "the closed panel leaves no bar";
+}
+
+TEST_F(SeriesHooks, TurningTheMaskFrameCountsBackPast360)
+{
+    const struct {
+        int index, id, turn;
+        float written;
+    } cases[] = {{116, 101, 400, -320.0f}, {204, 103, 370, -350.0f}, {204, 103, 90, 90.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " turned " << c.turn);
+        auto* mask = dynamic_cast<CZEGenericRectAdjust*>(Make(1, c.index));
+        ASSERT_NE(mask, nullptr);
+        mask->ResetValues();
+        EXPECT_EQ(mask->m_bRotationHandle, 1);
+        mask->m_nShapeValue = c.turn;
+        EXPECT_NE(mask->ApplyFrameShape(1), 0);
+        mask->ShowFrameShape();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        if (c.index == 116) {
+            EXPECT_EQ(IntOf(effect, c.id), int(c.written));
+        } else {
+            EXPECT_FLOAT_EQ(FloatOf(effect, c.id), c.written);
+        }
+        CZEAdjustRows& rows = mask->Rows();
+        EXPECT_EQ(rows.ValueAt(RowOf(rows, c.id, ZE_ADJ_VALUE)), int(c.written)) << "the slider shows the turn";
+        // The slider turns the frame.
+        rows.SetValueAt(RowOf(rows, c.id, ZE_ADJ_VALUE), 45);
+        Moved(mask, rows.WindowAt(RowOf(rows, c.id, ZE_ADJ_VALUE)));
+        EXPECT_EQ(mask->m_nShapeValue, 45);
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+TEST_F(SeriesHooks, CentringOnThePreview)
+{
+    int preview[2] = {0, 0}, isExport = 0;
+    ZE_GetClipMgr()->Engine()->GetPreviewSize(preview, &isExport);
+    ASSERT_GT(preview[0], 0);
+    ASSERT_GT(preview[1], 0);
+    const int shorter = std::min(preview[0], preview[1]);
+    const struct {
+        int index;
+        int size;   // thousandths
+        int which;  // 0 across, 1 down
+        float expected;
+    } cases[] = {
+        // The sector's square of the shorter side: on 1920 x 1080 at 1.0,
+        // (960 - 540) / 1920 = 0.21875.
+        {203, 1000, 0, float(preview[0] / 2 - int(1.0f * float(shorter)) / 2) / float(preview[0])},
+        {203, 500, 1, float(preview[1] / 2 - int(0.5f * float(shorter)) / 2) / float(preview[1])},
+        // The crop of one scale: S = 0.5 gives 0.25 either way.
+        {95, 500, 0, float(preview[0] / 2 - int(0.5f * float(preview[0])) / 2) / float(preview[0])},
+        {95, 500, 1, float(preview[1] / 2 - int(0.5f * float(preview[1])) / 2) / float(preview[1])},
+    };
+    if (preview[0] == 1920 && preview[1] == 1080) {
+        EXPECT_FLOAT_EQ(cases[0].expected, 0.21875f);
+        EXPECT_FLOAT_EQ(cases[2].expected, 0.25f);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " size " << c.size << " which " << c.which);
+        CZEGenericAdjust* panel = Plain(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEAdjustRows& rows = panel->Rows();
+        rows.SetValueAt(RowOf(rows, 16, ZE_ADJ_VALUE), c.size);
+        Moved(panel, rows.WindowAt(RowOf(rows, 16, ZE_ADJ_VALUE)));
+        // The bar's button reports its kind.
+        ui::Wnd* bar = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEOffsetScaleBarWnd*>(ui::Wnd::FromHandle(child)))
+                bar = w;
+        ASSERT_NE(bar, nullptr) << "the centring bar";
+        const int32_t kind = c.which;
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, sizeof kind, &kind, bar)));
+        float position[2] = {0, 0};
+        PairOf(Effect(1, c.index), 14, position);
+        EXPECT_NEAR(position[c.which], ZE_AdjustFromPerMille(ZE_AdjustToPerMille(c.expected)), 1e-6);
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+// A pane that takes part in the clip's edit, as the clip effects pane does.
+class FramePane : public CZEContentsSeam, public CZEClipEditParter {
+public:
+    ~FramePane() override { Leave(); }
+    void Join(CZEClipEditAnchor* anchor)
+    {
+        m_anchor = anchor;
+        anchor->AddParter(this);
+    }
+    void Leave()
+    {
+        if (m_anchor)
+            m_anchor->RemoveParter(this);
+        m_anchor = nullptr;
+    }
+    void SetPlayPosition(int) override {}
+    CZEClipEditParter* GetEditParter() override { return this; }
+    void JoinEdit(CZEClipEditAnchor*, CZEObjEditModeData*) override {}
+    void OnEditEnd(int) override {}
+    void OnEditBegin(CZEObjEditData*) override {}
+    void OnEditUpdate(int) override {}
+    void OnEditValueChanged(int) override {}
+    int TakeOverEnd(CZEClipEditAnchor*) override { return 0; }
+
+private:
+    CZEClipEditAnchor* m_anchor = nullptr;
+};
+
+TEST_F(SeriesHooks, SquareFramesOverThePlayer)
+{
+    const struct {
+        int index, sizeId;
+        float drag, sizeParam;
+        int shown;
+    } cases[] = {{78, 100, 0.5f, 0.5f, 500}, {202, 101, 0.456f, 0.45f, 45}, {203, 16, 0.25f, 0.25f, 250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        // The clip's effect edit with a pane taking part, as the clip effects
+        // pane does: the frame goes through the clip edit anchor.
+        ASSERT_NE(m_dock->AddEffectToSelectedClip(1, c.index), nullptr);
+        FramePane pane;
+        m_mgr->SetWindows(m_dock.get(), &pane, nullptr);
+        Rows()->EnterClipEditMode(2);
+        CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+        ASSERT_EQ(anchor->GetEditKind(), 2);
+        pane.Join(anchor);
+        CZEGenericAdjust* panel = Plain(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        ASSERT_TRUE(panel->AttachPreviewFrame());
+        CZEObjFrameData* frame = panel->GetPreviewFrameInfo();
+        ASSERT_NE(frame, nullptr);
+        auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+        ASSERT_NE(info, nullptr);
+        CZEAdjustRows& rows = panel->Rows();
+        const int size = RowOf(rows, c.sizeId, ZE_ADJ_VALUE);
+        const float side = float(rows.ValueAt(size)) / (c.index == 202 ? 100.0f : 1000.0f);
+        EXPECT_FLOAT_EQ(info->m_size[0], side) << "a square of the size";
+        EXPECT_FLOAT_EQ(info->m_size[1], side);
+        // The width dragged: the size written, the square kept.
+        info->m_size[0] = c.drag;
+        info->m_size[1] = c.drag + 0.2f;
+        info->m_nChanged = 0x04;
+        EXPECT_NE(panel->OnPreviewFrameChanged(frame), 0);
+        EXPECT_EQ(rows.ValueAt(size), c.shown);
+        EXPECT_NEAR(FloatOf(Effect(1, c.index), c.sizeId), c.sizeParam, 1e-6);
+        // The corner dragged: the position written.
+        info->m_position[0] = 0.125f;
+        info->m_position[1] = 0.25f;
+        info->m_nChanged = 0x02;
+        EXPECT_NE(panel->OnPreviewFrameChanged(frame), 0);
+        float at[2] = {0, 0};
+        PairOf(Effect(1, c.index), 14, at);
+        EXPECT_FLOAT_EQ(at[0], 0.125f);
+        EXPECT_FLOAT_EQ(at[1], 0.25f);
+        // The rows move the frame.
+        rows.SetValueAt(size, c.index == 202 ? 60 : 600);
+        Moved(panel, rows.WindowAt(size));
+        EXPECT_FLOAT_EQ(info->m_size[0], 0.6f);
+        EXPECT_FLOAT_EQ(info->m_size[1], 0.6f);
+        m_panel.reset();
+        anchor->EndEdit(nullptr, 1);
+        ui::testkit::DrainPosted();
+        pane.Leave();
+        m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
 }
 
 } // namespace firstseries

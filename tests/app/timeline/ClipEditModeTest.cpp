@@ -216,15 +216,27 @@ TEST_F(ClipEditModes, DialogsGetTheClipsRoom)
     }
 }
 
-// A speed through the dialog: 50 % slows the clip into the blank after it;
+// A speed through the dialog: 50 % slows the clip into the blank after it,
+// to the 200 frames the dialog shows for its 100;
 // 100 % forwards is the source's own speed again (no speed copy); 100 %
 // backwards stays a speed copy played backwards.
 TEST_F(ClipEditModes, SpeedThroughTheDialog)
 {
     Rebuild({C(0, 99), B(100, 299), C(300, 349)});
     Select(0);
-    DialogStep([](CZEClipEditDlg& dialog) { AnswerSpeed(dialog, u"50", false); }, [&] {
-        EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 198), B(199, 299), C(300, 349)}));
+    DialogStep(
+        [](CZEClipEditDlg& dialog) {
+            // 8 s at 25 fps, shown as the clip gets them.
+            auto* speed = dynamic_cast<CZEClipEditSpeedDlg*>(&dialog);
+            ASSERT_NE(speed, nullptr);
+            speed->m_edtSpeed.SetWindowText(u"50");
+            EXPECT_EQ(speed->LengthAtSpeed(speed->ReadSpeed()), 200);
+            EXPECT_EQ(speed->m_length.m_nSeconds, 8);
+            EXPECT_EQ(speed->m_length.m_nFrames, 0);
+            AnswerSpeed(dialog, u"50", false);
+        },
+        [&] {
+        EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 199), B(200, 299), C(300, 349)}));
         EXPECT_EQ(Row()->GetTrackItem(0)->m_nSpeed, 50);
     });
 

@@ -4,10 +4,12 @@
 // section (rows, engine clips and trans-filters) before it and whose redo the
 // one after it.
 #include "ClipEditFixture.h"
+#include "TrackSectionText.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEObjEditData.h"
 #include "ZEObjEditModeData.h"
 #include "ZEClipTrack.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackData.h"
 #include "ZETrackEdges.h"
@@ -89,17 +91,21 @@ TEST_F(ClipSpeed, SpeedFollowsTheUnitAfterTheClip)
         int reverse;
         std::vector<Span> expected;
     };
+    // Insert, the drop mode without a setting: a slower clip moves what
+    // follows later, after it has taken a blank there.
     const std::vector<Case> cases = {
         {"twice as fast before a clip frees a blank", {C(0, 99), C(100, 199)}, 200, 0,
          {C(0, 49), B(50, 99), C(100, 199)}},
-        {"slower before a clip keeps its length", {C(0, 99), C(100, 199)}, 50, 0, {C(0, 99), C(100, 199)}},
-        {"slower takes the whole blank", {C(0, 99), B(100, 149), C(150, 249)}, 50, 0, {C(0, 149), C(150, 249)}},
-        // Slower by half, the engine makes 199 frames of the 100.
+        {"slower before a clip moves it later", {C(0, 99), C(100, 199)}, 50, 0, {C(0, 199), C(200, 299)}},
+        {"slower takes the whole blank", {C(0, 99), B(100, 199), C(200, 299)}, 50, 0, {C(0, 199), C(200, 299)}},
+        {"slower takes the blank, then moves the clip", {C(0, 99), B(100, 149), C(150, 249)}, 50, 0,
+         {C(0, 199), C(200, 299)}},
+        // Slower by half, the 100 frames take 200.
         {"slower takes part of the blank", {C(0, 99), B(100, 299), C(300, 349)}, 50, 0,
-         {C(0, 198), B(199, 299), C(300, 349)}},
+         {C(0, 199), B(200, 299), C(300, 349)}},
         {"faster before a blank widens it", {C(0, 99), B(100, 119), C(120, 159)}, 200, 0,
          {C(0, 49), B(50, 119), C(120, 159)}},
-        {"the last clip is free", {C(0, 99)}, 25, 0, {C(0, 396)}},
+        {"the last clip is free", {C(0, 99)}, 25, 0, {C(0, 399)}},
         {"reversed at its own speed", {C(0, 99), C(100, 199)}, 100, 1, {C(0, 99), C(100, 199)}},
     };
     for (const Case& c : cases) {
@@ -111,21 +117,101 @@ TEST_F(ClipSpeed, SpeedFollowsTheUnitAfterTheClip)
     }
 }
 
-TEST_F(ClipSpeed, SourceSpeedCutsAtTheNextClip)
+// The length the speed dialog shows is the length the clip gets: its whole
+// section at the new speed. What follows makes room as the drop mode says:
+// insert moves it later, overwrite covers it (trimmed or removed, as an add
+// in that mode does), both after a blank there is used up. The saved track
+// section holds that length and reads back to the same row.
+TEST_F(ClipSpeed, TheClipGetsItsLengthAtTheSpeedByTheDropMode)
 {
+    constexpr uint8_t kInsert = 0, kOverwrite = 1; // as the setting stores them
+    struct Case {
+        const char* name;
+        std::vector<Span> row;
+        int speed;
+        uint8_t mode;
+        std::vector<Span> expected;
+    };
+    const std::vector<Span> cut = {C(0, 74), C(75, 324)};
+    const std::vector<Span> blank = {C(0, 74), B(75, 99), C(100, 349)};
+    const std::vector<Span> shortClip = {C(0, 74), C(75, 94), C(95, 344)};
+    const std::vector<Case> cases = {
+        {"a quarter, insert", cut, 25, kInsert, {C(0, 299), C(300, 549)}},
+        {"a quarter, overwrite", cut, 25, kOverwrite, {C(0, 299), C(300, 324)}},
+        {"half, insert", cut, 50, kInsert, {C(0, 149), C(150, 399)}},
+        {"half, overwrite", cut, 50, kOverwrite, {C(0, 149), C(150, 324)}},
+        // Frames 50-124 at twice the speed: 25 to 62 (ties to even), 37.
+        {"twice, insert", cut, 200, kInsert, {C(0, 36), B(37, 74), C(75, 324)}},
+        {"twice, overwrite", cut, 200, kOverwrite, {C(0, 36), B(37, 74), C(75, 324)}},
+        {"half past a blank, insert", blank, 50, kInsert, {C(0, 149), C(150, 399)}},
+        {"half past a blank, overwrite", blank, 50, kOverwrite, {C(0, 149), C(150, 349)}},
+        {"half over a short clip, insert", shortClip, 50, kInsert, {C(0, 149), C(150, 169), C(170, 419)}},
+        {"half over a short clip, overwrite", shortClip, 50, kOverwrite, {C(0, 149), C(150, 344)}},
+    };
+    PasteStore store;
+    ZE_SetSettingStore(&store);
+    struct Unset {
+        ~Unset() { ZE_SetSettingStore(nullptr); }
+    } unset;
+    CZEClipIndexMap pool;
+    for (int i = 0; i < m_mgr->GetNormalPool()->GetCount(); ++i)
+        pool[i] = {2, i};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.m_nStored = c.mode;
+        Rebuild(c.row);
+        // The length the dialog shows for the speed.
+        CVXIFObject* engineClip = Engine()->GetTrackClip(Row()->GetEngineTrack(), 0);
+        ASSERT_NE(engineClip, nullptr);
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), engineClip));
+        Engine()->ReleaseObject(&engineClip);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->GetDurationByWarpSpeed(c.speed), c.expected[0].length) << "shown";
+        unit.reset();
+        Step([&] { return Speed(0, c.speed); }, [&] { EXPECT_EQ(Spans(), c.expected); });
+        ASSERT_EQ(Row()->GetTrackItem(0)->m_nSpeed, c.speed);
+
+        const std::string saved = vxtest::SavedTrackSection(m_dock.get());
+        const std::string clip = "Length=\"" + std::to_string(c.expected[0].length) + "\" ClipLength=\"-1\" Speed=\"" +
+                                 std::to_string(c.speed) + "\"";
+        EXPECT_NE(saved.find(clip), std::string::npos) << clip << " in\n" << saved;
+        tinyxml2::XMLDocument document;
+        ASSERT_EQ(document.Parse(saved.c_str()), tinyxml2::XML_SUCCESS);
+        m_history.Clear();
+        m_dock->ResetTimeline();
+        ASSERT_EQ(m_dock->LoadXml(document.RootElement()->FirstChildElement("CRTrackArr"), pool), 0);
+        Rows()->SetActiveTrackAt(0, 0);
+        EXPECT_EQ(Spans(), c.expected) << "reopened";
+        EXPECT_EQ(Row()->GetTrackItem(0)->m_nSpeed, c.speed) << "reopened";
+        EXPECT_EQ(vxtest::SavedTrackSection(m_dock.get()), saved);
+    }
+}
+
+TEST_F(ClipSpeed, SourceSpeedMakesRoomByTheDropMode)
+{
+    constexpr uint8_t kInsert = 0, kOverwrite = 1;
     struct Case {
         const char* name;
         std::vector<Span> row; // a clip at 200 % first
-        std::vector<Span> expected; // it has 99 frames at its own speed again
+        uint8_t mode;
+        std::vector<Span> expected; // it has its 100 frames at its own speed again
     };
     const std::vector<Case> cases = {
-        {"a clip right after it", {C(0, 49), C(50, 149)}, {C(0, 49), C(50, 149)}},
-        {"a short blank first", {C(0, 49), B(50, 59), C(60, 159)}, {C(0, 59), C(60, 159)}},
-        {"the blank it frees exactly", {C(0, 49), B(50, 98), C(99, 198)}, {C(0, 98), C(99, 198)}},
-        {"a long blank", {C(0, 49), B(50, 149), C(150, 249)}, {C(0, 98), B(99, 149), C(150, 249)}},
+        {"a clip right after it, insert", {C(0, 49), C(50, 149)}, kInsert, {C(0, 99), C(100, 199)}},
+        {"a clip right after it, overwrite", {C(0, 49), C(50, 149)}, kOverwrite, {C(0, 99), C(100, 149)}},
+        {"a short blank first, insert", {C(0, 49), B(50, 59), C(60, 159)}, kInsert, {C(0, 99), C(100, 199)}},
+        {"a short blank first, overwrite", {C(0, 49), B(50, 59), C(60, 159)}, kOverwrite, {C(0, 99), C(100, 159)}},
+        {"the blank it frees exactly", {C(0, 49), B(50, 99), C(100, 199)}, kInsert, {C(0, 99), C(100, 199)}},
+        {"a long blank", {C(0, 49), B(50, 149), C(150, 249)}, kOverwrite, {C(0, 99), B(100, 149), C(150, 249)}},
     };
+    PasteStore store;
+    ZE_SetSettingStore(&store);
+    struct Unset {
+        ~Unset() { ZE_SetSettingStore(nullptr); }
+    } unset;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        store.m_nStored = c.mode;
         // The first clip at twice its speed, with the row after it as given.
         Rebuild({C(0, 99)});
         ASSERT_EQ(Speed(0, 200), 1);
@@ -433,22 +519,22 @@ TEST_F(ClipSpeed, SourceSpeedRefitsTheTransFiltersAtTheClipsEnd)
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"a cut one over the blank the clip frees goes", 194, 204, 1, 0, {}},
-        {"an out one as long as the clip shrinks with it", 0, 199, -1, 0, {"0-100"}},
-        {"a short out one keeps to the clip's end", 189, 199, -1, 0, {"90-100"}},
+        {"a cut one over the blank the clip frees goes", 195, 205, 1, 0, {}},
+        {"an out one as long as the clip shrinks with it", 0, 200, -1, 0, {"0-100"}},
+        {"a short out one keeps to the clip's end", 190, 200, -1, 0, {"90-100"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // The first clip at half its speed, 199 frames, then a clip.
+        // The first clip at half its speed, 200 frames, then a clip.
         Rebuild({C(0, 99)});
         ASSERT_EQ(Speed(0, 50), 1);
-        AddSpan(C(199, 298));
-        ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 198), C(199, 298)}));
+        AddSpan(C(200, 299));
+        ASSERT_EQ(Spans(), (std::vector<Span>{C(0, 199), C(200, 299)}));
         m_history.Clear();
         ASSERT_NE(AddTransFilter(c.start, c.end, c.inClip, c.outClip), nullptr);
         Step([&] { return Speed(0, -1); },
              [&] {
-                 EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 99), B(100, 198), C(199, 298)}));
+                 EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 99), B(100, 199), C(200, 299)}));
                  EXPECT_EQ(Ranges(), c.expected);
                  EXPECT_EQ(Row()->GetTrackItem(2)->GetUnit()->m_pStartTransFilter, nullptr);
              });

@@ -3,11 +3,14 @@
 // same text; a reset gives the default tracks; damaged sections answer as
 // documented and leave nothing half done behind (the thumbnail maker out of
 // its load mode, no crash).
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackHeaderCtrlBar.h"
+#include "ZEThumbMaker.h"
 #include "ZETrackItem.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -129,6 +133,30 @@ protected:
         return answer;
     }
     int Count(int kind) const { return int(Rows()->GetRows(kind).size()); }
+    // The video clips still waiting for their pictures.
+    int ClipsWithoutPictures() const
+    {
+        int waiting = 0;
+        for (CZETrackListCtrl* row : Rows()->GetRows(0))
+            for (int i = 0; i < row->GetItemCount(); ++i)
+                if (CZETrackItem* item = row->GetTrackItem(i); !item->IsBlank())
+                    waiting += (item->m_nItemFlags & ZE_ITEM_THUMB_WANTED) ||
+                                       !(item->GetUnit()->m_pPendingThumb || item->GetUnit()->GetThumbImage())
+                                   ? 1
+                                   : 0;
+        return waiting;
+    }
+    // Takes up the pictures as the maker posts them, for at most a minute;
+    // the clips still without one.
+    int WaitForPictures()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (ClipsWithoutPictures() > 0 && std::chrono::steady_clock::now() < until) {
+            ui::testkit::DrainPosted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return ClipsWithoutPictures();
+    }
 
     // Three video and two audio tracks with names, states, speeds, filters,
     // levels, mutes, trans-filters, transitions and a bookmark.
@@ -210,14 +238,8 @@ TEST_F(TrackSection, ATimelineReadBackWritesTheSameText)
     EXPECT_EQ(filtered->m_pFilters->GetCount(), 2);
     EXPECT_TRUE(Row(0, 0)->GetTrackItem(3)->m_nItemFlags & ZE_ITEM_MUTED);
     EXPECT_FALSE(Row(0, 0)->GetTrackItem(2)->m_nItemFlags & ZE_ITEM_MUTED);
-    // Every video clip's picture was made before the rows show.
-    for (CZETrackListCtrl* row : Rows()->GetRows(0))
-        for (int i = 0; i < row->GetItemCount(); ++i)
-            if (CZETrackItem* item = row->GetTrackItem(i); !item->IsBlank()) {
-                SCOPED_TRACE(i);
-                EXPECT_TRUE(item->GetUnit()->m_pPendingThumb || item->GetUnit()->GetThumbImage());
-                EXPECT_FALSE(item->m_nItemFlags & ZE_ITEM_THUMB_WANTED);
-            }
+    // Every video clip's picture comes after the rows show.
+    EXPECT_EQ(WaitForPictures(), 0);
     EXPECT_TRUE(Row(0, 0)->GetTrackItem(1)->IsBlank());
     EXPECT_EQ(Row(0, 0)->GetTrackItem(3)->m_nStart, 40 + 15 + 30);
     // The cut trans-filter joins the first clip's end and the second's start.
@@ -230,6 +252,31 @@ TEST_F(TrackSection, ATimelineReadBackWritesTheSameText)
     EXPECT_EQ(Track(0, 1)->m_transitions.GetCount(), 1);
     EXPECT_EQ(Rows()->GetEffectRow(0, 1)->GetList().GetCount(), 1) << "the transition's item";
     EXPECT_EQ(m_dock->GetBookmarkList()->GetCount(), 1);
+}
+
+// A read does not wait for the clips' pictures: with the maker held from
+// making any, the read ends with every clip on its row and the timeline takes
+// an edit; the pictures come once the maker may run.
+TEST_F(TrackSection, AReadEndsBeforeItsPicturesAreMade)
+{
+    BuildRichTimeline();
+    const std::string saved = Save();
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(saved.c_str()), tinyxml2::XML_SUCCESS);
+    m_dock->ResetTimeline(); // it cancels the maker's work, waiting for the job lock
+    {
+        const std::lock_guard<std::mutex> held(Rows()->GetThumbMaker()->GetJobLock());
+        ASSERT_EQ(m_dock->LoadXml(document.RootElement()->FirstChildElement("CRTrackArr"), PoolMap()), 0);
+        EXPECT_FALSE(Rows()->GetThumbMaker()->IsLoadMode());
+        ASSERT_EQ(Count(0), 3);
+        EXPECT_GT(ClipsWithoutPictures(), 0) << "no picture can have been made";
+        const int clips = Row(0, 0)->GetItemCount();
+        CZETrackData* unit = Put(0, 0, m_video, 0, 9);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(Row(0, 0)->GetItemCount(), clips + 1);
+        EXPECT_EQ(Save().find("Speed=\"150\""), saved.find("Speed=\"150\""));
+    }
+    EXPECT_EQ(WaitForPictures(), 0);
 }
 
 // While an overlay placement shows a clip's frames over the timeline it

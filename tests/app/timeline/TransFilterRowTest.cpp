@@ -662,7 +662,7 @@ TEST_F(TransFilterRow, InPlaceClipEditsKeepTheTransFiltersAtTheirEdges)
         {"the middle clip's end trimmed 5 frames in", -1, [&] { return Rows()->TrimTClipEnd(1, 5); },
          {"0-5/1", "40-50/2", "50-55/1", "140-150/2"}},
         {"the last clip twice as fast", 2, [&] { return Rows()->SetClipSpeed(200, 0); },
-         {"0-5/1", "40-50/2", "50-55/1", "95-105/16", "116-126/2"}}, // 26 frames
+         {"0-5/1", "40-50/2", "50-55/1", "95-105/16", "115-125/2"}}, // its 50 frames take 25
         {"the middle clip split", 1, [&] { return Rows()->SplitTClipAtPos(70); },
          {"0-5/1", "40-50/2", "50-55/1", "95-105/16", "140-150/2"}},
         {"the middle clip lifted", 1, [&] { return Rows()->LiftSelTClip(); }, {"0-5/1", "40-50/2", "140-150/2"}},

@@ -297,8 +297,14 @@ TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
         ASSERT_NE(unit, nullptr);
         const std::string first = Save(*unit);
         EXPECT_EQ(first.rfind("Type=" + std::to_string(c.kind) + " ID=" + std::to_string(c.sub) + " VID", 0), 0u) << first;
+        // A framed shape saves its anchor: a rectangle frame's with its frame,
+        // a square frame's (size VID2) last, after its own values.
         const bool rectangleFrame = c.kind == 3 && first.find(" VID5=") != std::string::npos;
-        EXPECT_EQ(first.find(" VID1=") != std::string::npos, rectangleFrame) << "only a rectangle frame saves its anchor";
+        const bool squareFrame = c.kind == 3 && first.find(" VID2=") != std::string::npos;
+        EXPECT_EQ(first.find(" VID1=") != std::string::npos, rectangleFrame || squareFrame)
+            << "only a framed shape saves its anchor";
+        if (squareFrame)
+            EXPECT_EQ(first.find(" VID1="), first.rfind(" VID")) << first;
 
         std::unique_ptr<CZEEIFClipUnit> fresh = UnitOf(Generated(c.mediaKind, c.sub));
         ASSERT_NE(fresh, nullptr);
@@ -321,9 +327,45 @@ TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
     }
 }
 
+// A square frame's centre lock (value 1) travels with its unit: a copy's
+// snapshot and an undo record carry it, a save writes it and a reopened
+// unit takes it; an element without it leaves the engine's 1.
+TEST_F(GeneratedUnitXml, ASquareFramesLockSurvivesUndoAndReopen)
+{
+    std::unique_ptr<CZEEIFClipUnit> circle = UnitOf(Generated(9, 2));
+    ASSERT_NE(circle, nullptr);
+    const auto lock = [](CZEEIFClipUnit& unit) {
+        int32_t v = -1;
+        unit.GetUnit()->GetValue(1, &v, 0);
+        return v;
+    };
+    ASSERT_EQ(lock(*circle), 1);
+    CZEValueData snapshot;
+    circle->SnapshotValues(&snapshot);
+    const int32_t off = 0;
+    circle->GetUnit()->SetValue(1, &off, 0);
+    std::unique_ptr<CUndoValueData> record(circle->MakeUndoData(&snapshot, 0));
+    ASSERT_NE(record, nullptr) << "the lock's change is recorded";
+    const std::string saved = Save(*circle);
+    EXPECT_NE(saved.find(" VID1=0"), std::string::npos) << saved;
+    std::unique_ptr<CZEEIFClipUnit> reopened = UnitOf(Generated(9, 2));
+    CZEProjElement element(m_doc.LastChildElement());
+    reopened->LoadXml(&element);
+    EXPECT_EQ(lock(*reopened), 0);
+    circle->ApplyUndoData(record.get(), 0);
+    EXPECT_EQ(lock(*circle), 1);
+
+    // A file written without the lock.
+    std::unique_ptr<CZEEIFClipUnit> old = UnitOf(Generated(9, 2));
+    m_doc.LastChildElement()->DeleteAttribute("VID1");
+    CZEProjElement without(m_doc.LastChildElement());
+    old->LoadXml(&without);
+    EXPECT_EQ(lock(*old), 1);
+}
+
 // Each shape writes the frame values of its frame, before its own values:
 // a rectangle frame its size pair, position and anchor, a square frame its
-// size and position, the flares, the custom rectangle and the digital
+// size and position (and its anchor last, after its own values), the flares, the custom rectangle and the digital
 // clock, date and timers none (and they ignore frame attributes read).
 // The second spinner reads a speed (104) it never writes.
 TEST_F(GeneratedUnitXml, ShapesWriteAndReadOnlyTheirFrameValues)
@@ -347,9 +389,11 @@ TEST_F(GeneratedUnitXml, ShapesWriteAndReadOnlyTheirFrameValues)
             EXPECT_EQ(saved.find(" VID2="), std::string::npos);
             break;
         case kSquare:
+            // The size first; the anchor last, after the shape's own values.
             EXPECT_EQ(values.rfind("VID2=", 0), 0u) << saved;
-            for (const char* never : {" VID1=", " VID5="})
-                EXPECT_EQ(saved.find(never), std::string::npos) << never;
+            EXPECT_EQ(saved.find(" VID5="), std::string::npos);
+            EXPECT_NE(saved.find(" VID1="), std::string::npos) << saved;
+            EXPECT_EQ(saved.find(" VID1="), saved.rfind(" VID")) << saved;
             break;
         case kNone:
             EXPECT_EQ(values.rfind("VID100=", 0), 0u) << saved;

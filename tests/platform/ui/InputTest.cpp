@@ -1,4 +1,6 @@
 // Mouse capture, focus, keys and wheel, from Qt events to messages.
+#include <vector>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -236,6 +238,48 @@ TEST_F(InputTest, KeyStateFollowsKeysAndRepeatBitFollowsState)
     ASSERT_EQ(downs.size(), 2u);
     EXPECT_FALSE(downs[0].lParam & (1 << 30));
     EXPECT_TRUE(downs[1].lParam & (1 << 30));
+    SetFocus(nullptr);
+}
+
+// Keys for a held top-level wait, in their order, and come as the last hold
+// ends; keys for another top-level (a dialog over it) pass at once.
+TEST_F(InputTest, AKeyHoldKeepsTheTopLevelsKeysUntilItEnds)
+{
+    Probe top, other;
+    ASSERT_TRUE(top.CreateTop(0, 0, 50, 50));
+    ASSERT_TRUE(other.CreateTop(60, 0, 50, 50));
+    const auto type = [](HWND to, int key) {
+        for (QEvent::Type kind : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(kind, key, Qt::NoModifier);
+            QApplication::sendEvent(GetWindowWidget(to), &event);
+        }
+    };
+    const auto downs = [](Probe& probe) {
+        std::vector<int> keys;
+        for (const Received& msg : probe.Of(WM_KEYDOWN))
+            keys.push_back(int(msg.wParam));
+        return keys;
+    };
+    {
+        const KeyHold hold(top);
+        {
+            const KeyHold again(top); // holds nest
+            SetFocus(top);
+            type(top, Qt::Key_A);
+        }
+        type(top, Qt::Key_B);
+        SetFocus(other);
+        type(other, Qt::Key_C);
+        EXPECT_EQ(downs(other), std::vector<int>{'C'});
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(downs(top).empty());
+    }
+    EXPECT_TRUE(downs(top).empty()) << "handed on from the event loop";
+    SetFocus(top);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(downs(top), (std::vector<int>{'A', 'B'}));
+    type(top, Qt::Key_D);
+    EXPECT_EQ(downs(top), (std::vector<int>{'A', 'B', 'D'}));
     SetFocus(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include "EngineFrame.h"
 #include "ZEDB.h"
 #include "ZEEffectContentWnd.h"
+#include "ZEEffectPropertyDlg.h"
 #include "ZEFrameCommands.h"
 #include "EngineTimeline.h"
 #include "MainFrm.h"
@@ -43,11 +44,12 @@ namespace {
 
 // A library item as the pages hold it: a preset row of type and sub-type.
 struct EffectItem {
-    EffectItem(int type, int subType) : row(nullptr)
+    EffectItem(int type, int subType, int table = 0, const char* title = "") : row(nullptr)
     {
         row.m_nType = int16_t(type);
         row.m_nSubType = int16_t(subType);
-        item = std::make_unique<CZEExtraRegObjData>(0, 0, &row);
+        row.m_strTitle = title;
+        item = std::make_unique<CZEExtraRegObjData>(0, table, &row);
     }
     ~EffectItem() { item->m_pRow = nullptr; }
     CZEDBTUnitData row;
@@ -127,6 +129,27 @@ protected:
             effect->GetFilter()->GetValue(id, &v);
         return v;
     }
+    CZEEffectPropertyDlg* Trial() const
+    {
+        return static_cast<CZEEffectPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT));
+    }
+    // A click on a library tile as the effect pages send it.
+    void ClickTile(const EffectItem& tile)
+    {
+        WithoutBox([&] {
+            m_frame->PostMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SHOW_EFFECT_PANE,
+                                 reinterpret_cast<ui::LPARAM>(tile.item.get()));
+            ui::testkit::DrainPosted();
+        });
+    }
+    void PressTrial(ui::UINT id)
+    {
+        WithoutBox([&] {
+            Trial()->SendMessage(ui::WM_COMMAND, ui::WPARAM(id), 0);
+            ui::testkit::DrainPosted();
+        });
+    }
+    int EffectCount() const { return Clip()->m_pFilters ? Clip()->m_pFilters->GetCount() : 0; }
     bool AtRest() const
     {
         return Contents()->GetShownPane() == Contents()->GetContentsWnd() &&
@@ -243,6 +266,13 @@ TEST_F(FrameClipEffects, OrderScopeAndDeleteKeepEachPanelOnItsEffect)
     EXPECT_TRUE(Effect(2)->IsEnabled());
     Press(ZE_PROPS_SCOPE_UPTO_ID);
     EXPECT_FALSE(Effect(2)->IsEnabled());
+    // Playing holds the scope on every effect; stopping gives scope 1 back.
+    m_manager->OnEngineEvent(ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PLAYING);
+    EXPECT_TRUE(Effect(2)->IsEnabled());
+    EXPECT_EQ(Pane()->m_nPreviewScope, 0);
+    m_manager->OnEngineEvent(ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED);
+    EXPECT_FALSE(Effect(2)->IsEnabled());
+    EXPECT_EQ(Pane()->m_nPreviewScope, 1);
 
     // Moving the selected one first keeps the panels on their effects.
     Press(ZE_PROPS_MOVE_FIRST_ID);
@@ -306,6 +336,108 @@ TEST_F(FrameClipEffects, AnEffectTheClipCarriesOpensAtItsPanel)
     EXPECT_TRUE(Pane()->GetList()->PannelAt(1)->IsSelected());
     Press(ZE_PROPS_CANCEL_ID);
     EXPECT_TRUE(AtRest());
+}
+
+TEST_F(FrameClipEffects, AnEffectTheClipLacksIsTriedInTheEffectPane)
+{
+    ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, 19), nullptr);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const std::string before = Section();
+    const int done = history->GetDoneCount();
+    // Table 2 is the library's category 3.
+    const EffectItem mask(1, 123, 2, "Crop\nCircle & Mask");
+    ClickTile(mask);
+    ASSERT_EQ(Contents()->GetShownPane(), Trial());
+    EXPECT_TRUE(Trial()->IsWindowVisible());
+    EXPECT_EQ(Trial()->GetNameStatic().GetWindowText(), u"Crop Circle && Mask");
+    EXPECT_EQ(Trial()->GetCategoryStatic().GetWindowText(), std::u16string(ZE_GetResText(6043).GetString()));
+    // The header's rhythm: the title at (130, 24), the name at (130, 46) at 100 %.
+    ui::RECT title, name;
+    Trial()->GetCategoryStatic().GetWindowRect(&title);
+    Trial()->GetNameStatic().GetWindowRect(&name);
+    ui::POINT at[2] = {{title.left, title.top}, {name.left, name.top}};
+    for (ui::POINT& p : at)
+        Trial()->ScreenToClient(&p);
+    const int v = ZE_ScaleInt(10) + ZE_ScaleInt(96) + ZE_ScaleInt(24), u = (ZE_ScaleInt(82) - ZE_ScaleInt(54)) / 2;
+    EXPECT_EQ(at[0].x, v);
+    EXPECT_EQ(at[0].y, u + ZE_ScaleInt(10));
+    EXPECT_EQ(at[1].y, u + ZE_ScaleInt(54) / 2 + ZE_ScaleInt(5));
+    if (ZE_GetScaleFactor() == 1.0) {
+        EXPECT_EQ(at[0].x, 130);
+        EXPECT_EQ(at[0].y, 24);
+        EXPECT_EQ(at[1].y, 46);
+    }
+
+    // The trial holds the preset edit: the panel's binding inside it puts
+    // the effect on the clip, and the rectangle's frame is over the player
+    // through the preset anchor, owned by that effect.
+    CZEPreSetAnchor* anchor = m_manager->GetPresetAnchor();
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(anchor->GetPresetKind(), 2);
+    ASSERT_NE(Trial()->GetPanel(), nullptr);
+    ASSERT_EQ(EffectCount(), 2);
+    EXPECT_EQ(Effect(1)->GetEffectId(), 123);
+    ASSERT_NE(anchor->GetFrameData(), nullptr) << "the frame is drawn through the preset anchor";
+    EXPECT_EQ(anchor->GetFrameData()->m_pInfo->m_pOwner, Effect(1));
+
+    // Reset writes the same effect; Cancel takes it off again.
+    PressTrial(ZE_EFFPANE_RESET_ID);
+    ASSERT_EQ(EffectCount(), 2);
+    PressTrial(ZE_EFFPANE_CANCEL_ID);
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+    EXPECT_EQ(Trial()->GetPanel(), nullptr);
+    ASSERT_EQ(EffectCount(), 1);
+    EXPECT_EQ(Effect(0)->GetEffectId(), 19);
+    EXPECT_EQ(history->GetDoneCount(), done);
+    EXPECT_EQ(Section(), before);
+
+    // OK keeps it as one step, which one undo removes.
+    ClickTile(mask);
+    PressTrial(ZE_EFFPANE_RESET_ID);
+    ASSERT_EQ(EffectCount(), 2);
+    PressTrial(ZE_EFFPANE_OK_ID);
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(EffectCount(), 2);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(EffectCount(), 1);
+    EXPECT_EQ(Section(), before);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(EffectCount(), 2);
+}
+
+TEST_F(FrameClipEffects, ATrialWithoutAPanelOrEndedElsewhereStillEnds)
+{
+    // The colour filter 2 has no panel: an empty host, "All" for category 2;
+    // OK still ends the preset edit and brings the contents back.
+    const EffectItem colour(0, 2, 1, "Tone");
+    ClickTile(colour);
+    ASSERT_EQ(Contents()->GetShownPane(), Trial());
+    EXPECT_EQ(Trial()->GetPanel(), nullptr);
+    EXPECT_EQ(Trial()->GetCategoryStatic().GetWindowText(), std::u16string(ZE_GetResText(6935).GetString()));
+    PressTrial(ZE_EFFPANE_RESET_ID);
+    EXPECT_EQ(EffectCount(), 0);
+    PressTrial(ZE_EFFPANE_OK_ID);
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+
+    // The timeline ends the trial before an edit of its own: the pane closes
+    // its panel and the contents come back, with one end only.
+    const EffectItem blur(1, 19, 2, "Blur");
+    ClickTile(blur);
+    ASSERT_EQ(Contents()->GetShownPane(), Trial());
+    ASSERT_NE(Trial()->GetPanel(), nullptr);
+    ASSERT_EQ(EffectCount(), 1);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    WithoutBox([&] { Window()->EndRunningEdits(); });
+    ui::testkit::DrainPosted();
+    EXPECT_TRUE(AtRest());
+    EXPECT_EQ(Trial()->GetPanel(), nullptr);
+    EXPECT_EQ(m_manager->GetPresetAnchor(), nullptr);
+    EXPECT_EQ(EffectCount(), 1) << "ended by the timeline, the trial is kept";
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@
 #include "VXInterface.h"
 #include "VXMltTest.h"
 #include "ZEClipMgr.h"
+#include "ZEAppState.h"
 #include "ZEClipPlant.h"
+#include "ZEQtText.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -31,6 +34,7 @@
 #include "ui/Input.h"
 #include "ui/kit/Dialog.h"
 #include "ui/MessageLoop.h"
+#include "ui/Window.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
@@ -273,7 +277,6 @@ TEST_F(FrameEdits, TheFirstPictureOffersItsSize)
     }
 }
 
-} // namespace
 
 // The part-range keys through the real shortcut filter: S and F make a
 // range from the cursor or move its start and end there, D widens a shown
@@ -334,3 +337,35 @@ TEST_F(FrameEdits, ThePartRangeKeysMakeWidenAndCloseTheRange)
     EXPECT_EQ(m_manager->GetBookmarks()->GetCount(), 0);
     EXPECT_EQ(Items(), clips);
 }
+
+// A key typed into the editor while a project opens (the read lets messages
+// through) is an edit of the opened project: Shift+M's bookmark is there, the
+// project is changed (its save offered, its close asking) and the edit can
+// be undone. It once ran half way through the read, and the read's end then
+// made the project unchanged, with no history.
+TEST_F(FrameEdits, AKeyTypedWhileAProjectOpensEditsTheOpenedProject)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 0);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    const std::string project = m_home.File("typed.qvxp");
+    ASSERT_TRUE(m_frame->SaveProject(ZE_FromUtf8(project.c_str()).GetString()));
+    const Rows clips = Items();
+    // Typed as the open starts: Qt hands the keys over while the read runs.
+    const ui::HWND to = ui::GetFocus() ? ui::GetFocus() : m_frame->GetSafeHwnd();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(ui::GetWindowWidget(to), new QKeyEvent(type, Qt::Key_M, Qt::ShiftModifier));
+    ASSERT_TRUE(m_frame->LoadProject(ZE_FromUtf8(project.c_str()).GetString()));
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(Items(), clips);
+    EXPECT_EQ(m_manager->GetBookmarks()->GetCount(), 1);
+    const CZEAppState* state = ZE_GetAppState();
+    EXPECT_TRUE(state->GetDocumentWord() & ZE_DOC_MODIFIED) << "the bookmark left the project unchanged";
+    EXPECT_TRUE(state->GetDocumentWord() & ZE_DOC_UNDO) << "the bookmark cannot be undone";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_manager->GetBookmarks()->GetCount(), 0);
+}
+
+} // namespace

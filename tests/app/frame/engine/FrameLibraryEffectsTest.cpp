@@ -558,12 +558,23 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         EXPECT_TRUE(rect.left == contentsRect.left && rect.top == contentsRect.top &&
                     rect.right == contentsRect.right && rect.bottom == contentsRect.bottom)
             << "the pane covers the contents window";
-        if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES) {
-            // The clip effects pane: its title, OK and Cancel.
+        if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES || row.pane == CZEMainContentsWnd::PANE_EFFECT) {
+            // The clip effects pane: its title, OK and Cancel; the effect
+            // pane: OK and Cancel.
             const CVXWString title = ZE_LoadString(6865);
-            EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_TITLE_ID)->GetWindowText(), std::u16string(title.GetString()));
+            if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES)
+                EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_TITLE_ID)->GetWindowText(), std::u16string(title.GetString()));
             EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_OK_ID)->GetWindowText(), std::u16string(ZE_LoadString(6000).GetString()));
             EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_CANCEL_ID)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6001).GetString()));
+            continue;
+        }
+        if (row.pane == CZEMainContentsWnd::PANE_BACKGROUND || row.pane == CZEMainContentsWnd::PANE_SHAPE) {
+            // The unit panes: the title line, OK and Cancel.
+            EXPECT_NE(pane->GetDlgItem(ZE_UNITPANE_TITLE_ID), nullptr);
+            EXPECT_EQ(pane->GetDlgItem(ZE_UNITPANE_OK_ID)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6000).GetString()));
+            EXPECT_EQ(pane->GetDlgItem(ZE_UNITPANE_CANCEL_ID)->GetWindowText(),
                       std::u16string(ZE_LoadString(6001).GetString()));
             continue;
         }
@@ -602,7 +613,7 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         });
     };
 
-    // 8 and 10: the library item's pane with its name, then Done.
+    // 8 and 10: the library item's pane with its name, then Cancel or Done.
     const LibraryItem blur(1, 19), fade(0, 0);
     blur.item->SetName(u"Blur");
     fade.item->SetName(u"Fade");
@@ -610,10 +621,15 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
     ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_EFFECT));
     EXPECT_TRUE(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT)->IsWindowVisible());
     EXPECT_FALSE(Contents()->GetContentsWnd()->IsWindowVisible());
-    EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT)->GetDlgItem(ZE_PANE_ITEM_ID)->GetWindowText(),
+    EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT)->GetDlgItem(ZE_EFFPANE_NAME_ID)->GetWindowText(),
               u"Blur");
     EXPECT_TRUE(contentsWord() & ZE_CONTENTS_PANE_SHOWN);
-    done5(Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT));
+    // Cancel takes the tried effect off again.
+    WithoutBox([&] {
+        Contents()->GetPane(CZEMainContentsWnd::PANE_EFFECT)
+            ->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_EFFPANE_CANCEL_ID), 0);
+        ui::testkit::DrainPosted();
+    });
     atRest();
     Post(ZE_FRAME_CMD_SHOW_TRANSITION_PANE, fade);
     ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_TRANSITION));

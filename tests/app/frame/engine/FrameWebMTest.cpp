@@ -1,8 +1,9 @@
 // WebM in the main frame over the real engine: VP8 and VP9 files as browsers
 // and screen recorders write them (one streamed without a duration, one
 // with alpha) are imported through the media bin as the chooser hands them
-// over and play on the timeline; a chosen file of a type nothing opens goes
-// into the bin's "could not be imported" list.
+// over and play on the timeline, with their Opus sound; a chosen file of a
+// type nothing opens goes into the bin's "could not be imported" list.
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFrame.h"
+#include "VXAudioLevelData.h"
+#include "VXInterface.h"
 #include "EngineTimeline.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaData.h"
@@ -88,6 +91,20 @@ TEST_F(FrameWebM, WebMFilesImportAndPlayAndAnUnknownTypeIsReported)
         if (std::string(kind) == "vp9-alpha") {
             EXPECT_GT(qRed(centre), 100) << "the red";
             EXPECT_LT(qGreen(centre), 60) << "the red";
+        } else {
+            // Its Opus tone is the clip's own sound, as an MP4's AAC is: heard
+            // from the clip on the video row (the audio row stays for sounds
+            // of their own).
+            SVX_AUDIO_LEVEL_DATA levels;
+            CVXIFObject* source = media->GetProducer(nullptr);
+            CVXIFObject* reader = m_manager->Engine()->CreateAudioLevel(source, 0, &levels, 0, 40);
+            ASSERT_NE(reader, nullptr) << "no sound";
+            int loudest = -1;
+            for (int i = 0; levels.pLevels && i < levels.nLevelCount; ++i)
+                loudest = std::max(loudest, levels.pLevels[i]);
+            m_manager->Engine()->ReleaseObject(&reader);
+            EXPECT_GT(loudest, 60) << "a silent tone";
+            EXPECT_EQ(window->GetTrackRow(1, 0)->GetItemCount(), 0);
         }
     }
 

@@ -3,7 +3,11 @@
 // Blur on it. A double-click on the clip opens the clip effects pane; Blur's
 // slider dragged to the right blurs the player's picture
 // (effect-panel-xvfb.png), OK closes the pane. Ctrl+S saves the new value
-// (VID100), Ctrl+Z and Ctrl+S the old.
+// (VID100), Ctrl+Z and Ctrl+S the old. The clip's menu entry opens the pane
+// too. The effect page's search finds Crop Circle Mask, whose tile tries it
+// in the effect pane (effect-trial-xvfb.png): OK adds the effect as one step
+// that Ctrl+Z takes back; a second trial cancelled leaves tracks and history
+// as they were, so Ctrl+Y brings the kept effect back.
 #include <algorithm>
 #include <set>
 
@@ -20,7 +24,10 @@ constexpr const char* kVideoProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?
 
 // Window ids: the effect page's tab, the pane's OK, the player's play
 // button.
-constexpr int kEffectTab = 10026, kPaneOk = 10053, kPlay = 10392;
+constexpr int kEffectTab = 10026, kPaneOk = 10053, kPaneCancel = 10360, kPlay = 10392;
+// The effect pane's category title and name; the search field's edits.
+constexpr int kTrialCategory = 10364, kTrialName = 10031, kSearchA = 10010, kSearchB = 11223;
+constexpr uint32_t kDown = 0xFF54, kEscape = 0xFF1B;
 // A value row's slider (the timeline's zoom slider is another, lower down).
 constexpr long long kSliderId = 10997;
 
@@ -33,6 +40,26 @@ QRect BoxInFrame(const WindowLocator& locator, const TreeWindow& w)
 {
     const std::optional<TreeWindow> top = locator.TopOf(w);
     return top ? QRect(w.left - top->left, w.topEdge - top->topEdge, w.Width(), w.Height()) : QRect();
+}
+
+// The emptied project the counting saves start from (a valid one, as the
+// program may read it back), marked so that it is not taken for a saved one.
+constexpr const char* kEmptiedProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- emptied -->\n<CBRANWEKP "
+                                        "Version=\"1, 0, 0, 4\" Resolution=\"1280:720\" Fps=\"25\"><CRClipArr/>"
+                                        "</CBRANWEKP>\n";
+
+// How many effects a saved project holds; nullopt before it is written whole.
+std::optional<int> SavedEffects(const std::string& path)
+{
+    const std::string text = ReadFile(path);
+    if (text.find("</CBRANWEKP>") == std::string::npos || text.find("<!-- emptied -->") != std::string::npos)
+        return std::nullopt;
+    int count = 0; // each "CRFilter" of a clip's "CRFilterArr"
+    const std::string tag = "<CRFilter";
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
+        if (text.compare(at, tag.size() + 3, tag + "Arr") != 0)
+            ++count;
+    return count;
 }
 
 // Blur's value in a saved project (VID100 of its filter); nullopt before
@@ -139,6 +166,53 @@ protected:
 
     std::string Tree() const { return ReadFile(m_dump); }
 
+    // Clicks the visible window's centre and waits until it is gone.
+    bool ClickAway(int id)
+    {
+        const WindowLocator locator(m_dump);
+        const std::optional<TreeWindow> w = locator.Wait(WindowQuery().Id(id), kLimit);
+        const std::optional<QPoint> centre = w ? m_run.input->CentreOf(locator, *w) : std::nullopt;
+        if (!centre)
+            return false;
+        m_run.input->Click(*centre);
+        const auto until = Clock::now() + kLimit;
+        while (locator.Find(WindowQuery().Id(id)) && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return !locator.Find(WindowQuery().Id(id));
+    }
+
+    bool MenuShown() const
+    {
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.className.rfind("QVKitPopupMenu", 0) == 0)
+                return true;
+        return false;
+    }
+
+    std::optional<TreeWindow> FirstList() const
+    {
+        const std::vector<TreeWindow> lists = VisibleLists();
+        return lists.empty() ? std::nullopt : std::optional<TreeWindow>(lists.front());
+    }
+
+    // Saves until the project holds count effects; the last count read.
+    std::optional<int> SaveEffectsUntil(int count)
+    {
+        std::optional<int> value;
+        const auto until = Clock::now() + kLimit;
+        do {
+            std::ofstream(m_run.project) << kEmptiedProject;
+            if (!m_run.input->Key('s', {kControl}))
+                break;
+            const auto wait = Clock::now() + std::chrono::seconds(10);
+            do {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                value = SavedEffects(m_run.project);
+            } while (!value && Clock::now() < wait);
+        } while (!(value && *value == count) && Clock::now() < until);
+        return value;
+    }
+
     PictureInTheBin m_run;
     std::string m_dump;
 };
@@ -230,7 +304,89 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     ASSERT_TRUE(input.Key('z', {kControl}));
     const std::optional<int> undone = SaveUntil([&](int v) { return v == *start; });
     ASSERT_TRUE(undone.has_value());
-    EXPECT_EQ(*undone, *start) << "Ctrl+Z did not give the old value back";
+    ASSERT_EQ(*undone, *start) << "Ctrl+Z did not give the old value back";
+
+    // The clip's menu: "Edit Filters..." after its six edit commands opens
+    // the pane too.
+    std::optional<TreeWindow> menuOk;
+    const auto menuUntil = Clock::now() + kLimit;
+    while (!menuOk && Clock::now() < menuUntil) {
+        input.Click(onClip, 3);
+        const auto shown = Clock::now() + std::chrono::seconds(5);
+        while (!MenuShown() && Clock::now() < shown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!MenuShown())
+            continue;
+        for (int i = 0; i < 7; ++i)
+            input.Key(kDown);
+        input.Key(kReturn);
+        menuOk = locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
+        if (!menuOk && MenuShown())
+            input.Key(kEscape);
+    }
+    ASSERT_TRUE(menuOk.has_value()) << "the clip menu's entry opened no pane:\n" << Tree();
+    ASSERT_TRUE(ClickAway(kPaneCancel)) << "the pane stayed after Cancel";
+
+    // The effect page's search finds Crop Circle Mask; its tile tries it.
+    std::optional<TreeWindow> search;
+    for (const TreeWindow& w : ReadWindowTree(m_dump))
+        if (w.visible && (w.id == kSearchA || w.id == kSearchB) && w.Width() > 20)
+            search = w;
+    ASSERT_TRUE(search.has_value()) << "no search field on the effect page:\n" << Tree();
+    // Until the refilled list's first tile is the one tried (a click that
+    // came before the refill tried another effect, which is cancelled).
+    std::optional<TreeWindow> name;
+    const auto trialUntil = Clock::now() + kLimit;
+    while (Clock::now() < trialUntil) {
+        input.Click(*input.CentreOf(locator, *search));
+        input.Key('a', {kControl});
+        ASSERT_TRUE(Type(input, "crop circle mask"));
+        input.Key(kReturn);
+        const std::optional<TreeWindow> list = FirstList();
+        if (!list)
+            continue;
+        input.Click(*input.ToRoot(locator, *list, 40, 30));
+        // Either pane has OK: a carried effect's tile opens the clip's pane.
+        if (!locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5)))
+            continue;
+        name = locator.Find(WindowQuery().Id(kTrialCategory)) ? locator.Find(WindowQuery().Id(kTrialName))
+                                                               : std::nullopt;
+        if (name && name->title == "Crop Circle Mask")
+            break;
+        ASSERT_TRUE(ClickAway(kPaneCancel));
+        name.reset();
+    }
+    ASSERT_TRUE(name.has_value()) << "no trial of Crop Circle Mask from its tile:\n" << Tree();
+    SaveShot(GrabWindow(c, m_run.frame), "effect-trial");
+
+    // OK adds the effect as one step: saved with it, without it after Ctrl+Z.
+    ASSERT_TRUE(ClickAway(kPaneOk));
+    input.Click(onClip); // the keys go to the frame again, not to the search field
+    const std::optional<int> kept = SaveEffectsUntil(2);
+    if (!kept)
+        SaveShot(GrabWindow(c, m_run.frame), "effect-trial-kept");
+    ASSERT_TRUE(kept.has_value()) << Tree();
+    EXPECT_EQ(*kept, 2) << "OK did not keep the tried effect";
+    ASSERT_TRUE(input.Key('z', {kControl}));
+    const std::optional<int> undoneTrial = SaveEffectsUntil(1);
+    ASSERT_TRUE(undoneTrial.has_value());
+    EXPECT_EQ(*undoneTrial, 1) << "one Ctrl+Z did not take the kept effect back";
+
+    // Tried again and cancelled: the tracks and the history stay as they
+    // were, so Ctrl+Y still brings the kept effect back, and only it.
+    input.Click(onClip); // the undo left no clip selected
+    const std::optional<TreeWindow> again = FirstList();
+    ASSERT_TRUE(again.has_value());
+    input.Click(*input.ToRoot(locator, *again, 40, 30));
+    if (!locator.Wait(WindowQuery().Id(kTrialCategory), kLimit))
+        SaveShot(GrabWindow(c, m_run.frame), "effect-trial-again");
+    ASSERT_TRUE(locator.Find(WindowQuery().Id(kTrialCategory)).has_value()) << "no second trial:\n" << Tree();
+    ASSERT_TRUE(ClickAway(kPaneCancel));
+    input.Click(onClip);
+    ASSERT_TRUE(input.Key('y', {kControl}));
+    const std::optional<int> redone = SaveEffectsUntil(2);
+    ASSERT_TRUE(redone.has_value());
+    EXPECT_EQ(*redone, 2) << "Cancel left the tried effect or a step of its own";
 }
 
 } // namespace effect_panels_smoke

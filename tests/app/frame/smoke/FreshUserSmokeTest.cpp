@@ -103,6 +103,7 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
     ASSERT_TRUE(tile.has_value()) << "the new-project tile";
     input.Click(*input.CentreOf(locator, *tile));
     ASSERT_NO_FATAL_FAILURE(AcceptNewProjectForm(c, input, locator));
+    ASSERT_NO_FATAL_FAILURE(CloseGuidedTour(input, locator)); // the tile's project shows it once
     QImage shot = WaitForPixel(c, frame, kX, kY, 0x222222, kLong);
     ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after the new-project form";
     std::vector<std::string> projects;

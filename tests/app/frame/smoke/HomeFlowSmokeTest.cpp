@@ -68,6 +68,7 @@ TEST_F(HomeFlow, TileHomeButtonRecentRowAndCtrlNRunTheirFlows)
     ASSERT_TRUE(tileAt.has_value());
     input.Click(*tileAt);
     ASSERT_NO_FATAL_FAILURE(AcceptNewProjectForm(c, input, locator));
+    ASSERT_NO_FATAL_FAILURE(CloseGuidedTour(input, locator)); // the tile's project shows it once
     QImage shot = WaitForView(c, m_frame, 0x222222);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor after the tile";

@@ -82,17 +82,9 @@ TEST_F(ProgramSmoke, AProjectOpenedFromTheRecentListPlaysWithSpace)
 
     // Space plays: the player's time moves on from 00:00:00:00.
     const QImage before = shot;
-    // A Space pressed while the opening still ends can be lost (under a
-    // parallel load, about one run in ten): pressed again only when the time
-    // stood still, so a play is never paused by it.
-    QImage played;
-    bool moved = false;
-    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
-        input.MoveTo(WindowRect(c, run.frame).center());
-        ASSERT_TRUE(input.Key(0x20));
-        played = WaitForChange(c, run.frame, before, timeBox, 20);
-        moved = Changed(played, before, timeBox) > 20;
-    }
+    input.MoveTo(WindowRect(c, run.frame).center());
+    ASSERT_TRUE(input.Key(0x20));
+    const QImage played = WaitForChange(c, run.frame, before, timeBox, 20);
     SaveShot(played, "player-reopened-playing");
     EXPECT_GT(Changed(played, before, timeBox), 20) << "Space did not play";
 

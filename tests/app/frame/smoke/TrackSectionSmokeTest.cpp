@@ -184,23 +184,9 @@ TEST_F(ProgramSmoke, AProjectItWroteReopensWithItsTimelineAndSavesTheSameTracks)
         // (Shift+M) gives the save something to write (Ctrl+S saves only a
         // changed project) and leaves the tracks as they are.
         std::ofstream(project, std::ios::trunc).flush();
-        // A bookmark made while the opening still ends can leave the project
-        // unchanged (the save stays off; under load about one run in five):
-        // after a while of Ctrl+S saving nothing, Escape closes the marker
-        // dialog a second Shift+M there would open, and a bookmark one frame
-        // on changes the project again.
-        std::string again;
-        for (int attempt = 0; attempt < 3 && again.empty(); ++attempt) {
-            input.MoveTo(WindowRect(c, frame).center());
-            if (attempt > 0) {
-                ASSERT_TRUE(input.Key(0xFF1B)); // Escape
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                ASSERT_TRUE(input.Key(0xFF53)); // Right: the cursor a frame on
-            }
-            ASSERT_TRUE(input.Key(0x6D, {kShift}));
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-            again = SaveUntilWritten(input, project, std::chrono::seconds(40));
-        }
+        input.MoveTo(WindowRect(c, frame).center());
+        ASSERT_TRUE(input.Key(0x6D, {kShift}));
+        std::string again = SaveUntilWritten(input, project);
         const size_t marks = again.find("<CRBookmarkArr");
         ASSERT_NE(marks, std::string::npos) << "the bookmark was saved:\n" << again;
         again.erase(marks, again.find("</CRBookmarkArr>") + std::strlen("</CRBookmarkArr>") - marks);

@@ -5,14 +5,20 @@
 // refresh. Then the panels' own cases (preset pop-ups, id presets, compare-
 // first rows, truncation), the layout rhythm and values out of their tables.
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
 #include "UnitPanelSuite.h"
+#include "ZEColorBkgdHooks.h"
 #include "ZEComboBox.h"
+#include "ZETabWnd.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
+#include "ZEEIFUnitValues.h"
 #include "ZEUnitAdjustRecords.h"
+#include "ZEValueData.h"
 #include "ui/kit/ComboBox.h"
 
 using namespace unitpaneltest;
@@ -280,6 +286,80 @@ TEST_F(UnitPanels, PresetsAndCompareFirstRows)
     spy->calls.clear();
     Moved(panel, panel->Rows().WindowAt(0), ZE_NOTIFY_KIND_LIST);
     EXPECT_TRUE(spy->calls.empty());
+}
+
+// The circle's swap and the radial backgrounds' point tabs.
+TEST_F(UnitPanels, TheCircleSwapsAndTheRadialTabsShowOnePoint)
+{
+    SpyUnit* spy = nullptr;
+    auto* circle = dynamic_cast<CZEColorCircle2Bkgd*>(Open(2, &spy));
+    ASSERT_NE(circle, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        spy->calls.clear();
+        circle->SendMessage(ui::WM_COMMAND, 10793, 0);
+        EXPECT_EQ(spy->WrittenIds(), (std::vector<int>{104, 105}));
+        EXPECT_EQ(spy->Refreshes(), 1);
+    }
+    EXPECT_EQ(IntOf(circle->GetUnit(), 104), 0x60D2FF);
+    EXPECT_EQ(IntOf(circle->GetUnit(), 105), 0x3053FF);
+
+    auto* radial = dynamic_cast<CZEColorRadialBkgd*>(Open(4, &spy));
+    ASSERT_NE(radial, nullptr);
+    ASSERT_NE(radial->GetTabBar(), nullptr);
+    EXPECT_EQ(radial->GetTabBar()->GetTabCount(), 3);
+    const auto shown = [&](int row) { return (radial->Rows().WindowAt(row)->GetStyle() & ui::WS_VISIBLE) != 0; };
+    const int32_t third = 2;
+    spy->calls.clear();
+    radial->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                        reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_LIST, 4, &third, radial->GetTabBar())));
+    EXPECT_TRUE(spy->calls.empty()) << "a tab writes nothing";
+    for (int row = 0; row < radial->Rows().Count(); ++row)
+        EXPECT_EQ(shown(row), row >= 8) << row;
+    radial->BindUnit(radial->GetUnit(), nullptr);
+    EXPECT_EQ(radial->GetPoint(), 2);
+    EXPECT_TRUE(shown(8));
+    radial->ResetToDefaults();
+    EXPECT_EQ(radial->GetPoint(), 0);
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(8));
+    if (ZE_GetScaleFactor() == 1.0)
+        EXPECT_EQ(radial->GetContentHeight(), 216);
+}
+
+// The fallback's rows (textures, shapes) start at the unit's own values: a
+// reset on a fresh unit leaves every value as the unit held it.
+TEST_F(UnitPanels, AFallbackResetKeepsTheUnitsValues)
+{
+    for (const SZE_UNIT_ADJUST_RECORD& record : ZE_UnitAdjustRecords()) {
+        if (record.HasRows())
+            continue;
+        SCOPED_TRACE(record.className);
+        SpyUnit* spy = nullptr;
+        CZEGenericUnitAdjust* panel = Open(record.subKind, &spy, record.kind);
+        ASSERT_NE(panel, nullptr);
+        CVXIFObjUnit* unit = panel->GetUnit()->GetUnit();
+        const auto& values = ZE_GetUnitValueIds(record.kind == 8 ? 2 : 3, record.subKind);
+        std::vector<std::array<int32_t, 2>> before;
+        for (const auto& v : values) {
+            std::array<int32_t, 2> cells{};
+            unit->GetValue(v.id, cells.data(), 0);
+            before.push_back(cells);
+        }
+        panel->ResetToDefaults();
+        for (size_t i = 0; i < values.size(); ++i) {
+            std::array<int32_t, 2> cells{};
+            unit->GetValue(values[i].id, cells.data(), 0);
+            if (values[i].type == ZE_VALUE_FLOAT) {
+                float a, b;
+                std::memcpy(&a, &before[i][0], 4);
+                std::memcpy(&b, &cells[0], 4);
+                EXPECT_NEAR(a, b, 0.0011f) << values[i].id;
+            } else if (values[i].type == ZE_VALUE_INT) {
+                EXPECT_EQ(before[i][0], cells[0]) << values[i].id;
+            }
+        }
+        m_panel.reset();
+    }
 }
 
 // Unbound, the controls move and nothing is written anywhere.

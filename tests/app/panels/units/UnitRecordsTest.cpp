@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "UnitPanelSuite.h"
 #include "VXRColorUnitRows.h"
 #include "ZEEIFUnitValues.h"
 #include "ZEUnitAdjustRecords.h"
+#include "ZEUnitPanelClasses.h"
 #include "ZEValueData.h"
 
 using namespace unitpaneltest;
@@ -126,6 +128,12 @@ TEST(UnitRecords, BoundIdsAreTheUnitsIntsWithTheEnginesDefaults)
         }
     }
 }
+
+// The class names are the generic panel or its thin subclasses.
+static_assert(std::is_same_v<CZEColorLinear2Bkgd, CZEGenericUnitAdjust>);
+static_assert(std::is_same_v<CZEColorRadial4Bkgd, CZEColorRadialBkgd>);
+static_assert(std::is_base_of_v<CZEGenericUnitAdjust, CZEColorCircle2Bkgd>);
+static_assert(std::is_same_v<CZEShapeCustomRectClip, CZEGenericUnitAdjust>);
 
 class UnitFactory : public UnitPanelSuite {};
 

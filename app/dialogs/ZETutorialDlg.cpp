@@ -1,0 +1,424 @@
+#include "ZETutorialDlg.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ZEChildInput.h"
+#include "ZEHomeLook.h"
+#include "ZEImageHelpers.h"
+#include "ZENotify.h"
+#include "ZEScale.h"
+#include "ZETextWidth.h"
+#include "gdi/Dc.h"
+#include "ui/Messages.h"
+#include "ui/Window.h"
+
+const SZE_GUIDE_TOPIC kZEGuideTopics[ZE_GUIDE_TOPIC_COUNT] = {
+    {11261, 7324, 7330, 0, 3},   // starting a project and importing
+    {11262, 7325, 7556, 4, 7},   // arranging and trimming
+    {11263, 7326, 7331, 8, 11},  // effects and transitions
+    {11264, 7327, 7332, 12, 16}, // titles, stickers and pictures
+    {11354, 7555, 7333, 17, 19}, // saving and exporting
+};
+
+int ZE_GuideTopicOfStep(int step)
+{
+    for (int t = 0; t < ZE_GUIDE_TOPIC_COUNT; ++t)
+        if (step >= kZEGuideTopics[t].firstStep && step <= kZEGuideTopics[t].lastStep)
+            return t;
+    return 0;
+}
+
+namespace {
+
+constexpr int kHeadingText = 7323, kCloseFirstRunText = 7328, kCloseText = 7329;
+constexpr int kFirstTitlePicture = 3876, kFirstLargePicture = 5001;
+constexpr gdi::COLORREF kTourBox = 0x2D2D2D, kTopicFace = 0x353535, kTopicHover = 0x444444, kAroundPanes = 0x222222;
+// The accent colours of the close button and of a button that crosses into
+// another topic: normal, pointed at, pressed, disabled.
+constexpr gdi::COLORREF kAccentFaces[4] = {0x5636F2, 0x6B4EF4, 0x452BC2, 0x2D2D2D};
+constexpr gdi::COLORREF kPlainFaces[4] = {0x353535, 0x444444, 0x2D2D2D, 0x2D2D2D};
+
+int TS(int v) { return ZE_ScaleInt(v); }
+
+std::u16string TourText(int id)
+{
+    const CVXWString text = ZE_LoadString(id);
+    return text.GetString() ? text.GetString() : u"";
+}
+
+void TourPlace(ui::Wnd& control, int x, int y, int w, int h)
+{
+    if (control.GetSafeHwnd())
+        ui::SetWindowPos(control.GetSafeHwnd(), nullptr, x, y, std::max(0, w), std::max(0, h),
+                         ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+}
+
+void TourFont(ui::Wnd& control, gdi::HFONT font)
+{
+    if (font && control.GetSafeHwnd())
+        control.SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+}
+
+void TourFill(ui::Wnd& window, gdi::COLORREF colour)
+{
+    ui::PAINTSTRUCT ps;
+    gdi::Dc* dc = ui::BeginPaint(window.GetSafeHwnd(), &ps);
+    if (dc) {
+        ui::RECT client;
+        window.GetClientRect(&client);
+        dc->FillSolidRect(client, colour);
+    }
+    ui::EndPaint(window.GetSafeHwnd(), &ps);
+}
+
+// A step reported to the parent: code 26 with a kind-14 record.
+void ReportStep(ui::Wnd* pane, int step)
+{
+    const int32_t value = step;
+    ZE_NotifyParent(pane, ZE_NOTIFY_VALUE_CHANGED, ZE_GUIDE_STEP_KIND, 4, &value);
+}
+
+void SetFaces(CZEButton& button, const gdi::COLORREF (&faces)[4])
+{
+    button.SetFaceColors(faces[0], faces[1], faces[2], faces[3], true);
+}
+
+// Fills rect with only the corners of one side rounded.
+void FillSide(QPainter& painter, const QRectF& rect, double radius, gdi::COLORREF colour, bool left)
+{
+    QPainterPath rounded;
+    const QRectF wide = left ? rect.adjusted(0, 0, radius * 2, 0) : rect.adjusted(-radius * 2, 0, 0, 0);
+    rounded.addRoundedRect(wide, radius, radius);
+    QPainterPath clip;
+    clip.addRect(rect);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gdi::QColorFromColorRef(colour));
+    painter.drawPath(rounded.intersected(clip));
+}
+
+} // namespace
+
+// ---- topics ----
+
+CZEGuideCategoryDlg::CZEGuideCategoryDlg(ui::Wnd* parent, int firstRun)
+    : CZEDialog(ZE_GUIDE_CATEGORY_TEMPLATE, parent), m_btnClose(kTopicFace, false, false), m_nFirstRun(firstRun)
+{
+}
+
+ui::BOOL CZEGuideCategoryDlg::OnInitDialog()
+{
+    const ui::BOOL result = CZEDialog::OnInitDialog();
+    const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
+    const ui::RECT none{};
+    m_heading.m_clrBack = kTopicFace;
+    m_heading.m_clrText = 0xFFFFFF;
+    bool ok = m_heading.Create(TourText(kHeadingText).c_str(), child | ui::SS_CENTERIMAGE, none, this, ID_HEADING) != 0;
+    for (int i = 0; i < ZE_GUIDE_TOPIC_COUNT && ok; ++i) {
+        const SZE_GUIDE_TOPIC& topic = kZEGuideTopics[i];
+        CZERoundMultiTextButton& button = m_topics[i];
+        ok = button.Create(TourText(topic.titleText).c_str(), child, none, this, ui::UINT(topic.buttonId)) != 0;
+        button.SetDescription(TourText(topic.descriptionText));
+        button.SetFaceColors(kTopicFace, kTopicHover, kTopicHover, kTopicFace, false);
+        button.m_clrPushedFace = kTopicHover;
+        button.m_nHorzInset = TS(19);
+        button.SetTextColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF);
+        TourFont(button, ZE_HomeFont(11, true));
+        button.m_hSecondFont = ZE_HomeFont(9, false);
+    }
+    ok = ok && m_btnClose.Create(TourText(m_nFirstRun ? kCloseFirstRunText : kCloseText).c_str(), child, none, this,
+                                 ID_CLOSE) != 0;
+    m_btnClose.SetBackImage(3332);
+    SetFaces(m_btnClose, kAccentFaces);
+    m_btnClose.SetTextColors(0xFFFFFF, 0xFFFFFF, 0xB4AAE7);
+    TourFont(m_btnClose, ZE_HomeFont(9, true));
+    TourFont(m_heading, ZE_HomeFont(22, true));
+    if (!ok)
+        return result;
+    if (m_nCurrentStep != 0)
+        SelectStep(0);
+    ui::RECT client{};
+    GetClientRect(&client);
+    Layout(client.right, client.bottom);
+    return result;
+}
+
+int CZEGuideCategoryDlg::SelectedTopic() const
+{
+    // Only a topic's first step selects it; the rest shows the first topic.
+    for (int t = 1; t < ZE_GUIDE_TOPIC_COUNT; ++t)
+        if (kZEGuideTopics[t].firstStep == m_nCurrentStep)
+            return t;
+    return 0;
+}
+
+int CZEGuideCategoryDlg::SelectStep(int step)
+{
+    if (step == m_nCurrentStep)
+        return 0;
+    CZERoundMultiTextButton& last = m_topics[SelectedTopic()];
+    if (last.GetSafeHwnd())
+        last.SetSelect(false, true);
+    m_nCurrentStep = step;
+    CZERoundMultiTextButton& next = m_topics[SelectedTopic()];
+    if (next.GetSafeHwnd())
+        next.SetSelect(true, true);
+    return 1;
+}
+
+void CZEGuideCategoryDlg::Layout(int cx, int cy)
+{
+    const int x = TS(21), w = cx - TS(49);
+    TourPlace(m_heading, x, TS(33), w, TS(37));
+    for (int i = 0; i < ZE_GUIDE_TOPIC_COUNT; ++i)
+        TourPlace(m_topics[i], x, TS(100) * (i + 1), w, TS(90));
+    TourPlace(m_btnClose, x, cy - TS(73), w, TS(40));
+}
+
+ui::LRESULT CZEGuideCategoryDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_COMMAND: {
+        if (ZE_IsSwallowedClick(wParam, lParam) || ui::HIWORD(wParam) != ui::BN_CLICKED)
+            break;
+        const int id = ui::LOWORD(wParam);
+        for (const SZE_GUIDE_TOPIC& topic : kZEGuideTopics)
+            if (id == topic.buttonId) {
+                SelectStep(topic.firstStep);
+                ReportStep(this, m_nCurrentStep); // also when it did not change
+                return 0;
+            }
+        if (id == ID_CLOSE || id == ui::kit::IDCANCEL) {
+            ZE_SendSelfToParent(this, ZE_NOTIFY_POPUP_CLOSE);
+            return 0;
+        }
+        break;
+    }
+    case ui::WM_SIZE: Layout(ui::LOWORD(lParam), ui::HIWORD(lParam)); break;
+    case ui::WM_ERASEBKGND: return 1;
+    case ui::WM_PAINT: TourFill(*this, kTopicFace); return 0;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- steps ----
+
+CZEGuideStepDlg::CZEGuideStepDlg(ui::Wnd* parent)
+    : CZEDialog(ZE_GUIDE_STEP_TEMPLATE, parent), m_btnPrevious(15, false, false, kTourBox),
+      m_btnNext(15, false, false, kTourBox)
+{
+}
+
+ui::BOOL CZEGuideStepDlg::OnInitDialog()
+{
+    const ui::BOOL result = CZEDialog::OnInitDialog();
+    const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
+    const ui::RECT none{};
+    bool ok = true;
+    for (auto [label, id] : {std::pair{&m_title, ID_TITLE}, std::pair{&m_picture, ID_PICTURE},
+                             std::pair{&m_leftLabel, ID_LEFT_LABEL}, std::pair{&m_rightLabel, ID_RIGHT_LABEL}}) {
+        label->m_clrBack = kTourBox;
+        label->m_clrBackground = kTourBox; // under the pictures' transparent parts
+        label->m_clrText = 0xFFFFFF;
+        ok = ok && label->Create(u"", child | ui::SS_CENTERIMAGE, none, this, ui::UINT(id)) != 0;
+    }
+    TourFont(m_leftLabel, ZE_HomeFont(9, true));
+    TourFont(m_rightLabel, ZE_HomeFont(9, true));
+    ok = ok && m_btnPrevious.Create(u"", child, none, this, ID_PREVIOUS) != 0;
+    ok = ok && m_btnNext.Create(u"", child, none, this, ID_NEXT) != 0;
+    ok = ok && m_btnClose.Create(u"", child, none, this, ID_CLOSE) != 0;
+    // Normal, pointed at, disabled, held, pressed.
+    m_btnPrevious.SetImages(3477, 3476, 3478, 3475, 3475);
+    m_btnNext.SetImages(3665, 3664, 3666, 3663, 3663);
+    m_btnPrevious.SetBackImage(3332);
+    m_btnNext.SetBackImage(3332);
+    m_btnClose.SetImages(2907, 2909, 0, 2908, 2908);
+    m_btnClose.SetFaceColors(kTourBox, kTourBox, kTourBox, kTourBox, false);
+    if (!ok)
+        return result;
+    ui::RECT client{};
+    GetClientRect(&client);
+    Layout(client.right, client.bottom);
+    ShowStep();
+    return result;
+}
+
+void CZEGuideStepDlg::ShowStep()
+{
+    m_nStep = std::clamp(m_nStep, 0, ZE_GUIDE_STEP_COUNT - 1);
+    if (!GetSafeHwnd())
+        return;
+    m_title.SetImage(ZE_LoadScaledPngResource(kFirstTitlePicture + m_nStep), true);
+    m_picture.SetImage(ZE_LoadScaledPngResource(kFirstLargePicture + m_nStep), true);
+    m_btnPrevious.ShowWindow(m_nStep > 0 ? ui::SW_SHOW : ui::SW_HIDE);
+    m_btnNext.ShowWindow(m_nStep < ZE_GUIDE_STEP_COUNT - 1 ? ui::SW_SHOW : ui::SW_HIDE);
+    const int topic = ZE_GuideTopicOfStep(m_nStep);
+    const bool firstOfTopic = topic > 0 && kZEGuideTopics[topic].firstStep == m_nStep;
+    const bool lastOfTopic = topic + 1 < ZE_GUIDE_TOPIC_COUNT && kZEGuideTopics[topic].lastStep == m_nStep;
+    m_leftLabel.SetWindowText(firstOfTopic ? TourText(kZEGuideTopics[topic - 1].titleText).c_str() : u"");
+    m_rightLabel.SetWindowText(lastOfTopic ? TourText(kZEGuideTopics[topic + 1].titleText).c_str() : u"");
+    SetFaces(m_btnPrevious, firstOfTopic ? kAccentFaces : kPlainFaces);
+    SetFaces(m_btnNext, lastOfTopic ? kAccentFaces : kPlainFaces);
+    Invalidate();
+}
+
+void CZEGuideStepDlg::Previous()
+{
+    if (m_nStep <= 0)
+        return;
+    const int topic = ZE_GuideTopicOfStep(m_nStep);
+    if (topic > 0 && kZEGuideTopics[topic].firstStep == m_nStep)
+        ReportStep(this, kZEGuideTopics[topic - 1].firstStep);
+    --m_nStep;
+    ShowStep();
+}
+
+void CZEGuideStepDlg::Next()
+{
+    if (m_nStep >= ZE_GUIDE_STEP_COUNT - 1)
+        return;
+    const int topic = ZE_GuideTopicOfStep(m_nStep);
+    if (topic + 1 < ZE_GUIDE_TOPIC_COUNT && kZEGuideTopics[topic].lastStep == m_nStep)
+        ReportStep(this, kZEGuideTopics[topic + 1].firstStep);
+    ++m_nStep;
+    ShowStep();
+}
+
+void CZEGuideStepDlg::Layout(int cx, int cy)
+{
+    TourPlace(m_btnClose, cx - TS(33), TS(3), TS(30), TS(30));
+    TourPlace(m_btnNext, cx - TS(87), TS(34), TS(44), TS(44));
+    TourPlace(m_rightLabel, cx - TS(137), TS(34), TS(40), TS(44));
+    TourPlace(m_btnPrevious, TS(80), TS(34), TS(44), TS(44));
+    TourPlace(m_leftLabel, TS(134), TS(34), TS(40), TS(44));
+    TourPlace(m_title, TS(174), TS(28), cx - TS(311), TS(36));
+    TourPlace(m_picture, TS(10), cy - TS(703), TS(938), TS(703));
+}
+
+ui::LRESULT CZEGuideStepDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_COMMAND:
+        if (ZE_IsSwallowedClick(wParam, lParam) || ui::HIWORD(wParam) != ui::BN_CLICKED)
+            break;
+        switch (ui::LOWORD(wParam)) {
+        case ID_PREVIOUS: Previous(); return 0;
+        case ID_NEXT: Next(); return 0;
+        case ID_CLOSE:
+        case ui::kit::IDCANCEL: ZE_SendSelfToParent(this, ZE_NOTIFY_POPUP_CLOSE); return 0;
+        default: break;
+        }
+        break;
+    case ui::WM_SIZE: Layout(ui::LOWORD(lParam), ui::HIWORD(lParam)); break;
+    case ui::WM_ERASEBKGND: return 1;
+    case ui::WM_PAINT: TourFill(*this, kTourBox); return 0;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- the two panes ----
+
+CZEGuideMainDlg::CZEGuideMainDlg(ui::Wnd* parent, int firstRun)
+    : CZEDialog(ZE_GUIDE_MAIN_TEMPLATE, parent), m_category(this, firstRun), m_step(this), m_nFirstRun(firstRun)
+{
+}
+
+ui::BOOL CZEGuideMainDlg::OnInitDialog()
+{
+    const ui::BOOL result = CZEDialog::OnInitDialog();
+    m_bComplete = m_category.Create(ZE_GUIDE_CATEGORY_TEMPLATE, this) && m_step.Create(ZE_GUIDE_STEP_TEMPLATE, this);
+    if (m_bComplete) {
+        m_category.ShowWindow(ui::SW_SHOW);
+        m_step.ShowWindow(ui::SW_SHOW);
+        ui::RECT client{};
+        GetClientRect(&client);
+        Layout(client.right, client.bottom);
+    }
+    return result;
+}
+
+void CZEGuideMainDlg::Layout(int cx, int cy)
+{
+    const int left = TS(250) - TS(7);
+    TourPlace(m_category, 0, 0, left, cy);
+    TourPlace(m_step, left, 0, cx - left, cy);
+}
+
+ui::LRESULT CZEGuideMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (wParam == ZE_NOTIFY_POPUP_CLOSE) {
+        // The close request to the overlay, which ends the tour.
+        if (ui::Wnd* overlay = GetParent())
+            overlay->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, 0);
+        return 1;
+    }
+    if (wParam != ZE_NOTIFY_VALUE_CHANGED || !lParam)
+        return CZEDialog::OnCtrlNotify(wParam, lParam);
+    CZENotifyRecord data(lParam);
+    if (!data.IsKind(ZE_GUIDE_STEP_KIND))
+        return 1;
+    const int step = data.Read<int32_t>(-1);
+    if (step < 0 || step >= ZE_GUIDE_STEP_COUNT)
+        return 1;
+    if (data.IsFrom(static_cast<ui::Wnd*>(&m_category))) {
+        m_step.m_nStep = step;
+        m_step.ShowStep();
+    } else if (data.IsFrom(static_cast<ui::Wnd*>(&m_step))) {
+        m_category.SelectStep(step);
+    }
+    return 1;
+}
+
+ui::LRESULT CZEGuideMainDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_SIZE: Layout(ui::LOWORD(lParam), ui::HIWORD(lParam)); break;
+    case ui::WM_ERASEBKGND: return 1;
+    case ui::WM_PAINT: {
+        ui::PAINTSTRUCT ps;
+        gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
+        if (dc) {
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_category.GetSafeHwnd());
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_step.GetSafeHwnd());
+            ui::RECT client;
+            GetClientRect(&client);
+            dc->FillSolidRect(client, kAroundPanes);
+        }
+        ui::EndPaint(GetSafeHwnd(), &ps);
+        return 0;
+    }
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
+// ---- the overlay ----
+
+CZETutorialDlg::CZETutorialDlg(ui::Wnd* parent, int firstRun)
+    : CZEFGuideDialog(parent, kTourBox, 1190, 801), m_nFirstRun(firstRun)
+{
+}
+
+void CZETutorialDlg::DrawBox(QPainter& painter, const ui::RECT& box)
+{
+    const double r = TS(7);
+    const int split = std::min(box.right, box.left + TS(250));
+    FillSide(painter, QRectF(box.left, box.top, split - box.left, box.Height()), r, kTopicFace, true);
+    FillSide(painter, QRectF(split, box.top, box.right - split, box.Height()), r, m_crBox, false);
+}
+
+bool CZETutorialDlg::CreateContent()
+{
+    auto main = std::make_unique<CZEGuideMainDlg>(this, m_nFirstRun);
+    if (!main->Create(ZE_GUIDE_MAIN_TEMPLATE, this) || !main->IsComplete())
+        return false;
+    m_pContent = std::move(main);
+    return true;
+}
+
+CZEGuideMainDlg* CZETutorialDlg::GetMain() const { return dynamic_cast<CZEGuideMainDlg*>(m_pContent.get()); }

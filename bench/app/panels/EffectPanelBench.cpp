@@ -1,0 +1,367 @@
+// The clip effects pane over the real engine, on a selected clip of a timeline
+// dock: the pane opened on five effects (made, loaded, laid out and drawn)
+// against a Qt form of the same labels, sliders and boxes in a scroll area,
+// in the same run (ratio = pane / form), /0 with the preview's refresh the
+// opening asks for, /1 with the refresh held (the pane's own share); Blur's slider moved 60 steps, each
+// step's UI time (the write, the engine's commit and the pane drawn) as p50
+// and p99; and the edit of ten changed effects taken over into the history,
+// then undone and redone, in ms. One UI scale per process: run once as it is
+// and once with VX_WND_TEST_DPI=144 for 1.5.
+#include "BenchFolder.h"
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "ZEAdjustNotify.h"
+#include "ZEAppState.h"
+#include "ZEBaseAdjust.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEEIFWrapperFactory.h"
+#include "ZEGenericAdjust.h"
+#include "ZEMediaData.h"
+#include "ZENotify.h"
+#include "ZEPropertiesDlg.h"
+#include "ZEPropertyWnd.h"
+#include "ZEScale.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUIResources.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/Screen.h"
+#include "ui/Window.h"
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPaneWidth = 440, kPaneHeight = 640;
+// Effects with panels of value rows, the first five for the pane's opening.
+constexpr int kEffects[] = {19, 20, 31, 123, 124, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 32, 33, 34};
+
+double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(double(values.size()) * p))];
+}
+
+std::string Clip()
+{
+    const std::filesystem::path folder = vxbench::Folder("panels");
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "testsrc2.mp4").string();
+    if (!std::filesystem::exists(file)) {
+        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc2=s=320x180:r=25:d=4 -c:v libx264 "
+                                    "-preset ultrafast -pix_fmt yuv420p '" + file + "'";
+        if (std::system(command.c_str()) != 0)
+            return {};
+    }
+    return file;
+}
+
+// The engine, the state, the resources, a dock with one selected clip and a
+// host the panes are children of; made once, the dock down before the engine.
+class Fixture {
+public:
+    static Fixture* Get()
+    {
+        static std::unique_ptr<Fixture> fixture = [] {
+            auto f = std::make_unique<Fixture>();
+            return f->Build() ? std::move(f) : nullptr;
+        }();
+        return fixture.get();
+    }
+    ~Fixture()
+    {
+        ZE_SetUndoHistory(nullptr);
+        if (m_parent)
+            m_parent->ShowWindow(ui::SW_HIDE);
+        ui::testkit::DrainPosted();
+        if (m_manager)
+            m_manager->SetWindows(nullptr, nullptr, nullptr);
+        if (m_dock)
+            m_dock->DestroyWindow();
+        m_dock.reset();
+        ui::testkit::DrainPosted();
+    }
+    CZETrackDockWnd* Dock() const { return m_dock.get(); }
+    CZEClipMgr* Manager() const { return m_manager.get(); }
+    CZEClipPlant* Plant() const { return m_plant.get(); }
+    ui::Wnd* Host() const { return m_parent.get(); }
+    CZEUndoMgr& History() { return m_history; }
+    CZETrackData* Clip() const { return m_dock->GetTrackWnd()->GetTrackRow(0, 0)->GetTrackItem(0)->GetUnit(); }
+
+    // The clip carries exactly the first count of the effects that add.
+    bool SetEffects(int count)
+    {
+        while (Clip()->m_pFilters && Clip()->m_pFilters->GetCount() > 0)
+            m_dock->RemoveClipFilterAt(Clip()->m_pFilters->GetCount() - 1);
+        int added = 0;
+        for (int id : kEffects)
+            if (added < count && m_dock->AddEffectToSelectedClip(1, id))
+                ++added;
+        ui::testkit::DrainPosted();
+        return added == count;
+    }
+
+private:
+    bool Build()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
+        setenv("GALLIUM_DRIVER", "softpipe", 0);
+        ui::testkit::EnsureApp();
+        if (const char* dpi = std::getenv("VX_WND_TEST_DPI")) {
+            ui::ScreenOverride screen;
+            screen.dpi = std::atoi(dpi);
+            screen.monitors.push_back({ui::RECT{0, 0, 2560, 1440}, ui::RECT{0, 0, 2560, 1400}});
+            ui::Screen::SetOverride(screen);
+            CZEScaleInfo().Init();
+        }
+        m_plant.reset(CZEClipPlant::Create(nullptr));
+        const std::string clip = ::Clip();
+        if (!m_plant || clip.empty())
+            return false;
+        ZE_RegisterEIFWrappers();
+        m_manager = std::make_unique<CZEClipMgr>(m_plant.get());
+        m_state = std::make_unique<CZEAppState>();
+        m_resources = std::make_unique<CZEUIResources>();
+        ZE_SetUndoHistory(&m_history);
+        m_parent = std::make_unique<ui::testkit::SpyParent>(std::set<ui::WPARAM>{}, 1920, 1080);
+        m_dock = std::make_unique<CZETrackDockWnd>();
+        if (!m_dock->CreateDock(m_parent.get(), 1))
+            return false;
+        m_dock->MoveWindow(0, ZE_ScaleInt(kPaneHeight), 1920, 300, ui::TRUE);
+        m_manager->SetWindows(m_dock.get(), nullptr, nullptr);
+        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(clip.c_str()).GetString(), -1, -1);
+        CZETrackListCtrl* row = m_dock->GetTrackWnd()->GetTrackRow(0, 0);
+        if (!media || !row)
+            return false;
+        int index = -1;
+        CZETrackData* unit = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, media, 0, index, 0, 99);
+        if (!unit || row->InsertClipItem(unit, index, true, true) < 0)
+            return false;
+        m_dock->GetTrackWnd()->SetActiveTrackAt(0, 0);
+        row->SelectItem(index, 0x22, false);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+    std::unique_ptr<CZEClipPlant> m_plant;
+    std::unique_ptr<CZEClipMgr> m_manager;
+    std::unique_ptr<CZEAppState> m_state;
+    std::unique_ptr<CZEUIResources> m_resources;
+    CZEUndoMgr m_history;
+    std::unique_ptr<ui::testkit::SpyParent> m_parent;
+    std::unique_ptr<CZETrackDockWnd> m_dock;
+};
+
+// A pane on the clip's effects, laid out at the pane's size.
+std::unique_ptr<CZEPropertiesDlg> OpenPane(Fixture* f)
+{
+    auto pane = std::make_unique<CZEPropertiesDlg>();
+    if (!pane->CreatePane(f->Host()))
+        return nullptr;
+    pane->MoveWindow(0, 0, ZE_ScaleInt(kPaneWidth), ZE_ScaleInt(kPaneHeight), ui::TRUE);
+    if (!pane->LoadSelectedClip())
+        return nullptr;
+    return pane;
+}
+
+void ClosePane(std::unique_ptr<CZEPropertiesDlg>& pane)
+{
+    if (pane && pane->GetSafeHwnd())
+        pane->DestroyWindow();
+    pane.reset();
+}
+
+CZEGenericAdjust* PanelAt(CZEPropertiesDlg& pane, int i)
+{
+    CZEPropertyPannel* section = pane.GetList() ? pane.GetList()->PannelAt(i) : nullptr;
+    return section ? dynamic_cast<CZEGenericAdjust*>(section->Adjust()) : nullptr;
+}
+
+// The user moves the panel's first value row to value.
+void Move(CZEGenericAdjust* panel, int value)
+{
+    panel->Rows().SetValueAt(0, value);
+    panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                       reinterpret_cast<ui::LPARAM>(
+                           ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
+}
+
+// The Qt form of the same controls: a header per effect, a label, a
+// slider and a box per row, in a scroll area of the pane's size.
+std::unique_ptr<QScrollArea> QtForm(const std::vector<int>& rowsPerEffect)
+{
+    auto area = std::make_unique<QScrollArea>();
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    for (size_t e = 0; e < rowsPerEffect.size(); ++e) {
+        column->addWidget(new QLabel(QStringLiteral("Effect %1").arg(e + 1)));
+        auto* rows = new QFormLayout;
+        for (int r = 0; r < rowsPerEffect[e]; ++r) {
+            auto* line = new QWidget;
+            auto* inner = new QHBoxLayout(line);
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setRange(0, 100);
+            inner->addWidget(slider);
+            auto* box = new QSpinBox;
+            box->setRange(0, 100);
+            inner->addWidget(box);
+            rows->addRow(new QLabel(QString::number(100 + r)), line);
+        }
+        column->addLayout(rows);
+    }
+    area->setWidget(form);
+    area->setWidgetResizable(true);
+    area->resize(ZE_ScaleInt(kPaneWidth), ZE_ScaleInt(kPaneHeight));
+    return area;
+}
+
+void BM_ClipEffectsPaneOnFiveEffects(benchmark::State& state)
+{
+    Fixture* f = Fixture::Get();
+    if (!f || !f->SetEffects(5)) {
+        state.SkipWithError("no engine, clip or effects");
+        return;
+    }
+    std::vector<int> rows;
+    {
+        std::unique_ptr<CZEPropertiesDlg> pane = OpenPane(f);
+        for (int i = 0; pane && i < 5; ++i) {
+            CZEGenericAdjust* panel = PanelAt(*pane, i);
+            rows.push_back(panel ? panel->Rows().Count() : 0);
+        }
+        ClosePane(pane);
+    }
+    std::vector<double> paneMs, formMs;
+    f->Plant()->SetRefreshLock(state.range(0) == 1);
+    for (auto _ : state) {
+        const Clock::time_point paneStart = Clock::now();
+        std::unique_ptr<CZEPropertiesDlg> pane = OpenPane(f);
+        if (!pane) {
+            f->Plant()->SetRefreshLock(false);
+            state.SkipWithError("the pane was not made");
+            return;
+        }
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        ClosePane(pane);
+        ui::testkit::DrainPosted();
+        paneMs.push_back(Ms(paneStart));
+        const Clock::time_point formStart = Clock::now();
+        std::unique_ptr<QScrollArea> form = QtForm(rows);
+        benchmark::DoNotOptimize(form->grab());
+        form.reset();
+        formMs.push_back(Ms(formStart));
+    }
+    f->Plant()->SetRefreshLock(false);
+    const double pane = Percentile(paneMs, 0.5), form = Percentile(formMs, 0.5);
+    state.counters["pane_ms"] = pane;
+    state.counters["qt_form_ms"] = form;
+    state.counters["ratio"] = form > 0 ? pane / form : 0;
+    state.counters["scale"] = ZE_GetScaleFactor();
+}
+BENCHMARK(BM_ClipEffectsPaneOnFiveEffects)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);
+
+void BM_BlurSliderSixtySteps(benchmark::State& state)
+{
+    Fixture* f = Fixture::Get();
+    if (!f || !f->SetEffects(5)) {
+        state.SkipWithError("no engine, clip or effects");
+        return;
+    }
+    std::unique_ptr<CZEPropertiesDlg> pane = OpenPane(f);
+    CZEGenericAdjust* blur = pane ? PanelAt(*pane, 0) : nullptr;
+    if (!blur) {
+        state.SkipWithError("no Blur panel");
+        return;
+    }
+    std::vector<double> steps;
+    for (auto _ : state) {
+        for (int step = 0; step < 60; ++step) {
+            const Clock::time_point start = Clock::now();
+            Move(blur, 20 + step);
+            ui::testkit::DrainPosted();
+            benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+            steps.push_back(Ms(start));
+        }
+    }
+    ClosePane(pane);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["scale"] = ZE_GetScaleFactor();
+}
+BENCHMARK(BM_BlurSliderSixtySteps)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_TakeOverUndoRedoOfTenChangedEffects(benchmark::State& state)
+{
+    Fixture* f = Fixture::Get();
+    if (!f || !f->SetEffects(10)) {
+        state.SkipWithError("no engine, clip or ten effects");
+        return;
+    }
+    std::vector<double> takeOver, undo, redo;
+    int round = 0;
+    for (auto _ : state) {
+        f->Dock()->GetTrackWnd()->EnterClipEditMode(2);
+        ui::testkit::DrainPosted();
+        CZEClipEditAnchor* anchor = f->Manager()->GetEditAnchor();
+        std::unique_ptr<CZEPropertiesDlg> pane = OpenPane(f);
+        if (!pane || !anchor || anchor->GetEditKind() != 2) {
+            state.SkipWithError("no clip edit");
+            return;
+        }
+        for (int i = 0; i < 10; ++i)
+            if (CZEGenericAdjust* panel = PanelAt(*pane, i); panel && panel->Rows().Count() > 0)
+                Move(panel, 30 + (round + i) % 40);
+        ++round;
+        const int done = f->History().GetDoneCount();
+        Clock::time_point start = Clock::now();
+        anchor->EndEdit(nullptr, 0);
+        takeOver.push_back(Ms(start));
+        ClosePane(pane);
+        ui::testkit::DrainPosted();
+        if (f->History().GetDoneCount() != done + 1) {
+            state.SkipWithError("the take-over recorded no step");
+            return;
+        }
+        start = Clock::now();
+        ZE_Undo();
+        undo.push_back(Ms(start));
+        start = Clock::now();
+        ZE_Redo();
+        redo.push_back(Ms(start));
+        ui::testkit::DrainPosted();
+    }
+    state.counters["take_over_ms"] = Percentile(takeOver, 0.5);
+    state.counters["undo_ms"] = Percentile(undo, 0.5);
+    state.counters["redo_ms"] = Percentile(redo, 0.5);
+}
+BENCHMARK(BM_TakeOverUndoRedoOfTenChangedEffects)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

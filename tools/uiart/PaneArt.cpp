@@ -1,0 +1,137 @@
+#include "PaneArt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "ArtCanvas.h"
+
+namespace pane_art {
+
+const QColor kAccent(0xF2, 0x36, 0x56);
+const QColor kGrey(0xAA, 0xAA, 0xAA);
+const QColor kDisabled(0x44, 0x44, 0x44);
+const QColor kDim(0x55, 0x55, 0x55);
+
+// A 20 x 20 scope glyph: three stacked effect layers. Every layer in colour
+// for the whole chain; for the chain up to the selected effect the top two
+// in colour and the last one hollow and dim (switched off).
+QImage Scope(bool upToSelected, QColor colour)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int layer = 0; layer < 3; ++layer) {
+        const QRectF bar(3.5, 3.5 + layer * 5.0, 13, 3);
+        const bool off = upToSelected && layer == 2;
+        if (off) {
+            p.setPen(QPen(colour == kDisabled ? kDisabled : kDim, 1.0));
+            p.setBrush(Qt::NoBrush);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+        }
+        p.drawRoundedRect(bar, 1.2, 1.2);
+    }
+    if (upToSelected) { // the selection mark beside the second layer
+        QPainterPath mark;
+        mark.moveTo(0.8, 9.0);
+        mark.lineTo(2.6, 10.0);
+        mark.lineTo(0.8, 11.0);
+        mark.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(mark);
+    }
+    return picture;
+}
+
+enum class Move { First, Up, Down, Last };
+
+// A 20 x 20 order glyph: a chevron up or down, with a bar for first/last.
+QImage Order(Move move, QColor colour)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool up = move == Move::First || move == Move::Up;
+    const bool bar = move == Move::First || move == Move::Last;
+    p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const double tip = up ? 7.0 : 13.0, base = up ? 12.0 : 8.0;
+    QPainterPath chevron;
+    chevron.moveTo(5.0, base + (bar ? (up ? 1.5 : -1.5) : 0));
+    chevron.lineTo(10.0, tip + (bar ? (up ? 1.5 : -1.5) : 0));
+    chevron.lineTo(15.0, base + (bar ? (up ? 1.5 : -1.5) : 0));
+    p.drawPath(chevron);
+    if (bar) {
+        const double y = up ? 4.5 : 15.5;
+        p.drawLine(QPointF(5.0, y), QPointF(15.0, y));
+    }
+    return picture;
+}
+
+// The empty list's 130 x 58 picture: a clip frame with an effect's sliders
+// faded inside it and a "+" where an effect would go.
+QImage EmptyList()
+{
+    QImage picture = Blank(130, 58);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDim, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(20.75, 4.75, 88.5, 48.5), 6, 6);
+    for (int row = 0; row < 3; ++row) {
+        const double y = 17.0 + row * 12.0, knob = 44.0 + row * 14.0;
+        p.setPen(QPen(QColor(0x3A, 0x3A, 0x3A), 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(32, y), QPointF(84, y));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kDim);
+        p.drawEllipse(QPointF(knob, y), 3.2, 3.2);
+    }
+    p.setPen(QPen(kGrey, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(97, 29), QPointF(97, 41));
+    p.drawLine(QPointF(91, 35), QPointF(103, 35));
+    return picture;
+}
+
+} // namespace pane_art
+
+std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
+{
+    using namespace pane_art;
+    std::vector<std::pair<int, std::function<QImage()>>> art;
+    // Scope buttons: disabled, hot, normal, held, and for the second one
+    // its pressed (chosen) face; the chosen face of the first is its hot one.
+    const struct {
+        bool upTo;
+        int disabled, hot, normal, held, chosen;
+    } scopes[] = {{false, 3676, 3677, 3678, 3679, 0}, {true, 3524, 3525, 3526, 3527, 3528}};
+    for (const auto& s : scopes) {
+        const bool upTo = s.upTo;
+        art.push_back({s.disabled, [upTo] { return Scope(upTo, kDisabled); }});
+        art.push_back({s.hot, [upTo] { return Scope(upTo, Qt::white); }});
+        art.push_back({s.normal, [upTo] { return Scope(upTo, kGrey); }});
+        art.push_back({s.held, [upTo] { return Scope(upTo, kAccent); }});
+        if (s.chosen)
+            art.push_back({s.chosen, [upTo] { return Scope(upTo, Qt::white); }});
+    }
+    // Order buttons: normal, hot, disabled, held.
+    const struct {
+        Move move;
+        int ids[4];
+    } moves[] = {
+        {Move::First, {886, 967, 966, 968}},
+        {Move::Up, {887, 970, 969, 971}},
+        {Move::Down, {888, 973, 972, 974}},
+        {Move::Last, {889, 976, 975, 977}},
+    };
+    const QColor states[4] = {kGrey, Qt::white, kDisabled, kAccent};
+    for (const auto& m : moves)
+        for (int s = 0; s < 4; ++s) {
+            const Move move = m.move;
+            const QColor colour = states[s];
+            art.push_back({m.ids[s], [move, colour] { return Order(move, colour); }});
+        }
+    art.push_back({3428, [] { return EmptyList(); }});
+    return art;
+}

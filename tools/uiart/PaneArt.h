@@ -1,0 +1,12 @@
+// The property panes' pictures uiart draws: the clip effects pane's two
+// preview-scope buttons (every effect, or those up to the selected one) and
+// its four order buttons in their states, and the picture of its empty list.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QImage>
+
+std::vector<std::pair<int, std::function<QImage()>>> PaneArt();
