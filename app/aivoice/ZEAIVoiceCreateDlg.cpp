@@ -481,7 +481,7 @@ ui::LRESULT CZEAIVoiceCreateDlg::OnMciNotify(ui::WPARAM wParam, ui::LPARAM)
     if (!m_bPlaying)
         return 1;
     m_pSound->Close();
-    if (wParam != 2)
+    if (wParam != ZE_MCI_NOTIFY_SUPERSEDED)
         m_pSpeech->Close();
     m_btnPlay.ShowWindow(ui::SW_SHOW);
     m_btnStop.ShowWindow(ui::SW_HIDE);

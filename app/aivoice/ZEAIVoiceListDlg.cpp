@@ -276,7 +276,7 @@ ui::LRESULT CZEAIVoiceListDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam
 
 ui::LRESULT CZEAIVoiceListDlg::OnMciNotify(ui::WPARAM wParam, ui::LPARAM)
 {
-    if (wParam != 2 && m_pPlayer)
+    if (wParam != ZE_MCI_NOTIFY_SUPERSEDED && m_pPlayer)
         m_pPlayer->Close();
     free(m_pSample);
     m_pSample = nullptr;

@@ -93,9 +93,9 @@ void CZEAIVoiceContentsDlg::SelectTab(int tab)
 
 ui::LRESULT CZEAIVoiceContentsDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 5) {
+    if (wParam == ZE_NOTIFY_POPUP_CLOSE) {
         if (ui::Wnd* parent = GetParent())
-            parent->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 0);
+            parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, 0);
         return 1;
     }
     if (wParam != ZE_NOTIFY_VALUE_CHANGED)
@@ -195,7 +195,7 @@ void CZEAIVoiceMainDlg::ShowCreate(CZEAIVoiceItemData* data)
 
 ui::LRESULT CZEAIVoiceMainDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    if (wParam == 5) {
+    if (wParam == ZE_NOTIFY_POPUP_CLOSE) {
         EndDialog(1);
         return 1;
     }

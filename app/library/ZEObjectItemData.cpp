@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include <sqlcipher/sqlite3.h>
 #include <tinyxml2.h>
@@ -47,10 +49,43 @@ std::string ZE_UnitRawDataOf(CVXInterface* engine, CVXIFObject* producer)
 
 namespace {
 
+// The part of a w x h picture (4 bytes a pixel, top row first, alpha last)
+// centred on what it draws, with a margin, in the shape of box and no larger
+// than the picture (it may reach past an edge the drawing lies at); the
+// whole picture when it draws nothing.
+gdi::RECT InkCrop(const uint8_t* pixels, int w, int h, gdi::SIZE box)
+{
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[(size_t(y) * w + x) * 4 + 3]) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0 || box.cx <= 0 || box.cy <= 0)
+        return {0, 0, w, h};
+    const int margin = std::max(2, (bottom - top + 1) / 3);
+    double cw = right - left + 1 + 2 * margin, ch = bottom - top + 1 + 2 * margin;
+    const double aspect = double(box.cx) / box.cy;
+    if (cw / ch < aspect)
+        cw = ch * aspect;
+    else
+        ch = cw / aspect;
+    // Never larger than the picture, nor enlarged more than three times (a
+    // preview smaller than the player's would give blocks).
+    const double fit = std::min({1.0, w / cw, h / ch});
+    cw = std::max(cw * fit, std::min(double(w), box.cx / 3.0));
+    ch = std::max(ch * fit, std::min(double(h), box.cy / 3.0));
+    const int cropW = std::min(w, int(cw + 0.5)), cropH = std::min(h, int(ch + 0.5));
+    const int x = (left + right + 1 - cropW) / 2, y = (top + bottom + 1 - cropH) / 2;
+    return {x, y, x + cropW, y + cropH};
+}
+
 // A frame from the middle of the unit (texts and shapes may still be coming
-// in at its start) on black, fitted into the tile's picture box; null when
-// the engine renders nothing.
-CZEBitmap* MakeObjectThumb(CVXInterface* engine, CVXIFObject* producer)
+// in at its start) on black, fitted into the tile's picture box; a text's
+// tile shows its words (their part of the frame), which at the tile's size
+// would otherwise be a speck. Null when the engine renders nothing.
+CZEBitmap* MakeObjectThumb(CVXInterface* engine, CVXIFObject* producer, bool text)
 {
     const double factor = ZE_GetScaleFactor();
     const gdi::SIZE box{int(96 * factor + 0.5), int(54 * factor + 0.5)};
@@ -59,12 +94,26 @@ CZEBitmap* MakeObjectThumb(CVXInterface* engine, CVXIFObject* producer)
     if (!frame)
         return nullptr;
     CZEBitmap* picture = nullptr;
-    const int w = std::abs(image.width), h = std::abs(image.height);
-    if (image.pixels && w > 0 && h > 0) {
+    int w = std::abs(image.width), h = std::abs(image.height);
+    std::vector<uint8_t> part;
+    const uint8_t* pixels = static_cast<const uint8_t*>(image.pixels);
+    if (text && pixels && w > 0 && h > 0) {
+        const gdi::RECT crop = InkCrop(pixels, w, h, box);
+        const int cw = crop.right - crop.left, ch = crop.bottom - crop.top;
+        // Outside the picture the part is clear (black on the tile).
+        part.assign(size_t(cw) * ch * 4, 0);
+        const int from = std::max(0, crop.left), to = std::min(w, crop.right);
+        for (int y = std::max(0, crop.top); y < std::min(h, crop.bottom) && from < to; ++y)
+            std::memcpy(&part[(size_t(y - crop.top) * cw + (from - crop.left)) * 4], pixels + (size_t(y) * w + from) * 4,
+                        size_t(to - from) * 4);
+        pixels = part.data();
+        w = cw, h = ch;
+    }
+    if (pixels && w > 0 && h > 0) {
         const double scale = std::min(double(box.cx) / w, double(box.cy) / h);
         const gdi::SIZE size{std::max(1, int(w * scale)), std::max(1, int(h * scale))};
         // The engine's rows run top-down (a negative height says so).
-        const SZE_RAW_IMAGE raw{image.rgbOrder == 0 ? 1 : 0, w, -h, image.pixels};
+        const SZE_RAW_IMAGE raw{image.rgbOrder == 0 ? 1 : 0, w, -h, pixels};
         const gdi::COLORREF black = 0;
         picture = new CZEBitmap;
         if (!picture->CreateFrom(raw, size, &black)) {
@@ -128,7 +177,7 @@ CZEBitmap* CZEObjectItemData::GetThumbImage()
     // A frame of the unit itself, made once.
     CZEClipPlant* plant = ZE_GetClipPlant();
     if (CVXIFObject* producer = MakeProducer(plant)) {
-        m_pThumb = MakeObjectThumb(plant->GetEngine(), producer);
+        m_pThumb = MakeObjectThumb(plant->GetEngine(), producer, GetKind() == 12);
         plant->GetEngine()->ReleaseObject(&producer);
     }
     return m_pThumb;

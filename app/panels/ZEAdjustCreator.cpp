@@ -21,8 +21,9 @@ namespace {
 
 // The family files' records, in any order; each serves the identity of its
 // head.
-const std::array<std::span<const SZE_ADJUST_RECORD>, 1> kFamilies{
+const std::array<std::span<const SZE_ADJUST_RECORD>, 2> kFamilies{
     ZE_FirstSeriesAdjustRecords(),
+    ZE_SecondSeriesAdjustRecords(),
 };
 
 // One parameter of an effect's saved set.

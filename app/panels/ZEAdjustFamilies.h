@@ -9,3 +9,6 @@
 // Four-screen to halftone, the gray colour filter, the two audio fades and
 // gain (ZEAdjustFirstSeries.cpp).
 std::span<const SZE_ADJUST_RECORD> ZE_FirstSeriesAdjustRecords();
+// Heart beat to zoom rectangle and the colour filters
+// (ZEAdjustSecondSeries.cpp).
+std::span<const SZE_ADJUST_RECORD> ZE_SecondSeriesAdjustRecords();

@@ -5,6 +5,7 @@
 
 #include "VXIFFilter.h"
 #include "VXInterface.h"
+#include "ZEAdjustFrameLink.h"
 #include "ZEAdjustNotify.h"
 #include "ZEAdjustRecords.h"
 #include "ZECNotifyData.h"
@@ -29,22 +30,6 @@ CZETimelineSeam* Timeline()
 {
     CZEClipMgr* manager = ZE_GetClipMgr();
     return manager ? manager->GetTimeline() : nullptr;
-}
-
-// The main contents window's part in the running clip edit, or null when it
-// has not joined one.
-CZEClipEditParter* JoinedContentsParter(CZEClipEditAnchor*& anchor)
-{
-    CZEClipMgr* manager = ZE_GetClipMgr();
-    anchor = manager ? manager->GetEditAnchor() : nullptr;
-    CZEContentsSeam* contents = manager ? manager->GetContents() : nullptr;
-    CZEClipEditParter* parter = contents ? contents->GetEditParter() : nullptr;
-    if (!anchor || !parter)
-        return nullptr;
-    for (int i = 0; i < anchor->GetParters().GetCount(); ++i)
-        if (anchor->GetParters()[i] == parter)
-            return parter;
-    return nullptr;
 }
 
 int FontBase()
@@ -318,16 +303,7 @@ ui::LRESULT CZEBaseAdjust::OnCtrlNotify2(ui::WPARAM code, ui::LPARAM lParam)
 
 CZEObjFrameData* CZEBaseAdjust::GetPreviewFrameInfo()
 {
-    if (m_pOwnFrame)
-        return m_pOwnFrame;
-    CZEClipEditAnchor* anchor = nullptr;
-    if (!JoinedContentsParter(anchor))
-        return nullptr;
-    CZEObjFrameData* frame = anchor->GetFrameData();
-    if (!frame || !frame->m_pInfo)
-        return nullptr;
-    CZEEIFFilter* effect = GetEffectInstance(false);
-    return effect && frame->m_pInfo->m_pOwner == effect ? frame : nullptr;
+    return ZE_FindAdjustFrame(m_pPresetParter, m_pOwnFrame, m_pOwnFrame ? nullptr : GetEffectInstance(false));
 }
 
 bool CZEBaseAdjust::HasPreviewFrame() { return m_pOwnFrame || GetPreviewFrameInfo(); }
@@ -337,53 +313,19 @@ ui::BOOL CZEBaseAdjust::CreatePreviewFrame(CZEObjFrameInfo* info)
     if (!info)
         return ui::FALSE;
     const bool locked = InKeyFrameMode() && m_pKeyFrmBar->GetCurrentPointIndex() == -1;
-    CZEClipMgr* manager = ZE_GetClipMgr();
-    if (m_pPresetParter) {
-        CZEPreSetAnchor* anchor = manager ? manager->GetPresetAnchor() : nullptr;
-        if (!anchor) {
-            delete info;
-            return ui::FALSE;
-        }
-        CZEObjFrameData* frame = anchor->CreateFrameData(m_pPresetParter, info, 0);
-        if (!frame)
-            return ui::FALSE;
-        m_pOwnFrame = frame;
-        NotifyEffectChange(frame, locked ? ZE_ADJ_FRAME_LOCKED : ZE_ADJ_FRAME_EDITABLE);
-        anchor->NotifyPartersChanged(m_pPresetParter, ZE_ADJ_FRAME_SHOW);
-        return ui::TRUE;
-    }
-    CZEClipEditAnchor* anchor = nullptr;
-    CZEClipEditParter* parter = JoinedContentsParter(anchor);
-    if (!parter) {
-        delete info;
+    CZEObjFrameData* frame = ZE_AttachAdjustFrame(m_pPresetParter, info, m_pOwnFrame);
+    if (!frame)
         return ui::FALSE;
-    }
-    // The anchor owns the record from here, also when it refuses it.
-    if (!anchor->CreateFrameData(parter, info))
-        return ui::FALSE;
-    NotifyEffectChange(GetPreviewFrameInfo(), locked ? ZE_ADJ_FRAME_LOCKED : ZE_ADJ_FRAME_EDITABLE);
+    NotifyEffectChange(m_pPresetParter ? frame : GetPreviewFrameInfo(),
+                       locked ? ZE_ADJ_FRAME_LOCKED : ZE_ADJ_FRAME_EDITABLE);
+    if (m_pPresetParter)
+        ZE_NotifyAdjustFrame(m_pPresetParter, ZE_ADJ_FRAME_SHOW);
     return ui::TRUE;
 }
 
 void CZEBaseAdjust::ReleasePreviewFrame()
 {
-    CZEClipMgr* manager = ZE_GetClipMgr();
-    if (m_pOwnFrame) {
-        m_pOwnFrame = nullptr;
-        CZEPreSetAnchor* anchor = manager ? manager->GetPresetAnchor() : nullptr;
-        if (anchor && anchor->GetFrameData()) {
-            anchor->DeleteFrameData();
-            anchor->NotifyPartersChanged(m_pPresetParter, ZE_ADJ_FRAME_GONE);
-        }
-        return;
-    }
-    if (!manager || !HasPreviewFrame())
-        return;
-    CZEClipEditAnchor* anchor = nullptr;
-    if (CZEClipEditParter* parter = JoinedContentsParter(anchor)) {
-        anchor->DeleteFrameData();
-        anchor->NotifyPartersChanged(parter, ZE_ADJ_FRAME_GONE);
-    }
+    ZE_ReleaseAdjustFrame(m_pPresetParter, m_pOwnFrame, m_pOwnFrame ? nullptr : GetEffectInstance(false));
 }
 
 void CZEBaseAdjust::OnPreviewFrameEvent(int code)
@@ -401,19 +343,8 @@ void CZEBaseAdjust::OnPreviewFrameEvent(int code)
 
 void CZEBaseAdjust::NotifyEffectChange(CZEObjFrameData* frame, int code)
 {
-    if (!frame)
-        return;
-    CZEClipMgr* manager = ZE_GetClipMgr();
-    if (!manager)
-        return;
-    if (m_pPresetParter) {
-        if (CZEPreSetAnchor* anchor = manager->GetPresetAnchor())
-            anchor->NotifyPartersChanged(m_pPresetParter, code);
-        return;
-    }
-    CZEClipEditAnchor* anchor = nullptr;
-    if (CZEClipEditParter* parter = JoinedContentsParter(anchor))
-        anchor->NotifyPartersChanged(parter, code);
+    if (frame)
+        ZE_NotifyAdjustFrame(m_pPresetParter, code);
 }
 
 // ---- Layout and painting ---------------------------------------------------

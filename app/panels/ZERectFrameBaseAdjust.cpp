@@ -341,22 +341,28 @@ void CZERectFrameBaseAdjust::EnableControls(int enable)
 
 // ---- Layout and painting ---------------------------------------------------
 
+void ZE_LayoutRectFrameControls(CZEOffsetScaleBarWnd& bar, CZEPairCtrlWnd& position, CZEPairCtrlWnd& size,
+                                ui::Wnd& lockButton, int labelColumn, gdi::RECT& row, int width)
+{
+    if (!position.GetSafeHwnd())
+        return;
+    const int L = labelColumn, gap = ZE_ScaleInt(16), h = ZE_ScaleInt(18);
+    int top = row.bottom;
+    bar.m_nLabelWidth = L;
+    bar.MoveWindow(0, top, ZE_ScaleInt(128) + L, ZE_ScaleInt(20), ui::TRUE);
+    top += ZE_ScaleInt(20) + gap;
+    position.MoveWindow(0, top, position.CalcWidth() + L, h, ui::TRUE);
+    top += h + gap;
+    const int sizeWidth = size.CalcWidth() + L;
+    size.MoveWindow(0, top, sizeWidth, h, ui::TRUE);
+    gdi::RECT lock{sizeWidth + gap, top, std::max(sizeWidth + gap, width - gap), top + h};
+    ZE_PlaceLabeledCtrlInRow(&lockButton, &lock, ZE_ROW_CHECKBOX, 6710, false);
+    row = gdi::RECT{0, row.top, width, top + h};
+}
+
 void CZERectFrameBaseAdjust::LayoutFrameControls(gdi::RECT& row, int width)
 {
-    if (!m_position.GetSafeHwnd())
-        return;
-    const int L = m_nLabelColumnWidth, gap = ZE_ScaleInt(16), h = ZE_ScaleInt(18);
-    int top = row.bottom;
-    m_scaleBar.m_nLabelWidth = L;
-    m_scaleBar.MoveWindow(0, top, ZE_ScaleInt(128) + L, ZE_ScaleInt(20), ui::TRUE);
-    top += ZE_ScaleInt(20) + gap;
-    m_position.MoveWindow(0, top, m_position.CalcWidth() + L, h, ui::TRUE);
-    top += h + gap;
-    const int sizeWidth = m_size.CalcWidth() + L;
-    m_size.MoveWindow(0, top, sizeWidth, h, ui::TRUE);
-    gdi::RECT lock{sizeWidth + gap, top, std::max(sizeWidth + gap, width - gap), top + h};
-    ZE_PlaceLabeledCtrlInRow(&m_lockButton, &lock, ZE_ROW_CHECKBOX, 6710, false);
-    row = gdi::RECT{0, row.top, width, top + h};
+    ZE_LayoutRectFrameControls(m_scaleBar, m_position, m_size, m_lockButton, m_nLabelColumnWidth, row, width);
 }
 
 void CZERectFrameBaseAdjust::PaintLabels(gdi::Dc* dc)

@@ -75,3 +75,9 @@ float ZE_RectCentreAcross(float width, int previewWidth, float x);
 float ZE_RectCentreDown(float height, int previewHeight, float y);
 float ZE_RectSquareByWidth(float width, float height, int pictureWidth, int pictureHeight);
 float ZE_RectSquareByHeight(float width, float height, int pictureWidth, int pictureHeight);
+// The frame controls of a rectangle below row (the bar with room for four
+// buttons, the position pair, the size pair with the lock beside it); row
+// ends as the size pair's row. Nothing before the position pair has a
+// window. UI thread.
+void ZE_LayoutRectFrameControls(CZEOffsetScaleBarWnd& bar, CZEPairCtrlWnd& position, CZEPairCtrlWnd& size,
+                                ui::Wnd& lockButton, int labelColumn, gdi::RECT& row, int width);

@@ -9,6 +9,7 @@
 #include "ZEImageHelpers.h"
 #include "ZEMemDC.h"
 #include "ZENotifyCodes.h"
+#include "ZEPropertyWnd.h"
 #include "ZEScale.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -280,6 +281,8 @@ int CZEEffectPropertyDlg::BindEffectItem(const SZE_EFFECT_ITEM& item)
             panel->ShowWindow(ui::SW_SHOW);
             panel->UpdateWindow();
             panel->ShowPreviewFrame();
+            // The binding put the effect on the clip: the player shows it.
+            ZE_RefreshPreviewUnlessLocked();
         }
         m_pHost->Relayout();
     }

@@ -56,8 +56,9 @@ void CZEUnitPropertyWnd::ApplyPreset(int presetId)
 
 void CZEUnitPropertyWnd::OnFrameChange(int code)
 {
-    if (m_pPanel && code == 2)
-        m_pPanel->OnFrameChanged(nullptr, 2);
+    // Moved (2): the panel reads the frame; gone (1): it forgets it.
+    if (m_pPanel && (code == 1 || code == 2))
+        m_pPanel->OnFrameChanged(nullptr, code);
 }
 
 int CZEUnitPropertyWnd::PanelWidth(int cx) const

@@ -915,7 +915,12 @@ void CZETrackWnd::DeleteRow(CZETrackListCtrl* row, int index, CZEUndoDocAdt* /*a
     row->LeaveMultiSel();
     const int kind = row->GetKind();
     // The units leave the engine's play list from the last to the first (the
-    // dock took the track's undo record before).
+    // dock took the track's undo record before), each in the same time
+    // however many are left.
+    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    CVXIFObject* const engineTrack = row->GetEngineTrack();
+    if (engine && engineTrack)
+        engine->BeginTrackAppends(engineTrack);
     if (m_pManager)
         for (int i = row->GetItemCount() - 1; i >= 0; --i) {
             CZETrackData* unit = row->RemoveClipItem(i);
@@ -924,6 +929,8 @@ void CZETrackWnd::DeleteRow(CZETrackListCtrl* row, int index, CZEUndoDocAdt* /*a
             const int unitKind = unit->GetTrackKind();
             m_pManager->RemoveTrackClipAt(m_pManager->TracksOfKind(unitKind == 1 ? 1 : 0), index, i, unit);
         }
+    if (engine && engineTrack)
+        engine->EndTrackAppends(engineTrack);
     if (m_pManager) {
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(kind);
         m_pManager->RemoveTrack(tracks, index, m_pManager->OffsetOf(tracks));

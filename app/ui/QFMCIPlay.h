@@ -14,6 +14,8 @@
 
 inline constexpr ui::UINT ZE_MM_MCINOTIFY = 0x03B9;
 inline constexpr ui::WPARAM ZE_MCI_NOTIFY_SUCCESSFUL = 0x0001;
+// The play was replaced by another before its end.
+inline constexpr ui::WPARAM ZE_MCI_NOTIFY_SUPERSEDED = 0x0002;
 
 class CQFMCIPlay {
 public:

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "VXIFObjUnit.h"
+#include "ZEEIFFrameUnits.h"
 #include "ZEEIFUnit.h"
 #include "ZEEIFUnitKinds.h"
 
@@ -25,7 +26,14 @@ CZEEIFClipUnit* ZE_NewEIFClipUnit(CVXIFObjUnit* unit, int withAttributes)
     int sub = -1;
     switch (unit->GetUnitKind(&sub)) {
     case 2: return sub >= 0 && sub < kBackgroundCount ? new (std::nothrow) CZEEIFColorUnit(unit, sub) : nullptr;
-    case 3: return sub >= 0 && sub < kShapeCount ? new (std::nothrow) CZEEIFShapeUnit(unit, sub) : nullptr;
+    case 3:
+        if (sub < 0 || sub >= kShapeCount)
+            return nullptr;
+        switch (ZE_ShapeFrameKind(sub)) {
+        case 1: return new (std::nothrow) CZEEIFRectFrameUnit(unit, sub);
+        case 2: return new (std::nothrow) CZEEIFFixRectFrameUnit(unit, sub);
+        default: return new (std::nothrow) CZEEIFShapeUnit(unit, sub);
+        }
     case 4: return new (std::nothrow) CZEEIFAVUnit(unit);
     case 5: return new (std::nothrow) CZEEIFTrackClipUnit(unit);
     case 6: return new (std::nothrow) CZEEIFMotionImgUnit(unit, -1);

@@ -1,4 +1,5 @@
 #include "ZEEIFUnitValues.h"
+#include "ZEEIFFrameUnits.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -148,4 +149,11 @@ const std::vector<SZE_UNIT_VALUE_ID>& ZE_GetUnitValueIds(int engineKind, int sub
     case 8: return table.image;
     default: return table.none;
     }
+}
+
+int ZE_ShapeFrameKind(int subKind)
+{
+    if (subKind < 0 || subKind >= int(std::size(kShapes)))
+        return 0;
+    return kShapes[subKind].frame == kRectFrame ? 1 : kShapes[subKind].frame == kSquareFrame ? 2 : 0;
 }

@@ -137,10 +137,10 @@ public:
     virtual int InsertTrackClip(CVXIFObject* track, CVXIFObject* trackClip, int in, int out,
                                 int index) = 0;
     virtual int InsertBlank(CVXIFObject* track, int index, int length) = 0;
-    // A track read clip by clip (a project opening): between the two, clips
-    // and blanks appended to track take the same time however long it is,
-    // and the track takes up its new clips' changes once, at the end. Pairs
-    // nest.
+    // A track read clip by clip (a project opening) or emptied from its end:
+    // between the two, clips and blanks appended to track, and its last clip
+    // removed, take the same time however long it is, and the track takes up
+    // its new clips' changes once, at the end. Pairs nest.
     virtual void BeginTrackAppends(CVXIFObject* track) = 0;
     virtual void EndTrackAppends(CVXIFObject* track) = 0;
     virtual int SplitClip(CVXIFObject* track, int index, int position) = 0;

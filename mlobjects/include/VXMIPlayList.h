@@ -33,8 +33,9 @@ public:
     virtual int Remove(int index);
     virtual int Move(int from, int to);
 
-    // A run of appends (a track read from a file). Inside it each Add and
-    // AddBlank takes the same time however long the list is, and the new
+    // A run of appends (a track read from a file) or of removals from the
+    // end (a track emptied). Inside it each Add, AddBlank and Remove of the
+    // last clip takes the same time however long the list is, and the new
     // cuts keep their own changes (filters attached, sections set) from the
     // list until the run ends, when the list takes them up at once: each
     // would otherwise make the list sum all its entries again. Runs nest.

@@ -216,7 +216,11 @@ int CVXMIPlayList::Insert(CVXMIProducer* producer, int index, int in, int out)
 int CVXMIPlayList::Remove(int index)
 {
     CVXMIEditLock edit;
-    return IsClipIndex(index) ? Succeeded(mlt_playlist_remove(GetPlayListHandle(), index)) : 0;
+    if (!IsClipIndex(index))
+        return 0;
+    if (m_nAppendRun && index == GetCount() - 1)
+        return Succeeded(vxmlcore_playlist_remove_last(GetPlayListHandle()));
+    return Succeeded(mlt_playlist_remove(GetPlayListHandle(), index));
 }
 
 int CVXMIPlayList::Move(int from, int to)

@@ -16,8 +16,10 @@
 
 namespace {
 
-// A unit element of type around one object, printed as the stored form.
-std::string Stored(int type, const CZEGPObject& object)
+// A unit element of type around one object, printed as the stored form; a
+// cell (1-9 of the frame's three-by-three grid, 0 none) is where a text is
+// laid when the row makes its unit.
+std::string Stored(int type, const CZEGPObject& object, int cell = 0)
 {
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* unit = document.NewElement("CRCUnit");
@@ -25,6 +27,8 @@ std::string Stored(int type, const CZEGPObject& object)
     // No values of the unit's own: it keeps its defaults and takes the
     // object's placement and style.
     unit->SetAttribute("Type", type);
+    if (cell)
+        unit->SetAttribute("VID504", cell);
     CZEProjElement element(unit);
     std::unique_ptr<CZEProjElement> array = element.InsertNewChild("GPObjectArr");
     if (!array || !ZE_SaveGPObjectXml(array.get(), object))
@@ -36,8 +40,10 @@ std::string Stored(int type, const CZEGPObject& object)
 }
 
 // The text databases' styles, in their rows' order (ShippedRows.cpp).
-// Font style bits: 1 bold, 2 italic. Colours ARGB; a zero width or alpha
-// leaves the outline or shadow off.
+// Font style bits: 1 bold, 2 italic. Colours written ARGB here and stored in
+// the program's order (alpha, blue, green, red: the style records hand them
+// to the engine with red and blue exchanged); a zero width or alpha leaves
+// the outline or shadow off.
 struct STextStyle {
     int size;
     int fontStyle;
@@ -47,16 +53,17 @@ struct STextStyle {
     float shadow; // the pen's width factor; the shadow falls down and right
     uint32_t shadowColour;
     int align; // 0 left, 1 centre, 2 right
+    int cell;  // where in the frame: 5 the middle, 7 bottom left, 8 bottom centre
 };
 const STextStyle kStyles[] = {
-    {100, 1, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},           // Title
-    {150, 1, 0xFFFFD24A, 0.12f, 0xFF3A2400, 0.1f, 0xA0000000, 1}, // Big Title
-    {70, 0, 0xFFFFFFFF, 0.0f, 0, 0.1f, 0xC0000000, 1},            // Subtitle
-    {60, 1, 0xFF9ED8FF, 0.08f, 0xFF0C2A44, 0.0f, 0, 0},           // Lower Third
-    {50, 0, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},            // Caption
-    {64, 2, 0xFFE8E8E8, 0.0f, 0, 0.1f, 0x90000000, 1},            // Quote
-    {60, 0, 0xFFFFFFFF, 0.0f, 0, 0.0f, 0, 1},                     // Credits
-    {130, 1, 0xFFE8453C, 0.1f, 0xFF200000, 0.1f, 0xB0000000, 1},  // The End
+    {100, 1, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1, 5},           // Title
+    {150, 1, 0xFFFFD24A, 0.12f, 0xFF3A2400, 0.1f, 0xA0000000, 1, 5}, // Big Title
+    {70, 0, 0xFFFFFFFF, 0.0f, 0, 0.1f, 0xC0000000, 1, 8},            // Subtitle
+    {60, 1, 0xFF9ED8FF, 0.08f, 0xFF0C2A44, 0.0f, 0, 0, 7},           // Lower Third
+    {50, 0, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1, 8},            // Caption
+    {64, 2, 0xFFE8E8E8, 0.0f, 0, 0.1f, 0x90000000, 1, 5},            // Quote
+    {60, 0, 0xFFFFFFFF, 0.0f, 0, 0.0f, 0, 1, 5},                     // Credits
+    {130, 1, 0xFFE8453C, 0.1f, 0xFF200000, 0.1f, 0xB0000000, 1, 5},  // The End
 };
 
 } // namespace
@@ -71,6 +78,16 @@ std::string ZE_StickerRawData(int index)
     return Stored(8, image);
 }
 
+namespace {
+
+// An ARGB colour in the style records' order: red and blue change places.
+uint32_t StoredColour(uint32_t argb)
+{
+    return (argb & 0xFF00FF00u) | ((argb & 0xFFu) << 16) | ((argb >> 16) & 0xFFu);
+}
+
+} // namespace
+
 int ZE_TextStyleCount() { return int(std::size(kStyles)); }
 
 std::string ZE_TextStyleRawData(int style, const std::string& name)
@@ -84,16 +101,16 @@ std::string ZE_TextStyleRawData(int style, const std::string& name)
     look.m_font.m_nStyle = uint8_t(s.fontStyle);
     look.m_font.m_nFlags |= 1;
     look.m_fillBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
-    look.m_fillBrush.m_nSolidColor = s.fill;
+    look.m_fillBrush.m_nSolidColor = StoredColour(s.fill);
     look.m_fillBrush.m_nFlags |= 1;
     look.m_secondBrush.m_nBrushType = ZE_GC_BRUSH_SOLID;
     look.m_outline.m_fWidth = s.outline;
-    look.m_outline.m_nColor = s.outlineColour;
+    look.m_outline.m_nColor = StoredColour(s.outlineColour);
     if (s.outline > 0 && (s.outlineColour >> 24) != 0)
         look.m_outline.m_nFlags |= 1;
     look.m_shadow.m_fValueA = s.shadow;
     look.m_shadow.m_nValueB = 3; // keypad direction: down right
-    look.m_shadow.m_nColor = s.shadowColour;
+    look.m_shadow.m_nColor = StoredColour(s.shadowColour);
     if (s.shadow > 0 && (s.shadowColour >> 24) != 0)
         look.m_shadow.m_nFlags |= 1;
     CZEGPText text;
@@ -101,7 +118,7 @@ std::string ZE_TextStyleRawData(int style, const std::string& name)
     if (!text.SetString(wide.c_str(), look))
         return {};
     text.GetTextAtt()->SetHorTextAlign(s.align);
-    return Stored(7, text);
+    return Stored(7, text, s.cell);
 }
 
 std::string ZE_ShapeRawData(int subId)

@@ -1,6 +1,7 @@
 #include "ZEBaseUnitAdjust.h"
 
 #include "VXIFObjUnit.h"
+#include "ZEAdjustFrameLink.h"
 #include "ZEBaseAdjust.h"
 #include "ZEChildInput.h"
 #include "ZEEIFClipUnit.h"
@@ -57,6 +58,30 @@ void CZEBaseUnitAdjust::RefreshUnit()
     if (m_pUnit && m_pUnit->GetUnit())
         m_pUnit->GetUnit()->Refresh(1);
 }
+
+CZEObjFrameData* CZEBaseUnitAdjust::GetPreviewFrame()
+{
+    return ZE_FindAdjustFrame(m_pPresetParter, m_pFrameData, m_pUnit);
+}
+
+int CZEBaseUnitAdjust::AttachPreviewFrame(CZEObjFrameInfo* info)
+{
+    CZEObjFrameData* frame = ZE_AttachAdjustFrame(m_pPresetParter, info, m_pFrameData);
+    if (!frame)
+        return 0;
+    NotifyFrameChanged(ZE_ADJ_FRAME_EDITABLE);
+    if (m_pPresetParter)
+        ZE_NotifyAdjustFrame(m_pPresetParter, ZE_ADJ_FRAME_SHOW);
+    return 1;
+}
+
+void CZEBaseUnitAdjust::NotifyFrameChanged(int code)
+{
+    if (GetPreviewFrame())
+        ZE_NotifyAdjustFrame(m_pPresetParter, code);
+}
+
+void CZEBaseUnitAdjust::ReleasePreviewFrame() { ZE_ReleaseAdjustFrame(m_pPresetParter, m_pFrameData, m_pUnit); }
 
 void CZEBaseUnitAdjust::MeasureLabelColumn(const int* ids, int count)
 {

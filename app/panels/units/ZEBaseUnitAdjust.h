@@ -11,6 +11,7 @@
 
 class CZEEIFClipUnit;
 class CZEObjFrameData;
+class CZEObjFrameInfo;
 class CZEPreSetEditParter;
 struct SZE_UNIT_ADJUST_RECORD;
 
@@ -39,6 +40,9 @@ public:
     virtual void ResetControls() = 0;
     virtual void PaintLabels(gdi::Dc* dc) = 0;
     virtual void CreateFrameInfo() {}
+    // A frame base's reset values read from the unit it is made for (as the
+    // fallback rows take theirs); null: the shown defaults.
+    virtual void TakeFrameDefaults(CZEEIFClipUnit* unit) { (void)unit; }
 
     // --- The same slots by the names the unit panes use ---
     void InitDefaultValues() { ResetExtraDefaults(); }
@@ -50,7 +54,7 @@ public:
     void ResetValues() { ResetToDefaults(); }
     void ApplyPreset(int presetId) { ApplyColorPreset(presetId); }
     void ShowPreviewFrame() { CreateFrameInfo(); }
-    void OnEditClosed(int result) { (void)result; }
+    void OnEditClosed(int result) { (void)result, ReleasePreviewFrame(); }
 
     // The label column: max(L(75), L(5) + the widest text), L scaled.
     void MeasureLabelColumn(const int* ids, int count);
@@ -61,6 +65,18 @@ public:
     const char* GetClassName() const;
     // One refresh of the bound unit's picture (nothing unbound).
     void RefreshUnit();
+
+    // The frame over the player that shows the bound unit: null without an
+    // edit or when the edit's frame is another's.
+    CZEObjFrameData* GetPreviewFrame();
+    // Hands info (owned from here; deleted when refused) to the running
+    // edit; 1 when the player shows it.
+    int AttachPreviewFrame(CZEObjFrameInfo* info);
+    // Tells the player the frame changed (code 2, moved) or else; nothing
+    // without the panel's frame.
+    void NotifyFrameChanged(int code = 2);
+    // The panel's frame taken off the player (nothing without one).
+    void ReleasePreviewFrame();
 
     ui::BOOL OnInitDialog() override;
 

@@ -11,6 +11,8 @@
 #include "ZEEIFClipUnit.h"
 #include "ZEEIFUnitValues.h"
 #include "ZEGenericUnitAdjust.h"
+#include "ZEPolyFrameUnitAdjust.h"
+#include "ZERectFrameUnitAdjust.h"
 #include "ZEUnitAdjustRecords.h"
 #include "ZEValueData.h"
 
@@ -18,6 +20,29 @@ namespace {
 
 // The engine unit kind of a host kind.
 int EngineKind(int kind) { return kind == 8 ? 2 : kind == 9 ? 3 : -1; }
+
+// The values a frame base shows in its own controls.
+bool FrameOwns(EZE_UNIT_FRAME frame, int id)
+{
+    switch (frame) {
+    case ZE_UNIT_FRAME_RECT:
+    case ZE_UNIT_FRAME_FIXRECT: return id >= 1 && id <= 5;
+    case ZE_UNIT_FRAME_POLY: return id >= ZE_UNIT_POLY_FIRST_POINT && id < ZE_UNIT_POLY_FIRST_POINT + 4;
+    default: return false;
+    }
+}
+
+// The panel of record on its frame base over rows.
+std::unique_ptr<CZEBaseUnitAdjust> MakeOnBase(const SZE_UNIT_ADJUST_RECORD& record, std::vector<SZE_ADJUST_ROW> rows)
+{
+    std::erase_if(rows, [&](const SZE_ADJUST_ROW& row) { return FrameOwns(record.frame, row.id); });
+    switch (record.frame) {
+    case ZE_UNIT_FRAME_RECT: return std::make_unique<CZERectFrameUnitAdjust>(&record, std::move(rows), record.barMode);
+    case ZE_UNIT_FRAME_FIXRECT: return std::make_unique<CZEFixRectFrameUnitAdjust>(&record, std::move(rows));
+    case ZE_UNIT_FRAME_POLY: return std::make_unique<CZEPolyFrameUnitAdjust>(&record, std::move(rows));
+    default: return std::make_unique<CZEGenericUnitAdjust>(&record, std::move(rows));
+    }
+}
 
 } // namespace
 
@@ -100,7 +125,8 @@ CZEBaseUnitAdjust* CZEUnitCreator::CreateFromRecord(const SZE_UNIT_ADJUST_RECORD
             rows.assign(record.rows.begin(), record.rows.end());
         else
             rows = ZE_UnitFallbackRows(record.kind, record.subKind, unit);
-        panel = std::make_unique<CZEGenericUnitAdjust>(&record, std::move(rows));
+        panel = MakeOnBase(record, std::move(rows));
+        panel->TakeFrameDefaults(unit);
     }
     if (!panel)
         return nullptr;

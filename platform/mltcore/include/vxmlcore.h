@@ -222,6 +222,13 @@ VX_API mlt_transfilter mlt_playlist_get_transfilter(mlt_playlist self, int index
  * every edit. Answers 0, or 1 with the list unchanged. */
 VX_API int vxmlcore_playlist_append_io(mlt_playlist self, mlt_producer producer, mlt_position in,
                                        mlt_position out);
+/* As mlt_playlist_remove(self, count - 1), in a time that does not grow with
+ * the list (a track emptied from its end): the core removes the entry with
+ * only it in view, and the list's "length" and "out" shrink by its frames.
+ * The list's position stays, or goes to the new end when it lay in the
+ * removed entry, as with the core's remove. Thread: as above. Answers 0, or 1
+ * with the list unchanged. */
+VX_API int vxmlcore_playlist_remove_last(mlt_playlist self);
 
 /* ------------------------------------------------------------------------ */
 /* Transitions and log                                                        */

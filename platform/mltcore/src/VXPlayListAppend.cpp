@@ -1,6 +1,8 @@
-// An append to a play list whose time does not grow with the list: the core
-// appends at list[count] and then sums the frames of entries 0..count, so the
-// list is shown to it as empty for the one call and its entries put back.
+// An append to a play list, and a removal of its last entry, whose time does
+// not grow with the list: the core appends at list[count] and then sums the
+// frames of entries 0..count (a removal sums them too), so the list is shown
+// to it with only the entry concerned for the one call and its entries put
+// back.
 #include "vxmlcore.h"
 
 #include <cstdlib>
@@ -66,5 +68,49 @@ extern "C" int vxmlcore_playlist_append_io(mlt_playlist self, mlt_producer produ
     mlt_properties_set_position(properties, "length", length + frames);
     mlt_events_unblock(properties, properties);
     mlt_properties_set_position(properties, "out", length + frames - 1);
+    return error == 0 ? 0 : 1;
+}
+
+extern "C" int vxmlcore_playlist_remove_last(mlt_playlist self)
+{
+    if (!self || self->count <= 0)
+        return 1;
+    const int count = self->count;
+    if (count == 1)
+        return mlt_playlist_remove(self, 0) != 0 ? 1 : 0;
+    mlt_properties properties = MLT_PLAYLIST_PROPERTIES(self);
+    mlt_producer producer = MLT_PLAYLIST_PRODUCER(self);
+    const mlt_position length = mlt_properties_get_position(properties, "length");
+    const mlt_position position = mlt_producer_position(producer);
+    playlist_entry* const first = self->list[0];
+    playlist_entry* const last = self->list[count - 1];
+    mlt_events_block(properties, properties);
+    self->list[0] = last;
+    self->count = 1;
+    mlt_playlist_clip_info info;
+    const mlt_position frames = mlt_playlist_get_clip_info(self, &info, 0) == 0 ? info.frame_count : 0;
+    const int error = mlt_playlist_remove(self, 0);
+    const bool removed = self->count == 0;
+    self->list[0] = first;
+    self->count = count;
+    if (!removed) {
+        self->list[count - 1] = last;
+        mlt_properties_set_position(properties, "length", length);
+        mlt_properties_set_position(properties, "out", length - 1);
+        mlt_producer_seek(producer, position);
+        mlt_events_unblock(properties, properties);
+        return 1;
+    }
+    self->list[count - 1] = nullptr;
+    self->count = count - 1;
+    const mlt_position rest = length - frames;
+    // The core moves the position before the list shrinks (so it may stand
+    // at the new end).
+    mlt_properties_set_position(properties, "length", length);
+    mlt_properties_set_position(properties, "out", length - 1);
+    mlt_producer_seek(producer, position >= rest ? rest : position);
+    mlt_properties_set_position(properties, "length", rest);
+    mlt_events_unblock(properties, properties);
+    mlt_properties_set_position(properties, "out", rest - 1);
     return error == 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <cctype>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -373,7 +374,7 @@ namespace {
 
 // The middle frame of a producer (texts and shapes may still be coming in at
 // the start): its pixels, empty when the engine renders nothing.
-std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
+std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer, int* width = nullptr)
 {
     SVX_IMGDATA frame;
     CVXIFObject* rendered = engine->RenderFrameImage(producer, std::max(0, engine->GetClipLength(producer) / 2), 2, &frame);
@@ -381,6 +382,8 @@ std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
     if (rendered && frame.pixels) {
         const auto* first = reinterpret_cast<const uint32_t*>(frame.pixels);
         pixels.assign(first, first + size_t(std::abs(frame.width)) * size_t(std::abs(frame.height)));
+        if (width)
+            *width = std::abs(frame.width);
     }
     if (rendered)
         engine->ReleaseObject(&rendered);
@@ -418,11 +421,38 @@ bool OneColour(const std::vector<uint32_t>& pixels)
 
 } // namespace
 
+// The cell of the three-by-three grid (1-9, rows from the top) that holds
+// the middle of what differs from the first pixel of a picture of width;
+// 0 when nothing differs. The height of that ink as a share of the picture's
+// is in share.
+int InkCell(const std::vector<uint32_t>& pixels, int width, double& share)
+{
+    const int height = width > 0 ? int(pixels.size()) / width : 0;
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[size_t(y) * width + x] != pixels.front()) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    share = right < 0 ? 0.0 : double(bottom - top + 1) / height;
+    if (right < 0)
+        return 0;
+    const int column = std::min(2, (left + right + 1) * 3 / (2 * width));
+    const int row = std::min(2, (top + bottom + 1) * 3 / (2 * height));
+    return row * 3 + column + 1;
+}
+
 // Every shipped shape and text style row carries its stored form, makes its
 // unit from it and the engine draws something (a frame not of one colour);
-// a text style's unit shows the style's name.
+// a text style's unit shows the style's name, laid where its kind of text
+// goes (titles in the middle, subtitles and captions at the bottom, the
+// lower third at the bottom left) and large enough to read, not at the
+// frame's top left corner.
 TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
 {
+    const std::map<std::string, int> cells = {{"Title", 5},   {"Big Title", 5}, {"Subtitle", 8}, {"Lower Third", 7},
+                                              {"Caption", 8}, {"Quote", 5},     {"Credits", 5},  {"The End", 5}};
     const struct {
         int database, kind, rows;
     } kinds[] = {{1, 9, 24}, {0, 12, 8}};
@@ -453,9 +483,40 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
                     EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()).toStdString(),
                               row->m_strTitle);
                 }
-                const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer);
+                int width = 0;
+                const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer, &width);
                 ASSERT_FALSE(pixels.empty());
                 EXPECT_FALSE(OneColour(pixels));
+                if (k.kind == 12) {
+                    ASSERT_EQ(cells.count(row->m_strTitle), 1u) << row->m_strTitle;
+                    double share = 0.0;
+                    EXPECT_EQ(InkCell(pixels, width, share), cells.at(row->m_strTitle)) << row->m_strTitle;
+                    EXPECT_GT(share, 0.04) << row->m_strTitle;
+                    // In the style's own colours: the gold and red titles
+                    // redder than blue, the light blue lower third bluer.
+                    const std::map<std::string, bool> redder = {{"Big Title", true}, {"The End", true},
+                                                                {"Lower Third", false}};
+                    if (redder.count(row->m_strTitle)) {
+                        uint32_t ink = 0;
+                        int alpha = 0;
+                        for (uint32_t p : pixels)
+                            if (int(p >> 24) > alpha)
+                                alpha = int(p >> 24), ink = p; // R, G, B, A bytes
+                        EXPECT_EQ(int(ink & 0xFF) > int((ink >> 16) & 0xFF), redder.at(row->m_strTitle))
+                            << row->m_strTitle << std::hex << " " << ink;
+                    }
+                    // Its tile shows its words across the tile, not a speck.
+                    CZEObjectItemData tiled(k.kind, t, row, true);
+                    const QImage tile = ZE_BitmapPicture(tiled.GetThumbImage()).convertToFormat(QImage::Format_RGB32);
+                    ASSERT_FALSE(tile.isNull()) << row->m_strTitle;
+                    std::vector<uint32_t> lit;
+                    for (int y = 0; y < tile.height(); ++y)
+                        for (int x = 0; x < tile.width(); ++x)
+                            lit.push_back(tile.pixel(x, y) & 0xFFFFFF);
+                    double tall = 0.0;
+                    EXPECT_EQ(InkCell(lit, tile.width(), tall), 5) << row->m_strTitle;
+                    EXPECT_GT(tall, 0.25) << row->m_strTitle;
+                }
                 Engine()->ReleaseObject(&producer);
             }
         EXPECT_EQ(rows, k.rows);
@@ -677,14 +738,15 @@ TEST_F(ObjectPages, RegistrationRecordsStoreRenameApplyAndDelete)
             auto* text = dynamic_cast<CZEGPText*>(object.get());
             ASSERT_TRUE(text && !text->GetLines().empty() && !text->GetLines()[0].empty());
             EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()), "Big Title");
-            // The style came with it: the preset's fill colour.
+            // The style came with it: the preset's gold fill (0xFFFFD24A as
+            // ARGB), in the style records' order (red and blue exchanged).
             const CZELogGCUnit* brush = text->GetTextAtt()->GetPools()->GetPool(4)->GetCount() > 0
                                             ? text->GetTextAtt()->GetPools()->GetPool(4)->GetAt(0)
                                             : nullptr;
             ASSERT_NE(brush, nullptr);
             CZEGCBrushData fill;
             ASSERT_TRUE(brush->ExportTo(fill));
-            EXPECT_EQ(fill.m_nSolidColor, 0xFFFFD24Au);
+            EXPECT_EQ(fill.m_nSolidColor, 0xFF4AD2FFu);
         }
         Engine()->ReleaseObject(&reopened);
         record.Forget();

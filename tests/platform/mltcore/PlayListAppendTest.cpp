@@ -151,6 +151,33 @@ TEST_F(PlayListAppendTest, LeavesTheListAsTheCoresAppendDoes)
     EXPECT_TRUE(Read(ours) == Read(core));
 }
 
+// Emptied from its end, with its position in the last entry or before it,
+// the list reads back at every step as the core's removal leaves it.
+TEST_F(PlayListAppendTest, RemovingTheLastEntryLeavesTheListAsTheCoresRemoveDoes)
+{
+    const std::vector<Step> steps = {{"red", 0, 24}, {"", 0, 9}, {"blue", 10, 19}, {"red", 5, 9},
+                                     {"", 0, 14},    {"blue", 0, 29}, {"red", 0, 0}};
+    for (const mlt_position seek : {mlt_position(0), mlt_position(60), mlt_position(98)}) {
+        SCOPED_TRACE(seek);
+        mlt_playlist core = NewList();
+        mlt_playlist ours = NewList();
+        Build(core, steps, CoreAppend);
+        Build(ours, steps, CoreAppend);
+        mlt_producer_seek(MLT_PLAYLIST_PRODUCER(core), seek);
+        mlt_producer_seek(MLT_PLAYLIST_PRODUCER(ours), seek);
+        while (mlt_playlist_count(core) > 0) {
+            SCOPED_TRACE(mlt_playlist_count(core));
+            ASSERT_EQ(mlt_playlist_remove(core, mlt_playlist_count(core) - 1), 0);
+            ASSERT_EQ(vxmlcore_playlist_remove_last(ours), 0);
+            EXPECT_TRUE(Read(ours) == Read(core));
+            EXPECT_EQ(Read(ours).length, Read(core).length);
+            EXPECT_EQ(mlt_producer_position(MLT_PLAYLIST_PRODUCER(ours)),
+                      mlt_producer_position(MLT_PLAYLIST_PRODUCER(core)));
+        }
+        EXPECT_EQ(vxmlcore_playlist_remove_last(ours), 1);
+    }
+}
+
 TEST_F(PlayListAppendTest, PlaysTheFramesOfItsEntries)
 {
     mlt_playlist list = NewList();

@@ -62,6 +62,18 @@ std::optional<int> SavedEffects(const std::string& path)
     return count;
 }
 
+// The saved form of the second effect (the tried one); empty without it.
+std::string SecondEffect(const std::string& path)
+{
+    const std::string text = ReadFile(path), tag = "<CRFilter ";
+    const size_t first = text.find(tag);
+    const size_t second = first == std::string::npos ? first : text.find(tag, first + 1);
+    if (second == std::string::npos)
+        return {};
+    const size_t end = text.find('>', second);
+    return end == std::string::npos ? std::string() : text.substr(second, end - second);
+}
+
 // Blur's value in a saved project (VID100 of its filter); nullopt before
 // the file is written whole with a filter.
 std::optional<int> SavedBlur(const std::string& path)
@@ -367,6 +379,7 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
         SaveShot(GrabWindow(c, m_run.frame), "effect-trial-kept");
     ASSERT_TRUE(kept.has_value()) << Tree();
     EXPECT_EQ(*kept, 2) << "OK did not keep the tried effect";
+    const std::string keptForm = SecondEffect(m_run.project);
     ASSERT_TRUE(input.Key('z', {kControl}));
     const std::optional<int> undoneTrial = SaveEffectsUntil(1);
     ASSERT_TRUE(undoneTrial.has_value());
@@ -387,6 +400,27 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     const std::optional<int> redone = SaveEffectsUntil(2);
     ASSERT_TRUE(redone.has_value());
     EXPECT_EQ(*redone, 2) << "Cancel left the tried effect or a step of its own";
+
+    // Tried once more, its frame dragged to the right over the player: the
+    // kept effect saves another position than the first trial's.
+    ASSERT_TRUE(input.Key('z', {kControl}));
+    ASSERT_EQ(SaveEffectsUntil(1).value_or(-1), 1);
+    input.Click(onClip);
+    const std::optional<TreeWindow> third = FirstList();
+    ASSERT_TRUE(third.has_value());
+    input.Click(*input.ToRoot(locator, *third, 40, 30));
+    ASSERT_TRUE(locator.Wait(WindowQuery().Id(kTrialCategory), kLimit).has_value()) << "no third trial";
+    const QImage framed = GrabWindow(c, m_run.frame);
+    // The frame's centre handle (position 0.359, 0.25, size 0.281, 0.5 of
+    // the picture).
+    const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() * 4995 / 10000, preview->Height() / 2);
+    input.Drag(inside, inside + QPoint(preview->Width() / 6, 0), 12);
+    const QImage dragged = WaitForChange(c, m_run.frame, framed, previewBox, 50);
+    SaveShot(dragged, "effect-frame-dragged");
+    ASSERT_TRUE(ClickAway(kPaneOk));
+    input.Click(onClip);
+    ASSERT_EQ(SaveEffectsUntil(2).value_or(-1), 2);
+    EXPECT_NE(SecondEffect(m_run.project), keptForm) << "the dragged frame left the effect's position as it was";
 }
 
 } // namespace effect_panels_smoke

@@ -16,6 +16,7 @@
 #include "ZEAppState.h"
 #include "ZEBaseUnitAdjust.h"
 #include "ZEEIFClipUnit.h"
+#include "ZEEIFFrameUnits.h"
 #include "ZEEIFUnitKinds.h"
 #include "ZEGenericUnitAdjust.h"
 #include "ZEMediaData.h"
@@ -155,6 +156,10 @@ protected:
         auto* s = new SpyUnit(real->GetUnit());
         if (kind == 8)
             m_bound.emplace_back(new SpyWrapped<CZEEIFColorUnit>(s, subKind));
+        else if (ZE_ShapeFrameKind(subKind) == 1)
+            m_bound.emplace_back(new SpyWrapped<CZEEIFRectFrameUnit>(s, subKind));
+        else if (ZE_ShapeFrameKind(subKind) == 2)
+            m_bound.emplace_back(new SpyWrapped<CZEEIFFixRectFrameUnit>(s, subKind));
         else
             m_bound.emplace_back(new SpyWrapped<CZEEIFShapeUnit>(s, subKind));
         *spy = s;

@@ -177,8 +177,13 @@ TEST_F(UnitFactory, EveryOtherIdentityGetsItsClassHiddenAndUnbound)
         auto* generic = dynamic_cast<CZEGenericUnitAdjust*>(panel.get());
         ASSERT_NE(generic, nullptr);
         if (!record.HasRows()) {
-            const auto& values = ZE_GetUnitValueIds(record.kind == 8 ? 2 : 3, record.subKind);
-            EXPECT_EQ(generic->Rows().Count(), int(values.size()));
+            // The frame's values are the frame controls', not rows.
+            int rows = 0;
+            for (const auto& value : ZE_GetUnitValueIds(record.kind == 8 ? 2 : 3, record.subKind))
+                rows += record.frame == ZE_UNIT_FRAME_POLY ? value.id < 102 || value.id > 105
+                        : record.frame != ZE_UNIT_FRAME_NONE ? value.id > 5
+                                                             : 1;
+            EXPECT_EQ(generic->Rows().Count(), rows);
         }
         panel->DestroyWindow();
     }
