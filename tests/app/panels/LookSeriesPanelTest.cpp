@@ -15,6 +15,7 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEGenericAdjust.h"
+#include "ZEPresetTables.h"
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
@@ -29,7 +30,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 29;
+constexpr size_t kLookSeriesPanels = 36;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -416,6 +417,35 @@ TEST_F(LookSeries, ChecksEnableTheirRowsAndConversionsHold)
     EXPECT_EQ(IntOf(Effect(1, 99), 104), 1);
     EXPECT_EQ(IntOf(Effect(1, 99), 102), 500);
     EXPECT_EQ(IntOf(Effect(1, 99), 103), 500);
+}
+
+// The gradation rectangle's preset picker fills both colours from gradient
+// presets 1204-1263 and writes them; the pick is never stored and a reset
+// applies none.
+TEST_F(LookSeries, GradientPresetsFillBothColours)
+{
+    CZEBaseAdjust* panel = Make(1, 106);
+    ASSERT_NE(panel, nullptr);
+    CZEAdjustRows* rows = RowsOf(panel);
+    ASSERT_NE(rows, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 106);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(IntOf(effect, 103), 8);
+    EXPECT_EQ(IntOf(effect, 104), 0) << "a reset applies no preset";
+    EXPECT_EQ(IntOf(effect, 105), 0);
+    for (const auto& [item, preset] : {std::pair{1, 1204}, {60, 1263}}) {
+        uint32_t c1 = 0, c2 = 0;
+        ZE_GetGradient2Preset(preset, c1, c2);
+        rows->SetValueAt(1, item);
+        Moved(panel, rows->WindowAt(1));
+        EXPECT_EQ(uint32_t(IntOf(effect, 104)), c1) << item;
+        EXPECT_EQ(uint32_t(IntOf(effect, 105)), c2) << item;
+        EXPECT_EQ(uint32_t(rows->ValueAt(2)), c1);
+    }
+    rows->SetValueAt(1, 5);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows->ValueAt(1), 5) << "a reload leaves the picker";
 }
 
 // Values read back from a project that are past a row's table or no number

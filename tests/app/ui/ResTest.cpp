@@ -235,7 +235,7 @@ std::vector<int> UsedIds()
         ids.push_back(id);
     // The generator and look panels.
     for (int id : {6018, 6045, 6204, 6308, 6319, 6320, 6378, 6391, 6392, 6393, 6579, 6597, 6598, 6599, 6600, 6669,
-                   6670, 6791, 6792, 7031})
+                   6670, 6684, 6791, 6792, 7031, 7074, 7241})
         ids.push_back(id);
     // The heart beat to zoom rectangle panels: labels and captions.
     for (int id : {6072, 6104, 6111, 6112, 6113, 6115, 6220, 6290, 6300, 6301, 6304, 6309, 6310, 6312, 6399, 6403,
