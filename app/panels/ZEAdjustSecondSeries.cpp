@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ZEAdjustFamilies.h"
+#include "ZEAdjustSecondSeriesHooks.h"
 #include "ZEAdjustTable.h"
 
 // Named, not anonymous: the unity build joins the family files.
@@ -341,6 +342,28 @@ constexpr SZE_ADJUST_ROW kRectCircleMaskRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 50, .label = 6173},
 };
 
+// Type buttons with value rows some types do not use (the hook's rule).
+constexpr SZE_ADJUST_ROW kRoughenEdgeRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 3449, .count = 2, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 50, .label = 6046},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr SZE_ADJUST_ROW kTonemapRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 2, .text = 2637, .count = 4, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 50, .label = 6290},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 50, .label = 6301},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6300},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 10, .maximum = 1000, .def = 10, .label = 7001},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 50, .def = 10, .label = 6079},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6057},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -392,6 +415,8 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 14, .className = "CZEWhiteBalanceAdjust", .templateId = 165, .base = ZE_ADJ_BASE_PLAIN, .rows = kWhiteBalanceRows},
     {.kind = 1, .index = 73, .className = "CZEOutFocusAdjust", .templateId = 259, .base = ZE_ADJ_BASE_RECT, .rows = kOutFocusRows, .lock = true, .lockDefault = true},
     {.kind = 1, .index = 72, .className = "CZERectCircleMaskAdjust", .templateId = 258, .base = ZE_ADJ_BASE_RECT, .rows = kRectCircleMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 182, .className = "CZERoughenEdgeAdjust", .templateId = 423, .base = ZE_ADJ_BASE_PLAIN, .rows = kRoughenEdgeRows, .hooks = &kZETypeEnablesHooks},
+    {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks},
 };
 
 // clang-format on

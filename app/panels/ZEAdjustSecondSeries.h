@@ -1,6 +1,7 @@
 // The panels of heart beat to zoom rectangle and the colour filters by
 // their own names: each is the generic panel on its base walking its record
-// (ZEAdjustSecondSeries.cpp). UI thread only.
+// (ZEAdjustSecondSeries.cpp); roughen edge and tonemap are its hooked
+// subclass (ZEAdjustSecondSeriesHooks.cpp). UI thread only.
 #pragma once
 
 #include "ZEGenericAdjust.h"
@@ -31,6 +32,7 @@ using CZERGBNoiseAdjust = CZEGenericAdjust;
 using CZERainDropsAdjust = CZEGenericAdjust;
 using CZERectCircleMaskAdjust = CZEGenericRectAdjust;
 using CZERotoscopeAdjust = CZEGenericAdjust;
+using CZERoughenEdgeAdjust = CZEGenericAdjust;
 using CZEScanLineAdjust = CZEGenericAdjust;
 using CZEScatterAdjust = CZEGenericAdjust;
 using CZEScreenFlickerAdjust = CZEGenericAdjust;
@@ -43,6 +45,7 @@ using CZEStretchingFadeAdjust = CZEGenericAdjust;
 using CZESwirlFadeAdjust = CZEGenericAdjust;
 using CZETVNoiseAdjust = CZEGenericAdjust;
 using CZETintAdjust = CZEGenericAdjust;
+using CZETonemapAdjust = CZEGenericAdjust;
 using CZEToyCameraAdjust = CZEGenericAdjust;
 using CZETritoneAdjust = CZEGenericAdjust;
 using CZEUnmult02Adjust = CZEGenericAdjust;

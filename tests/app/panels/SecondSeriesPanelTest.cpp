@@ -172,7 +172,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 49u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 51u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -494,6 +494,47 @@ TEST_F(SecondSeries, HandCheckedCases)
     wiggling->GetFilter()->SetValue(104, &duration);
     wiggle->ReloadValues(0, 0);
     EXPECT_EQ(wiggle->Rows().ValueAt(4), 22);
+}
+
+// A value row some types do not use is enabled by the type, on a change, a
+// reset and a reload alike.
+TEST_F(SecondSeries, TypesEnableTheRowsTheyUse)
+{
+    auto enabled = [](CZEGenericAdjust* panel, int row) {
+        return ui::IsWindowEnabled(panel->Rows().WindowAt(row)->GetSafeHwnd()) != ui::FALSE;
+    };
+    auto* roughen = dynamic_cast<CZERoughenEdgeAdjust*>(Make(1, 182));
+    ASSERT_NE(roughen, nullptr);
+    roughen->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 182), 100), 1);
+    EXPECT_TRUE(enabled(roughen, 4)) << "type 1 uses the intensity";
+    roughen->Rows().SetValueAt(1, 0);
+    Moved(roughen, roughen->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(Effect(1, 182), 100), 0);
+    EXPECT_FALSE(enabled(roughen, 4)) << "type 0 does not";
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* tonemap = dynamic_cast<CZETonemapAdjust*>(Make(1, 151));
+    ASSERT_NE(tonemap, nullptr);
+    tonemap->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 151);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(IntOf(effect, 100), 2);
+    EXPECT_FALSE(enabled(tonemap, 5));
+    EXPECT_FALSE(enabled(tonemap, 6));
+    const struct {
+        int type;
+        bool white, exposure;
+    } cases[] = {{0, true, false}, {1, false, true}, {3, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const int32_t type = c.type;
+        effect->GetFilter()->SetValue(100, &type);
+        tonemap->ReloadValues(0, 0);
+        EXPECT_EQ(enabled(tonemap, 5), c.white) << "reloaded";
+        EXPECT_EQ(enabled(tonemap, 6), c.exposure) << "reloaded";
+    }
 }
 
 } // namespace secondseries
