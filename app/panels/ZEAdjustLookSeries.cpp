@@ -301,6 +301,15 @@ constexpr SZE_ADJUST_ROW kGradationRectRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 50, .label = 6178},
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
 };
+constexpr SZE_ADJUST_ROW kLetterBoxRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6150},
+    {.kind = ZE_ADJ_STRIP, .id = -1, .def = 0, .text = 2599, .count = 5, .gap = 6},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6603, .ctrlId = 10851, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 890, .def = 0, .def2 = 0, .label = 6604},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 500, .def = 100, .def2 = 100, .label = 6605},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
 //@MORE_ROWS@
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
@@ -340,6 +349,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 161, .className = "CZEHalo02Adjust", .templateId = 379, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalo02Rows},
     {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
     {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
+    {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
 //@MORE_RECORDS@
 };
 

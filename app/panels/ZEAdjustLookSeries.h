@@ -48,4 +48,5 @@ using CZEGrungeVignetteAdjust = CZEGenericAdjust;
 using CZEHalo02Adjust = CZEGenericAdjust;
 using CZEHaloAdjust = CZEGenericAdjust;
 using CZEGradationRectAdjust = CZEGenericAdjust; // and its preset hook
+using CZELetterBoxAdjust = CZEGenericAdjust; // and its preset hook
 //@MORE_ALIASES@

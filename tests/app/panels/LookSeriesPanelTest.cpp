@@ -9,6 +9,7 @@
 #include <string>
 
 #include "PanelSuite.h"
+#include "PreviewSize.h"
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustLookSeries.h"
 #include "ZEAdjustTable.h"
@@ -30,7 +31,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 36;
+constexpr size_t kLookSeriesPanels = 37;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -446,6 +447,60 @@ TEST_F(LookSeries, GradientPresetsFillBothColours)
     rows->SetValueAt(1, 5);
     panel->ReloadValues(0, 0);
     EXPECT_EQ(rows->ValueAt(1), 5) << "a reload leaves the picker";
+}
+
+// The letter box's strip: the aspect presets turn the preview into 4:3,
+// 16:9 or 2.35:1 with bars, the frame presets set white bars; all rows
+// written at once.
+TEST_F(LookSeries, LetterBoxPresetsFollowThePreview)
+{
+    struct SCase {
+        int width, height, button, first, second;
+    };
+    const SCase cases[] = {
+        {1920, 1080, 0, 222, 0}, {1920, 1080, 2, 0, 121}, {1920, 1080, 1, 0, 0},
+        {1440, 1080, 1, 0, 124}, {1080, 1920, 2, 0, 380},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " button " + std::to_string(c.button));
+        vxtest::PreviewSize preview(c.width, c.height);
+        CZEBaseAdjust* panel = Make(1, 105);
+        ASSERT_NE(panel, nullptr);
+        CZEAdjustRows* rows = RowsOf(panel);
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, 105);
+        ASSERT_NE(effect, nullptr);
+        const int32_t stretch = 1, dim = 40;
+        effect->GetFilter()->SetValue(105, &stretch);
+        effect->GetFilter()->SetValue(104, &dim);
+        panel->ReloadValues(0, 0);
+        rows->SetValueAt(1, c.button);
+        Moved(panel, rows->WindowAt(1));
+        EXPECT_EQ(IntOf(effect, 102), c.first);
+        EXPECT_EQ(IntOf(effect, 103), c.first);
+        EXPECT_EQ(IntOf(effect, 100), c.second);
+        EXPECT_EQ(IntOf(effect, 101), c.second);
+        EXPECT_EQ(IntOf(effect, 104), 100) << "full opacity";
+        EXPECT_EQ(IntOf(effect, 105), 0) << "the stretch off";
+        EXPECT_EQ(IntOf(effect, 106), 0x000000);
+    }
+    CZEBaseAdjust* panel = Make(1, 105);
+    CZEAdjustRows* rows = RowsOf(panel);
+    panel->ReloadValues(0, 0);
+    rows->SetValueAt(1, 4);
+    Moved(panel, rows->WindowAt(1));
+    CZEEIFFilter* effect = Effect(1, 105);
+    EXPECT_EQ(IntOf(effect, 102), 40);
+    EXPECT_EQ(IntOf(effect, 101), 140);
+    EXPECT_EQ(IntOf(effect, 106), 0xFFFFFF);
+    // A preview without a size writes nothing.
+    {
+        vxtest::PreviewSize none(0, 0);
+        rows->SetValueAt(1, 0);
+        Moved(panel, rows->WindowAt(1));
+        EXPECT_EQ(IntOf(effect, 102), 40);
+        EXPECT_EQ(IntOf(effect, 106), 0xFFFFFF);
+    }
 }
 
 // Values read back from a project that are past a row's table or no number
