@@ -364,6 +364,24 @@ constexpr SZE_ADJUST_ROW kTonemapRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6057},
 };
 
+// Key-framed values: a change writes the key at the bar's point.
+constexpr SZE_ADJUST_ROW kHueSaturationBrightnessRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -180, .maximum = 180, .def = 0, .label = 6220, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6057, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 0, .label = 6421, .keyed = true},
+};
+// Three key-framed tenths, then plain values and switches.
+constexpr SZE_ADJUST_ROW kTurbulentDisplaceRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 200, .label = 6597, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 10, .maximum = 1000, .def = 600, .label = 6061, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 250, .label = 6016, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 100, .def = 0, .label = 7264},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 1, .label = 6072, .ctrlId = 11297},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6073, .ctrlId = 10663, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 7335, .ctrlId = 11273},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 7477, .ctrlId = 11301},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -417,6 +435,8 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 72, .className = "CZERectCircleMaskAdjust", .templateId = 258, .base = ZE_ADJ_BASE_RECT, .rows = kRectCircleMaskRows, .lock = true, .lockDefault = true},
     {.kind = 1, .index = 182, .className = "CZERoughenEdgeAdjust", .templateId = 423, .base = ZE_ADJ_BASE_PLAIN, .rows = kRoughenEdgeRows, .hooks = &kZETypeEnablesHooks},
     {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks},
+    {.kind = 0, .index = 5, .className = "CZEHueSaturationBrightnessAdjust", .templateId = 205, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kHueSaturationBrightnessRows},
+    {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows},
 };
 
 // clang-format on

@@ -7,6 +7,7 @@
 #include "ZEGenericAdjust.h"
 
 using CZEHeartBeatAdjust = CZEGenericAdjust;
+using CZEHueSaturationBrightnessAdjust = CZEGenericAdjust;
 using CZEImpastoAdjust = CZEGenericAdjust;
 using CZEInkSplatterAdjust = CZEGenericAdjust;
 using CZEInnerGlowAdjust = CZEGenericAdjust;
@@ -48,6 +49,7 @@ using CZETintAdjust = CZEGenericAdjust;
 using CZETonemapAdjust = CZEGenericAdjust;
 using CZEToyCameraAdjust = CZEGenericAdjust;
 using CZETritoneAdjust = CZEGenericAdjust;
+using CZETurbulentDisplaceAdjust = CZEGenericAdjust;
 using CZEUnmult02Adjust = CZEGenericAdjust;
 using CZEUnmultAdjust = CZEGenericAdjust;
 using CZEVibranceAdjust = CZEGenericAdjust;

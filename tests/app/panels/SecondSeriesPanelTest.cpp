@@ -172,7 +172,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 51u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 53u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -535,6 +535,33 @@ TEST_F(SecondSeries, TypesEnableTheRowsTheyUse)
         EXPECT_EQ(enabled(tonemap, 5), c.white) << "reloaded";
         EXPECT_EQ(enabled(tonemap, 6), c.exposure) << "reloaded";
     }
+}
+
+// Hue, saturation and brightness are key-framed: between keys they are
+// disabled, on a key a change writes that key only.
+TEST_F(SecondSeries, HueSaturationBrightnessWritesTheKeyAtTheBar)
+{
+    auto* panel = dynamic_cast<CZEHueSaturationBrightnessAdjust*>(Make(0, 5));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* hsb = Effect(0, 5);
+    ASSERT_NE(hsb, nullptr);
+    hsb->AddKeyFrame(0);
+    hsb->AddKeyFrame(20);
+    ASSERT_TRUE(hsb->HasKeyFrames());
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    panel->SyncToPosition(10);
+    EXPECT_FALSE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd())) << "between keys";
+    panel->SyncToPosition(20);
+    ASSERT_TRUE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd())) << "on a key";
+    panel->Rows().SetValueAt(0, 90);
+    Moved(panel, panel->Rows().WindowAt(0));
+    int32_t at20 = 0, at0 = 0;
+    hsb->GetFilter()->GetKeyFrameValue(100, 20, &at20); // the value at a frame
+    hsb->GetFilter()->GetKeyFrameValue(100, 0, &at0);
+    EXPECT_EQ(at20, 90) << "the key at the bar";
+    EXPECT_EQ(at0, 0) << "the other key unchanged";
 }
 
 } // namespace secondseries
