@@ -26,10 +26,7 @@ namespace {
 constexpr int kXmlTextBit = 0x4; // a text row's stored form is XML
 
 // The unit element of a stored form put into the wrapper; false when the
-// form is not XML or the wrapper refuses it. A shipped text style names the
-// cell of the frame its text is laid in (its unit element's "VID504", 1-9):
-// the unit takes it as its alignment, so the title sits where its kind of
-// text goes (a project's unit element never carries it).
+// form is not XML or the wrapper refuses it.
 bool LoadStored(CZEEIFClipUnit* wrapper, const std::string& raw)
 {
     tinyxml2::XMLDocument document;
@@ -41,12 +38,7 @@ bool LoadStored(CZEEIFClipUnit* wrapper, const std::string& raw)
     if (!unit)
         return false;
     CZEProjElement element(unit);
-    if (!wrapper->LoadXml(&element))
-        return false;
-    const int32_t cell = unit->IntAttribute("VID504", 0);
-    if (cell >= 1 && cell <= 9 && wrapper->GetUnit())
-        wrapper->GetUnit()->SetValue(504, &cell, 0);
-    return true;
+    return wrapper->LoadXml(&element) != 0;
 }
 
 bool IsStoredXml(const std::string& raw) { return raw.rfind(std::string("<") + ZE_UNIT_RAW_ROOT + ">", 0) == 0; }

@@ -8,6 +8,7 @@
 
 #include "VXIFFilter.h"
 #include "ZEAdjustFamilies.h"
+#include "ZEAdjustLookSeries.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipMgr.h"
 #include "ZEEIFEffectRecords.h"
@@ -21,9 +22,10 @@ namespace {
 
 // The family files' records, in any order; each serves the identity of its
 // head.
-const std::array<std::span<const SZE_ADJUST_RECORD>, 2> kFamilies{
+const std::array<std::span<const SZE_ADJUST_RECORD>, 3> kFamilies{
     ZE_FirstSeriesAdjustRecords(),
     ZE_SecondSeriesAdjustRecords(),
+    ZE_LookSeriesAdjustRecords(),
 };
 
 // One parameter of an effect's saved set.

@@ -112,6 +112,153 @@ constexpr SZE_ADJUST_ROW kMultilevelThresholdRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 12, .minimum = 0, .maximum = 100, .def = 50, .label = 6288},
 };
 
+// Colours, value rows and check boxes.
+constexpr SZE_ADJUST_ROW kTritoneRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6299},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xB5513F, .label = 6298, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6297},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 50, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 0, .label = 7379},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 0, .label = 7380},
+};
+constexpr SZE_ADJUST_ROW kTVNoiseRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 20, .label = 6061},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6979, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6985, .ctrlId = 10902},
+};
+constexpr SZE_ADJUST_ROW kUnmult02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 10, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 1, .label = 6289},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 7182, .ctrlId = 11161},
+};
+constexpr SZE_ADJUST_ROW kUnmultRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+};
+constexpr SZE_ADJUST_ROW kVibranceRows[] = {
+    // Labelled by the effect's own name.
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6057},
+};
+constexpr SZE_ADJUST_ROW kVideoWall01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 3, .label = 6265},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 1, .label = 7061},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7062, .ctrlId = 11116},
+};
+// The first panel's value row alone, with its own default.
+constexpr SZE_ADJUST_ROW kVideoWall02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 2, .maximum = 10, .def = 5, .label = 6265},
+};
+
+// A colour control first, then value rows.
+constexpr SZE_ADJUST_ROW kInkSplatterRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011, .dependsOn = 1},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6538, .ctrlId = 10667, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 100, .maximum = 1000, .def = 1000, .label = 6061, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 1, .label = 6167},
+};
+constexpr SZE_ADJUST_ROW kInnerGlowRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 100, .def = 90, .label = 7121},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 1, .label = 6282},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 75, .label = 6036},
+};
+constexpr SZE_ADJUST_ROW kMakeBorderRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 10, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 0, .label = 6178},
+};
+// Eight type buttons in two rows of four, the type written as its index.
+constexpr SZE_ADJUST_ROW kWiggleRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3384, .count = 8, .gap = 6, .perRow = 4},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 10, .maximum = 100, .def = 50, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 10, .label = 7052},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6847, .ctrlId = 11007, .compare = true},
+};
+
+// Three type buttons; a click on the type in use writes nothing.
+constexpr SZE_ADJUST_ROW kScatterRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 3370, .count = 3, .gap = 5, .compare = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6274, .gap = 10},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 7098, .ctrlId = 11139, .gap = 10},
+};
+
+// Entry and exit durations in tenths, indented under one group caption.
+constexpr SZE_ADJUST_ROW kStretchingFadeRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 4101, .count = 4, .gap = 6, .perRow = 4},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 7745, .ctrlId = 11399},
+};
+constexpr SZE_ADJUST_ROW kSwirlFadeRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+};
+
+// Two amounts and six partial looks switched on and off.
+constexpr SZE_ADJUST_ROW kOldVideoRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6312},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6052, .ctrlId = 10668},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7101, .ctrlId = 10715},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6308, .ctrlId = 10716},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 1, .label = 6309, .ctrlId = 10717},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 1, .label = 6310, .ctrlId = 10718},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 1, .label = 6311, .ctrlId = 10719},
+};
+constexpr SZE_ADJUST_ROW kPendulumRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 10, .maximum = 100, .def = 100, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 35, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 360, .def = 10, .label = 6107},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7101, .ctrlId = 11078, .compare = true},
+};
+
+// Continuous noise is greyed while the fade goes without noise.
+constexpr SZE_ADJUST_ROW kNoiseFadeRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6987, .ctrlId = 11084, .dependsOn = 1, .inverse = true},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 7375, .ctrlId = 11282},
+    {.kind = ZE_ADJ_NOTE, .label = 7076, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6563},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 50, .def = 10, .label = 6564, .place = ZE_ADJ_PLACE_INDENT},
+};
+// Five grain types; a click writes the type even when it is the one in use.
+constexpr SZE_ADJUST_ROW kNoiseFilmGrainRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6214},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 11092, .count = 5, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
+// Twelve switches in two columns; the frame's colour only with the TV frame on.
+constexpr SZE_ADJUST_ROW kOldTVRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 112, .conv = ZE_ADJ_COLORREF, .def = 0x646464, .label = 6992, .dependsOn = 1},
+    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 1, .label = 6978, .ctrlId = 10817},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 1, .label = 6969, .ctrlId = 11071, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 1, .label = 6975, .ctrlId = 10719},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 1, .label = 6973, .ctrlId = 11076, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6830, .ctrlId = 11075},
+    {.kind = ZE_ADJ_CHECK, .id = 111, .minimum = 0, .maximum = 1, .def = 1, .label = 6979, .ctrlId = 11080, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 1, .label = 6974, .ctrlId = 11077},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6970, .ctrlId = 11072, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6971, .ctrlId = 11073},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6972, .ctrlId = 11074, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 108, .minimum = 0, .maximum = 1, .def = 0, .label = 6976, .ctrlId = 11078},
+    {.kind = ZE_ADJ_CHECK, .id = 109, .minimum = 0, .maximum = 1, .def = 0, .label = 6977, .ctrlId = 11079, .place = ZE_ADJ_PLACE_HALF},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -132,6 +279,27 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 121, .className = "CZENeon01Adjust", .templateId = 332, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon01Rows},
     {.kind = 1, .index = 122, .className = "CZENeon02Adjust", .templateId = 333, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon02Rows},
     {.kind = 0, .index = 4, .className = "CZEMultilevelThresholdAdjust", .templateId = 172, .base = ZE_ADJ_BASE_PLAIN, .rows = kMultilevelThresholdRows},
+    {.kind = 1, .index = 179, .className = "CZETritoneAdjust", .templateId = 419, .base = ZE_ADJ_BASE_PLAIN, .rows = kTritoneRows},
+    {.kind = 1, .index = 144, .className = "CZETVNoiseAdjust", .templateId = 362, .base = ZE_ADJ_BASE_PLAIN, .rows = kTVNoiseRows},
+    {.kind = 1, .index = 181, .className = "CZEUnmult02Adjust", .templateId = 422, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnmult02Rows},
+    {.kind = 1, .index = 178, .className = "CZEUnmultAdjust", .templateId = 418, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnmultRows},
+    {.kind = 1, .index = 60, .className = "CZEVibranceAdjust", .templateId = 236, .base = ZE_ADJ_BASE_PLAIN, .rows = kVibranceRows},
+    {.kind = 1, .index = 62, .className = "CZEVideoWall01Adjust", .templateId = 239, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall01Rows},
+    {.kind = 1, .index = 63, .className = "CZEVideoWall02Adjust", .templateId = 240, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall02Rows},
+    {.kind = 1, .index = 81, .className = "CZEInkSplatterAdjust", .templateId = 263, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows},
+    {.kind = 1, .index = 177, .className = "CZEInnerGlowAdjust", .templateId = 417, .base = ZE_ADJ_BASE_PLAIN, .rows = kInnerGlowRows},
+    {.kind = 1, .index = 119, .className = "CZEMakeBorderAdjust", .templateId = 330, .base = ZE_ADJ_BASE_PLAIN, .rows = kMakeBorderRows},
+    {.kind = 1, .index = 175, .className = "CZEWiggleAdjust", .templateId = 415, .base = ZE_ADJ_BASE_PLAIN, .rows = kWiggleRows},
+    {.kind = 1, .index = 174, .className = "CZEScatterAdjust", .templateId = 413, .base = ZE_ADJ_BASE_PLAIN, .rows = kScatterRows},
+    {.kind = 1, .index = 197, .className = "CZEStretchingFadeAdjust", .templateId = 499, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchingFadeRows},
+    {.kind = 1, .index = 206, .className = "CZESwirlFadeAdjust", .templateId = 510, .base = ZE_ADJ_BASE_PLAIN, .rows = kSwirlFadeRows},
+    {.kind = 1, .index = 33, .className = "CZEOldVideoAdjust", .templateId = 223, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldVideoRows},
+    {.kind = 1, .index = 141, .className = "CZEPendulumAdjust", .templateId = 358, .base = ZE_ADJ_BASE_PLAIN, .rows = kPendulumRows},
+    // The ink splatter's controls under its own name.
+    {.kind = 1, .index = 80, .className = "CZEPerlinWaterColorAdjust", .templateId = 264, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows},
+    {.kind = 1, .index = 145, .className = "CZENoiseFadeAdjust", .templateId = 363, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFadeRows},
+    {.kind = 1, .index = 82, .className = "CZENoiseFilmGrainAdjust", .templateId = 265, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFilmGrainRows},
+    {.kind = 1, .index = 142, .className = "CZEOldTVAdjust", .templateId = 360, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldTVRows},
 };
 
 // clang-format on

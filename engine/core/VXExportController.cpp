@@ -122,6 +122,7 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     // The encoder pulls frames on its own thread without announcing it: the
     // effects the user set render only once the GL side is initialised.
     controller->InitEffects();
+    m_nUndrawnAtStart = controller->GetUndrawnFrames();
     m_pFrameEvent.reset(c.SetEvtListener("consumer-frame-show", this, FrameListener));
     m_pStoppedEvent.reset(c.SetEvtListener("consumer-stopped", this, StoppedListener));
     m_bFailed = false;
@@ -216,12 +217,12 @@ void CVXExportController::StoppedListener(mlt_properties, void* self, mlt_event_
 
 void CVXExportController::FailedListener(mlt_properties, void* self, mlt_event_data)
 {
-    static_cast<CVXExportController*>(self)->OnExportFailed();
+    static_cast<CVXExportController*>(self)->OnExportFailed("the encoder could not write its file and stopped");
 }
 
-void CVXExportController::OnExportFailed()
+void CVXExportController::OnExportFailed(const char* why)
 {
-    VXI_LogOut(EVX_LOG_ERROR, "export: the encoder could not write its file and stopped");
+    VXI_LogOut(EVX_LOG_ERROR, "export: %s", why);
     {
         std::lock_guard<std::recursive_mutex> hold(m_queueLock);
         if (m_bFailed.exchange(true))
@@ -241,6 +242,12 @@ void CVXExportController::OnExportFrame(mlt_frame handle)
 {
     if (m_bFailed)
         return;
+    // A frame whose effects could not be drawn holds a transparent stand-in:
+    // the export is no export of the timeline.
+    if (m_pController->GetUndrawnFrames() != m_nUndrawnAtStart) {
+        OnExportFailed("the effects of a frame could not be drawn; the export stops");
+        return;
+    }
     SVX_EXPORT_FRAME_INFO record;
     int32_t remaining = 0;
     {

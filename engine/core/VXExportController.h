@@ -134,10 +134,11 @@ private:
     static void FreeQueue(Queue& queue);
     static void FrameListener(mlt_properties owner, void* self, mlt_event_data data);
     static void StoppedListener(mlt_properties owner, void* self, mlt_event_data data);
-    // The encoder could not write (a full disk, a file size limit): one
-    // record says so, and no further frame is counted.
+    // The encoder could not write (a full disk, a file size limit), or a
+    // frame's effects could not be drawn: one record says so (why is
+    // logged), and no further frame is counted.
     static void FailedListener(mlt_properties owner, void* self, mlt_event_data data);
-    void OnExportFailed();
+    void OnExportFailed(const char* why);
 
     std::atomic<uint8_t> m_nFlags{0};
     CVXXController* m_pController = nullptr; // borrowed while an export is set up
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<CVXMIEvent> m_pStoppedEvent;
     std::unique_ptr<CVXMIEvent> m_pFailedEvent;
     std::atomic<bool> m_bFailed{false};
+    int m_nUndrawnAtStart = 0; // the controller's count of undrawn frames then
     ST_RECT m_rect;
     std::recursive_mutex m_queueLock;
     Queue m_queue;

@@ -52,9 +52,10 @@ int CVXFrame::ReadImage(int format)
     m_image.nStride = strides[0];
     m_image.pPixels = planes[0];
     if (format == EVX_FRAME_FORMAT_YUV420P) {
-        // The framework's 4:2:0 buffers hold Y, then U and V of (w / 2) x
-        // (h / 2) each; MLT 7.12's plane layout puts the V plane elsewhere.
-        const int32_t chroma = (data.width / 2) * (data.height / 2);
+        // The framework's 4:2:0 buffers hold Y, then U and V of (w + 1) / 2 x
+        // (h + 1) / 2 each, as FFmpeg and its converter lay them out; MLT
+        // 7.12's plane layout puts the V plane elsewhere.
+        const int32_t chroma = ((data.width + 1) / 2) * ((data.height + 1) / 2);
         m_image.nUOffset = static_cast<int32_t>(planes[1] - planes[0]);
         m_image.nVOffset = m_image.nUOffset + chroma;
     }

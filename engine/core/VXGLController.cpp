@@ -141,6 +141,11 @@ void CVXGLController::ClearData() { FireManagerEvent("VXGLVF_CLEARDATA"); }
 
 void CVXGLController::InitEffects() { FireManagerEvent("VXGLVF_INIT"); }
 
+int CVXGLController::GetUndrawnFrames() const
+{
+    return m_pManager ? m_pManager->GetInt("_vxglvf.undrawn") : 0;
+}
+
 bool CVXGLController::EffectsReady() const { return m_pManager && m_pManager->GetInt("_vxglvf.ready") != 0; }
 
 void CVXGLController::Resize(unsigned width, unsigned height)

@@ -39,6 +39,8 @@ public:
     // Whether the manager has its GL state ("_vxglvf.ready" on its
     // properties): false without a manager or when its INIT failed.
     bool EffectsReady() const;
+    // The manager's "_vxglvf.undrawn".
+    int GetUndrawnFrames() const override;
 
     // The GL effect manager filter ("VXGLVFilter"); the controller owns it.
     void SetManagerFilter(CVXMIFilter* filter);

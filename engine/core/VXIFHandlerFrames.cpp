@@ -50,6 +50,10 @@ CVXIFObject* CVXIFHandler::RenderFrameImage(CVXIFObject* object, int position, i
         if (!EffectsReadyToDraw(ObjectTypeOf(*frame)))
             return nullptr;
         frame->GetImage(imageFormat, *out);
+        // A frame whose GL effects could not be drawn has no picture (its
+        // transparent stand-in is refused): no success.
+        if (frame->GetInt("vx.effects_undrawn"))
+            return nullptr;
         return object;
     }
     CVXGLController* controller = g_pVXEngine ? g_pVXEngine->GetController() : nullptr;

@@ -83,6 +83,9 @@ public:
     // thread announced itself (an export, whose encoder runs no read-ahead
     // thread, or a grab); nothing here.
     virtual void InitEffects();
+    // How many frames the GL effects could not draw since they were loaded
+    // (each a transparent stand-in); 0 here.
+    virtual int GetUndrawnFrames() const { return 0; }
 
     // --- The consumer, started and stopped through the stopped bit ---
     // Starts the consumer when the engine stopped it and waits for its

@@ -24,7 +24,8 @@ public:
     int GetColorSpaceValue(int& fullLuma) const;
     // Asks for the picture at data's width and height (also as the convert
     // size when setConvertSize is set) and fills data; 1 on success, 0 (data
-    // cleared) without a frame or when the core fails.
+    // cleared) without a frame, when the core fails, or when the frame's GL
+    // effects could not be drawn (its picture only stands in).
     int GetImageData(mlt_image_format format, SVX_IMGDATA& data, int setConvertSize);
     // A new frame with this one's properties and copies of the chosen audio,
     // image and alpha buffers; the caller deletes it. Null without a frame.

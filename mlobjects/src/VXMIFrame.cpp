@@ -5,6 +5,8 @@
 #include <limits>
 #include <initializer_list>
 
+#include "VXLog.h"
+
 namespace {
 // Copies the data property name of source into a pool block on target;
 // fallbackSize is used when the property was stored without a size. Answers
@@ -114,6 +116,13 @@ int CVXMIFrame::GetImageData(mlt_image_format format, SVX_IMGDATA& data, int set
     }
     data = SVX_IMGDATA{};
     if (mlt_frame_get_image(GetFrameHandle(), &data.pixels, &format, &width, &height, 0) != 0) {
+        data = SVX_IMGDATA{};
+        return 0;
+    }
+    // Set by the GL effects (their VXGLVF_UNDRAWN): the transparent picture
+    // is no drawing of the frame.
+    if (GetInt("vx.effects_undrawn")) {
+        VXI_LogOut(EVX_LOG_ERROR, "Frame %d: its effects could not be drawn", GetPosition());
         data = SVX_IMGDATA{};
         return 0;
     }

@@ -30,6 +30,45 @@ const Decoder* FindDecoder(const std::string& name)
     return nullptr;
 }
 
+// MLT's avformat producer lays out the Y'CbCr pictures it makes of an odd
+// width or height with chroma rows of half the size rounded down, where its
+// converter writes half rounded up (as FFmpeg lays out 4:2:0): each chroma
+// row's last sample is overwritten by the next row, the V plane starts inside
+// the U plane, and packed 4:2:2 rows run a pixel into the next. Its RGB
+// pictures are laid out whole. Such a producer hands over RGB for any other
+// format asked of it, and the frame's converter makes that format from it.
+using GetFrame = int (*)(mlt_producer, mlt_frame_ptr, int);
+constexpr const char* kOwnGetFrame = "_vxcore.get_frame";
+
+int WholeImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
+{
+    if (*format != mlt_image_rgb && *format != mlt_image_rgba)
+        *format = mlt_image_rgb;
+    return mlt_frame_get_image(frame, image, format, width, height, writable);
+}
+
+int OddSizeFrame(mlt_producer producer, mlt_frame_ptr frame, int index)
+{
+    auto own = reinterpret_cast<GetFrame>(
+        mlt_properties_get_data(MLT_PRODUCER_PROPERTIES(producer), kOwnGetFrame, nullptr));
+    const int error = own ? own(producer, frame, index) : 1;
+    if (error == 0 && *frame)
+        mlt_frame_push_get_image(*frame, WholeImage);
+    return error;
+}
+
+void TakeWholePictures(mlt_producer producer)
+{
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
+    const int width = mlt_properties_get_int(properties, "width");
+    const int height = mlt_properties_get_int(properties, "height");
+    if ((width % 2 == 0 && height % 2 == 0) || !producer->get_frame || producer->get_frame == OddSizeFrame)
+        return;
+    mlt_properties_set_data(properties, kOwnGetFrame, reinterpret_cast<void*>(producer->get_frame), 0, nullptr,
+                            nullptr);
+    producer->get_frame = OddSizeFrame;
+}
+
 } // namespace
 
 CVXAvformatProducer::Request CVXAvformatProducer::Parse(const std::string& resource)
@@ -116,6 +155,7 @@ void* CVXAvformatProducer::Create(mlt_profile profile, mlt_service_type, const c
     // showed last, and its sound was lost. The preview is silent at rest by
     // its own volume.
     mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "mute_on_pause", 0);
+    TakeWholePictures(producer);
     // The decoder asked of MLT; empty for software.
     mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxcore.hwaccel",
                        used ? request.decoder.c_str() : "");

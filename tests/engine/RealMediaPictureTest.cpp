@@ -8,12 +8,14 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "EffectTestSupport.h"
 #include "ExportTestSupport.h"
 #include "TempDir.h"
+#include "VXFrame.h"
 #include "VXIFObject.h"
 #include "VXMIDefs.h"
 
@@ -335,10 +337,113 @@ TEST_F(RealMediaPictureTest, FramePicturesThumbnailsAndTheExportHaveTheSourcesCo
     }
 }
 
+// Odd widths (and a single pixel) in 4:2:0 and 4:4:4 have ffmpeg's pictures:
+// as frame pictures at their own size, and exported at four times it (the
+// single red pixel at 16 x 16), where each colour plane must lie under the
+// luma, not displaced a column per row.
+TEST_F(RealMediaPictureTest, OddWidthsHaveFfmpegsPictures)
+{
+    const std::vector<std::string> vp9 = {"-c:v", "libvpx-vp9", "-lossless", "1", "-deadline", "realtime"};
+    const std::vector<std::string> h264 = {"-c:v", "libx264", "-qp", "0", "-preset", "ultrafast"};
+    const std::vector<std::string> mpeg4 = {"-c:v", "mpeg4", "-q:v", "2"};
+    struct Case {
+        std::string file;
+        int width, height; // of the source
+        int scale;         // of the export
+    };
+    const Case cases[] = {
+        {Media::Waves(321, 48, "yuv420p", vp9, "webm"), 321, 48, 4},
+        {Media::Waves(321, 48, "yuv444p", h264, "mp4"), 321, 48, 4},
+        {Media::Waves(1279, 12, "yuv420p", mpeg4, "mov"), 1279, 12, 4},
+        {Media::Waves(1279, 12, "yuv444p", h264, "mp4"), 1279, 12, 4},
+        {Media::Make("red_1x1.webm", Join({{"-f", "lavfi", "-i", "color=c=red:s=16x16:r=25:d=0.2,scale=1:1",
+                                            "-pix_fmt", "yuv420p"},
+                                           vp9})),
+         1, 1, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Handle clip = Open(c.file);
+        ASSERT_TRUE(clip);
+        int width = 0, height = 0;
+        const Picture frame = FramePicture(clip, 2, &width, &height);
+        ASSERT_EQ(width, c.width);
+        ASSERT_EQ(height, c.height);
+        // Even widths come within 5 of ffmpeg's decode on these waves (its
+        // chroma interpolation is not the GL effects'); a displaced plane
+        // gives 30 to 110.
+        EXPECT_LE(Mad(frame, ExportedPicture(c.file, 2, width, height)), 6.0);
+
+        Add(c.file);
+        const int w = c.width * c.scale, h = c.height * c.scale;
+        const std::string exported = Export("odd_" + std::filesystem::path(c.file).filename().string() + ".mp4", w, h);
+        ASSERT_FALSE(exported.empty());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_LE(Mad(ExportedPicture(exported, i, w, h), ExportedPicture(c.file, i, w, h)), 5.0) << "frame " << i;
+        TearDownClips();
+    }
+}
+
+// Frames whose GL effects could not be drawn are no pictures: the effects
+// mark such a frame (its picture is a transparent stand-in) and count it on
+// their manager. A frame picture of a marked frame is refused, and an export
+// during which one is drawn fails with its record telling the host, instead
+// of carrying transparent frames.
+TEST_F(RealMediaPictureTest, FramesTheEffectsCouldNotDrawAreReportedNotShown)
+{
+    const std::string file = Media::Pattern(2, 64, 48);
+    Handle clip = Open(file);
+    ASSERT_TRUE(clip);
+    for (const bool undrawn : {false, true}) {
+        SCOPED_TRACE(undrawn);
+        Handle frame(m_if->GetClipFrame(clip.get(), 2));
+        ASSERT_TRUE(frame);
+        if (undrawn)
+            static_cast<CVXFrame*>(frame.get()->GetObject(EVX_IFOBJ_FRAME))->Set("vx.effects_undrawn", 1);
+        SVX_IMGDATA image;
+        EXPECT_EQ(m_if->RenderFrameImage(frame.get(), 0, EVX_FRAME_FORMAT_RGBA, &image) != nullptr, !undrawn);
+    }
+
+    mlt_filter manager = mlt_factory_filter(Controller()->GetPreviewProfile()->GetHandle(), "VXGLVFilter", nullptr);
+    ASSERT_NE(manager, nullptr);
+    std::unique_ptr<mlt_filter_s, void (*)(mlt_filter)> closer(manager, mlt_filter_close);
+    Add(file);
+    ST_SIZE project{64, 48};
+    m_if->SetProjectSize(&project);
+    Controller()->GetPreviewProfile()->SetWidth(64);
+    Controller()->GetPreviewProfile()->SetHeight(48);
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport(1, 64, 48);
+    // The effects fail a frame while the fifth is reported.
+    s_host->ClearCalls();
+    s_host->SetOnCall([manager](const HostCall& call) {
+        mlt_properties props = MLT_FILTER_PROPERTIES(manager);
+        if (call.type == 0 && call.position == 4)
+            mlt_properties_set_int(props, "_vxglvf.undrawn", mlt_properties_get_int(props, "_vxglvf.undrawn") + 1);
+    });
+    m_if->StartExport(m_dir.File("undrawn.mp4").c_str());
+    bool failed = false;
+    int reported = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        SVX_EXPORT_FRAME_INFO info;
+        while (m_if->CallNamedCommand("GetExportFrameInfo", VXValue::Object(&info)).boolValue) {
+            std::free(info.image.pixels);
+            failed = failed || info.failed != 0;
+            reported = std::max(reported, info.position);
+        }
+        return failed || m_if->CallNamedCommand("IsEncodeStopped", VXValue()).intValue == 1;
+    }));
+    s_host->SetOnCall(nullptr);
+    m_if->StopExport();
+    EXPECT_TRUE(failed);
+    EXPECT_LT(reported, 49);
+}
+
 // The pictures at a clip's last positions, asked for directly: thumbnails
 // (each from a fresh producer that seeks there) and frame pictures show the
 // source's frame there, as playing does; a GIF of 20 frames at 10 fps lasts
-// 50 frames at 25 fps, its last frame held to the end.
+// 50 frames at 25 fps, its last frame held to the end, as is a video's whose
+// sound outlasts it.
 TEST_F(RealMediaPictureTest, TheLastPositionsShowTheirOwnPictures)
 {
     struct Case {
@@ -352,6 +457,13 @@ TEST_F(RealMediaPictureTest, TheLastPositionsShowTheirOwnPictures)
           "3", "-pix_fmt", "yuv420p"},
          25},
         {"turn_20.gif", {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=10,hue=h=t*180", "-frames:v", "20"}, 10},
+        // 40 frames of H.264 with 2.4 s of sound: the last 20 positions hold
+        // the last picture.
+        {"turn_40_longer_sound.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=160x90:rate=25,hue=h=t*180", "-f", "lavfi", "-i",
+          "sine=frequency=440:duration=2.4", "-frames:v", "40", "-c:v", "libx264", "-bf", "3", "-pix_fmt", "yuv420p",
+          "-c:a", "aac"},
+         25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

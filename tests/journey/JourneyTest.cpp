@@ -911,6 +911,15 @@ TEST_F(Journey, FromStartToExport)
     ASSERT_TRUE(ClickOn(WindowQuery().Id(1).Title("OK"))) << "step 2: the form's OK";
     WaitUntilHidden(C(), form, kLong);
     ASSERT_FALSE(IsViewable(C(), form)) << "step 2: the new-project form stays after its OK";
+    // The first project from the tile brings the guided tour over the
+    // editor; its close button leaves the editor to work in.
+    ASSERT_TRUE(m_locator->Wait(WindowQuery().Id(11265), kLong).has_value())
+        << "step 2: no guided tour after the tile's first project";
+    Record("02-guided-tour.png", "The first project from the tile opens the guided tour over the editor.", Grab());
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(11265))) << "step 2: the tour's close";
+    for (const auto until = Clock::now() + kLong; m_locator->Find(WindowQuery().Id(11265)) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(m_locator->Find(WindowQuery().Id(11265)).has_value()) << "step 2: the guided tour stays";
     shot = WaitForView(0x222222);
     EXPECT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 2: the editor";
     std::vector<std::string> projects;
@@ -921,15 +930,6 @@ TEST_F(Journey, FromStartToExport)
     m_project = projects[0];
     EXPECT_NE(ReadFile(m_project).find("Fps=\"25\" Resolution=\"1920:1080\""), std::string::npos) << "step 2";
     Record("02-new-project.png", "OK in the form opens the editor; the project file is written at once.", shot);
-    // The first project from the tile brings the guided tour over the
-    // editor; its close button leaves the editor to work in.
-    ASSERT_TRUE(m_locator->Wait(WindowQuery().Id(11265), kLong).has_value())
-        << "step 2: no guided tour after the tile's first project";
-    Record("02-guided-tour.png", "The first project from the tile opens the guided tour over the editor.", Grab());
-    ASSERT_TRUE(ClickOn(WindowQuery().Id(11265))) << "step 2: the tour's close";
-    for (const auto until = Clock::now() + kLong; m_locator->Find(WindowQuery().Id(11265)) && Clock::now() < until;)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_FALSE(m_locator->Find(WindowQuery().Id(11265)).has_value()) << "step 2: the guided tour stays";
 
     // 3. The five files through the bin's chooser, the picture dropped on
     // the bin from another program; the broken one refused.

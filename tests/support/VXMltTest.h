@@ -166,6 +166,25 @@ public:
         return Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "pcm_s16le"});
     }
 
+    // Five frames (25 fps) of smooth colour waves, width x height, that run
+    // across the rows and down the columns (a plane displaced by a column or
+    // a row changes most pixels, ffmpeg's and the GL effects' interpolation
+    // differ little), converted to pixelFormat and encoded with options.
+    static std::string Waves(int width, int height, const std::string& pixelFormat,
+                             const std::vector<std::string>& options, const std::string& extension)
+    {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        std::string name = "waves_" + size + "_" + pixelFormat;
+        for (const std::string& option : options)
+            if (option.find_first_of("-:/ ") == std::string::npos)
+                name += "_" + option;
+        return Make(name + "." + extension,
+                    Join({{"-f", "lavfi", "-i",
+                           "nullsrc=s=" + size + ":r=25:d=0.2,format=rgb24,geq=r='128+100*sin(X/9)':"
+                           "g='128+100*sin(Y/5+X/13)':b='128+100*cos(X/7+Y/11)',format=" + pixelFormat},
+                          options}));
+    }
+
     // Two seconds (50 frames at 25 fps, 160 x 90) of the test pattern with its
     // hue turning once around: every region changes from frame to frame.
     static std::string HueTurn()

@@ -19,6 +19,11 @@ class CVXMIPropertyData;
 // until the kept bytes are handed out again.
 inline constexpr const char* VXGLVF_KEPT_BLUE_FIRST = "_vxglvf.kept_bgr";
 
+// 1 on a frame whose GL effects could not be drawn (its picture is a
+// transparent stand-in): readers of frame pictures refuse it. The name is
+// also the engine's (CVXMIFrame).
+inline constexpr const char* VXGLVF_UNDRAWN = "vx.effects_undrawn";
+
 // Image handle of the frame's own CPU image in an effect's source list.
 inline void* const VXGLVF_FRAME_IMAGE = reinterpret_cast<void*>(intptr_t{-1});
 

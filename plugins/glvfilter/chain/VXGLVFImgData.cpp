@@ -113,11 +113,13 @@ void CVXGLVFImgData::SetImage(const uint8_t* pixels)
         input->SetPixelData(&pixels, 1);
         return;
     }
+    // Chroma planes of (size + 1) / 2 for an odd size, as FFmpeg and the
+    // framework's converter lay them out.
     const size_t w = static_cast<size_t>(m_nWidth), h = static_cast<size_t>(m_nHeight);
     const size_t sx = static_cast<size_t>(m_ycbcr.chromaSubsamplingX);
     const size_t sy = static_cast<size_t>(m_ycbcr.chromaSubsamplingY);
     const uint8_t* cb = pixels + w * h;
-    const uint8_t* planes[3] = {pixels, cb, cb + (w / sx) * h / sy};
+    const uint8_t* planes[3] = {pixels, cb, cb + ((w + sx - 1) / sx) * ((h + sy - 1) / sy)};
     input->SetPixelData(planes, 3);
 }
 

@@ -24,6 +24,7 @@ constexpr const char* kEvtClearData = "VXGLVF_CLEARDATA";
 // 1 on the manager's properties while its GL state is initialised: the engine
 // reads it after an INIT of its own before it renders a frame itself.
 constexpr const char* kReady = "_vxglvf.ready";
+constexpr const char* kUndrawn = "_vxglvf.undrawn";
 
 } // namespace
 
@@ -214,6 +215,13 @@ void CVXGLVFManager::OnInit()
     m_nMaxTexSize = maxSize;
     m_nFlags |= EVXGLVF_MGR_INITIALISED;
     mlt_properties_set_int(GetPropertyHandle(), kReady, 1);
+}
+
+void CVXGLVFManager::NoteUndrawnFrame()
+{
+    // Under the manager mutex, which orders the counts.
+    if (mlt_properties properties = GetPropertyHandle())
+        mlt_properties_set_int(properties, kUndrawn, mlt_properties_get_int(properties, kUndrawn) + 1);
 }
 
 void CVXGLVFManager::OnClearData()

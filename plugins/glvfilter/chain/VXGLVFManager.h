@@ -2,7 +2,9 @@
 // filter that the service "VXGLVFilter" hands out. Owns the GL device, the
 // render object with its pool, the program cache and the manager mutex, and
 // listens for "VXGLVF_INIT", "VXGLVF_CLOSE" and "VXGLVF_CLEARDATA"; its
-// property "_vxglvf.ready" is 1 while the GL state is initialised. Created by
+// property "_vxglvf.ready" is 1 while the GL state is initialised, and
+// "_vxglvf.undrawn" counts the frames whose effects could not be drawn (the
+// engine fails an export on it). Created by
 // the first VXGLVF_GetManager, deleted when its last reference goes; GL work
 // runs on consumer threads under the manager mutex with the context entered
 // (CVXGLVFContextLock).
@@ -60,6 +62,10 @@ public:
     int TakeFrameOrder(int index);
     // Whether a clear-data request was pending; clears it. Under the mutex.
     bool ConsumeClearData();
+
+    // Counts a frame whose chain could not draw it ("_vxglvf.undrawn").
+    // Under the manager mutex.
+    void NoteUndrawnFrame();
 
     // The listeners' work (also called directly by tests).
     void OnInit();

@@ -179,9 +179,7 @@ void* CVXGLVFRender::ReadYuv(mlt_frame frame)
     const int width = static_cast<int>(m_pFrmTex->m_nWidth);
     const int height = static_cast<int>(m_pFrmTex->m_nHeight);
     const bool packed = m_nFormat == mlt_image_yuv422;
-    const int size = packed ? width * height * 2
-                            : std::max(VXGLVF_Yuv420Size(width, height),
-                                       mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr));
+    const int size = VXGLVF_ImageSize(m_nFormat, width, height);
     auto* image = static_cast<uint8_t*>(mlt_pool_alloc(size));
     if (!image)
         return nullptr;

@@ -31,18 +31,34 @@ int Answer(mlt_properties properties, const TransferRow& row)
 
 } // namespace
 
-int VXGLVF_GetOutputTransfer(mlt_properties properties)
+namespace {
+
+const TransferRow* FindTransfer(mlt_properties properties)
 {
     if (!properties)
-        return VXGLVF_GAMMA_SRGB;
+        return nullptr;
     const int number = mlt_properties_get_int(properties, "consumer.color_trc");
     for (const TransferRow& row : kTransfers)
         if (row.number == number)
-            return Answer(properties, row);
+            return &row;
     const char* text = mlt_properties_get(properties, "consumer.color_trc");
     if (text)
         for (const TransferRow& row : kTransfers)
             if (std::strcmp(row.name, text) == 0)
-                return Answer(properties, row);
-    return VXGLVF_GAMMA_SRGB;
+                return &row;
+    return nullptr;
+}
+
+} // namespace
+
+int VXGLVF_GetOutputTransfer(mlt_properties properties)
+{
+    const TransferRow* row = FindTransfer(properties);
+    return row ? Answer(properties, *row) : VXGLVF_GAMMA_SRGB;
+}
+
+int VXGLVF_PeekOutputTransfer(mlt_properties properties)
+{
+    const TransferRow* row = FindTransfer(properties);
+    return row ? row->curve : VXGLVF_GAMMA_SRGB;
 }

@@ -12,3 +12,5 @@
 // a recognised value is written back as the number "color_trc". Anything else
 // (or null properties) answers sRGB and writes nothing.
 VX_API int VXGLVF_GetOutputTransfer(mlt_properties properties);
+// The same curve, writing nothing: for keys of what was built for it.
+VX_API int VXGLVF_PeekOutputTransfer(mlt_properties properties);

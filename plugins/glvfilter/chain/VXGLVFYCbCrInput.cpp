@@ -22,12 +22,15 @@ CVXGLVFYCbCrInput::CVXGLVFYCbCrInput(const STVXGLVF_YCBCR_FORMAT& format, int32_
     m_nFlags = VXGLVF_EF_SRGB_PRIMARIES;
     const int sx = std::max(m_format.chromaSubsamplingX, 1);
     const int sy = std::max(m_format.chromaSubsamplingY, 1);
+    // An odd size has a last chroma sample of its own (rounded up, as FFmpeg
+    // lays planes out).
+    const uint32_t chromaWidth = (width + sx - 1) / sx, chromaHeight = (height + sy - 1) / sy;
     m_planes[0] = {width, height, static_cast<int32_t>(width), nullptr};
     for (int i = 1; i < 3; ++i)
-        m_planes[i] = {width / sx, height / sy, static_cast<int32_t>(width / sx), nullptr};
+        m_planes[i] = {chromaWidth, chromaHeight, static_cast<int32_t>(chromaWidth), nullptr};
     // Two luma samples share each texel with their chroma pair.
     if (m_nSplitting == kPacked422)
-        m_planes[0] = {width / 2, height, static_cast<int32_t>(width / 2), nullptr};
+        m_planes[0] = {(width + 1) / 2, height, static_cast<int32_t>((width + 1) / 2), nullptr};
 
     BindUniform(EVXGLVF_U_SAMPLER, "TexY", &m_nUnitY);
     if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr)
@@ -38,6 +41,7 @@ CVXGLVFYCbCrInput::CVXGLVFYCbCrInput(const STVXGLVF_YCBCR_FORMAT& format, int32_
     BindUniform(EVXGLVF_U_VEC3, "Offset", m_offset);
     BindUniform(EVXGLVF_U_VEC2, "CbOffset", m_cbOffset);
     BindUniform(EVXGLVF_U_VEC2, "CrOffset", m_crOffset);
+    BindUniform(EVXGLVF_U_VEC2, "CbCrScale", m_cbCrScale);
     BindUniform(EVXGLVF_U_INT, "FlipRows", &m_bFlipRows);
 }
 
@@ -117,6 +121,11 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
     m_cbOffset[1] = ChromaOffset(m_format.cbPositionY, m_format.chromaSubsamplingY, m_planes[1].height);
     m_crOffset[0] = ChromaOffset(m_format.crPositionX, m_format.chromaSubsamplingX, m_planes[2].width);
     m_crOffset[1] = ChromaOffset(m_format.crPositionY, m_format.chromaSubsamplingY, m_planes[2].height);
+    if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr) {
+        const double sx = std::max(m_format.chromaSubsamplingX, 1), sy = std::max(m_format.chromaSubsamplingY, 1);
+        m_cbCrScale[0] = static_cast<float>(m_planes[0].width / sx / m_planes[1].width);
+        m_cbCrScale[1] = static_cast<float>(m_planes[0].height / sy / m_planes[1].height);
+    }
 
     // A luma plane of its own, read only at the centres of a draw of its
     // size, is read nearest: the same texels as a linear read there (whose

@@ -77,4 +77,7 @@ private:
     float m_offset[3] = {};
     float m_cbOffset[2] = {};
     float m_crOffset[2] = {};
+    // Luma's texture coordinates to chroma's: 1 but for an odd size, whose
+    // chroma plane holds half a sample more than half the luma.
+    float m_cbCrScale[2] = {1.0f, 1.0f};
 };

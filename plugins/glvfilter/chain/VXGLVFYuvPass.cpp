@@ -133,6 +133,15 @@ int VXGLVF_Yuv420Size(int width, int height)
     return width * height + 2 * ((width + 1) / 2) * ((height + 1) / 2);
 }
 
+int VXGLVF_ImageSize(int format, int width, int height)
+{
+    switch (format) {
+    case mlt_image_yuv420p: return VXGLVF_Yuv420Size(width, height);
+    case mlt_image_yuv422: return (width + 1) / 2 * 4 * height;
+    default: return mlt_image_format_size(static_cast<mlt_image_format>(format), width, height, nullptr);
+    }
+}
+
 CVXGLVFYuvPass::~CVXGLVFYuvPass()
 {
     if (m_textures[0])

@@ -36,6 +36,10 @@ VX_API STVXGLVF_YUV_SPACE VXGLVF_EncoderSpace(mlt_frame frame);
 // picture's bytes are VXGLVF_Yuv420Size.
 VX_API void VXGLVF_Yuv420Planes(uint8_t* image, int width, int height, uint8_t* planes[3], int strides[3]);
 VX_API int VXGLVF_Yuv420Size(int width, int height);
+// The bytes of a framework picture of format (mlt_image_format) and size laid
+// out by the same rule: 4:2:0 as above, packed 4:2:2 in rows of (width + 1)
+// / 2 pairs (FFmpeg's YUYV), anything else as mlt_image_format_size.
+VX_API int VXGLVF_ImageSize(int format, int width, int height);
 
 class CVXGLVFYuvPass {
 public:

@@ -182,10 +182,15 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     PublishPending(service, frame);
     std::string text;
     VXGLVF_DescribeChain(service, frame, text);
-    // The output rectangle is compiled into the chain: another one builds anew.
+    // The output rectangle and curve are compiled into the chain: another
+    // one builds anew (a frame picture encodes BT.709 where a rendered effect
+    // tile encodes sRGB through the same filter).
+    const int curve = VXGLVF_PeekOutputTransfer(MLT_FRAME_PROPERTIES(frame));
+    char part[64];
+    std::snprintf(part, sizeof part, "<%d>", curve);
+    text += part;
     if (const auto* region = static_cast<const STVXGLVF_RECT*>(
             mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr))) {
-        char part[64];
         std::snprintf(part, sizeof part, "[%d,%d,%d,%d]", region->left, region->top, region->right, region->bottom);
         text += part;
     }
@@ -209,10 +214,26 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     chain->AddOutputEffect(new CVXGLVFFFixEffect(CVXGLVFFFixEffect::kFlipVertical));
     const auto* region = static_cast<const STVXGLVF_RECT*>(
         mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr));
-    chain->SetOutput(VXGLVF_GetOutputTransfer(MLT_FRAME_PROPERTIES(frame)), region);
+    // Kept also when it fails, so that it is built (and reported) once; its
+    // frames are then not drawn (VXGLVF_ChainFailed).
+    if (!chain->SetOutput(VXGLVF_GetOutputTransfer(MLT_FRAME_PROPERTIES(frame)), region))
+        VXI_LogOut(EVX_LOG_ERROR, "GL effects: the chain %s cannot be finalised; its frames are not drawn",
+                   text.c_str());
     data = record.release();
     mlt_properties_set_data(properties, kChainData, data, 0, VXGLVF_DeleteInContext<CVXGLVFEFData>, nullptr);
     return data;
+}
+
+bool VXGLVF_ChainFailed(const CVXGLVFChain* chain)
+{
+    return !chain || (chain->GetFlags() & CVXGLVFChain::kFailed) || !(chain->GetFlags() & CVXGLVFChain::kFinalized);
+}
+
+void VXGLVF_NoteUndrawn(CVXGLVFManager* manager, mlt_frame frame)
+{
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), VXGLVF_UNDRAWN, 1);
+    if (manager)
+        manager->NoteUndrawnFrame();
 }
 
 void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame)

@@ -21,6 +21,11 @@ void VXGLVF_DescribeChain(void* handle, mlt_frame frame, std::string& text);
 // The chain record of the graph topped by service, reused or rebuilt; null
 // when it cannot be built.
 CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service, mlt_frame frame);
+// True for a chain that cannot draw (it failed to finalise).
+bool VXGLVF_ChainFailed(const CVXGLVFChain* chain);
+// Marks frame as not drawn (VXGLVF_UNDRAWN) and counts it on the manager,
+// which the engine reads to fail an export. Manager mutex held.
+void VXGLVF_NoteUndrawn(CVXGLVFManager* manager, mlt_frame frame);
 // Gives the chain the values and pictures of this frame.
 void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame);
 // Frees the frame's source records and picture keepers after the render

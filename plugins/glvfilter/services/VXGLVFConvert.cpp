@@ -21,6 +21,7 @@
 #include "VXGLVFServices.h"
 #include "VXGLVFTexture.h"
 #include "VXGLVFTransfer.h"
+#include "VXGLVFYuvPass.h"
 #include "VXLog.h"
 #include "vxmlcore.h"
 
@@ -30,6 +31,7 @@ constexpr const char* kConverter = "CCONVERT";
 // The texture path's upload chain and its input record, on the clip's cut parent.
 constexpr const char* kModel = "VXGLVF.Model";
 constexpr const char* kImageData = "VXGLVF.ImageData";
+constexpr const char* kModelCurve = "VXGLVF.ModelCurve"; // the output curve it was made for
 
 bool IsCpuFormat(mlt_image_format format)
 {
@@ -48,7 +50,7 @@ bool KeepPicture(mlt_frame frame, const std::string& key, mlt_image_format forma
         return false;
     if (mlt_properties_rename(properties, "image", key.c_str()) != 0) {
         // The keeper's name is taken (an earlier entry of this frame): keep a copy.
-        const int bytes = mlt_image_format_size(format, width, height, nullptr);
+        const int bytes = VXGLVF_ImageSize(format, width, height);
         auto* copy = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
         if (!copy)
             return false;
@@ -70,7 +72,7 @@ bool WholePicture(mlt_frame frame, const uint8_t* image, mlt_image_format format
         return false;
     if (pixels != image || size <= 0)
         return true;
-    return size >= mlt_image_format_size(format, width, height, nullptr);
+    return size >= VXGLVF_ImageSize(format, width, height);
 }
 
 int IntoChain(mlt_frame frame, uint8_t** image, mlt_image_format* format, mlt_producer parent, int width, int height)
@@ -142,15 +144,17 @@ bool GivenTexture(mlt_frame frame, uint8_t** image)
 
 // The clip's upload chain (its picture as the one input, then the output
 // flip), kept on the cut parent and made anew when the picture's size or
-// format changes; null when it cannot be made. Manager mutex held, context
-// current.
+// format or the output curve changes; null when it cannot be made. Manager
+// mutex held, context current.
 CVXGLVFChain* UploadChain(CVXGLVFManager* manager, mlt_producer parent, mlt_frame frame, mlt_image_format format,
                           int width, int height, CVXGLVFImgData** record)
 {
     mlt_properties props = MLT_PRODUCER_PROPERTIES(parent);
     auto* chain = static_cast<CVXGLVFChain*>(mlt_properties_get_data(props, kModel, nullptr));
     auto* data = static_cast<CVXGLVFImgData*>(mlt_properties_get_data(props, kImageData, nullptr));
-    if (chain && data && data->GetWidth() == width && data->GetHeight() == height && data->GetFormat() == format) {
+    const int curve = VXGLVF_PeekOutputTransfer(MLT_FRAME_PROPERTIES(frame));
+    if (chain && data && data->GetWidth() == width && data->GetHeight() == height && data->GetFormat() == format &&
+        mlt_properties_get_int(props, kModelCurve) == curve) {
         *record = data;
         return chain;
     }
@@ -176,6 +180,7 @@ CVXGLVFChain* UploadChain(CVXGLVFManager* manager, mlt_producer parent, mlt_fram
     chain = model.release();
     *record = fresh.release();
     mlt_properties_set_data(props, kModel, chain, 0, VXGLVF_DeleteChain, nullptr);
+    mlt_properties_set_int(props, kModelCurve, curve);
     // Unlike the chain, the record has a destructor here too, so that it
     // goes with the producer.
     mlt_properties_set_data(props, kImageData, *record, 0, VXGLVF_DeleteInContext<CVXGLVFImgData>, nullptr);
@@ -362,14 +367,21 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         CVXGLVFClipLock clip(frame);
         CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
         if (data) {
+            // Also a chain that cannot draw takes the frame's values, which
+            // its effects report.
             VXGLVF_UpdateNodes(data, service, frame);
-            result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
+            if (!VXGLVF_ChainFailed(data->GetChain()))
+                result = VXGLVF_RenderChain(manager, data->GetChain(), frame, &current, wanted, width, height, image);
         }
         VXGLVF_ReleaseSources(service, frame);
         // A chain that cannot render (a source not in the pack, a failed
-        // target) gives a transparent picture of the size asked for.
-        if (result != 0)
+        // target) gives a transparent picture of the size asked for, never a
+        // handle; the frame says it was not drawn, so that the engine tells
+        // the host instead of showing it as the picture.
+        if (result != 0) {
+            VXGLVF_NoteUndrawn(manager, frame);
             result = BlankPicture(frame, image, &current, wanted, width, height);
+        }
         if (result == 0 && useRegion) {
             // Drawn into the rectangle of the output: the picture now has its size.
             mlt_properties_set_int(properties, "width", width);

@@ -21,6 +21,7 @@ extern "C" {
 #include "VXGLVFResizeEffect.h"
 #include "VXGLVFScaleEffect.h"
 #include "VXGLVFServiceGlue.h"
+#include "VXGLVFYuvPass.h"
 
 namespace {
 
@@ -107,15 +108,15 @@ AVPixelFormat PixelFormat(mlt_image_format format, bool blueFirst)
     }
 }
 
-// The planes of a picture as MLT lays them out (its own helper puts the
-// third plane of 4:2:0 at the wrong place).
+// The planes of a picture as FFmpeg and the framework's converter lay them
+// out (its own helper puts the third plane of 4:2:0 at the wrong place); an
+// odd size rounds chroma up.
 void Planes(mlt_image_format format, int width, int height, uint8_t* data, uint8_t* planes[4], int strides[4])
 {
     const size_t luma = size_t(width) * size_t(height);
     switch (format) {
     case mlt_image_yuv420p:
-        planes[0] = data, planes[1] = data + luma, planes[2] = planes[1] + size_t(width / 2) * size_t(height / 2);
-        strides[0] = width, strides[1] = strides[2] = width / 2;
+        VXGLVF_Yuv420Planes(data, width, height, planes, strides);
         return;
     case mlt_image_yuv422p16:
         planes[0] = data, planes[1] = data + luma * 2, planes[2] = planes[1] + luma;
@@ -123,7 +124,7 @@ void Planes(mlt_image_format format, int width, int height, uint8_t* data, uint8
         return;
     default:
         planes[0] = data;
-        strides[0] = width * (format == mlt_image_rgb ? 3 : format == mlt_image_yuv422 ? 2 : 4);
+        strides[0] = format == mlt_image_yuv422 ? (width + 1) / 2 * 4 : width * (format == mlt_image_rgb ? 3 : 4);
         return;
     }
 }
@@ -204,7 +205,7 @@ void Clear(mlt_image_format format, int width, int height, uint8_t* planes[4], c
     switch (format) {
     case mlt_image_yuv420p:
         for (int p = 0; p < 3; ++p) {
-            const int rows = p == 0 ? height : height / 2;
+            const int rows = p == 0 ? height : (height + 1) / 2;
             for (int y = 0; y < rows; ++y)
                 std::memset(planes[p] + static_cast<size_t>(y) * strides[p], yuv[p], static_cast<size_t>(strides[p]));
         }
@@ -257,7 +258,7 @@ bool WritesPastRows(mlt_image_format format, int width) { return IsYuv(format) &
 // The rows of each plane of a picture (4:2:0 chroma has half).
 int PlaneRows(mlt_image_format format, int plane, int height)
 {
-    return format == mlt_image_yuv420p && plane > 0 ? height / 2 : height;
+    return format == mlt_image_yuv420p && plane > 0 ? (height + 1) / 2 : height;
 }
 
 // One scaler per consumer thread, remade only when the conversion changes.
@@ -440,7 +441,7 @@ bool VXGLVF_PlanCpuOverlay(mlt_frame a, const uint8_t* imageA, mlt_frame b, cons
     int size = 0;
     const auto* pixels = static_cast<const uint8_t*>(
         mlt_properties_get_data(props, VXGLVF_KeeperKey(parent).c_str(), &size));
-    if (!pixels || (size > 0 && size < mlt_image_format_size(format, record->GetWidth(), record->GetHeight(), nullptr)))
+    if (!pixels || (size > 0 && size < VXGLVF_ImageSize(format, record->GetWidth(), record->GetHeight())))
         return false;
     const bool clear = !Fills(rect, width, height);
     mlt_color base{0, 0, 0, 255};
@@ -464,7 +465,7 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
     const AVPixelFormat from = PixelFormat(plan.sourceFormat, plan.blueFirst);
     const AVPixelFormat to = PixelFormat(asked, false);
     SwsContext* context = scaler.Get(plan.sourceWidth, plan.sourceHeight, from, plan.width, plan.height, to);
-    const int bytes = mlt_image_format_size(asked, width, height, nullptr);
+    const int bytes = VXGLVF_ImageSize(asked, width, height);
     auto* out = context ? static_cast<uint8_t*>(mlt_pool_alloc(bytes)) : nullptr;
     if (!out)
         return 1;
@@ -500,7 +501,7 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
         scaler.Scale(source, sourceStrides, target, strides);
     } else {
         const int padded = (plan.width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
-        const int scratchBytes = mlt_image_format_size(asked, padded, plan.height, nullptr);
+        const int scratchBytes = VXGLVF_ImageSize(asked, padded, plan.height);
         auto* scratch = static_cast<uint8_t*>(mlt_pool_alloc(scratchBytes));
         if (!scratch) {
             mlt_pool_release(out);
@@ -558,12 +559,12 @@ uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int
     const std::string key = VXGLVF_KeeperKey(parent);
     int size = 0;
     auto* kept = static_cast<uint8_t*>(mlt_properties_get_data(props, key.c_str(), &size));
-    if (!kept || (size > 0 && size < mlt_image_format_size(format, record->GetWidth(), record->GetHeight(), nullptr)))
+    if (!kept || (size > 0 && size < VXGLVF_ImageSize(format, record->GetWidth(), record->GetHeight())))
         return handle;
 
     thread_local CScaler scaler;
     SwsContext* context = scaler.Get(record->GetWidth(), record->GetHeight(), pixels, width, height, pixels);
-    const int bytes = mlt_image_format_size(format, width, height, nullptr);
+    const int bytes = VXGLVF_ImageSize(format, width, height);
     auto* out = context ? static_cast<uint8_t*>(mlt_pool_alloc(bytes)) : nullptr;
     if (!out)
         return handle;
@@ -582,7 +583,7 @@ uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int
         scaler.Scale(source, sourceStrides, target, strides);
     } else {
         const int padded = (width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
-        auto* scratch = static_cast<uint8_t*>(mlt_pool_alloc(mlt_image_format_size(format, padded, height, nullptr)));
+        auto* scratch = static_cast<uint8_t*>(mlt_pool_alloc(VXGLVF_ImageSize(format, padded, height)));
         if (!scratch) {
             mlt_pool_release(out);
             return handle;

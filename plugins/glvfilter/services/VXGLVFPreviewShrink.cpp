@@ -12,6 +12,7 @@ extern "C" {
 #include "VXGLVFFrameKeys.h"
 #include "VXGLVFImgData.h"
 #include "VXGLVFServiceGlue.h"
+#include "VXGLVFYuvPass.h"
 
 namespace preview_shrink {
 namespace {
@@ -36,25 +37,18 @@ private:
     SwsContext* m_pContext = nullptr;
 };
 
-// The three planes of a tightly packed 4:2:0 picture (MLT's layout).
+// The three planes of a tightly packed 4:2:0 picture.
 struct Planes {
     uint8_t* data[4] = {};
     int stride[4] = {};
-    Planes(uint8_t* bytes, int width, int height)
-    {
-        data[0] = bytes;
-        data[1] = bytes + static_cast<size_t>(width) * height;
-        data[2] = data[1] + static_cast<size_t>(width / 2) * (height / 2);
-        stride[0] = width;
-        stride[1] = stride[2] = width / 2;
-    }
+    Planes(uint8_t* bytes, int width, int height) { VXGLVF_Yuv420Planes(bytes, width, height, data, stride); }
 };
 
 uint8_t* Scaled(const uint8_t* pixels, int width, int height, int toWidth, int toHeight)
 {
     thread_local CScaler scaler;
     SwsContext* context = scaler.Get(width, height, toWidth, toHeight);
-    const int bytes = mlt_image_format_size(mlt_image_yuv420p, toWidth, toHeight, nullptr);
+    const int bytes = VXGLVF_Yuv420Size(toWidth, toHeight);
     auto* out = static_cast<uint8_t*>(mlt_pool_alloc(bytes));
     if (!context || !out) {
         mlt_pool_release(out);
@@ -89,7 +83,7 @@ bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height)
         return false;
     int size = 0;
     const auto* pixels = static_cast<const uint8_t*>(mlt_properties_get_data(props, key.c_str(), &size));
-    if (!pixels || (size > 0 && size < mlt_image_format_size(mlt_image_yuv420p, w, h, nullptr)))
+    if (!pixels || (size > 0 && size < VXGLVF_Yuv420Size(w, h)))
         return false;
     uint8_t* scaled = preview_shrink::Scaled(pixels, w, h, width, height);
     CVXGLVFImgData* smaller = scaled ? VXGLVF_CreateImgData(nullptr, props, mlt_image_yuv420p, width, height) : nullptr;
@@ -98,7 +92,7 @@ bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height)
         return false;
     }
     // The kept bytes and the record go together: the old ones are freed.
-    const int bytes = mlt_image_format_size(mlt_image_yuv420p, width, height, nullptr);
+    const int bytes = VXGLVF_Yuv420Size(width, height);
     mlt_properties_set_data(props, key.c_str(), scaled, bytes, mlt_pool_release, nullptr);
     VXGLVF_SetImgData(parentProps, frame, smaller);
     mlt_properties_set_int(props, "width", width);

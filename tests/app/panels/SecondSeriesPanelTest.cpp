@@ -172,7 +172,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 19u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 39u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -459,6 +459,41 @@ TEST_F(SecondSeries, HandCheckedCases)
     ASSERT_NE(neon, nullptr);
     neon->ResetValues();
     EXPECT_EQ(IntOf(Effect(1, 122), 101), 0xFFE500);
+    // Ink splatter: with "Use Color" off the colour is disabled yet reset
+    // to black; a position of 0.3339 writes 333 and moving it writes both.
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    auto* ink = dynamic_cast<CZEInkSplatterAdjust*>(Make(1, 81));
+    ASSERT_NE(ink, nullptr);
+    ink->ResetValues();
+    CZEEIFFilter* splatter = Effect(1, 81);
+    ASSERT_NE(splatter, nullptr);
+    EXPECT_EQ(IntOf(splatter, 106), 0);
+    EXPECT_FALSE(ui::IsWindowEnabled(ink->Rows().WindowAt(0)->GetSafeHwnd())) << "Use Color off";
+    ink->SendMessage(ui::WM_COMMAND, Command(10667, ui::BN_CLICKED), 0);
+    EXPECT_TRUE(ui::IsWindowEnabled(ink->Rows().WindowAt(0)->GetSafeHwnd())) << "Use Color on";
+    EXPECT_EQ(IntOf(splatter, 105), 1);
+    ink->Rows().SetValueAt(2, ZE_AdjustToPerMille(0.3339f), 500);
+    Moved(ink, ink->Rows().WindowAt(2));
+    EXPECT_EQ(IntOf(splatter, 100), 333);
+    EXPECT_EQ(IntOf(splatter, 101), 500);
+
+    // Wiggle: the duration at its minimum 5 writes 0.5; a stored 2.25 reads 22.
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    auto* wiggle = dynamic_cast<CZEWiggleAdjust*>(Make(1, 175));
+    ASSERT_NE(wiggle, nullptr);
+    wiggle->ResetValues();
+    CZEEIFFilter* wiggling = Effect(1, 175);
+    ASSERT_NE(wiggling, nullptr);
+    EXPECT_EQ(IntOf(wiggling, 103), 1) << "Repeat ticked";
+    wiggle->Rows().SetValueAt(4, 5);
+    Moved(wiggle, wiggle->Rows().WindowAt(4));
+    EXPECT_FLOAT_EQ(FloatOf(wiggling, 104), 0.5f);
+    const float duration = 2.25f;
+    wiggling->GetFilter()->SetValue(104, &duration);
+    wiggle->ReloadValues(0, 0);
+    EXPECT_EQ(wiggle->Rows().ValueAt(4), 22);
 }
 
 } // namespace secondseries

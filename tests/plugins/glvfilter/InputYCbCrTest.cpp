@@ -102,6 +102,65 @@ INSTANTIATE_TEST_SUITE_P(Table, YCbCrColours,
                          ::testing::Combine(::testing::ValuesIn(kColours),
                                             ::testing::Values(int(mlt_image_yuv420p), int(mlt_image_yuv422))));
 
+// An odd size has a last chroma sample of its own, as FFmpeg and the
+// framework's converter lay the planes out: (width + 1) / 2 x (height + 1)
+// / 2 for 4:2:0, rows of (width + 1) / 2 pairs for packed 4:2:2. Red but for
+// a blue last chroma column: the columns it covers alone come out blue, the
+// others red (a plane read with rows of half the width rounded down, or the
+// Cr plane started inside the Cb plane, gives other colours).
+using YCbCrOddSizes = GLChainTest;
+
+TEST_F(YCbCrOddSizes, TheLastChromaColumnIsItsOwn)
+{
+    struct Case {
+        int format, width, height;
+    };
+    const Case cases[] = {{mlt_image_yuv420p, 5, 3}, {mlt_image_yuv420p, 1, 1}, {mlt_image_yuv420p, 7, 4},
+                          {mlt_image_yuv422, 5, 3}, {mlt_image_yuv422, 1, 2}};
+    const uint8_t red[3] = {63, 102, 240}, blue[3] = {32, 240, 118}; // BT.709 video range
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.format) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        const int chromaWidth = (c.width + 1) / 2;
+        const auto colour = [&](int chromaColumn) { return chromaColumn == chromaWidth - 1 ? blue : red; };
+        std::vector<uint8_t> bytes;
+        if (c.format == mlt_image_yuv420p) {
+            const int chromaHeight = (c.height + 1) / 2;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    bytes.push_back(colour(x / 2)[0]);
+            for (int plane = 1; plane < 3; ++plane)
+                for (int y = 0; y < chromaHeight; ++y)
+                    for (int x = 0; x < chromaWidth; ++x)
+                        bytes.push_back(colour(x)[plane]);
+        } else {
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < chromaWidth; ++x)
+                    bytes.insert(bytes.end(), {colour(x)[0], colour(x)[1], colour(x)[0], colour(x)[2]});
+        }
+        PropertiesPtr properties = FrameProperties(709, 0);
+        std::unique_ptr<CVXGLVFImgData> record(
+            VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(), c.format, c.width, c.height));
+        ASSERT_NE(record, nullptr);
+        record->SetImage(bytes.data());
+        CVXGLVFChain chain(c.width, c.height, Manager()->GetRendPool(), Manager()->GetProgramCache());
+        chain.AddInput(record->GiveInputToChain());
+        ASSERT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+        RenderTarget target(c.width, c.height);
+        ASSERT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, c.width, c.height));
+        const std::vector<uint8_t> pixels = target.Read();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                // A column between a red and the blue chroma sample is a mix.
+                if (x % 2 == 1 && x / 2 + 1 == chromaWidth - 1)
+                    continue;
+                const bool isBlue = x / 2 == chromaWidth - 1;
+                const uint8_t* pixel = &pixels[(size_t(y) * c.width + x) * 4];
+                EXPECT_NEAR(pixel[0], isBlue ? 1 : 255, 3) << "x " << x << " y " << y;
+                EXPECT_NEAR(pixel[2], isBlue ? 255 : 0, 3) << "x " << x << " y " << y;
+            }
+    }
+}
+
 // The codes' range is the picture's: a full-range source ("full_luma") whose
 // decoder delivered video-range codes ("full_range" 0) is read in video
 // range, and the forcing flag and "full_range" mean full range.

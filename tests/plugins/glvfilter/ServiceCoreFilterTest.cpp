@@ -118,6 +118,29 @@ TEST_F(CoreFilterTest, ResizeRendersEachFrameWithItsOwnPlacement)
     }
 }
 
+// A chain is kept for one output curve: the same filter asked for a frame
+// in sRGB after one in BT.709 (an effect tile after a frame picture) builds
+// anew and gives what a fresh chain gives in sRGB.
+TEST_F(CoreFilterTest, AChainIsKeptForOneOutputCurve)
+{
+    const auto curve = [](const char* name) {
+        return [name](mlt_properties props) { mlt_properties_set(props, "consumer.color_trc", name); };
+    };
+    const auto green = [](const std::vector<uint8_t>& pixels) { return int(pixels[(27 * kWidth + 48) * 4 + 1]); };
+    mlt_producer producer = nullptr, fresh = nullptr;
+    ASSERT_NE(Clip("VXGLVF.Resize", &producer), nullptr);
+    ASSERT_NE(Clip("VXGLVF.Resize", &fresh), nullptr);
+    int width = kWidth, height = kHeight;
+    const auto bt709 = Frame(producer, &width, &height, 72, 54, curve("bt709"));
+    const auto srgb = Frame(producer, &width, &height, 72, 54, curve("iec61966-2-1"));
+    const auto freshSrgb = Frame(fresh, &width, &height, 72, 54, curve("iec61966-2-1"));
+    ASSERT_EQ(bt709.size(), size_t(kWidth * kHeight * 4));
+    ASSERT_EQ(srgb.size(), bt709.size());
+    ASSERT_EQ(freshSrgb.size(), bt709.size());
+    EXPECT_GT(std::abs(green(freshSrgb) - green(bt709)), 4);
+    EXPECT_NEAR(green(srgb), green(freshSrgb), 1);
+}
+
 // "factor" 0.5 scales the picture to half the request; 0 or less counts as 1.
 TEST_F(CoreFilterTest, ResampleScalesByItsFactor)
 {

@@ -4,6 +4,10 @@
 // values the service left in the chain's effect, read by uniform name.
 #include "ServiceTestSupport.h"
 
+#include "VXGLVFChainData.h"
+#include "VXGLVFFrameKeys.h"
+#include "VXGLVFManager.h"
+
 namespace vxtest {
 namespace {
 
@@ -56,6 +60,46 @@ TEST_F(ServiceTest, SaturationChangesTheFrame)
     EXPECT_GT(grey[0], 40);
 }
 
+// A chain that cannot be finalised (an effect whose source is not in the
+// pack) draws no frame: each of its frames is a transparent stand-in that
+// says so (the frame's mark, the manager's count, which the engine reads),
+// never a handle and never silent. A chain that draws marks nothing.
+TEST_F(ServiceTest, AChainThatCannotBeFinalisedSaysItsFramesAreNotDrawn)
+{
+    CVXGLVFManager* manager = VXGLVF_GetManager(0);
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        const char* service;
+        bool drawn;
+    };
+    for (const Case c : {Case{"VXGLVF.Warhol", false}, Case{"VXGLVF.Saturation", true}}) {
+        SCOPED_TRACE(c.service);
+        mlt_producer producer = nullptr;
+        mlt_filter filter = Clip(c.service, &producer);
+        ASSERT_NE(filter, nullptr);
+        for (int position : {0, 1}) {
+            const int before = manager->GetInt("_vxglvf.undrawn");
+            mlt_producer_seek(producer, position);
+            mlt_frame frame = nullptr;
+            mlt_service_get_frame(MLT_PRODUCER_SERVICE(producer), &frame, 0);
+            ASSERT_NE(frame, nullptr);
+            std::unique_ptr<mlt_frame_s, void (*)(mlt_frame)> closer(frame, mlt_frame_close);
+            mlt_properties_set(MLT_FRAME_PROPERTIES(frame), "consumer.color_trc", "bt709");
+            mlt_image_format format = mlt_image_rgba;
+            uint8_t* image = nullptr;
+            int width = kWidth, height = kHeight;
+            ASSERT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+            ASSERT_EQ(format, mlt_image_rgba);
+            ASSERT_NE(image, nullptr);
+            EXPECT_EQ(image[3], c.drawn ? 255 : 0);
+            EXPECT_EQ(mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), VXGLVF_UNDRAWN), c.drawn ? 0 : 1);
+            EXPECT_EQ(manager->GetInt("_vxglvf.undrawn"), before + (c.drawn ? 0 : 1));
+        }
+        ASSERT_NE(ChainData(filter), nullptr);
+        EXPECT_EQ(VXGLVF_ChainFailed(ChainData(filter)->GetChain()), !c.drawn);
+    }
+}
+
 // A second frame of the same shape reuses the chain: same record, same
 // description, the new value in the kept effect.
 TEST_F(ServiceTest, ASecondFrameReusesTheChainWithItsValues)
@@ -67,8 +111,9 @@ TEST_F(ServiceTest, ASecondFrameReusesTheChainWithItsValues)
     CVXGLVFEFData* first = ChainData(filter);
     ASSERT_NE(first, nullptr);
     char expected[128];
-    std::snprintf(expected, sizeof expected, "([%p](%dx%d:%d(25/1)))(%s)", static_cast<void*>(producer), kWidth,
-                  kHeight, int(mlt_image_rgba), mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "_unique_id"));
+    std::snprintf(expected, sizeof expected, "([%p](%dx%d:%d(25/1)))(%s)<%d>", static_cast<void*>(producer), kWidth,
+                  kHeight, int(mlt_image_rgba), mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "_unique_id"),
+                  int(VXGLVF_GAMMA_REC709));
     EXPECT_EQ(first->GetDescription(), expected);
     CVXGLVFCatalogEffect* effect = Effect(filter);
     ASSERT_NE(effect, nullptr);

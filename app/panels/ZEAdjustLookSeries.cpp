@@ -1,0 +1,298 @@
+// The generator and look panels (brilliant to passing bokeh, rain to
+// spurting heart) as records: each panel's controls in display order with
+// their parameters, conversions, ranges, defaults and texts. The generic
+// panel walks them (ZEGenericAdjust.h); the factory finds them through
+// ZE_LookSeriesAdjustRecords. Constant data, any thread.
+#include <array>
+#include <string_view>
+
+#include "ZEAdjustFamilies.h"
+#include "ZEAdjustLookSeries.h"
+#include "ZEAdjustTable.h"
+
+namespace zelookseries {
+
+// A named namespace: the unity build joins the family files.
+// The records leave unnamed fields at their defaults (GCC 12 warns of
+// that in designated initializers).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// clang-format off
+
+constexpr SZE_ADJUST_ROW kBrilliantRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x7E231A, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x177FF5, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 50, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 100, .def = 100, .label = 6282},
+};
+constexpr SZE_ADJUST_ROW kComicHalftoneRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x0098FF, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_POPUP, .id = 102, .minimum = 1, .maximum = 6, .def = 1, .label = 6791, .text = 9, .count = 6},
+    {.kind = ZE_ADJ_POPUP, .id = 103, .minimum = 1, .maximum = 2, .def = 1, .label = 6792, .text = 27, .count = 2, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6020},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 40, .label = 6254},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 1, .maximum = 100, .def = 100, .label = 6305},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
+constexpr SZE_ADJUST_ROW kConcentratedLine02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6109},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 70, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kConcentratedLineRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6109},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 70, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kConfettiRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 103, .minimum = 1, .maximum = 8, .def = 4, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 20, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 50, .def = 10, .label = 6018},
+};
+constexpr SZE_ADJUST_ROW kFallingDownBokehRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 100, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 10, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 10, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kFlyingPetalsRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 105, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 15, .def = 4, .label = 6791, .text = 13, .count = 15},
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 15, .def = 4, .label = 6792, .text = 13, .count = 15, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 10, .maximum = 100, .def = 20, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 100, .def = 30, .label = 6018},
+};
+constexpr SZE_ADJUST_ROW kPassBy01Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x32A6FF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x07C1FF, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -180, .maximum = 180, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 10, .def = 3, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 20, .label = 6311},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 30, .label = 6254},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 100, .def = 100, .label = 6282},
+};
+constexpr SZE_ADJUST_ROW kPassingBokehRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x28CAFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 50, .def = 20, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -10, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 1000, .def = 500, .label = 6045, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6308, .ctrlId = 10716, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kRainRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6392},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6204, .dependsOn = 2, .gap = 6},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6391, .ctrlId = 10750},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 10, .def = 5, .label = 6393, .dependsOn = 4, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kSnow01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6320},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 1, .label = 6016},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x808080, .label = 6011, .dependsOn = 2, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6204, .dependsOn = 2, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kSnow02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 20, .label = 6320},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6378},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6018},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 100, .def = 20, .label = 6204, .dependsOn = 5, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kRisingBokeh01Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xB73A67, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x973F30, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6173},
+};
+constexpr SZE_ADJUST_ROW kRisingBokeh02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 6, .def = 2, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6598},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 5, .label = 6599},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 10, .def = 5, .label = 6600},
+};
+constexpr SZE_ADJUST_ROW kNoiseVignetteRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 35, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6046},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 20, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 10, .def = 4, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kShockWaveRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 100, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 25, .label = 6016},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6458, .ctrlId = 11308},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6173, .dependsOn = 3},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6847, .ctrlId = 11007},
+};
+constexpr SZE_ADJUST_ROW kRadialRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 3, .def = 1, .label = 6035, .text = 24, .count = 3},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 101, .id2 = 102, .conv = ZE_ADJ_PER_MILLE, .minimum = -500, .maximum = 1500, .def = 0, .def2 = -100, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = -100, .maximum = 100, .def = 0, .label = 6079},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 111, .minimum = 0, .maximum = 1, .def = 0, .label = 7031, .ctrlId = 11103, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kSpace01Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -10, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+};
+constexpr SZE_ADJUST_ROW kUFORows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xD893CE, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+};
+constexpr SZE_ADJUST_ROW kUnderWater02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+};
+constexpr SZE_ADJUST_ROW kUnderWater01Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xF39621, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 1000, .def = 500, .label = 6044, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+};
+constexpr SZE_ADJUST_ROW kStripes01Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6109},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -360, .maximum = 360, .def = -30, .label = 6107},
+};
+constexpr SZE_ADJUST_ROW kStripes02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 20, .label = 6109},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 75, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+};
+constexpr SZE_ADJUST_ROW kTravelingMistRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 1000, .def = 500, .label = 6045, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6397},
+};
+constexpr SZE_ADJUST_ROW kSparksFromFireRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 5, .maximum = 20, .def = 10, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -45, .maximum = 45, .def = 0, .label = 6107},
+};
+constexpr SZE_ADJUST_ROW kSpace02Rows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 100, .def = 50, .label = 6254},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6311, .ctrlId = 10719},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x76F1FF, .label = 6011, .dependsOn = 4, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 10, .def = 5, .label = 6173, .dependsOn = 4, .gap = 0},
+};
+constexpr SZE_ADJUST_ROW kTremblingRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xB73A67, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x973F30, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 50, .def = 5, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 5, .label = 6579},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6669, .ctrlId = 10719, .compare = true},
+};
+constexpr SZE_ADJUST_ROW kVignetteCircleRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0x383226, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = -100000, .maximum = 100000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 200, .def = 75, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 75, .label = 6178},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6670, .ctrlId = 10850, .compare = true},
+};
+//@MORE_ROWS@
+
+constexpr SZE_ADJUST_RECORD kRecords[] = {
+    {.kind = 1, .index = 94, .className = "CZEBrilliantAdjust", .templateId = 279, .base = ZE_ADJ_BASE_PLAIN, .rows = kBrilliantRows},
+    {.kind = 1, .index = 148, .className = "CZEComicHalftoneAdjust", .templateId = 366, .base = ZE_ADJ_BASE_PLAIN, .rows = kComicHalftoneRows},
+    {.kind = 1, .index = 152, .className = "CZEConcentratedLine02Adjust", .templateId = 370, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLine02Rows},
+    {.kind = 1, .index = 69, .className = "CZEConcentratedLineAdjust", .templateId = 251, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLineRows},
+    {.kind = 1, .index = 3, .className = "CZEConfettiAdjust", .templateId = 141, .base = ZE_ADJ_BASE_PLAIN, .rows = kConfettiRows},
+    {.kind = 1, .index = 103, .className = "CZEFallingDownBokehAdjust", .templateId = 288, .base = ZE_ADJ_BASE_PLAIN, .rows = kFallingDownBokehRows},
+    {.kind = 1, .index = 67, .className = "CZEFlyingPetalsAdjust", .templateId = 243, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlyingPetalsRows},
+    {.kind = 1, .index = 184, .className = "CZEPassBy01Adjust", .templateId = 426, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassBy01Rows},
+    {.kind = 1, .index = 97, .className = "CZEPassingBokehAdjust", .templateId = 283, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassingBokehRows},
+    {.kind = 1, .index = 54, .className = "CZERain01Adjust", .templateId = 230, .base = ZE_ADJ_BASE_PLAIN, .rows = kRainRows},
+    {.kind = 1, .index = 55, .className = "CZERain02Adjust", .templateId = 231, .base = ZE_ADJ_BASE_PLAIN, .rows = kRainRows},
+    {.kind = 1, .index = 36, .className = "CZESnow01Adjust", .templateId = 227, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow01Rows},
+    {.kind = 1, .index = 37, .className = "CZESnow02Adjust", .templateId = 228, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow02Rows},
+    {.kind = 1, .index = 101, .className = "CZERisingBokeh01Adjust", .templateId = 287, .base = ZE_ADJ_BASE_PLAIN, .rows = kRisingBokeh01Rows},
+    {.kind = 1, .index = 102, .className = "CZERisingBokeh02Adjust", .templateId = 289, .base = ZE_ADJ_BASE_PLAIN, .rows = kRisingBokeh02Rows},
+    {.kind = 1, .index = 176, .className = "CZENoiseVignetteAdjust", .templateId = 416, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseVignetteRows},
+    {.kind = 1, .index = 195, .className = "CZEShockWaveAdjust", .templateId = 461, .base = ZE_ADJ_BASE_PLAIN, .rows = kShockWaveRows},
+    {.kind = 1, .index = 133, .className = "CZERadialAdjust", .templateId = 349, .base = ZE_ADJ_BASE_PLAIN, .rows = kRadialRows},
+    {.kind = 1, .index = 128, .className = "CZESpace01Adjust", .templateId = 344, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace01Rows},
+    {.kind = 1, .index = 132, .className = "CZEUFOAdjust", .templateId = 348, .base = ZE_ADJ_BASE_PLAIN, .rows = kUFORows},
+    {.kind = 1, .index = 131, .className = "CZEUnderWater02Adjust", .templateId = 347, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnderWater02Rows},
+    {.kind = 1, .index = 130, .className = "CZEUnderWater01Adjust", .templateId = 346, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnderWater01Rows},
+    {.kind = 1, .index = 134, .className = "CZEStripes01Adjust", .templateId = 350, .base = ZE_ADJ_BASE_PLAIN, .rows = kStripes01Rows},
+    {.kind = 1, .index = 135, .className = "CZEStripes02Adjust", .templateId = 351, .base = ZE_ADJ_BASE_PLAIN, .rows = kStripes02Rows},
+    {.kind = 1, .index = 107, .className = "CZETravelingMistAdjust", .templateId = 293, .base = ZE_ADJ_BASE_PLAIN, .rows = kTravelingMistRows},
+    {.kind = 1, .index = 104, .className = "CZESparksFromFireAdjust", .templateId = 290, .base = ZE_ADJ_BASE_PLAIN, .rows = kSparksFromFireRows},
+    {.kind = 1, .index = 129, .className = "CZESpace02Adjust", .templateId = 345, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace02Rows},
+    {.kind = 1, .index = 96, .className = "CZETremblingAdjust", .templateId = 282, .base = ZE_ADJ_BASE_PLAIN, .rows = kTremblingRows},
+    {.kind = 1, .index = 99, .className = "CZEVignetteCircleAdjust", .templateId = 284, .base = ZE_ADJ_BASE_PLAIN, .rows = kVignetteCircleRows},
+//@MORE_RECORDS@
+};
+
+// clang-format on
+#pragma GCC diagnostic pop
+
+// Every record answers an identity of the factory's table, on its base.
+constexpr bool EveryRecordHasItsHead()
+{
+    for (const SZE_ADJUST_RECORD& record : kRecords) {
+        bool found = false;
+        for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads)
+            if (head.kind == record.kind && head.index == record.index)
+                found = head.base == record.base && head.templateId == record.templateId &&
+                        head.keyFrameBar == record.keyFrameBar && head.className == std::string_view(record.className);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryRecordHasItsHead(), "each record answers its head's identity, class, base, template and bar");
+
+} // namespace zelookseries
+
+std::span<const SZE_ADJUST_RECORD> ZE_LookSeriesAdjustRecords() { return zelookseries::kRecords; }

@@ -1,0 +1,473 @@
+// The generator and look panels over their records, each made by the
+// factory on the selected clip's real effect: every control moved the way
+// the user moves it changes its parameter by its row's conversion, an
+// outside change reads back, a reset writes the rows' defaults, one clip
+// edit of every control is one undo step whose undo and redo give the same
+// saved tracks, and the effect's saved form keeps every value a new effect
+// loads. Hand-checked cases of the tables stand beside the walk.
+#include <cmath>
+#include <string>
+
+#include "PanelSuite.h"
+#include "ZEAdjustFamilies.h"
+#include "ZEAdjustLookSeries.h"
+#include "ZEAdjustTable.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipMgr.h"
+#include "ZEGenericAdjust.h"
+#include "ZEProjElement.h"
+#include "ZETimeButton.h"
+#include "ZECommonCtrlWnd.h"
+#include "VXInterface.h"
+#include "ui/kit/ComboBox.h"
+#include "ZEEIFVEffectFilter.h"
+#include "ui/Window.h"
+#include "tinyxml2.h"
+
+namespace lookseries {
+
+using namespace paneltest;
+
+// The series' panels that walk rows.
+constexpr size_t kLookSeriesPanels = 29;
+
+CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
+{
+    if (auto* p = dynamic_cast<CZEGenericAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericRectAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericPolyAdjust*>(panel))
+        return &p->Rows();
+    return nullptr;
+}
+
+bool Bound(const SZE_ADJUST_ROW& row) { return row.id >= 0 && row.kind != ZE_ADJ_NOTE; }
+bool Choice(const SZE_ADJUST_ROW& row)
+{
+    return row.kind == ZE_ADJ_STRIP || row.kind == ZE_ADJ_POPUP || row.kind == ZE_ADJ_COMBO || row.kind == ZE_ADJ_TAB;
+}
+
+// A value of the row other than its default, in the control's units: the
+// first (round 0) or another (round 1). A pair's second in second.
+struct SEdit {
+    int first = 0, second = 0;
+};
+SEdit EditOf(const SZE_ADJUST_ROW& row, int round)
+{
+    switch (row.kind) {
+    case ZE_ADJ_CHECK: return {round == 0 ? 1 - row.def : row.def};
+    case ZE_ADJ_COLOR: return {round == 0 ? 0x00123456 : 0x00ABCDEF};
+    case ZE_ADJ_PAIR: return {round == 0 ? 250 : -125, round == 0 ? -500 : 375};
+    case ZE_ADJ_STRIP:
+    case ZE_ADJ_COMBO:
+    case ZE_ADJ_TAB: return {(row.def + 1 + round) % row.count};
+    case ZE_ADJ_POPUP: return {(row.def + round) % row.count + 1};
+    case ZE_ADJ_TIME: return {round == 0 ? 7 : 12};
+    case ZE_ADJ_NUMBER: return {round == 0 ? 250 : -125};
+    default: break;
+    }
+    const int a = row.def != row.maximum ? row.maximum : row.minimum;
+    int b = (row.minimum + row.maximum) / 2;
+    if (b == a || b == row.def)
+        b = row.minimum + 1 != a && row.minimum + 1 != row.def ? row.minimum + 1 : row.maximum - 1;
+    return {round == 0 ? a : b};
+}
+
+// The parameter's value as the row's conversion reads it back into the
+// control's units; a pair's second in second.
+SEdit Held(CZEEIFFilter* effect, const SZE_ADJUST_ROW& row)
+{
+    SEdit held;
+    CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+    if (!filter)
+        return held;
+    if (row.kind == ZE_ADJ_PAIR && row.conv == ZE_ADJ_FLOAT_PAIR) {
+        float pair[2] = {0, 0};
+        filter->GetValue(row.id, pair);
+        return {ZE_AdjustToPerMille(pair[0]), ZE_AdjustToPerMille(pair[1])};
+    }
+    if (row.kind == ZE_ADJ_PAIR) {
+        int32_t a = 0, b = 0;
+        filter->GetValue(row.id, &a);
+        filter->GetValue(row.id2, &b);
+        return {a, b};
+    }
+    if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+        float f = 0;
+        filter->GetValue(row.id, &f);
+        return {row.conv == ZE_ADJ_TENTHS ? ZE_AdjustFloatToTenths(f) : ZE_AdjustTruncScaled(f, float(std::max(1, row.count)))};
+    }
+    int32_t v = 0;
+    filter->GetValue(row.id, &v);
+    return {v - (Choice(row) ? row.offset : 0)};
+}
+
+// Writes the edit straight to the engine, as another part of the program
+// would.
+void WriteOutside(CZEEIFFilter* effect, const SZE_ADJUST_ROW& row, SEdit value)
+{
+    CVXIFFilter* filter = effect->GetFilter();
+    if (row.kind == ZE_ADJ_PAIR && row.conv == ZE_ADJ_FLOAT_PAIR) {
+        const float pair[2] = {ZE_AdjustFromPerMille(value.first), ZE_AdjustFromPerMille(value.second)};
+        filter->SetValue(row.id, pair);
+    } else if (row.kind == ZE_ADJ_PAIR) {
+        const int32_t a = value.first, b = value.second;
+        filter->SetValue(row.id, &a);
+        filter->SetValue(row.id2, &b);
+    } else if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+        const float f = row.conv == ZE_ADJ_TENTHS ? ZE_AdjustTenthsToFloat(value.first)
+                                                  : float(value.first) / float(std::max(1, row.count));
+        filter->SetValue(row.id, &f);
+    } else {
+        const int32_t v = value.first + (Choice(row) ? row.offset : 0);
+        filter->SetValue(row.id, &v);
+    }
+}
+
+ui::WPARAM Command(int id, int code) { return ui::WPARAM((uint32_t(code) << 16) | uint32_t(id)); }
+
+class LookSeries : public PanelSuite {
+protected:
+    // An audio clip on the first audio row for the fades and gain, selected.
+    void SelectFor(int kind)
+    {
+        if (kind != 2)
+            return;
+        if (!m_audio) {
+            CZEMediaData* wav = LoadWav();
+            ASSERT_NE(wav, nullptr);
+            AddClip(1, 0, wav, 0, 59, false);
+            m_audio = true;
+        }
+        Select(0, 1, 0);
+        ASSERT_NE(Clip(), nullptr);
+    }
+    // The user moves row i of panel to value.
+    void UserMoves(CZEBaseAdjust* panel, int i, SEdit value)
+    {
+        CZEAdjustRows* rows = RowsOf(panel);
+        const SZE_ADJUST_ROW& row = rows->RowAt(i);
+        if (row.kind == ZE_ADJ_CHECK) {
+            if (rows->ValueAt(i) != value.first)
+                panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::BN_CLICKED), 0);
+            return;
+        }
+        rows->SetValueAt(i, value.first, value.second);
+        if (row.kind == ZE_ADJ_COMBO) {
+            panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::kit::CBN_SELCHANGE),
+                               0);
+        } else if (row.kind == ZE_ADJ_NUMBER) {
+            // A number box reports its edit as a horizontal scroll.
+            panel->SendMessage(ui::WM_HSCROLL, ui::SB_ENDSCROLL,
+                               reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)->GetSafeHwnd()));
+        } else if (row.kind == ZE_ADJ_TIME) {
+            panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TIME_COMMITTED,
+                               reinterpret_cast<ui::LPARAM>(rows->WindowAt(i)));
+        } else {
+            Moved(panel, rows->WindowAt(i));
+        }
+    }
+    bool m_audio = false;
+};
+
+TEST_F(LookSeries, TheSeriesHasItsPanelsOnTheirBases)
+{
+    const std::span<const SZE_ADJUST_RECORD> records = ZE_LookSeriesAdjustRecords();
+    EXPECT_EQ(records.size(), kLookSeriesPanels) << "the series' panels that walk rows";
+    for (const SZE_ADJUST_RECORD& record : records) {
+        SCOPED_TRACE(record.className);
+        EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
+        EXPECT_TRUE(record.HasRows());
+        const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(record.kind, record.index);
+        ASSERT_NE(head, nullptr);
+        EXPECT_STREQ(head->className, record.className);
+    }
+}
+
+TEST_F(LookSeries, EachControlReachesItsParameterReadsBackAndResets)
+{
+    for (const SZE_ADJUST_RECORD& record : ZE_LookSeriesAdjustRecords()) {
+        SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
+                     std::to_string(record.index));
+        SelectFor(record.kind);
+        CZEBaseAdjust* panel = Make(record.kind, record.index);
+        ASSERT_NE(panel, nullptr);
+        CZEAdjustRows* rows = RowsOf(panel);
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->Count(), int(record.rows.size()));
+        // A reset adds the effect and writes every row's default.
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(record.kind, record.index);
+        ASSERT_NE(effect, nullptr) << "a reset adds the effect";
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row) || row.kind == ZE_ADJ_TIME)
+                continue;
+            SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            EXPECT_EQ(Held(effect, row).first, row.def) << "reset";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(Held(effect, row).second, row.def2) << "reset";
+            }
+        }
+        if (record.lock) {
+            // The lock's default is a new engine filter's.
+            EXPECT_EQ(IntOf(effect, 13), record.lockDefault ? 1 : 0);
+        }
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row))
+                continue;
+            SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            const SEdit moved = EditOf(row, 0);
+            UserMoves(panel, i, moved);
+            const SEdit held = Held(effect, row);
+            EXPECT_EQ(held.first, moved.first) << "the move reaches the parameter";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(held.second, moved.second);
+            }
+            if (row.marker)
+                continue; // the panel's own state, never read back
+            const SEdit outside = EditOf(row, 1);
+            WriteOutside(effect, row, outside);
+            panel->ReloadValues(0, 0);
+            EXPECT_EQ(rows->ValueAt(i), outside.first) << "an outside change reads back";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(rows->ValueAt(i, 1), outside.second);
+            }
+        }
+        EXPECT_EQ(FilterCount(), 1) << "the panel's effect only";
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+        ASSERT_EQ(FilterCount(), 0);
+    }
+}
+
+TEST_F(LookSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
+{
+    CVXInterface* engine = ZE_GetClipMgr()->Engine();
+    for (const SZE_ADJUST_RECORD& record : ZE_LookSeriesAdjustRecords()) {
+        SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
+                     std::to_string(record.index));
+        SelectFor(record.kind);
+        ASSERT_NE(m_dock->AddEffectToSelectedClip(record.kind, record.index), nullptr);
+        m_history.Clear();
+        Rows()->EnterClipEditMode(2);
+        CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+        ASSERT_EQ(anchor->GetEditKind(), 2) << "the clip's effect edit runs";
+        CZEBaseAdjust* panel = Make(record.kind, record.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        CZEAdjustRows* rows = RowsOf(panel);
+        const std::string before = Snapshot();
+        // Every control moved off what the effect holds (an offset pair
+        // bound to nothing moves the four points).
+        for (int i = 0; i < rows->Count(); ++i)
+            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row) || row.kind == ZE_ADJ_PAIR) {
+                SEdit edit = EditOf(row, 0);
+                if (rows->ValueAt(i) == edit.first)
+                    edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
+                UserMoves(panel, i, edit);
+            }
+        anchor->EndEdit(nullptr, 0);
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(m_history.GetDoneCount(), 1) << "OK is one undo step";
+        const std::string after = Snapshot();
+        EXPECT_NE(after, before);
+        ZE_Undo();
+        EXPECT_EQ(Snapshot(), before) << "undo";
+        ZE_Redo();
+        EXPECT_EQ(Snapshot(), after) << "redo";
+
+        // Saved and loaded into a new effect, every value stays, as the
+        // panel shows it.
+        panel->ReloadValues(0, 0);
+        CZEEIFFilter* effect = Effect(record.kind, record.index);
+        ASSERT_NE(effect, nullptr);
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+        doc.InsertEndChild(raw);
+        CZEProjElement saved(raw);
+        effect->SaveXml(&saved);
+        std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(record.kind, record.index, engine));
+        ASSERT_NE(fresh, nullptr);
+        fresh->LoadXml(&saved);
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row))
+                continue;
+            SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
+            if (int32_t closed = 0; row.marker && ZE_VideoEffectPanelMarker(record.index, row.id, &closed)) {
+                EXPECT_EQ(Held(fresh.get(), row).first, closed) << "saved as the closed panel leaves it";
+                continue;
+            }
+            const SEdit kept = Held(fresh.get(), row), held = Held(effect, row);
+            EXPECT_EQ(kept.first, held.first) << "reopened";
+            EXPECT_EQ(kept.first, rows->ValueAt(i)) << "as the panel shows it";
+            if (row.kind == ZE_ADJ_PAIR) {
+                EXPECT_EQ(kept.second, held.second);
+            }
+        }
+        if (record.lock) {
+            EXPECT_EQ(IntOf(fresh.get(), 13), IntOf(effect, 13)) << "the lock is saved";
+        }
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+        m_history.Clear();
+    }
+}
+
+// Cases of the tables by hand.
+TEST_F(LookSeries, HandCheckedCases)
+{
+    // Confetti's reset: the four rows and the shape selector's item 4.
+    CZEBaseAdjust* confetti = Make(1, 3);
+    ASSERT_NE(confetti, nullptr);
+    confetti->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 3);
+    ASSERT_NE(effect, nullptr);
+    const int confettiIds[] = {100, 101, 102, 104, 103}, confettiValues[] = {20, 5, 2, 10, 4};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(IntOf(effect, confettiIds[k]), confettiValues[k]) << confettiIds[k];
+
+    // The comic halftone's offset pair in thousandths: 0.0125 writes 12, both
+    // parameters from one change; a stored 12 shows 0.012.
+    auto* comic = dynamic_cast<CZEGenericAdjust*>(Make(1, 148));
+    ASSERT_NE(comic, nullptr);
+    comic->ResetValues();
+    comic->Rows().SetValueAt(4, ZE_AdjustToPerMille(0.0125f), ZE_AdjustToPerMille(-0.5f));
+    Moved(comic, comic->Rows().WindowAt(4));
+    CZEEIFFilter* halftone = Effect(1, 148);
+    EXPECT_EQ(IntOf(halftone, 100), 12);
+    EXPECT_EQ(IntOf(halftone, 101), -500);
+    const int32_t twelve = 12;
+    halftone->GetFilter()->SetValue(101, &twelve);
+    comic->ReloadValues(0, 0);
+    EXPECT_EQ(comic->Rows().ValueAt(4, 1), 12);
+    // Alpha Applied: a click that gives the state the effect holds leaves it.
+    const int32_t on = 1;
+    halftone->GetFilter()->SetValue(106, &on);
+    comic->SendMessage(ui::WM_COMMAND, Command(10902, ui::BN_CLICKED), 0);
+    EXPECT_EQ(comic->Rows().ValueAt(1), 1);
+    EXPECT_EQ(IntOf(halftone, 106), 1);
+
+    // Resets of the two-colour panels.
+    Make(1, 94)->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 94), 103), 0x7E231A);
+    EXPECT_EQ(IntOf(Effect(1, 94), 104), 0x177FF5);
+    Make(1, 152)->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 152), 103), 0xFFFFFF);
+    EXPECT_EQ(IntOf(Effect(1, 152), 104), 0x000000);
+    Make(1, 97)->ResetValues();
+    const int bokehIds[] = {104, 105, 100, 101, 102, 103, 106}, bokehValues[] = {0, 0x28CAFF, 5, 20, 5, 500, 50};
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(IntOf(Effect(1, 97), bokehIds[k]), bokehValues[k]) << bokehIds[k];
+}
+
+// The weather and radial panels by hand: enabling by a check, the colour
+// reset, the radial gamma in tenths and its position in thousandths.
+TEST_F(LookSeries, ChecksEnableTheirRowsAndConversionsHold)
+{
+    auto* rain = dynamic_cast<CZEGenericAdjust*>(Make(1, 54));
+    ASSERT_NE(rain, nullptr);
+    rain->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 54);
+    ASSERT_NE(effect, nullptr);
+    rain->Rows().SetValueAt(3, 77);
+    Moved(rain, rain->Rows().WindowAt(3));
+    rain->SendMessage(ui::WM_COMMAND, Command(10729, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(effect, 102), 0) << "the fog off";
+    EXPECT_FALSE(ui::IsWindowEnabled(rain->Rows().WindowAt(3)->GetSafeHwnd())) << "its density greyed";
+    EXPECT_EQ(IntOf(effect, 103), 77) << "and kept";
+    rain->SendMessage(ui::WM_COMMAND, Command(10729, ui::BN_CLICKED), 0);
+    EXPECT_TRUE(ui::IsWindowEnabled(rain->Rows().WindowAt(3)->GetSafeHwnd()));
+    EXPECT_EQ(rain->Rows().ValueAt(3), 77);
+
+    auto* snow = dynamic_cast<CZEGenericAdjust*>(Make(1, 36));
+    ASSERT_NE(snow, nullptr);
+    snow->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 36), 104), 0x808080);
+    snow->SendMessage(ui::WM_COMMAND, Command(10729, ui::BN_CLICKED), 0);
+    EXPECT_FALSE(ui::IsWindowEnabled(snow->Rows().WindowAt(3)->GetSafeHwnd())) << "the colour greyed";
+    EXPECT_FALSE(ui::IsWindowEnabled(snow->Rows().WindowAt(4)->GetSafeHwnd())) << "the density greyed";
+
+    auto* radial = dynamic_cast<CZEGenericAdjust*>(Make(1, 133));
+    ASSERT_NE(radial, nullptr);
+    radial->ResetValues();
+    CZEEIFFilter* light = Effect(1, 133);
+    EXPECT_EQ(IntOf(light, 102), -100) << "the position's second default";
+    EXPECT_FLOAT_EQ(FloatOf(light, 107), 1.0f);
+    radial->Rows().SetValueAt(8, 28);
+    Moved(radial, radial->Rows().WindowAt(8));
+    EXPECT_FLOAT_EQ(FloatOf(light, 107), 2.8f);
+    const float gamma = 1.25f;
+    light->GetFilter()->SetValue(107, &gamma);
+    radial->ReloadValues(0, 0);
+    EXPECT_EQ(radial->Rows().ValueAt(8), 12);
+    radial->Rows().SetValueAt(2, ZE_AdjustToPerMille(0.25f), ZE_AdjustToPerMille(-0.1f));
+    Moved(radial, radial->Rows().WindowAt(2));
+    EXPECT_EQ(IntOf(light, 101), 250);
+    EXPECT_EQ(IntOf(light, 102), -100);
+
+    // The vignette circle's reset: the ellipse on, the centre in the middle.
+    Make(1, 99)->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 99), 104), 1);
+    EXPECT_EQ(IntOf(Effect(1, 99), 102), 500);
+    EXPECT_EQ(IntOf(Effect(1, 99), 103), 500);
+}
+
+// Values read back from a project that are past a row's table or no number
+// show the default or the clamp, and a reload writes nothing.
+TEST_F(LookSeries, BadStoredValuesShowInRangeAndWriteNothing)
+{
+    for (const SZE_ADJUST_RECORD& record : ZE_LookSeriesAdjustRecords()) {
+        SCOPED_TRACE(record.className);
+        SelectFor(record.kind);
+        CZEEIFFilter* effect = m_dock->AddEffectToSelectedClip(record.kind, record.index);
+        ASSERT_NE(effect, nullptr);
+        for (const SZE_ADJUST_ROW& row : record.rows) {
+            if (!Bound(row) || row.kind == ZE_ADJ_PAIR || row.kind == ZE_ADJ_COLOR || row.kind == ZE_ADJ_TIME)
+                continue;
+            if (row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT) {
+                const float nan = std::nanf("");
+                effect->GetFilter()->SetValue(row.id, &nan);
+            } else {
+                const int32_t far = row.kind == ZE_ADJ_CHECK ? 7 : 1 << 30;
+                effect->GetFilter()->SetValue(row.id, &far);
+            }
+        }
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+        doc.InsertEndChild(raw);
+        CZEProjElement before(raw);
+        effect->SaveXml(&before);
+        tinyxml2::XMLPrinter first(nullptr, true);
+        raw->Accept(&first);
+        CZEBaseAdjust* panel = Make(record.kind, record.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        CZEAdjustRows* rows = RowsOf(panel);
+        for (int i = 0; i < rows->Count(); ++i) {
+            const SZE_ADJUST_ROW& row = rows->RowAt(i);
+            if (!Bound(row) || row.kind != ZE_ADJ_VALUE)
+                continue;
+            EXPECT_GE(rows->ValueAt(i), std::min(row.minimum, row.maximum)) << row.id;
+            EXPECT_LE(rows->ValueAt(i), row.maximum) << row.id;
+        }
+        tinyxml2::XMLDocument doc2;
+        tinyxml2::XMLElement* raw2 = doc2.NewElement("CRFilter");
+        doc2.InsertEndChild(raw2);
+        CZEProjElement after(raw2);
+        effect->SaveXml(&after);
+        tinyxml2::XMLPrinter second(nullptr, true);
+        raw2->Accept(&second);
+        EXPECT_STREQ(second.CStr(), first.CStr()) << "the save unchanged";
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+} // namespace lookseries
