@@ -8,6 +8,7 @@
 
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustLookSeries.h"
+#include "ZEAdjustLookSeriesHooks.h"
 #include "ZEAdjustTable.h"
 
 namespace zelookseries {
@@ -239,6 +240,76 @@ constexpr SZE_ADJUST_ROW kVignetteCircleRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 75, .label = 6178},
     {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6670, .ctrlId = 10850, .compare = true},
 };
+constexpr SZE_ADJUST_ROW kExplosiveTurbulentNoiseRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x2257FF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0x07C1FF, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 100, .maximum = 1000, .def = 130, .label = 6046},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 10, .label = 7074},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = -21, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = -2, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 44, .label = 6079},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 60, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kFlameRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x1EA4FF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 7241},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
+};
+constexpr SZE_ADJUST_ROW kGaussRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x3BEBFF, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFF0000, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x4417FF, .label = 6268},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 10, .def = 5, .label = 6016},
+};
+constexpr SZE_ADJUST_ROW kGrungeVignetteRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 6, .def = 1, .label = 6035, .text = 19, .count = 6},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 0, .label = 6288},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 0, .label = 6289},
+};
+// The two halos: one design with two sets of defaults.
+constexpr SZE_ADJUST_ROW kHalo02Rows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 20, .def = 13, .label = 6035, .text = 20, .count = 20},
+    {.kind = ZE_ADJ_CHECK, .id = 108, .minimum = 0, .maximum = 1, .def = 0, .label = 6670, .ctrlId = 10850, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 106, .id2 = 107, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 1, .label = 6683},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 1000, .def = 350, .label = 6684, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 500, .def = 150, .label = 6685, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 20, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kHaloRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 20, .def = 1, .label = 6035, .text = 20, .count = 20},
+    {.kind = ZE_ADJ_CHECK, .id = 108, .minimum = 0, .maximum = 1, .def = 0, .label = 6670, .ctrlId = 10850, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 106, .id2 = 107, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 1, .label = 6683},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 1000, .def = 1000, .label = 6684, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 500, .def = 350, .label = 6685, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 80, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+};
+constexpr SZE_ADJUST_ROW kGradationRectRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 103, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6429},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 50, .def = 20, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 50, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
+constexpr SZE_ADJUST_ROW kLetterBoxRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6150},
+    {.kind = ZE_ADJ_STRIP, .id = -1, .def = 0, .text = 2599, .count = 5, .gap = 6},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6011},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6603, .ctrlId = 10851, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 890, .def = 0, .def2 = 0, .label = 6604},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 500, .def = 100, .def2 = 100, .label = 6605},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
+};
 //@MORE_ROWS@
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
@@ -271,6 +342,14 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 129, .className = "CZESpace02Adjust", .templateId = 345, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace02Rows},
     {.kind = 1, .index = 96, .className = "CZETremblingAdjust", .templateId = 282, .base = ZE_ADJ_BASE_PLAIN, .rows = kTremblingRows},
     {.kind = 1, .index = 99, .className = "CZEVignetteCircleAdjust", .templateId = 284, .base = ZE_ADJ_BASE_PLAIN, .rows = kVignetteCircleRows},
+    {.kind = 1, .index = 171, .className = "CZEExplosiveTurbulentNoiseAdjust", .templateId = 392, .base = ZE_ADJ_BASE_PLAIN, .rows = kExplosiveTurbulentNoiseRows},
+    {.kind = 1, .index = 185, .className = "CZEFlameAdjust", .templateId = 433, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlameRows},
+    {.kind = 1, .index = 125, .className = "CZEGaussAdjust", .templateId = 341, .base = ZE_ADJ_BASE_PLAIN, .rows = kGaussRows},
+    {.kind = 1, .index = 137, .className = "CZEGrungeVignetteAdjust", .templateId = 353, .base = ZE_ADJ_BASE_PLAIN, .rows = kGrungeVignetteRows},
+    {.kind = 1, .index = 161, .className = "CZEHalo02Adjust", .templateId = 379, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalo02Rows},
+    {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
+    {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
+    {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
 //@MORE_RECORDS@
 };
 

@@ -41,4 +41,12 @@ using CZESparksFromFireAdjust = CZEGenericAdjust;
 using CZESpace02Adjust = CZEGenericAdjust;
 using CZETremblingAdjust = CZEGenericAdjust;
 using CZEVignetteCircleAdjust = CZEGenericAdjust;
+using CZEExplosiveTurbulentNoiseAdjust = CZEGenericAdjust;
+using CZEFlameAdjust = CZEGenericAdjust;
+using CZEGaussAdjust = CZEGenericAdjust;
+using CZEGrungeVignetteAdjust = CZEGenericAdjust;
+using CZEHalo02Adjust = CZEGenericAdjust;
+using CZEHaloAdjust = CZEGenericAdjust;
+using CZEGradationRectAdjust = CZEGenericAdjust; // and its preset hook
+using CZELetterBoxAdjust = CZEGenericAdjust; // and its preset hook
 //@MORE_ALIASES@

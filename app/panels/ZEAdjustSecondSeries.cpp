@@ -259,6 +259,88 @@ constexpr SZE_ADJUST_ROW kOldTVRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 109, .minimum = 0, .maximum = 1, .def = 0, .label = 6977, .ctrlId = 11079, .place = ZE_ADJ_PLACE_HALF},
 };
 
+// The hue row is used only with the hue switch on.
+constexpr SZE_ADJUST_ROW kSkinToneRows[] = {
+    // Labelled by the effect's own name.
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 20, .label = 6399},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 50, .label = 6288},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6220, .ctrlId = 10778},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6220, .dependsOn = 2},
+};
+// Speeds and start angles about three axes, each group under its caption;
+// the light's position and colours only with lighting on.
+constexpr SZE_ADJUST_ROW kSphereRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 50, .maximum = 200, .def = 100, .label = 6061},
+    {.kind = ZE_ADJ_NOTE, .label = 6016, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6707},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 20, .label = 6708, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6709, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_NOTE, .label = 6020, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -360, .maximum = 360, .def = 0, .label = 6707},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = -360, .maximum = 360, .def = 0, .label = 6708, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = -360, .maximum = 360, .def = 0, .label = 6709, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 109, .minimum = 0, .maximum = 1, .def = 0, .label = 7473, .ctrlId = 10750},
+    {.kind = ZE_ADJ_PAIR, .id = 110, .id2 = 111, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = -100, .def2 = 100, .label = 7474, .dependsOn = 10},
+    {.kind = ZE_ADJ_COLOR, .id = 112, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6299, .dependsOn = 10},
+    {.kind = ZE_ADJ_COLOR, .id = 113, .conv = ZE_ADJ_COLORREF, .def = 0x262626, .label = 6297, .dependsOn = 10, .place = ZE_ADJ_PLACE_HALF},
+};
+constexpr SZE_ADJUST_ROW kStretchRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 360, .def = 45, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 50, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 100, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 50, .label = 6020},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 1, .label = 6071, .ctrlId = 11110},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6072, .ctrlId = 11297},
+};
+constexpr SZE_ADJUST_ROW kTintRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 101, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6419},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0x80FF80, .label = 6420, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 25, .label = 6403},
+};
+// Centre and height in thousandths, shown in tenths of a percent.
+constexpr SZE_ADJUST_ROW kToyCameraRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 500, .label = 6104},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS_INT, .minimum = 100, .maximum = 1000, .def = 100, .label = 6088},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 5, .label = 6077},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6282},
+};
+
+constexpr SZE_ADJUST_ROW kWaterReflectionRows[] = {
+    // Its colour control keeps an empty label.
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 0},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 50, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 20, .label = 6312},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 10, .label = 6833},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 5, .maximum = 40, .def = 40, .label = 6216},
+};
+constexpr SZE_ADJUST_ROW kWaveletRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6823},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6833},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 7335, .ctrlId = 11273},
+};
+// Shown in the order temperature, tint, amount, then the two channels;
+// written 100 to 104.
+constexpr SZE_ADJUST_ROW kWhiteBalanceRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1000, .maximum = 12000, .def = 6600, .label = 6111},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 90, .label = 6115},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6112},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 0, .label = 6113},
+};
+// Below the rectangle base's frame block.
+constexpr SZE_ADJUST_ROW kOutFocusRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 50, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 10, .label = 6077},
+};
+// The mask's shape (1-2) on two buttons and its type (1-2) on a pop-up.
+constexpr SZE_ADJUST_ROW kRectCircleMaskRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 102, .def = 0, .text = 1763, .count = 2, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 2, .def = 2, .text = 27, .count = 2, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 50, .label = 6173},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -300,6 +382,16 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 145, .className = "CZENoiseFadeAdjust", .templateId = 363, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFadeRows},
     {.kind = 1, .index = 82, .className = "CZENoiseFilmGrainAdjust", .templateId = 265, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFilmGrainRows},
     {.kind = 1, .index = 142, .className = "CZEOldTVAdjust", .templateId = 360, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldTVRows},
+    {.kind = 1, .index = 61, .className = "CZESkinToneAdjust", .templateId = 238, .base = ZE_ADJ_BASE_PLAIN, .rows = kSkinToneRows},
+    {.kind = 1, .index = 190, .className = "CZESphereAdjust", .templateId = 452, .base = ZE_ADJ_BASE_PLAIN, .rows = kSphereRows},
+    {.kind = 1, .index = 192, .className = "CZEStretchAdjust", .templateId = 456, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchRows},
+    {.kind = 1, .index = 58, .className = "CZETintAdjust", .templateId = 237, .base = ZE_ADJ_BASE_PLAIN, .rows = kTintRows},
+    {.kind = 1, .index = 74, .className = "CZEToyCameraAdjust", .templateId = 260, .base = ZE_ADJ_BASE_PLAIN, .rows = kToyCameraRows},
+    {.kind = 1, .index = 120, .className = "CZEWaterReflectionAdjust", .templateId = 331, .base = ZE_ADJ_BASE_PLAIN, .rows = kWaterReflectionRows},
+    {.kind = 1, .index = 150, .className = "CZEWaveletAdjust", .templateId = 368, .base = ZE_ADJ_BASE_PLAIN, .rows = kWaveletRows},
+    {.kind = 1, .index = 14, .className = "CZEWhiteBalanceAdjust", .templateId = 165, .base = ZE_ADJ_BASE_PLAIN, .rows = kWhiteBalanceRows},
+    {.kind = 1, .index = 73, .className = "CZEOutFocusAdjust", .templateId = 259, .base = ZE_ADJ_BASE_RECT, .rows = kOutFocusRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 72, .className = "CZERectCircleMaskAdjust", .templateId = 258, .base = ZE_ADJ_BASE_RECT, .rows = kRectCircleMaskRows, .lock = true, .lockDefault = true},
 };
 
 // clang-format on

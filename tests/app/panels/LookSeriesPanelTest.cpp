@@ -9,12 +9,14 @@
 #include <string>
 
 #include "PanelSuite.h"
+#include "PreviewSize.h"
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustLookSeries.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEGenericAdjust.h"
+#include "ZEPresetTables.h"
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
@@ -29,7 +31,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 29;
+constexpr size_t kLookSeriesPanels = 37;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -416,6 +418,89 @@ TEST_F(LookSeries, ChecksEnableTheirRowsAndConversionsHold)
     EXPECT_EQ(IntOf(Effect(1, 99), 104), 1);
     EXPECT_EQ(IntOf(Effect(1, 99), 102), 500);
     EXPECT_EQ(IntOf(Effect(1, 99), 103), 500);
+}
+
+// The gradation rectangle's preset picker fills both colours from gradient
+// presets 1204-1263 and writes them; the pick is never stored and a reset
+// applies none.
+TEST_F(LookSeries, GradientPresetsFillBothColours)
+{
+    CZEBaseAdjust* panel = Make(1, 106);
+    ASSERT_NE(panel, nullptr);
+    CZEAdjustRows* rows = RowsOf(panel);
+    ASSERT_NE(rows, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 106);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(IntOf(effect, 103), 8);
+    EXPECT_EQ(IntOf(effect, 104), 0) << "a reset applies no preset";
+    EXPECT_EQ(IntOf(effect, 105), 0);
+    for (const auto& [item, preset] : {std::pair{1, 1204}, {60, 1263}}) {
+        uint32_t c1 = 0, c2 = 0;
+        ZE_GetGradient2Preset(preset, c1, c2);
+        rows->SetValueAt(1, item);
+        Moved(panel, rows->WindowAt(1));
+        EXPECT_EQ(uint32_t(IntOf(effect, 104)), c1) << item;
+        EXPECT_EQ(uint32_t(IntOf(effect, 105)), c2) << item;
+        EXPECT_EQ(uint32_t(rows->ValueAt(2)), c1);
+    }
+    rows->SetValueAt(1, 5);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows->ValueAt(1), 5) << "a reload leaves the picker";
+}
+
+// The letter box's strip: the aspect presets turn the preview into 4:3,
+// 16:9 or 2.35:1 with bars, the frame presets set white bars; all rows
+// written at once.
+TEST_F(LookSeries, LetterBoxPresetsFollowThePreview)
+{
+    struct SCase {
+        int width, height, button, first, second;
+    };
+    const SCase cases[] = {
+        {1920, 1080, 0, 222, 0}, {1920, 1080, 2, 0, 121}, {1920, 1080, 1, 0, 0},
+        {1440, 1080, 1, 0, 124}, {1080, 1920, 2, 0, 380},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " button " + std::to_string(c.button));
+        vxtest::PreviewSize preview(c.width, c.height);
+        CZEBaseAdjust* panel = Make(1, 105);
+        ASSERT_NE(panel, nullptr);
+        CZEAdjustRows* rows = RowsOf(panel);
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, 105);
+        ASSERT_NE(effect, nullptr);
+        const int32_t stretch = 1, dim = 40;
+        effect->GetFilter()->SetValue(105, &stretch);
+        effect->GetFilter()->SetValue(104, &dim);
+        panel->ReloadValues(0, 0);
+        rows->SetValueAt(1, c.button);
+        Moved(panel, rows->WindowAt(1));
+        EXPECT_EQ(IntOf(effect, 102), c.first);
+        EXPECT_EQ(IntOf(effect, 103), c.first);
+        EXPECT_EQ(IntOf(effect, 100), c.second);
+        EXPECT_EQ(IntOf(effect, 101), c.second);
+        EXPECT_EQ(IntOf(effect, 104), 100) << "full opacity";
+        EXPECT_EQ(IntOf(effect, 105), 0) << "the stretch off";
+        EXPECT_EQ(IntOf(effect, 106), 0x000000);
+    }
+    CZEBaseAdjust* panel = Make(1, 105);
+    CZEAdjustRows* rows = RowsOf(panel);
+    panel->ReloadValues(0, 0);
+    rows->SetValueAt(1, 4);
+    Moved(panel, rows->WindowAt(1));
+    CZEEIFFilter* effect = Effect(1, 105);
+    EXPECT_EQ(IntOf(effect, 102), 40);
+    EXPECT_EQ(IntOf(effect, 101), 140);
+    EXPECT_EQ(IntOf(effect, 106), 0xFFFFFF);
+    // A preview without a size writes nothing.
+    {
+        vxtest::PreviewSize none(0, 0);
+        rows->SetValueAt(1, 0);
+        Moved(panel, rows->WindowAt(1));
+        EXPECT_EQ(IntOf(effect, 102), 40);
+        EXPECT_EQ(IntOf(effect, 106), 0xFFFFFF);
+    }
 }
 
 // Values read back from a project that are past a row's table or no number

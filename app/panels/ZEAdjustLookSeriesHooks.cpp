@@ -1,0 +1,174 @@
+#include "ZEAdjustLookSeriesHooks.h"
+
+#include <cmath>
+#include <vector>
+
+#include "VXInterface.h"
+#include "ZEClipMgr.h"
+
+#include "ZEAdjustCreator.h"
+#include "ZEAdjustTable.h"
+#include "ZEGenericAdjust.h"
+#include "ZENotifyCodes.h"
+#include "ZEPresetTables.h"
+#include "ui/Window.h"
+
+namespace zelookhooks {
+
+template <class Panel>
+CZEBaseAdjust* MakeLookHooked(int kind, int index)
+{
+    const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(kind, index);
+    const SZE_ADJUST_RECORD* record = ZE_FindAdjustRecord(kind, index);
+    if (!head || !record || !record->HasRows())
+        return nullptr;
+    ZE_EnsureAdjustTemplate(*record);
+    return new Panel(head, *record, kind, index, std::vector<SZE_ADJUST_ROW>(record->rows.begin(), record->rows.end()));
+}
+
+// ---- Gradation rectangle ---------------------------------------------------
+
+// The preset picker (bound to nothing) fills both colours from gradient
+// preset 1203 + its item and writes them in one commit; the pick itself is
+// never stored, and a reset applies no preset.
+class CZEGradationRectHooked : public CZEGenericAdjust {
+public:
+    using CZEGenericAdjust::CZEGenericAdjust;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int picker = PickerRow();
+        if (picker < 0 || code != ZE_NOTIFY_VALUE_CHANGED || !lParam ||
+            reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam)->sender != Rows().WindowAt(picker))
+            return CZEGenericAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        const int first = ColourRow(0), second = ColourRow(1);
+        if (first < 0 || second < 0)
+            return 0;
+        uint32_t c1 = uint32_t(Rows().ValueAt(first)), c2 = uint32_t(Rows().ValueAt(second));
+        ZE_GetGradient2Preset(1203 + Rows().ValueAt(picker), c1, c2);
+        Rows().SetValueAt(first, int(c1));
+        Rows().SetValueAt(second, int(c2));
+        if (CZEEIFFilter* effect = GetEffectInstance(true)) {
+            Rows().WriteRow(effect, first, Keys(0));
+            Rows().WriteRow(effect, second, Keys(0));
+            CZEBaseAdjust::Commit(effect);
+        }
+        return 0;
+    }
+
+private:
+    int PickerRow()
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_POPUP && Rows().RowAt(i).id < 0)
+                return i;
+        return -1;
+    }
+    // The n-th colour row (0-based).
+    int ColourRow(int n)
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_COLOR && n-- == 0)
+                return i;
+        return -1;
+    }
+};
+
+
+// ---- Letter box ------------------------------------------------------------
+
+// The aspect presets of the strip's first three buttons (width : height) and
+// the two white frames of the last two (the pairs' thousandths).
+struct SZE_LETTERBOX_PRESET {
+    float aspectW, aspectH; // 0: a frame preset
+    int first[2], second[2];
+    uint32_t colour;
+};
+constexpr SZE_LETTERBOX_PRESET kLetterBoxPresets[] = {
+    {4.0f, 3.0f, {0, 0}, {0, 0}, 0x000000},
+    {16.0f, 9.0f, {0, 0}, {0, 0}, 0x000000},
+    {2.35f, 1.0f, {0, 0}, {0, 0}, 0x000000},
+    {0.0f, 0.0f, {40, 40}, {40, 40}, 0xFFFFFF},
+    {0.0f, 0.0f, {40, 40}, {40, 140}, 0xFFFFFF},
+};
+
+// The strip (bound to nothing) fills both bar pairs in one step: an aspect
+// preset computes the bars that turn the preview into that aspect, a frame
+// preset sets white bars; then every row is written in one commit.
+class CZELetterBoxHooked : public CZEGenericAdjust {
+public:
+    using CZEGenericAdjust::CZEGenericAdjust;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int strip = RowOfKind(ZE_ADJ_STRIP, 0);
+        if (strip < 0 || code != ZE_NOTIFY_VALUE_CHANGED || !lParam ||
+            reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam)->sender != Rows().WindowAt(strip))
+            return CZEGenericAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        const int button = Rows().ValueAt(strip);
+        if (button < 0 || button >= int(std::size(kLetterBoxPresets)) || !GetEffectInstance(true))
+            return 0;
+        const SZE_LETTERBOX_PRESET& preset = kLetterBoxPresets[button];
+        if (preset.aspectW > 0.0f) {
+            if (!ApplyAspectPreset(preset.aspectW, preset.aspectH))
+                return 0;
+        } else {
+            Rows().SetValueAt(RowOfKind(ZE_ADJ_PAIR, 0), preset.first[0], preset.first[1]);
+            Rows().SetValueAt(RowOfKind(ZE_ADJ_PAIR, 1), preset.second[0], preset.second[1]);
+        }
+        Rows().SetValueAt(RowOfKind(ZE_ADJ_COLOR, 0), int(preset.colour));
+        RefreshControls();
+        WriteAll();
+        return 0;
+    }
+
+    // The bars that turn the preview's aspect into a : b, in thousandths:
+    // the width's excess (in thousandths of the height) into the first pair,
+    // the height's into the second; the opacity full and the stretch off.
+    // False, and nothing changed, while the preview has no usable size.
+    bool ApplyAspectPreset(float a, float b)
+    {
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        if (!engine)
+            return false;
+        int preview[2] = {0, 0}, isExport = 0;
+        engine->GetPreviewSize(preview, &isExport);
+        const float W = float(preview[0]), H = float(preview[1]);
+        if (!(W > 0.0f) || !(H > 0.0f))
+            return false; // a division by nothing would reach the effect
+        const float e = W / H, t = a / b;
+        float g = 0.0f, f = 0.0f;
+        if (e > t)
+            g = (1.0f - (H / b * a / W + 0.00005f)) * 500.0f;
+        else if (e < t)
+            f = (1.0f - (W / a * b / H + 0.00005f)) * 500.0f;
+        const float width = g * e;
+        if (!std::isfinite(width) || !std::isfinite(f))
+            return false;
+        Rows().SetValueAt(RowOfKind(ZE_ADJ_PAIR, 0), int(width), int(width));
+        Rows().SetValueAt(RowOfKind(ZE_ADJ_PAIR, 1), int(f), int(f));
+        Rows().SetValueAt(RowOfKind(ZE_ADJ_VALUE, 0), 100);
+        Rows().SetValueAt(RowOfKind(ZE_ADJ_CHECK, 0), 0);
+        return true;
+    }
+
+private:
+    // The n-th row of kind (0-based), -1 for none.
+    int RowOfKind(EZE_ADJUST_CTRL kind, int n)
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == kind && n-- == 0)
+                return i;
+        return -1;
+    }
+};
+
+} // namespace zelookhooks
+
+const SZE_ADJUST_HOOKS kZEGradationRectHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEGradationRectHooked>,
+                                             "the gradient preset picker fills both colours, never stored"};
+const SZE_ADJUST_HOOKS kZELetterBoxHooks{zelookhooks::MakeLookHooked<zelookhooks::CZELetterBoxHooked>,
+                                         "the strip's aspect and frame presets fill both bar pairs"};
