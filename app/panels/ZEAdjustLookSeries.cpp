@@ -333,6 +333,18 @@ constexpr SZE_ADJUST_ROW kOverlayColorLinear3Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6057},
 };
+constexpr SZE_ADJUST_ROW kOverlayColorRadial2Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 106, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 5, .def = 1, .label = 6035, .text = 0, .count = 5},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 29, .label = 6180, .text = 15, .count = 60, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0xFFE405, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xFE06A7, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 0, .def2 = 0, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 50, .maximum = 250, .def = 250, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 500, .def = 200, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+};
 //@MORE_ROWS@
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
@@ -373,8 +385,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
     {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
     {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
-    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayLinearHooks},
-    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayLinearHooks},
+    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks},
 //@MORE_RECORDS@
 };
 

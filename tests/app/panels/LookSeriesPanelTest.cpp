@@ -31,7 +31,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 39;
+constexpr size_t kLookSeriesPanels = 40;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -541,6 +541,36 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
     EXPECT_EQ(uint32_t(IntOf(three, 106)), a);
     EXPECT_EQ(uint32_t(IntOf(three, 107)), b);
     EXPECT_EQ(uint32_t(IntOf(three, 108)), c);
+
+    // Radial: a centre pick moves the centre; a radial pick sets colours,
+    // sizes and the centre of its kind.
+    CZEBaseAdjust* radial = Make(1, 112);
+    ASSERT_NE(radial, nullptr);
+    CZEAdjustRows* rowsR = RowsOf(radial);
+    radial->ResetValues();
+    CZEEIFFilter* round = Effect(1, 112);
+    rowsR->SetValueAt(1, 4);
+    Moved(radial, rowsR->WindowAt(1));
+    EXPECT_EQ(IntOf(round, 100), 1000);
+    EXPECT_EQ(IntOf(round, 101), 1000);
+    bool found = false;
+    for (int item = 1; item <= 60 && !found; ++item) {
+        int kind = 0, size1 = 0, size2 = 0;
+        ZE_GetRadialGradientPreset(2238 + item, kind, a, b, size1, size2);
+        if (kind != 3)
+            continue;
+        rowsR->SetValueAt(2, item);
+        Moved(radial, rowsR->WindowAt(2));
+        EXPECT_EQ(rowsR->ValueAt(1), 3) << item;
+        EXPECT_EQ(IntOf(round, 100), 0) << item;
+        EXPECT_EQ(IntOf(round, 101), 1000) << item;
+        EXPECT_EQ(uint32_t(IntOf(round, 107)), a);
+        EXPECT_EQ(uint32_t(IntOf(round, 108)), b);
+        EXPECT_EQ(IntOf(round, 102), size1);
+        EXPECT_EQ(IntOf(round, 103), size2);
+        found = true;
+    }
+    EXPECT_TRUE(found) << "a radial preset of centre kind 3";
 }
 
 // Values read back from a project that are past a row's table or no number
