@@ -14,6 +14,7 @@
 #include "ZEMediaDlg.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjEditModeData.h"
+#include "ZEObjectContentWnd.h"
 #include "ZEPropertyPaneDlg.h"
 #include "ZEPropertyWnd.h"
 #include "ZETrackData.h"
@@ -249,8 +250,24 @@ ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
         ShowContentsPane(int(lParam));
     } else if (code == ZE_NOTIFY_CONTENT_CHANGED && m_pAnchor) {
         m_pAnchor->NotifyPartersUpdate(this, 1);
+    } else if (code == ZE_NOTIFY_SAVE_OBJECT && lParam && m_pShown == GetPane(PANE_SHAPE)) {
+        SaveObjectItem(reinterpret_cast<CZEMediaData*>(lParam));
     }
     return 1;
+}
+
+bool CZEMainContentsWnd::SaveObjectItem(CZEMediaData* media)
+{
+    // The object page of the clip's kind saves it (its save dialog first).
+    CZEContentsTabDlg* pages = m_pContents ? m_pContents->GetTabDlg() : nullptr;
+    for (int index = 1; pages && index <= 3; ++index) {
+        auto* page = dynamic_cast<CZEObjectContentWnd*>(pages->GetPage(index));
+        CZEObjectCategoryDlg* categories = page ? page->GetCategories() : nullptr;
+        const SZEObjectTypeInfo* info = categories ? categories->GetInfo() : nullptr;
+        if (info && media && info->unitKind == media->GetKind())
+            return categories->SaveUserItem(media);
+    }
+    return false;
 }
 
 void CZEMainContentsWnd::OnEditValueChanged(int code)

@@ -19,6 +19,7 @@
 
 class CZEClipMgr;
 class CZEItemData;
+class CZEMediaData;
 class CZEPropertyPaneDlg;
 class CZEMediaDlg;
 class CZESelectBar;
@@ -149,6 +150,8 @@ private:
     // The pane of a unit kind (8, 9, 11, 12, 13), else null.
     CZEPropertyPaneDlg* UnitPane(int kind) const;
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam);
+    // The shape pane's Save: media stored as a user item of its object page.
+    bool SaveObjectItem(CZEMediaData* media);
 
     CZEClipMgr* m_pClipMgr = nullptr;
     std::unique_ptr<CZESelectBar> m_pSelectBar;

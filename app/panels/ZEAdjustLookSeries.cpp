@@ -310,6 +310,41 @@ constexpr SZE_ADJUST_ROW kLetterBoxRows[] = {
     {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 500, .def = 100, .def2 = 100, .label = 6605},
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 100, .label = 6036},
 };
+constexpr SZE_ADJUST_ROW kOverlayColorLinear2Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 104, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 6, .def = 1, .label = 6035, .text = 2, .count = 6},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 30, .label = 6180, .text = 14, .count = 60, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0xDEDB00, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xFF00FC, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 1000, .def = 500, .label = 6271, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+};
+constexpr SZE_ADJUST_ROW kOverlayColorLinear3Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 105, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xD0E040, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x008CFF, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0x8000FF, .label = 6268},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 15, .def = 14, .label = 6180, .text = 16, .count = 15, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 1000, .def = 600, .label = 6272, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 1000, .def = 400, .label = 6273, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6057},
+};
+constexpr SZE_ADJUST_ROW kOverlayColorRadial2Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 106, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 5, .def = 1, .label = 6035, .text = 0, .count = 5},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 29, .label = 6180, .text = 15, .count = 60, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0xFFE405, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xFE06A7, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 0, .def2 = 0, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 50, .maximum = 250, .def = 250, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 500, .def = 200, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+};
 //@MORE_ROWS@
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
@@ -350,6 +385,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
     {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
     {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
+    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks},
 //@MORE_RECORDS@
 };
 

@@ -49,4 +49,7 @@ using CZEHalo02Adjust = CZEGenericAdjust;
 using CZEHaloAdjust = CZEGenericAdjust;
 using CZEGradationRectAdjust = CZEGenericAdjust; // and its preset hook
 using CZELetterBoxAdjust = CZEGenericAdjust; // and its preset hook
+using CZEOverlayColorLinear2Adjust = CZEGenericAdjust; // and its picker hook
+using CZEOverlayColorLinear3Adjust = CZEGenericAdjust; // and its picker hook
+using CZEOverlayColorRadial2Adjust = CZEGenericAdjust; // and its picker hook
 //@MORE_ALIASES@

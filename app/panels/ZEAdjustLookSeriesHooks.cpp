@@ -1,5 +1,6 @@
 #include "ZEAdjustLookSeriesHooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -166,9 +167,133 @@ private:
     }
 };
 
+
+// ---- Overlay colours --------------------------------------------------------
+
+// The direction picker's angles, item 1 first.
+constexpr int kOverlayDirectionAngles[] = {0, 180, 90, -90, 45, -135};
+// The centre picker's centres in thousandths, item 1 first.
+constexpr int kOverlayCentres[][2] = {{0, 0}, {1000, 0}, {0, 1000}, {1000, 1000}, {500, 500}};
+
+// The pickers bound to nothing fill rows and write them, never stored
+// themselves: the direction picker (pop-up type 2) the angle, the gradient
+// pickers (types 14 and 16) the two or three colours of their preset, the
+// centre picker (type 0) the centre pair, the radial picker (type 15) the
+// colours, the centre and both sizes (the centre written first, then all).
+class CZEOverlayHooked : public CZEGenericAdjust {
+public:
+    using CZEGenericAdjust::CZEGenericAdjust;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        int picker = -1;
+        if (code == ZE_NOTIFY_VALUE_CHANGED && lParam)
+            for (int i = 0; i < Rows().Count(); ++i)
+                if (Rows().RowAt(i).kind == ZE_ADJ_POPUP && Rows().RowAt(i).id < 0 &&
+                    reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam)->sender == Rows().WindowAt(i))
+                    picker = i;
+        if (picker < 0)
+            return CZEGenericAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        const int item = Rows().ValueAt(picker), type = Rows().RowAt(picker).text;
+        std::vector<int> written;
+        if (type == 0) {
+            ApplyCentrePreset(item);
+            return 0;
+        }
+        if (type == 15) {
+            int kind = 0, size1 = 0, size2 = 0;
+            uint32_t a = 0, b = 0;
+            const int c1 = ColourRow(0), c2 = ColourRow(1), centre = PickerOfType(0);
+            const int s1 = RowOfLabel(6274), s2 = RowOfLabel(6178);
+            if (c1 < 0 || c2 < 0 || centre < 0 || s1 < 0 || s2 < 0 || item < 1 || item > 60)
+                return 0;
+            ZE_GetRadialGradientPreset(2238 + item, kind, a, b, size1, size2);
+            Rows().SetValueAt(c1, int(a));
+            Rows().SetValueAt(c2, int(b));
+            Rows().SetValueAt(centre, std::clamp(kind, 1, int(std::size(kOverlayCentres))));
+            Rows().SetValueAt(s1, size1);
+            Rows().SetValueAt(s2, size2);
+            ApplyCentrePreset(Rows().ValueAt(centre));
+            WriteAll();
+            return 0;
+        }
+        if (type == 2) {
+            const int angle = RowOfLabel(6107);
+            if (angle < 0 || item < 1 || item > int(std::size(kOverlayDirectionAngles)))
+                return 0;
+            Rows().SetValueAt(angle, kOverlayDirectionAngles[item - 1]);
+            written = {angle};
+        } else {
+            const int c1 = ColourRow(0), c2 = ColourRow(1), c3 = ColourRow(2);
+            if (c1 < 0 || c2 < 0)
+                return 0;
+            uint32_t a = uint32_t(Rows().ValueAt(c1)), b = uint32_t(Rows().ValueAt(c2));
+            uint32_t c = c3 >= 0 ? uint32_t(Rows().ValueAt(c3)) : 0;
+            if (type == 16 && c3 >= 0) {
+                ZE_GetGradient3Preset(1263 + item, a, b, c);
+                written = {c1, c2, c3};
+            } else {
+                ZE_GetGradient2Preset(1203 + item, a, b);
+                written = {c1, c2};
+            }
+            Rows().SetValueAt(c1, int(a));
+            Rows().SetValueAt(c2, int(b));
+            if (written.size() == 3)
+                Rows().SetValueAt(c3, int(c));
+        }
+        if (CZEEIFFilter* effect = GetEffectInstance(true)) {
+            for (int row : written)
+                Rows().WriteRow(effect, row, Keys(0));
+            CZEBaseAdjust::Commit(effect);
+        }
+        return 0;
+    }
+
+private:
+    // The centre of item (1-5) into the centre pair, written in one commit.
+    void ApplyCentrePreset(int item)
+    {
+        int pair = -1;
+        for (int i = 0; i < Rows().Count() && pair < 0; ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_PAIR)
+                pair = i;
+        if (pair < 0 || item < 1 || item > int(std::size(kOverlayCentres)))
+            return;
+        Rows().SetValueAt(pair, kOverlayCentres[item - 1][0], kOverlayCentres[item - 1][1]);
+        if (CZEEIFFilter* effect = GetEffectInstance(true)) {
+            Rows().WriteRow(effect, pair, Keys(0));
+            CZEBaseAdjust::Commit(effect);
+        }
+    }
+    int PickerOfType(int type)
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_POPUP && Rows().RowAt(i).id < 0 && Rows().RowAt(i).text == type)
+                return i;
+        return -1;
+    }
+    int RowOfLabel(int label)
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_VALUE && Rows().RowAt(i).label == label)
+                return i;
+        return -1;
+    }
+    int ColourRow(int n)
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).kind == ZE_ADJ_COLOR && n-- == 0)
+                return i;
+        return -1;
+    }
+};
+
 } // namespace zelookhooks
 
 const SZE_ADJUST_HOOKS kZEGradationRectHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEGradationRectHooked>,
                                              "the gradient preset picker fills both colours, never stored"};
 const SZE_ADJUST_HOOKS kZELetterBoxHooks{zelookhooks::MakeLookHooked<zelookhooks::CZELetterBoxHooked>,
                                          "the strip's aspect and frame presets fill both bar pairs"};
+const SZE_ADJUST_HOOKS kZEOverlayHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEOverlayHooked>,
+                                             "direction, gradient, centre and radial pickers fill rows, never stored"};

@@ -8,3 +8,4 @@
 
 extern const SZE_ADJUST_HOOKS kZEGradationRectHooks;
 extern const SZE_ADJUST_HOOKS kZELetterBoxHooks;
+extern const SZE_ADJUST_HOOKS kZEOverlayHooks;

@@ -31,7 +31,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 37;
+constexpr size_t kLookSeriesPanels = 40;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -501,6 +501,76 @@ TEST_F(LookSeries, LetterBoxPresetsFollowThePreview)
         EXPECT_EQ(IntOf(effect, 102), 40);
         EXPECT_EQ(IntOf(effect, 106), 0xFFFFFF);
     }
+}
+
+// The linear overlays' pickers: a direction sets the angle, a gradient the
+// colours; the blend list's first item is "01 : Normal", its last 7223.
+TEST_F(LookSeries, OverlayPickersFillTheirRows)
+{
+    CZEBaseAdjust* linear2 = Make(1, 111);
+    ASSERT_NE(linear2, nullptr);
+    CZEAdjustRows* rows = RowsOf(linear2);
+    linear2->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 111);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(IntOf(effect, 104), 8) << "09 : Screen";
+    rows->SetValueAt(1, 4);
+    Moved(linear2, rows->WindowAt(1));
+    EXPECT_EQ(IntOf(effect, 101), -90);
+    EXPECT_EQ(rows->ValueAt(6), -90);
+    uint32_t a = 0, b = 0, c = 0;
+    ZE_GetGradient2Preset(1203 + 7, a, b);
+    rows->SetValueAt(2, 7);
+    Moved(linear2, rows->WindowAt(2));
+    EXPECT_EQ(uint32_t(IntOf(effect, 105)), a);
+    EXPECT_EQ(uint32_t(IntOf(effect, 106)), b);
+    for (const auto& [item, mode] : {std::pair{0, 0}, {28, 28}}) {
+        rows->SetValueAt(0, item);
+        linear2->SendMessage(ui::WM_COMMAND, Command(10991, ui::kit::CBN_SELCHANGE), 0);
+        EXPECT_EQ(IntOf(effect, 104), mode);
+    }
+
+    CZEBaseAdjust* linear3 = Make(1, 113);
+    ASSERT_NE(linear3, nullptr);
+    CZEAdjustRows* rows3 = RowsOf(linear3);
+    linear3->ResetValues();
+    CZEEIFFilter* three = Effect(1, 113);
+    ZE_GetGradient3Preset(1263 + 2, a, b, c);
+    rows3->SetValueAt(4, 2);
+    Moved(linear3, rows3->WindowAt(4));
+    EXPECT_EQ(uint32_t(IntOf(three, 106)), a);
+    EXPECT_EQ(uint32_t(IntOf(three, 107)), b);
+    EXPECT_EQ(uint32_t(IntOf(three, 108)), c);
+
+    // Radial: a centre pick moves the centre; a radial pick sets colours,
+    // sizes and the centre of its kind.
+    CZEBaseAdjust* radial = Make(1, 112);
+    ASSERT_NE(radial, nullptr);
+    CZEAdjustRows* rowsR = RowsOf(radial);
+    radial->ResetValues();
+    CZEEIFFilter* round = Effect(1, 112);
+    rowsR->SetValueAt(1, 4);
+    Moved(radial, rowsR->WindowAt(1));
+    EXPECT_EQ(IntOf(round, 100), 1000);
+    EXPECT_EQ(IntOf(round, 101), 1000);
+    bool found = false;
+    for (int item = 1; item <= 60 && !found; ++item) {
+        int kind = 0, size1 = 0, size2 = 0;
+        ZE_GetRadialGradientPreset(2238 + item, kind, a, b, size1, size2);
+        if (kind != 3)
+            continue;
+        rowsR->SetValueAt(2, item);
+        Moved(radial, rowsR->WindowAt(2));
+        EXPECT_EQ(rowsR->ValueAt(1), 3) << item;
+        EXPECT_EQ(IntOf(round, 100), 0) << item;
+        EXPECT_EQ(IntOf(round, 101), 1000) << item;
+        EXPECT_EQ(uint32_t(IntOf(round, 107)), a);
+        EXPECT_EQ(uint32_t(IntOf(round, 108)), b);
+        EXPECT_EQ(IntOf(round, 102), size1);
+        EXPECT_EQ(IntOf(round, 103), size2);
+        found = true;
+    }
+    EXPECT_TRUE(found) << "a radial preset of centre kind 3";
 }
 
 // Values read back from a project that are past a row's table or no number

@@ -2,7 +2,9 @@
 // frame over the real engine: the clip edit the timeline opens shows the
 // background pane with the clip's panel; a thumbnail's preset changes the
 // unit the clip shows at once; OK keeps it as one undo step that Ctrl+Z and
-// Ctrl+Y replay on the unit.
+// Ctrl+Y replay on the unit. A shape clip's frame dragged on the player
+// moves the shape and its panel, one undo step at OK; the shape pane's Save
+// opens its object page's save dialog.
 #include <memory>
 #include <string>
 
@@ -22,6 +24,11 @@
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFClipUnit.h"
+#include "ZEContentsWnd.h"
+#include "ZEObjFrame.h"
+#include "ZEObjectContentWnd.h"
+#include "ZERectFrameUnitAdjust.h"
+#include "ZESaveUserPresetDlg.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
 #include "ZEObjEditModeData.h"
@@ -51,12 +58,35 @@ protected:
     // A value of the unit the first clip on the row shows (its media's).
     int ClipValue(int id) const
     {
+        int32_t value = -1;
+        ClipCell(id, &value);
+        return value;
+    }
+    float ClipFloat(int id) const
+    {
+        float value = -1;
+        ClipCell(id, &value);
+        return value;
+    }
+    void ClipCell(int id, void* out) const
+    {
         CZEMediaData* media = Row()->GetTrackItem(0)->GetUnit()->m_pMedia;
         std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(m_manager->Engine(), media->GetProducer(nullptr))};
-        int32_t value = -1;
         if (unit)
-            unit->GetUnit()->GetValue(id, &value, 0);
-        return value;
+            unit->GetUnit()->GetValue(id, out, 0);
+    }
+    // The media on the timeline and the clip edit the timeline opens on it.
+    void EditFirstClip(CZEMediaData* media)
+    {
+        Window()->SetActiveTrackAt(0, 1);
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({media}, 0));
+        ui::testkit::DrainPosted();
+        ASSERT_GT(Row()->GetItemCount(), 0);
+        CZEClipTrack* track = m_manager->GetClipTrack(0, 1);
+        CVXIFObject* trackClip = m_manager->Engine()->GetTrackClip(track->m_pTrack, 0);
+        m_manager->BeginClipEdit(nullptr, new CZETClipEditModeData(m_manager->Engine(), 0,
+                                                                   Row()->GetTrackItem(0)->GetUnit(), trackClip, 0, 0,
+                                                                   1, 2));
     }
 };
 
@@ -115,6 +145,82 @@ TEST_F(FrameUnitPanes, ABackgroundClipsEditIsOneUndoStepOnTheClip)
     EXPECT_EQ(ClipValue(100), 0x00FFF7);
     frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(ClipValue(100), 0x72C3FF);
+}
+
+// The circle's frame over the player: a drag the player reports moves the
+// shape and the panel's pairs; OK keeps it as one undo step.
+TEST_F(FrameUnitPanes, AShapesFrameDraggedOnThePlayerMovesTheShape)
+{
+    CZEMediaData* circle = m_manager->CreateNormalUnitData(9, 2, nullptr, 1, u"Circle", 0, 50, -1);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EditFirstClip(circle));
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(Contents()->GetShownPane(), pane);
+    auto* panel = dynamic_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    CZEClipEditAnchor* anchor = m_manager->GetEditAnchor();
+    CZEObjFrameData* frame = anchor->GetFrameData();
+    ASSERT_NE(frame, nullptr) << "the panel's frame is on the player";
+    ASSERT_EQ(frame->m_pInfo->GetFrameKind(), 2);
+    EXPECT_EQ(frame->m_pInfo->m_pOwner, panel->GetUnit());
+    const float before = ClipFloat(3);
+
+    // The frame window moved the frame: the edit tells its windows.
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    info->m_position[0] = 0.125f;
+    info->m_position[1] = 0.375f;
+    info->m_nChanged = 0x02;
+    anchor->NotifyPartersChanged(nullptr, 2);
+    ui::testkit::DrainPosted();
+    EXPECT_FLOAT_EQ(ClipFloat(3), 0.125f);
+    EXPECT_FLOAT_EQ(ClipFloat(4), 0.375f);
+    EXPECT_FLOAT_EQ(panel->m_position.m_first.m_fValue, 0.125f);
+
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(anchor->GetFrameData(), nullptr) << "the frame goes with the pane";
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(ClipFloat(3), before);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(ClipFloat(3), 0.125f);
+}
+
+// The shape pane's Save opens the shapes' page's save dialog for the clip's
+// shape, the pane staying; storing the item is the page's (its own tests,
+// with their user database).
+TEST_F(FrameUnitPanes, TheShapePanesSaveOpensTheShapePagesSaveDialog)
+{
+    CZEMediaData* circle = m_manager->CreateNormalUnitData(9, 2, nullptr, 1, u"Circle", 0, 50, -1);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(EditFirstClip(circle));
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(Contents()->GetShownPane(), pane);
+    ASSERT_NE(pane->GetItem(), nullptr);
+    CZEObjectCategoryDlg* shapes = nullptr;
+    for (int index = 1; index <= 3 && !shapes; ++index) {
+        auto* page = dynamic_cast<CZEObjectContentWnd*>(Contents()->GetContentsWnd()->GetTabDlg()->GetPage(index));
+        CZEObjectCategoryDlg* categories = page ? page->GetCategories() : nullptr;
+        if (categories && categories->GetInfo() && categories->GetInfo()->unitKind == 9)
+            shapes = categories;
+    }
+    ASSERT_NE(shapes, nullptr);
+    int asked = 0;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        ++asked;
+        auto* save = dynamic_cast<CZESaveUserPresetDlg*>(ui::Wnd::FromHandle(dialog));
+        EXPECT_NE(save, nullptr);
+    });
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_SAVE_ID, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Contents()->GetShownPane(), pane) << "the pane stays";
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_CANCEL_ID, 0);
+    ui::testkit::DrainPosted();
 }
 
 } // namespace frame_unit_panes
