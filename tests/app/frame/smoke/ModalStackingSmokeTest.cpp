@@ -49,6 +49,11 @@ TEST_F(ProgramSmoke, ModalDialogStaysAboveItsOwnerUnderAWindowManager)
     xcb_window_t dialog = 0;
     const auto dialogUntil = Clock::now() + std::chrono::seconds(120);
     while (!dialog && Clock::now() < dialogUntil) {
+        // The keyboard goes to the main window: a manager that took over a
+        // window already shown may leave the focus elsewhere until asked,
+        // and where the keys go is not what this test is about.
+        xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, run.frame, XCB_CURRENT_TIME);
+        xcb_flush(c);
         ASSERT_TRUE(input.Key('e', {kControl}));
         dialog = WaitForClient(c, root, "Export", std::chrono::seconds(15));
     }
