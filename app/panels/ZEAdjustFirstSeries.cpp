@@ -572,21 +572,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
 // clang-format on
 #pragma GCC diagnostic pop
 
-// Every record answers an identity of the factory's table, on its base.
-constexpr bool EveryRecordHasItsHead()
-{
-    for (const SZE_ADJUST_RECORD& record : kRecords) {
-        bool found = false;
-        for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads)
-            if (head.kind == record.kind && head.index == record.index)
-                found = head.base == record.base && head.templateId == record.templateId &&
-                        head.keyFrameBar == record.keyFrameBar;
-        if (!found)
-            return false;
-    }
-    return true;
-}
-static_assert(EveryRecordHasItsHead(), "each record answers its head's identity, base, template and bar");
+static_assert(zeadjust::RecordsMatchHeads(kRecords), "each record answers its head's identity, class, base, template and bar");
 
 } // namespace
 

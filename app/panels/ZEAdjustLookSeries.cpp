@@ -388,27 +388,12 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks},
     {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks},
     {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks},
-//@MORE_RECORDS@
 };
 
 // clang-format on
 #pragma GCC diagnostic pop
 
-// Every record answers an identity of the factory's table, on its base.
-constexpr bool EveryRecordHasItsHead()
-{
-    for (const SZE_ADJUST_RECORD& record : kRecords) {
-        bool found = false;
-        for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads)
-            if (head.kind == record.kind && head.index == record.index)
-                found = head.base == record.base && head.templateId == record.templateId &&
-                        head.keyFrameBar == record.keyFrameBar && head.className == std::string_view(record.className);
-        if (!found)
-            return false;
-    }
-    return true;
-}
-static_assert(EveryRecordHasItsHead(), "each record answers its head's identity, class, base, template and bar");
+static_assert(zeadjust::RecordsMatchHeads(kRecords), "each record answers its head's identity, class, base, template and bar");
 
 } // namespace zelookseries
 

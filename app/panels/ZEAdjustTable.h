@@ -8,6 +8,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "ZEAdjustRecords.h"
 #include "ZEEIFEffectRecords.h"
@@ -274,6 +275,28 @@ static_assert(ZE_ADJUST_HEAD_COUNT == 214, "four colour filters, the video effec
 static_assert(zeadjust::HeadsInOrder(), "one head per identity, in kind and index order");
 static_assert(zeadjust::CountOfKind(1) == ZE_VIDEO_EFFECT_COUNT && zeadjust::VideoRowsGapFree(),
               "every video effect has its panel");
+
+namespace zeadjust {
+
+// Every record of a series answers an identity of the heads above with the
+// same class, base, template and key-frame bar: the series' records and the
+// factory's table cannot drift apart.
+constexpr bool RecordsMatchHeads(std::span<const SZE_ADJUST_RECORD> records)
+{
+    for (const SZE_ADJUST_RECORD& record : records) {
+        bool found = false;
+        for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads)
+            if (head.kind == record.kind && head.index == record.index)
+                found = head.base == record.base && head.templateId == record.templateId &&
+                        head.keyFrameBar == record.keyFrameBar &&
+                        std::string_view(head.className) == std::string_view(record.className);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+} // namespace zeadjust
 
 // The head of (kind, index), or null: the factory's lookup.
 const SZE_ADJUST_RECORD* ZE_FindAdjustHead(int kind, int index);
