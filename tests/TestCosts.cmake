@@ -27,6 +27,8 @@ set(VX_TEST_COST_QVExportTests 176)
 set(VX_TEST_COST_QVFrameEngineTests.xvfb 85)
 # The user journey: one process of the program from start to export.
 set(VX_TEST_COST_journey 183)
+# The second journey: values in panes, a voice, a reopen and an export.
+set(VX_TEST_COST_journey_values 180)
 set(VX_TEST_COST_ContactSheetVideoEffects 73)
 set(VX_TEST_COST_ContactSheetTransitions 103)
 set(VX_TEST_COST_ContactSheetBackgrounds 22)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -131,6 +132,35 @@ inline PictureCheck CompareMix(const QImage& mixed, const QImage& upper, const Q
                   toUpper, toLower, clips, noise);
     check.text = text;
     return check;
+}
+
+} // namespace journey
+
+namespace journey {
+
+// The peak signal-to-noise ratio in dB of picture against reference, both
+// scaled smoothly to size, over the box inside them (8-bit RGB, the three
+// channels together); 99 for equal pictures, 0 when one is missing.
+inline double Psnr(const QImage& picture, const QImage& reference, QSize size, const QRect& box)
+{
+    if (picture.isNull() || reference.isNull())
+        return 0;
+    const QImage a = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QRect in = box & a.rect();
+    if (in.isEmpty())
+        return 0;
+    double sum = 0;
+    for (int y = in.top(); y <= in.bottom(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = in.left(); x <= in.right(); ++x) {
+            const int r = qRed(p[x]) - qRed(q[x]), g = qGreen(p[x]) - qGreen(q[x]), bl = qBlue(p[x]) - qBlue(q[x]);
+            sum += r * r + g * g + bl * bl;
+        }
+    }
+    const double mse = sum / (3.0 * in.width() * in.height());
+    return mse <= 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
 } // namespace journey

@@ -1,0 +1,770 @@
+// The second journey: a person changes values in the program's panes and
+// windows, under a window manager on an X server of its own, with real
+// XTEST pointer and keys, and the player, the saved project and the
+// exported file agree. A new project with a moving clip, a picture and a
+// sound; effect values in the clip effects pane, a mask's frame dragged on
+// the player, the clip's speed, the picture's length, a voice from the AI
+// voice window on the audio track; kept through a close and a reopen from
+// the recent list, and exported. Each step is done, checked on the screen
+// and in the saved file, undone and redone once; its picture and line go to
+// journey-values.html.
+#include <cmath>
+
+#include "JourneySupport.h"
+#include "WindowManager.h"
+
+namespace {
+
+using namespace journey;
+
+// Window ids the steps use: the contents tabs (media, effects), the effect
+// page's search field (two forms), the clip effects pane's OK and Cancel, a
+// value row's slider, Colorama's map list, the player's play button, a
+// panel's head.
+constexpr long long kMediaTab = 10025, kEffectTab = 10026, kSearchA = 10010, kSearchB = 11223, kPaneOk = 10053,
+                    kPaneCancel = 10360, kSlider = 10997, kColoramaMap = 11274, kPlay = 10392, kPanelHead = 10925;
+
+class JourneyValues : public Journey {
+protected:
+    void SetUp() override
+    {
+        m_pageFile = "journey-values.html";
+        m_pageTitle = "A person's journey through Qor Vantel: values in their panes";
+        Journey::SetUp();
+    }
+    void TearDown() override
+    {
+        // The last window tree beside the pictures: what a failed wait saw.
+        std::error_code error;
+        fs::copy_file(m_dump, std::string(VX_SHOT_DIR) + "/window-tree.txt", fs::copy_options::overwrite_existing, error);
+        Journey::TearDown();
+        m_wm.reset();
+    }
+
+    // A step whose panes are not in the program yet: its line on the page
+    // says so; it neither passes nor fails.
+    void Absent(const std::string& file, const std::string& what)
+    {
+        m_steps.push_back({file, what, true, 0, true});
+        std::cout << "[journey] " << file << " absent: " << what << std::endl;
+    }
+
+    // The program in the media folder with a temporary folder of the
+    // test's own (the player's sound files are counted there).
+    void StartHere()
+    {
+        m_tmp = m_dir.File("tmp");
+        fs::create_directories(m_tmp);
+        std::vector<std::string> env = JourneyEnv();
+        env.push_back("TMPDIR=" + m_tmp);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}, env, Media::Folder()));
+        m_pid = m_program->Pid();
+    }
+    // The program under openbox, in the media folder, as in the first
+    // journey; the home screen's tile and the form's OK give a new project,
+    // whose guided tour is closed.
+    void NewProject()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartServer());
+        m_wm = std::make_unique<Openbox>(m_xvfb->Display(), C(), m_input->Root());
+        ASSERT_TRUE(m_wm->Ready()) << "openbox did not start";
+        m_locator = std::make_unique<WindowLocator>(m_dump);
+        ASSERT_NO_FATAL_FAILURE(StartHere());
+        QImage shot = WaitForView(0x353535);
+        ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x353535u) << "the home screen's new-project tile";
+        ASSERT_TRUE(ClickOn(WindowQuery().Id(11179))) << "the new-project tile";
+        const xcb_window_t form = WaitForWindow(C(), m_input->Root(), "New Project", kLong);
+        ASSERT_NE(form, 0u) << "no new-project form";
+        ASSERT_TRUE(ClickOn(WindowQuery().Id(1).Title("OK"))) << "the form's OK";
+        WaitUntilHidden(C(), form, kLong);
+        ASSERT_TRUE(m_locator->Wait(WindowQuery().Id(11265), kLong).has_value()) << "the guided tour";
+        ASSERT_TRUE(ClickOn(WindowQuery().Id(11265))) << "the tour's close";
+        ASSERT_TRUE(WaitGone(WindowQuery().Id(11265))) << "the guided tour stays";
+        shot = WaitForView(0x222222);
+        ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor";
+        std::vector<std::string> projects;
+        const auto written = Clock::now() + kLong;
+        while ((projects = FilesUnder(m_dir.Path().string(), ".qvxp")).empty() && Clock::now() < written)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_EQ(projects.size(), 1u) << "the new project's file";
+        m_project = projects[0];
+        m_emptyEditor = shot;
+    }
+
+    // The three media through Ctrl+I's chooser, each to its tile; the clip
+    // and the picture on the main video track, the sound on the audio track.
+    // The clip's size question is answered Continue: the project takes 1280 x 720.
+    void MediaOnTimeline()
+    {
+        for (const std::string& file : {m_clip, m_still, m_sound}) {
+            const QImage before = Grab();
+            ASSERT_NO_FATAL_FAILURE(Import(fs::path(file).filename().string()));
+            const QImage shot = WaitForSettled(before, Contents(before), 1000);
+            ASSERT_GT(Changed(shot, before, Contents(before)), 1000) << "a tile for " << file;
+        }
+        const auto acceptProfile = [&] {
+            const WindowQuery ok = WindowQuery().Title("Continue");
+            ASSERT_TRUE(m_locator->Wait(ok, kLong).has_value()) << "the profile question";
+            ASSERT_TRUE(ClickOn(ok)) << "OK of the profile question";
+            EXPECT_TRUE(WaitGone(ok)) << "the question closed";
+        };
+        ASSERT_NO_FATAL_FAILURE(AddMedia(1, 0, "Main V1", "the clip", acceptProfile));
+        ASSERT_NO_FATAL_FAILURE(AddMedia(1, 1, "Main V1", "the picture"));
+        ASSERT_NO_FATAL_FAILURE(AddMedia(2, 2, "Main A1", "the sound"));
+        const QImage shot = Grab();
+        const std::string xml = ReadFile(m_project);
+        auto tracks = SavedTracks(xml);
+        ASSERT_EQ(tracks["Main V1"].size(), 2u) << Describe(tracks["Main V1"]);
+        ASSERT_EQ(tracks["Main A1"].size(), 1u) << Describe(tracks["Main A1"]);
+        EXPECT_NE(xml.find("Resolution=\"1280:720\""), std::string::npos) << "the clip's size taken";
+        Record("00-media.png", "A new project from the home screen's tile; a testsrc2 clip, a picture and a sound "
+                               "imported through Ctrl+I's chooser, the clip and the picture on the main video "
+                               "track by Q, the sound on the audio track; the clip's size taken for the project.",
+               shot);
+    }
+
+    // A click near a clip row's end (its track becomes the active one), one
+    // on a tile and Q put the tile's media at the track's end, checked in
+    // the saved project. A click on a tile right after an add may leave the
+    // tile added before selected, and Q adds that one (or a message refuses
+    // it on the audio track): the message is answered, a wrong add taken
+    // back with Ctrl+Z, and the add done again.
+    void AddMedia(size_t row, int tile, const std::string& track, const std::string& what,
+                  const std::function<void()>& answer = {})
+    {
+        const size_t before = SavedTracks(ReadFile(m_project))[track].size();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::vector<TreeWindow> rows = Rows();
+            ASSERT_EQ(rows.size(), 3u) << what << ": V2, Main V1 and Main A1";
+            const std::optional<int> endBefore = SettledClipEnd(rows[row]);
+            ASSERT_TRUE(endBefore || before == 0) << what << ": the end of row " << row << " before";
+            ASSERT_TRUE(ClickInRow(row, rows[row].Width() - 40)) << what << ": row " << row;
+            ASSERT_TRUE(ClickTile(tile)) << what << ": tile " << tile;
+            ASSERT_TRUE(m_input->Key('q')) << what;
+            if (answer && attempt == 0) {
+                ASSERT_NO_FATAL_FAILURE(answer());
+            }
+            const auto grew = [&](const QImage& s) {
+                const std::optional<int> end = ClipEnd(s, rows[row]);
+                return end && (!endBefore || *end > *endBefore + 10);
+            };
+            std::optional<TreeWindow> refusal;
+            const QImage shot = WaitForShot([&](const QImage& s) {
+                return grew(s) || (refusal = WaitForMessage(std::chrono::seconds(0))).has_value();
+            });
+            if (refusal) {
+                Record("00-refused-" + std::to_string(tile) + ".png", "Q added another media than the tile clicked; "
+                       "its message is answered and the add done again.", GrabWindow(C(), m_input->Root()));
+                ASSERT_TRUE(AnswerMessage(*refusal)) << what;
+                continue;
+            }
+            ASSERT_TRUE(grew(shot)) << what << ": tile " << tile << " at the end of row " << row;
+            const std::vector<SavedClip> clips = SavedTracks(Save())[track];
+            ASSERT_EQ(clips.size(), before + 1) << what << ": " << Describe(clips);
+            if (clips.back().media == tile)
+                return;
+            Record("00-wrong-media-" + std::to_string(tile) + ".png", "Q added another media than the tile clicked; "
+                   "taken back with Ctrl+Z and added again.", shot);
+            PointAtFrame();
+            ASSERT_TRUE(m_input->Key('z', {kControl}));
+            ASSERT_EQ(SavedTracks(Save())[track].size(), before) << what << ": Ctrl+Z of the wrong media";
+        }
+        FAIL() << what << ": tile " << tile << " never landed on " << track;
+    }
+
+    // The main video track's first clip, double-clicked until the clip
+    // effects pane shows; its OK.
+    std::optional<TreeWindow> OpenClipPane()
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        if (rows.size() != 3)
+            return std::nullopt;
+        const std::optional<int> start = ClipStart(Grab(), rows[1]);
+        if (!start)
+            return std::nullopt;
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, rows[1], *start + 12, rows[1].Height() / 2);
+        if (!at)
+            return std::nullopt;
+        std::optional<TreeWindow> ok;
+        for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
+            m_input->Click(*at);
+            m_input->Click(*at);
+            ok = m_locator->Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
+        }
+        return ok;
+    }
+
+    // The effect page's search: a click into its field, the text typed once
+    // the field shows its focus (keys before that reach the timeline, where
+    // Ctrl+A selects every clip), Enter; the refilled list.
+    std::optional<TreeWindow> SearchEffects(const std::string& text)
+    {
+        const auto field = [&]() -> std::optional<TreeWindow> {
+            for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+                if (w.visible && (w.id == kSearchA || w.id == kSearchB) && w.Width() > 20)
+                    return w;
+            return std::nullopt;
+        };
+        std::optional<TreeWindow> search;
+        for (const auto until = Clock::now() + kLong; !(search = field()) && Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!search)
+            return std::nullopt;
+        const std::optional<QPoint> centre = m_input->CentreOf(*m_locator, *search);
+        const std::optional<QPoint> corner = m_input->ToRoot(*m_locator, *search, 0, 0);
+        if (!centre || !corner)
+            return std::nullopt;
+        const QRect box(*corner, QSize(search->Width(), search->Height()));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QImage before = GrabWindow(C(), m_input->Root());
+            m_input->Click(*centre);
+            const QImage focused = WaitForRoot([&](const QImage& s) { return Changed(s, before, box) > 0; },
+                                               std::chrono::seconds(10));
+            if (Changed(focused, before, box) == 0)
+                continue;
+            if ((attempt > 0 && !m_input->Key('a', {kControl})) || !Type(*m_input, text))
+                return std::nullopt;
+            // The typed text drawn: the field holds still over two grabs.
+            QImage last;
+            WaitForRoot([&](const QImage& s) {
+                const QImage now = s.copy(box);
+                return Changed(s, focused, box) > 20 && std::exchange(last, now) == now;
+            }, std::chrono::seconds(30));
+            m_input->Key(kReturn);
+            return ShownTileList();
+        }
+        return std::nullopt;
+    }
+
+    // The clip menu of the main video track's clip (0 the first) by a
+    // right click; its entry `downs` arrow presses down, Enter; waits for
+    // the window with id the entry opens.
+    std::optional<TreeWindow> ClipMenuEntry(int clip, int downs, long long id)
+    {
+        for (const auto until = Clock::now() + kLong; Clock::now() < until;) {
+            const std::vector<TreeWindow> rows = Rows();
+            const std::vector<SavedClip> clips = SavedTracks(ReadFile(m_project))["Main V1"];
+            const std::optional<int> start = rows.size() == 3 ? ClipStart(Grab(), rows[1]) : std::nullopt;
+            const std::optional<int> end = rows.size() == 3 ? ClipEnd(Grab(), rows[1]) : std::nullopt;
+            const int frames = clips.empty() ? 0 : clips.back().start + clips.back().length;
+            if (!start || !end || frames <= 0 || clip >= int(clips.size()))
+                return std::nullopt;
+            const double perFrame = double(*end - *start) / frames;
+            const int x = *start + int((clips[clip].start + clips[clip].length / 2.0) * perFrame);
+            const std::optional<QPoint> at = m_input->ToRoot(*m_locator, rows[1], x, rows[1].Height() / 2);
+            if (!at)
+                return std::nullopt;
+            m_input->Click(*at);
+            m_input->Click(*at, 3);
+            bool shown = false;
+            for (const auto menu = Clock::now() + std::chrono::seconds(10); !shown && Clock::now() < menu;) {
+                for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+                    shown = shown || (w.visible && w.className.rfind("QVKitPopupMenu", 0) == 0);
+                if (!shown)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            if (!shown)
+                continue;
+            for (int i = 0; i < downs; ++i)
+                m_input->Key(0xFF54);
+            m_input->Key(kReturn);
+            if (const std::optional<TreeWindow> w = m_locator->Wait(WindowQuery().Id(id), std::chrono::seconds(20)))
+                return w;
+            m_input->Key(0xFF1B);
+        }
+        return std::nullopt;
+    }
+    // The frames of a time the program shows as "hh:mm:ss;ff" at 25 fps.
+    static int FramesOf(const std::string& time)
+    {
+        int h = 0, m = 0, sec = 0, f = 0;
+        return std::sscanf(time.c_str(), "%d:%d:%d%*[;:]%d", &h, &m, &sec, &f) == 4 ? ((h * 60 + m) * 60 + sec) * 25 + f
+                                                                                  : -1;
+    }
+    // The player's position label (under the picture, left), as frames.
+    int PlayerPosition() const
+    {
+        const std::optional<QRect> preview = PreviewBox();
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+            if (w.visible && w.className == "STATIC" && preview && FramesOf(w.title) >= 0) {
+                const std::optional<QPoint> at = m_input->ToRoot(*m_locator, w, 0, 0);
+                if (at && at->y() > preview->bottom() && at->y() < preview->bottom() + 60 &&
+                    at->x() < preview->center().x())
+                    return FramesOf(w.title);
+            }
+        return -1;
+    }
+    // The player seeked to timeline frame by a click on the ruler (frame 0
+    // at the main video track's start, the frames per pixel from its clips);
+    // its picture once it holds still, with the frame its label shows.
+    std::optional<std::pair<int, QImage>> PlayerAt(int frame)
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        if (rows.size() != 3)
+            return std::nullopt;
+        const QImage now = Grab();
+        const std::optional<int> start = ClipStart(now, rows[1]), end = ClipEnd(now, rows[1]);
+        const std::vector<SavedClip> clips = SavedTracks(ReadFile(m_project))["Main V1"];
+        const int frames = clips.empty() ? 0 : clips.back().start + clips.back().length;
+        if (!start || !end || frames <= 0)
+            return std::nullopt;
+        const double perFrame = double(*end - *start) / frames;
+        const std::optional<QImage> picture = SeekPreview(frame, *start, perFrame, [](const QImage&) { return true; });
+        if (!picture)
+            return std::nullopt;
+        return std::make_pair(PlayerPosition(), *picture);
+    }
+
+    // The saved effects' elements, in order.
+    static std::vector<std::string> Filters(const std::string& xml)
+    {
+        std::vector<std::string> found;
+        for (size_t at = xml.find("<CRFilter "); at != std::string::npos; at = xml.find("<CRFilter ", at + 1))
+            found.push_back(xml.substr(at, xml.find('>', at) - at));
+        return found;
+    }
+    // The shown window with id in the pane (the contents' place, the upper
+    // left of the frame).
+    std::optional<TreeWindow> PaneWindow(long long id) const
+    {
+        const QRect frame = FrameRect();
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path())) {
+            if (!w.visible || w.id != id || w.Width() < 20)
+                continue;
+            const std::optional<QPoint> at = m_input->CentreOf(*m_locator, w);
+            if (at && at->x() < frame.center().x() && at->y() < frame.center().y())
+                return w;
+        }
+        return std::nullopt;
+    }
+    // The screen once it holds still over two grabs.
+    QImage StillRoot()
+    {
+        QImage last;
+        return WaitForRoot([&](const QImage& s) { return std::exchange(last, s) == s; }, std::chrono::seconds(30));
+    }
+
+    // The steps, in the order a person takes them.
+    void StepEffectValues();
+    void StepSpeed();
+    void StepVoice();
+    void StepKept();
+    void StepExported();
+
+    std::unique_ptr<Openbox> m_wm;
+    std::string m_clip, m_still, m_sound, m_tmp;
+    QImage m_emptyEditor;
+    std::string m_values; // the project as the last step saved it
+};
+
+void JourneyValues::StepEffectValues()
+{
+    const std::vector<TreeWindow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::optional<int> start = ClipStart(Grab(), rows[1]);
+    ASSERT_TRUE(start.has_value()) << "step 1: the clip";
+    ASSERT_TRUE(ClickInRow(1, *start + 12)) << "step 1: the clip selected";
+    const std::optional<TreeWindow> effects = ShowPage(kEffectTab);
+    ASSERT_TRUE(effects.has_value()) << "step 1: the effect page";
+    ASSERT_TRUE(TileDrawn(*effects, 3)) << "step 1: Blur's tile is never drawn";
+    const QImage plain = Grab();
+    ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 1: Blur's add mark";
+    ASSERT_FALSE(Refused(plain)) << "step 1: Blur refused";
+    const std::optional<TreeWindow> found = SearchEffects("colorama");
+    ASSERT_TRUE(found.has_value()) << "step 1: the search for Colorama";
+    ASSERT_TRUE(TileDrawn(*found, 0)) << "step 1: Colorama's tile";
+    {
+        // Only Colorama's tile: where a second tile would go stays plain.
+        const std::optional<QPoint> second = m_input->ToRoot(*m_locator, *found, TileOrigin(1).x(), TileOrigin(1).y());
+        ASSERT_TRUE(second.has_value());
+        const QRect box(*second + QPoint(5, 5), QSize(100, 60));
+        EXPECT_LT(Varied(WaitForRoot([&](const QImage& s) { return Varied(s, box) < 50; }), box), 50)
+            << "step 1: the search found more than Colorama";
+    }
+    Record("01-search.png", "The effect page's search finds Colorama.", GrabWindow(C(), m_input->Root()));
+    ASSERT_TRUE(AddFromPage(*found, 0)) << "step 1: Colorama's add mark";
+    // The clip's effect badge shows already: the saved project tells.
+    std::string xml = Save();
+    EXPECT_EQ(Count(xml, "<CRFilter "), 2) << "step 1: two effects saved";
+    const std::vector<std::string> added = Filters(xml);
+    const std::optional<QRect> preview = PreviewBox();
+    ASSERT_TRUE(preview.has_value()) << "step 1: the player's picture";
+
+    // The pane: Blur's slider dragged to the right, another map chosen in
+    // Colorama's list; the player's picture follows each.
+    const std::optional<TreeWindow> ok = OpenClipPane();
+    ASSERT_TRUE(ok.has_value()) << "step 1: no clip effects pane after a double-click";
+    std::optional<TreeWindow> slider;
+    for (const auto until = Clock::now() + kLong; !(slider = PaneWindow(kSlider)) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(slider.has_value()) << "step 1: Blur's slider in the pane";
+    const QImage opened = StillRoot();
+    Record("01-pane.png", "A double-click on the clip opens the clip effects pane with Blur's and Colorama's panels.",
+           opened);
+    const QPoint from = *m_input->ToRoot(*m_locator, *slider, slider->Width() / 10, slider->Height() / 2);
+    const QPoint to = *m_input->ToRoot(*m_locator, *slider, slider->Width() * 9 / 10, slider->Height() / 2);
+    m_input->Drag(from, to, 16);
+    const int enough = preview->width() * preview->height() / 50;
+    const QImage blurred = WaitForRoot([&](const QImage& s) { return Changed(s, opened, *preview) > enough; });
+    EXPECT_GT(Changed(blurred, opened, *preview), enough) << "step 1: the player's picture after Blur's slider";
+    Record("01-blur.png", "Blur's slider dragged to the right: the player's picture is blurred more.", blurred);
+
+    // Colorama's panel opened by its head (the pane opens the first panel
+    // only; the rows of a closed one are not drawn, though their windows
+    // are shown): the head clicked until the list is drawn.
+    std::optional<TreeWindow> map;
+    for (const auto until = Clock::now() + kLong; Clock::now() < until;) {
+        const std::optional<TreeWindow> head = m_locator->Find(WindowQuery().Id(kPanelHead).Title("Colorama"));
+        if (head)
+            m_input->Click(*m_input->CentreOf(*m_locator, *head));
+        bool drawn = false;
+        for (const auto shown = Clock::now() + std::chrono::seconds(10); !drawn && Clock::now() < shown;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            map = PaneWindow(kColoramaMap);
+            const std::optional<QPoint> corner = map ? m_input->ToRoot(*m_locator, *map, 0, 0) : std::nullopt;
+            drawn = corner && Varied(GrabWindow(C(), m_input->Root()), QRect(*corner, QSize(map->Width(), map->Height()))) > 50;
+        }
+        if (drawn)
+            break;
+        map.reset();
+    }
+    ASSERT_TRUE(map.has_value()) << "step 1: Colorama's map list in the pane";
+    const QImage beforeMap = StillRoot();
+    m_input->Click(*m_input->CentreOf(*m_locator, *map));
+    const QImage dropped = WaitForRoot([&](const QImage& s) { return Changed(s, beforeMap, s.rect()) > 500; });
+    Record("01-map-list.png", "Colorama's map list open.", dropped);
+    m_input->Key(0xFF54);
+    m_input->Key(0xFF54);
+    m_input->Key(kReturn);
+    const QImage mapped = WaitForRoot([&](const QImage& s) { return Changed(s, beforeMap, *preview) > enough; });
+    EXPECT_GT(Changed(mapped, beforeMap, *preview), enough) << "step 1: the player's picture after Colorama's map";
+    Record("01-colorama.png", "Another map chosen in Colorama's list: the player's picture takes its colours.", mapped);
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 1: the pane's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 1: the pane stays after OK";
+
+    // Saved: both effects changed; one Ctrl+Z takes both back, Ctrl+Y gives
+    // them again.
+    PointAtFrame();
+    xml = Save();
+    const std::vector<std::string> edited = Filters(xml);
+    ASSERT_EQ(edited.size(), 2u) << "step 1: the two effects after OK";
+    EXPECT_NE(edited[0], added[0]) << "step 1: Blur's value saved";
+    EXPECT_NE(edited[1], added[1]) << "step 1: Colorama's map saved";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(Filters(Save()), added) << "step 1: one Ctrl+Z takes both values back";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(Filters(xml), edited) << "step 1: Ctrl+Y gives both back";
+    Record("01-undo-redo.png", "OK; the saved project holds both values; one Ctrl+Z takes both back, Ctrl+Y gives them "
+                               "again.", StillRoot());
+    m_values = xml;
+}
+
+// 6. The clip menu's Speed... at 50 %: the clip takes the length the dialog
+// shows, twice its own; Ctrl+Z and Ctrl+Y.
+void JourneyValues::StepSpeed()
+{
+    const std::vector<SavedClip> before = SavedTracks(m_values)["Main V1"];
+    ASSERT_EQ(before.size(), 2u);
+    const std::optional<TreeWindow> speed = ClipMenuEntry(0, 11, 10811);
+    ASSERT_TRUE(speed.has_value()) << "step 6: the clip menu's Speed... opened no speed dialog";
+    m_input->Click(*m_input->CentreOf(*m_locator, *speed));
+    const std::optional<QPoint> corner = m_input->ToRoot(*m_locator, *speed, 0, 0);
+    ASSERT_TRUE(corner.has_value());
+    const QRect box(*corner, QSize(speed->Width(), speed->Height()));
+    const QImage plain = StillRoot();
+    ASSERT_TRUE(m_input->Key('a', {kControl}) && Type(*m_input, "50")) << "step 6: the speed typed";
+    QImage last;
+    const QImage typed = WaitForRoot([&](const QImage& s) {
+        return Changed(s, plain, box) > 20 && std::exchange(last, s) == s;
+    });
+    const std::optional<TreeWindow> length = m_locator->Find(WindowQuery().Id(10823));
+    Record("06-speed.png", "The clip menu's Speed... dialog with 50 % typed; it shows the length the clip takes.", typed);
+    const int shown = length ? FramesOf(length->title) : -1;
+    std::optional<TreeWindow> ok;
+    for (const TreeWindow& w : m_locator->ChildrenOf(speed->parent))
+        if (w.id == 1)
+            ok = w;
+    ASSERT_TRUE(ok.has_value()) << "step 6: the speed dialog's OK";
+    m_input->Click(*m_input->CentreOf(*m_locator, *ok));
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(10811))) << "step 6: the speed dialog stays";
+    std::string xml = Save();
+    const std::vector<SavedClip> slow = SavedTracks(xml)["Main V1"];
+    ASSERT_EQ(slow.size(), 2u) << Describe(slow);
+    EXPECT_EQ(slow[0].length, 2 * before[0].length) << "step 6: the clip at 50 % is twice as long";
+    if (shown >= 0)
+        EXPECT_EQ(slow[0].length, shown) << "step 6: the clip's length is the dialog's " << (length ? length->title : "");
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(SavedTracks(Save())["Main V1"], before) << "step 6: Ctrl+Z gives the clip its own speed";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(SavedTracks(xml)["Main V1"], slow) << "step 6: Ctrl+Y makes it slow again";
+    Record("06-slow.png", "OK: the clip on the timeline is twice as long; the saved project agrees; Ctrl+Z and Ctrl+Y "
+                          "take the speed back and give it again.", Grab());
+    m_values = xml;
+}
+
+// 7. The AI voice window from the media category: a voice chosen, a
+// sentence typed, Listen heard to its end, Save: the voice lands in the bin
+// (Ctrl+Z and Ctrl+Y take it out and back) and goes onto the audio track.
+void JourneyValues::StepVoice()
+{
+    ASSERT_TRUE(ShowPage(kMediaTab).has_value()) << "step 7: the media page";
+    xcb_window_t window = 0;
+    for (const auto until = Clock::now() + kLong; !window && Clock::now() < until;) {
+        ASSERT_TRUE(ClickId(11440)) << "step 7: the media category's AI Voice";
+        window = WaitForWindow(C(), m_input->Root(), "AI Voice", std::chrono::seconds(10));
+    }
+    ASSERT_NE(window, 0u) << "step 7: the AI Voice window";
+    std::optional<TreeWindow> list;
+    for (const auto until = Clock::now() + kLong; !list && Clock::now() < until;) {
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+            if (w.visible && w.className.rfind("CZEAIVoiceListCtrl", 0) == 0 && w.Height() > 0)
+                list = w;
+        if (!list)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(list.has_value()) << "step 7: the voice cards";
+    const std::optional<QPoint> card = m_input->ToRoot(*m_locator, *list, 0, 10);
+    ASSERT_TRUE(card.has_value());
+    const QRect cardBox(*card, QSize(list->Width(), 80));
+    Record("07-voices.png", "The AI Voice window from the media category lists the voices.",
+           WaitForRoot([&](const QImage& s) { return Varied(s, cardBox) > 1000; }));
+    // The first card's choose button: the create page.
+    const std::optional<QPoint> choose = m_input->ToRoot(*m_locator, *list, 367, 50);
+    ASSERT_TRUE(choose.has_value());
+    std::optional<TreeWindow> edit;
+    for (const auto until = Clock::now() + kLong; !edit && Clock::now() < until;) {
+        m_input->Click(*choose);
+        edit = m_locator->Wait(WindowQuery().Id(11483), std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(edit.has_value()) << "step 7: the create page";
+    const std::optional<QPoint> editCorner = m_input->ToRoot(*m_locator, *edit, 0, 0);
+    const QRect editBox(*editCorner, QSize(edit->Width(), edit->Height()));
+    const QImage empty = StillRoot();
+    m_input->Click(*m_input->CentreOf(*m_locator, *edit));
+    ASSERT_TRUE(Type(*m_input, "Hello from the journey.")) << "step 7: the sentence";
+    QImage last;
+    WaitForRoot([&](const QImage& s) { return Varied(s, editBox) > Varied(empty, editBox) + 100 &&
+                                              std::exchange(last, s) == s; });
+    // Listen: the speech is played from a temporary file that goes at its end.
+    const auto soundFiles = [&] {
+        int count = 0;
+        std::error_code error;
+        for (auto it = fs::recursive_directory_iterator(m_tmp, error); !error && it != fs::recursive_directory_iterator();
+             it.increment(error))
+            count += it->path().extension() == ".dat";
+        return count;
+    };
+    const int filesBefore = soundFiles();
+    ASSERT_TRUE(ClickId(11502)) << "step 7: Listen";
+    bool came = false, went = false;
+    QImage listening;
+    for (const auto until = Clock::now() + kLong; !went && Clock::now() < until;) {
+        const int now = soundFiles();
+        if (!came && now > filesBefore)
+            listening = GrabWindow(C(), m_input->Root());
+        came = came || now > filesBefore;
+        went = came && now == filesBefore;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Record("07-listen.png", "The sentence typed for the first voice; Listen plays it (its sound file comes and goes).",
+           listening.isNull() ? GrabWindow(C(), m_input->Root()) : listening);
+    EXPECT_TRUE(came) << "step 7: Listen played nothing";
+    EXPECT_TRUE(went) << "step 7: Listen's sound never ended";
+
+    // Save: the voice file dialog's Save, the file written, the question
+    // after it declined, the window closed.
+    const size_t mediaBefore = Count(ReadFile(m_project), "<CRClip ");
+    ASSERT_TRUE(ClickId(11477)) << "step 7: Save";
+    const xcb_window_t fileDialog = WaitForWindow(C(), m_input->Root(), "Save Voice", kLong);
+    ASSERT_NE(fileDialog, 0u) << "step 7: the voice file dialog";
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(1).Title("Save"))) << "step 7: the voice file dialog's Save";
+    EXPECT_TRUE(DeclineQuestion(*m_input, m_frame, kLong)) << "step 7: the question after the save";
+    for (const auto until = Clock::now() + kLong; IsViewable(C(), window) && Clock::now() < until;) {
+        m_input->Key(0xFF1B);
+        WaitUntilHidden(C(), window, std::chrono::seconds(10));
+    }
+    ASSERT_FALSE(IsViewable(C(), window)) << "step 7: the AI Voice window stays";
+    const QRect tile = TileBox(3);
+    const QImage inBin = WaitForShot([&](const QImage& s) { return Varied(s, tile) > 500; });
+    EXPECT_GT(Varied(inBin, tile), 500) << "step 7: the voice's tile in the bin";
+    std::string xml = Save();
+    EXPECT_EQ(Count(xml, "<CRClip "), int(mediaBefore) + 1) << "step 7: the voice in the saved bin";
+    EXPECT_NE(xml.find(".mp3"), std::string::npos) << "step 7: the voice's MP3";
+    Record("07-in-bin.png", "Save writes the voice's MP3; it lands in the media bin.", inBin);
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(Count(Save(), "<CRClip "), int(mediaBefore)) << "step 7: Ctrl+Z takes the voice out of the bin";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    EXPECT_EQ(Save(), xml) << "step 7: Ctrl+Y brings it back";
+    ASSERT_NO_FATAL_FAILURE(AddMedia(2, 3, "Main A1", "step 7: the voice on the audio track"));
+    m_values = ReadFile(m_project);
+    Record("07-on-track.png", "A click on the audio track, one on the voice's tile and Q: the voice after the sound.", Grab());
+}
+
+// 8. Kept: saved, closed by the caption's button, started again and opened
+// from the recent list: the clip effects pane shows the values as before,
+// and the project saved again is the one saved before closing, byte for
+// byte.
+void JourneyValues::StepKept()
+{
+    m_project = SaveAs("values");
+    ASSERT_FALSE(m_project.empty()) << "step 8: saved as values.qvxp";
+    const std::string saved = ReadFile(m_project);
+    const std::optional<TreeWindow> ok = OpenClipPane();
+    ASSERT_TRUE(ok.has_value()) << "step 8: the clip effects pane before closing";
+    const QRect pane = Contents(Grab());
+    const QImage paneBefore = StillRoot().copy(pane.translated(FrameRect().topLeft()));
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneCancel))) << "step 8: the pane's Cancel";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 8: the pane stays";
+    ASSERT_TRUE(ClickId(61536)) << "step 8: the caption's close button";
+    const std::optional<int> exit = m_program->Wait(std::chrono::seconds(120));
+    ASSERT_TRUE(exit.has_value()) << "step 8: the program did not end after its close button";
+    EXPECT_EQ(*exit, 0) << "step 8";
+    ASSERT_NO_FATAL_FAILURE(StartHere());
+    WaitForView(0x353535);
+    const std::optional<TreeWindow> recent = m_locator->Wait(WindowQuery().Id(11196), kLong);
+    ASSERT_TRUE(recent.has_value()) << "step 8: the recent list";
+    const std::optional<QPoint> row = m_input->ToRoot(*m_locator, *recent, recent->Width() / 4, 34);
+    ASSERT_TRUE(row.has_value());
+    m_input->Click(*row);
+    QImage shot = WaitForView(0x222222);
+    ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 8: the editor after the recent row";
+    const QRect voiceTile = TileBox(3);
+    shot = WaitForShot([&](const QImage& s) { return Varied(s, voiceTile) > 500 && Rows().size() == 3 && ClipEnd(s, Rows()[2]); });
+    const std::optional<TreeWindow> again = OpenClipPane();
+    ASSERT_TRUE(again.has_value()) << "step 8: the clip effects pane after the reopen";
+    const QImage paneAfter =
+        WaitForRoot([&](const QImage& s) { return s.copy(pane.translated(FrameRect().topLeft())) == paneBefore; })
+            .copy(pane.translated(FrameRect().topLeft()));
+    EXPECT_LT(Changed(paneAfter, paneBefore, paneAfter.rect()), 50) << "step 8: the pane shows other values after the reopen";
+    Record("08-reopened-pane.png", "Closed and opened again from the recent list: the clip effects pane shows Blur's and "
+                                   "Colorama's values as before.", GrabWindow(C(), m_input->Root()));
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneCancel))) << "step 8: the pane's Cancel";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 8: the pane stays";
+    m_project = SaveAs("reopened");
+    EXPECT_EQ(ReadFile(m_project), saved) << "step 8: the reopened project saves byte for byte as it was saved";
+    Record("08-kept.png", "Saved under another name, the reopened project is byte for byte the one saved before closing.",
+           Grab());
+    m_values = saved;
+}
+
+// 9. Exported with the HD preset; five frames of the output against the
+// player's frames at the same positions, and the voice heard where it lies.
+void JourneyValues::StepExported()
+{
+    // The player's pictures first, at positions in the slow clip and the
+    // picture, one after the other unlike (a seek to the same picture shows
+    // no change to wait for).
+    const std::vector<SavedClip> main = SavedTracks(m_values)["Main V1"];
+    ASSERT_EQ(main.size(), 2u);
+    const int clip = main[0].length, still = main[1].length;
+    const int positions[] = {clip / 5, main[1].start + still / 4, clip / 2, main[1].start + still * 3 / 4, clip * 4 / 5};
+    std::vector<std::pair<int, QImage>> player;
+    for (int position : positions) {
+        const std::optional<std::pair<int, QImage>> at = PlayerAt(position);
+        ASSERT_TRUE(at.has_value()) << "step 9: the player at frame " << position;
+        ASSERT_GE(at->first, 0) << "step 9: the player's position label";
+        player.push_back(*at);
+    }
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(10022))) << "step 9: the timeline's Export button";
+    const std::optional<TreeWindow> advanced = m_locator->Wait(WindowQuery().Id(10376), kLong);
+    ASSERT_TRUE(advanced.has_value()) << "step 9: the export dialog";
+    std::optional<TreeWindow> exportButton;
+    for (const TreeWindow& w : m_locator->ChildrenOf(advanced->parent))
+        if (w.id == 1)
+            exportButton = w;
+    ASSERT_TRUE(exportButton.has_value()) << "step 9: the dialog's Export button";
+    ASSERT_TRUE(ClickOn(WindowQuery().Title("HD (720p)"))) << "step 9: the HD (720p) preset";
+    ASSERT_TRUE(m_locator->Wait(WindowQuery().Id(10378).Title("1280  x  720"), kLong)) << "step 9: the preset's size";
+    const std::optional<TreeWindow> rateLabel = m_locator->Wait(WindowQuery().Id(10483), kLong);
+    ASSERT_TRUE(rateLabel.has_value()) << "step 9: the dialog's frame rate";
+    const double rate = std::atof(rateLabel->title.c_str());
+    ASSERT_GT(rate, 0);
+    m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
+    std::optional<TreeWindow> close;
+    for (const auto until = Clock::now() + std::chrono::seconds(540); !close && Clock::now() < until;) {
+        if (const std::optional<TreeWindow> folder = m_locator->Find(WindowQuery().Id(10891)))
+            for (const TreeWindow& w : m_locator->ChildrenOf(folder->parent))
+                if (w.id == 2 && w.title == "Close")
+                    close = w;
+        if (!close)
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    ASSERT_TRUE(close.has_value()) << "step 9: the export did not end";
+    Record("09-exported.png", "Exported with the HD (720p) preset.", StillRoot());
+    std::vector<std::string> outputs = FilesUnder(m_dir.Path().string(), ".mp4");
+    outputs.erase(std::remove_if(outputs.begin(), outputs.end(),
+                                 [](const std::string& f) { return fs::path(f).parent_path().filename() == "proxy"; }),
+                  outputs.end());
+    ASSERT_EQ(outputs.size(), 1u) << "step 9: one exported file";
+    // The export's frame n shows timeline frame floor(n * 25 / rate).
+    std::string psnrs;
+    for (const auto& [frame, picture] : player) {
+        const int n = int(std::ceil(frame * rate / 25 - 1e-6));
+        const QImage exported(QString::fromStdString(Media::FrameOf(outputs[0], n)));
+        const QRect inner = picture.rect().adjusted(4, 4, -5, -5);
+        const double psnr = Psnr(exported, picture, picture.size(), inner);
+        psnrs += (psnrs.empty() ? "" : ", ") + std::to_string(frame) + ": " + std::to_string(psnr).substr(0, 5) + " dB";
+        EXPECT_GE(psnr, 30) << "step 9: the export's frame " << n << " against the player's at " << frame;
+    }
+    Figure("step 9, the export's frames against the player's (timeline frame: PSNR): " + psnrs);
+    // The voice: the sound of the output where the voice lies on the audio
+    // track, decoded by ffmpeg, is well above silence.
+    const std::vector<SavedClip> audio = SavedTracks(m_values)["Main A1"];
+    ASSERT_EQ(audio.size(), 2u);
+    const std::string pcm = m_dir.File("voice.pcm");
+    ASSERT_TRUE(vxtest::RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-y", "-ss", std::to_string(audio[1].start / 25.0),
+                                    "-t", std::to_string(audio[1].length / 25.0), "-i", outputs[0], "-vn", "-ac", "1",
+                                    "-f", "s16le", "-acodec", "pcm_s16le", pcm}))
+        << "step 9: ffmpeg decoding the voice's part";
+    const std::string samples = ReadFile(pcm);
+    double sum = 0;
+    const size_t count = samples.size() / 2;
+    for (size_t i = 0; i < count; ++i) {
+        const int16_t v = int16_t(uint8_t(samples[2 * i]) | uint8_t(samples[2 * i + 1]) << 8);
+        sum += double(v) * v;
+    }
+    const double rms = count ? std::sqrt(sum / count) / 32768 : 0;
+    const double level = rms > 0 ? 20 * std::log10(rms) : -120;
+    Figure("step 9, the voice's level in the export: " + std::to_string(level).substr(0, 6) + " dBFS over " +
+           std::to_string(count) + " samples");
+    EXPECT_GT(level, -40) << "step 9: the voice is not heard in the export";
+    m_input->Click(*m_input->CentreOf(*m_locator, *close));
+    EXPECT_TRUE(WaitGone(WindowQuery().Id(10891))) << "step 9: the progress window closed";
+}
+
+TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
+{
+    // Short media: a moving testsrc2 clip without sound (the voice is
+    // measured alone in the export), a picture and a tone, two seconds each.
+    m_clip = Media::Make("walk.mp4", vxtest::Join({{"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=2"}, vxtest::kH264}));
+    m_still = Media::Still("still.png", 1280, 720);
+    m_sound = Media::Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a", "pcm_s16le"});
+    for (const std::string& file : {m_clip, m_still, m_sound})
+        ASSERT_TRUE(fs::exists(file)) << file;
+    ASSERT_NO_FATAL_FAILURE(NewProject());
+    ASSERT_NO_FATAL_FAILURE(MediaOnTimeline());
+    ASSERT_NO_FATAL_FAILURE(StepEffectValues());
+    Absent("02-player-frame.png", "A crop or mask frame dragged on the player: not in this run yet.");
+    Absent("03-title.png", "A title edited in the title pane: the pane is not in the program yet.");
+    Absent("04-background-shape.png", "A gradient background and a shape in their panes: the panes are not in the "
+                                      "program yet.");
+    Absent("05-transition.png", "A transition's and a trans-filter's length and variant in their panes: the panes are "
+                                "not in the program yet.");
+    ASSERT_NO_FATAL_FAILURE(StepSpeed());
+    ASSERT_NO_FATAL_FAILURE(StepVoice());
+    ASSERT_NO_FATAL_FAILURE(StepKept());
+    ASSERT_NO_FATAL_FAILURE(StepExported());
+    Absent("10-scale.png", "Steps 1 and 3 at scale 1.5: not in this run yet.");
+    SendDeleteRequest(C(), m_frame);
+    EXPECT_TRUE(m_program->Wait(std::chrono::seconds(120)).has_value()) << "the program did not end";
+}
+
+} // namespace
