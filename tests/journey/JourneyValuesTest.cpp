@@ -8,6 +8,7 @@
 // the recent list, and exported. Each step is done, checked on the screen
 // and in the saved file, undone and redone once; its picture and line go to
 // journey-values.html.
+#include <array>
 #include <cmath>
 
 #include "JourneySupport.h"
@@ -22,7 +23,8 @@ using namespace journey;
 // value row's slider, Colorama's map list, the player's play button, a
 // panel's head.
 constexpr long long kMediaTab = 10025, kEffectTab = 10026, kSearchA = 10010, kSearchB = 11223, kPaneOk = 10053,
-                    kPaneCancel = 10360, kSlider = 10997, kColoramaMap = 11274, kPlay = 10392, kPanelHead = 10925;
+                    kPaneCancel = 10360, kSlider = 10997, kColoramaMap = 11274, kPlay = 10392, kPanelHead = 10925,
+                    kTrialName = 10031;
 
 class JourneyValues : public Journey {
 protected:
@@ -346,6 +348,7 @@ protected:
 
     // The steps, in the order a person takes them.
     void StepEffectValues();
+    void StepPlayerFrame();
     void StepSpeed();
     void StepVoice();
     void StepKept();
@@ -462,6 +465,93 @@ void JourneyValues::StepEffectValues()
     m_values = xml;
 }
 
+// 2. A mask with a rectangle frame: Crop Circle Mask tried from the effect
+// page's search on the clip; the frame's top left corner dragged on the
+// player; the panel's position and size pairs follow and so does the
+// picture; OK adds it as one step.
+void JourneyValues::StepPlayerFrame()
+{
+    const std::vector<TreeWindow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::optional<int> start = ClipStart(Grab(), rows[1]);
+    ASSERT_TRUE(start.has_value()) << "step 2: the clip";
+    ASSERT_TRUE(ClickInRow(1, *start + 12)) << "step 2: the clip selected";
+    std::optional<TreeWindow> name;
+    for (const auto until = Clock::now() + kLong; Clock::now() < until;) {
+        const std::optional<TreeWindow> found = SearchEffects("crop circle mask");
+        if (!found || !TileDrawn(*found, 0))
+            continue;
+        m_input->Click(*m_input->ToRoot(*m_locator, *found, 40, 30));
+        // A tile of an effect the clip carries opens the clip's pane instead.
+        if (!m_locator->Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(20)))
+            continue;
+        name = m_locator->Find(WindowQuery().Id(10364)) ? m_locator->Find(WindowQuery().Id(kTrialName)) : std::nullopt;
+        if (name && name->title == "Crop Circle Mask")
+            break;
+        ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneCancel)));
+        ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk)));
+        name.reset();
+    }
+    ASSERT_TRUE(name.has_value()) << "step 2: no trial of Crop Circle Mask from its tile";
+    const std::optional<QRect> preview = PreviewBox();
+    ASSERT_TRUE(preview.has_value()) << "step 2: the player's picture";
+    // The position (centre) and size pairs, in thousandths of the picture.
+    const auto pairs = [&]() -> std::optional<std::array<double, 4>> {
+        std::vector<TreeWindow> first, second;
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+            if (w.visible && (w.id == 10233 || w.id == 10236))
+                (w.id == 10233 ? first : second).push_back(w);
+        if (first.size() != 2 || second.size() != 2)
+            return std::nullopt;
+        const auto byTop = [](const TreeWindow& a, const TreeWindow& b) { return a.topEdge < b.topEdge; };
+        std::sort(first.begin(), first.end(), byTop);
+        std::sort(second.begin(), second.end(), byTop);
+        return std::array<double, 4>{std::atof(first[0].title.c_str()), std::atof(second[0].title.c_str()),
+                                     std::atof(first[1].title.c_str()), std::atof(second[1].title.c_str())};
+    };
+    std::optional<std::array<double, 4>> before;
+    for (const auto until = Clock::now() + kLong; !(before = pairs()) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(before.has_value()) << "step 2: the position and size pairs";
+    const auto [x, y, w, h] = *before;
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    const QImage framed = StillRoot();
+    Record("02-mask-tried.png", "Crop Circle Mask tried from the effect page's search: its frame on the player, its "
+                                "position and size pairs in the panel.", framed);
+    const QPoint corner = preview->topLeft() + QPoint(int(std::lround((x - w / 2) / 1000 * preview->width())),
+                                                      int(std::lround((y - h / 2) / 1000 * preview->height())));
+    m_input->Drag(corner, corner - QPoint(preview->width() / 10, preview->height() / 10), 12);
+    std::optional<std::array<double, 4>> after;
+    for (const auto until = Clock::now() + kLong; Clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+        if ((after = pairs()) && (*after)[2] > w + 20 && (*after)[3] > h + 20)
+            break;
+    ASSERT_TRUE(after.has_value());
+    EXPECT_GT((*after)[2], w + 20) << "step 2: the size pair's width did not follow the dragged corner";
+    EXPECT_GT((*after)[3], h + 20) << "step 2: the size pair's height did not follow the dragged corner";
+    const int enough = preview->width() * preview->height() / 100;
+    const QImage dragged = WaitForRoot([&](const QImage& s) { return Changed(s, framed, *preview) > enough; });
+    EXPECT_GT(Changed(dragged, framed, *preview), enough) << "step 2: the picture did not follow the frame";
+    Record("02-frame-dragged.png", "The frame's top left corner dragged up and to the left on the player: the size pair "
+                                   "grows, the circle with it.", dragged);
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 2: the pane's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 2: the pane stays after OK";
+    ASSERT_TRUE(ClickInRow(1, *start + 12)) << "step 2: the keys to the timeline";
+    const std::vector<std::string> before2 = Filters(m_values);
+    std::string xml = Save();
+    const std::vector<std::string> with = Filters(xml);
+    ASSERT_EQ(with.size(), before2.size() + 1) << "step 2: the mask kept";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(Filters(Save()), before2) << "step 2: Ctrl+Z takes the mask off";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(Filters(xml), with) << "step 2: Ctrl+Y puts it back";
+    Record("02-undo-redo.png", "OK keeps the mask as one step; Ctrl+Z and Ctrl+Y take it off and put it back.", Grab());
+    m_values = xml;
+}
+
 // 6. The clip menu's Speed... at 50 %: the clip takes the length the dialog
 // shows, twice its own; Ctrl+Z and Ctrl+Y.
 void JourneyValues::StepSpeed()
@@ -548,9 +638,8 @@ void JourneyValues::StepVoice()
     const QImage empty = StillRoot();
     m_input->Click(*m_input->CentreOf(*m_locator, *edit));
     ASSERT_TRUE(Type(*m_input, "Hello from the journey.")) << "step 7: the sentence";
-    QImage last;
-    WaitForRoot([&](const QImage& s) { return Varied(s, editBox) > Varied(empty, editBox) + 100 &&
-                                              std::exchange(last, s) == s; });
+    // The sentence drawn in the field (its caret blinks: no still picture).
+    WaitForRoot([&](const QImage& s) { return Changed(s, empty, editBox) > 100; });
     // Listen: the speech is played from a temporary file that goes at its end.
     const auto soundFiles = [&] {
         int count = 0;
@@ -752,7 +841,7 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
     ASSERT_NO_FATAL_FAILURE(NewProject());
     ASSERT_NO_FATAL_FAILURE(MediaOnTimeline());
     ASSERT_NO_FATAL_FAILURE(StepEffectValues());
-    Absent("02-player-frame.png", "A crop or mask frame dragged on the player: not in this run yet.");
+    ASSERT_NO_FATAL_FAILURE(StepPlayerFrame());
     Absent("03-title.png", "A title edited in the title pane: the pane is not in the program yet.");
     Absent("04-background-shape.png", "A gradient background and a shape in their panes: the panes are not in the "
                                       "program yet.");
