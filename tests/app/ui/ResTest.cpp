@@ -107,7 +107,7 @@ std::vector<int> UsedIds()
                             // The layout and units notices.
                             7181, 7360, 7093, 7536, 7537, 7535};
     for (const auto& [first, last] :
-         {std::pair{6711, 6767}, std::pair{7802, 7835}, std::pair{7950, 7979}, std::pair{8130, 8151}})
+         {std::pair{6711, 6769}, std::pair{7802, 7835}, std::pair{7950, 7979}, std::pair{8130, 8151}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
     // The key-frame bar and the easing selector.
