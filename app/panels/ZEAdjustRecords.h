@@ -140,6 +140,9 @@ struct SZE_ADJUST_RECORD {
     // lock's default.
     bool lock = false;
     bool lockDefault = false;
+    // The rectangle base's frame defaults: position across and down, then
+    // width and height, in fractions of the preview.
+    float frame[4] = {0.359f, 0.25f, 0.281f, 0.5f};
     const SZE_ADJUST_HOOKS* hooks = nullptr;
     // The parameters in the order a write of all (a reset) writes them,
     // where it differs from the rows' (a pair by its first id); rows not

@@ -382,6 +382,76 @@ constexpr SZE_ADJUST_ROW kTurbulentDisplaceRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 7477, .ctrlId = 11301},
 };
 
+// The zoom rectangle: its frame on the rectangle base; the zoom is
+// key-framed with the frame.
+constexpr SZE_ADJUST_ROW kZoomRectRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 5, .def = 3, .label = 6017, .text = 34, .count = 5},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6475, .ctrlId = 10817, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_POPUP, .id = 103, .minimum = 1, .maximum = 2, .def = 1, .label = 6035, .text = 27, .count = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 100, .maximum = 500, .def = 100, .label = 6455, .keyed = true},
+};
+constexpr int kZoomRectMeasure[] = {7075, 6216, 6061, 6455, 6017};
+constexpr SZE_ADJUST_ROW kSharpenRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+};
+
+// A pick of a preset fills the rows it names (the hook's tables).
+// Sepia's chroma on the colour filter's generic ids 0, 1 and 9; the
+// defaults are no preset's.
+constexpr SZE_ADJUST_ROW kSepiaRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 9, .minimum = 1, .maximum = 16, .def = 1, .label = 6150, .text = 25, .count = 16},
+    {.kind = ZE_ADJ_VALUE, .id = 0, .minimum = 0, .maximum = 255, .def = 75, .label = 6054},
+    {.kind = ZE_ADJ_VALUE, .id = 1, .minimum = 0, .maximum = 255, .def = 150, .label = 6055},
+};
+constexpr int kSepiaMeasure[] = {6054, 6055};
+// Six gradings on buttons that store nothing; the intensity and blur
+// indented under their caption.
+constexpr SZE_ADJUST_ROW kToningRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6150},
+    {.kind = ZE_ADJ_STRIP, .id = -1, .def = 0, .text = 2617, .count = 6, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 14, .label = 6300},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 255, .def = 0, .label = 6168},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 255, .def = 255, .label = 6169},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 5000, .def = 1000, .label = 7001},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 50, .def = 10, .label = 6079},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 30, .label = 7002},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 30, .label = 6057},
+    {.kind = ZE_ADJ_NOTE, .label = 6173, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6451},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 100, .def = 0, .label = 6174, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kToningMeasure[] = {6451, 7002, 7001, 6057, 6168, 6169, 6398, 6077, 6079, 6300};
+// 36 views set the angle and the offset; the outline's colour and width
+// only with the outline on.
+constexpr SZE_ADJUST_ROW kTransparentScreenRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 108, .minimum = 1, .maximum = 36, .def = 1, .label = 6035, .text = 30, .count = 36},
+    {.kind = ZE_ADJ_PAIR, .id = 103, .id2 = 104, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 100, .maximum = 900, .def = 500, .label = 6020},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -360, .maximum = 360, .def = 80, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 100, .maximum = 200, .def = 100, .label = 6179},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 1, .label = 6441, .ctrlId = 10366},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 0, .dependsOn = 5, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 10, .def = 2, .label = 6109, .dependsOn = 5, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kTransparentScreenMeasure[] = {6843, 6150, 6020, 6107, 6179};
+
+// One hue kept: the colour bar shows only while the panel is open.
+constexpr SZE_ADJUST_ROW kIsolateRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 360, .def = 0, .label = 6220},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6281},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .place = ZE_ADJ_PLACE_HALF, .marker = true},
+};
+constexpr SZE_ADJUST_ROW kIsolateMaskRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 360, .def = 0, .label = 6220},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6281},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .place = ZE_ADJ_PLACE_HALF, .marker = true},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 7176, .ctrlId = 11159},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 50, .label = 6178, .dependsOn = 4},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -437,6 +507,13 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks},
     {.kind = 0, .index = 5, .className = "CZEHueSaturationBrightnessAdjust", .templateId = 205, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kHueSaturationBrightnessRows},
     {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows},
+    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kZoomRectMeasure, .rows = kZoomRectRows, .lock = true, .lockDefault = true, .frame = {0.4f, 0.45f, 0.2f, 0.1f}},
+    {.kind = 1, .index = 20, .className = "CZESharpenAdjust", .templateId = 210, .base = ZE_ADJ_BASE_PLAIN, .rows = kSharpenRows},
+    {.kind = 0, .index = 0, .className = "CZESepiaAdjust", .templateId = 149, .base = ZE_ADJ_BASE_PLAIN, .measure = kSepiaMeasure, .rows = kSepiaRows, .hooks = &kZEPresetFillHooks},
+    {.kind = 1, .index = 160, .className = "CZEToningAdjust", .templateId = 378, .base = ZE_ADJ_BASE_PLAIN, .measure = kToningMeasure, .rows = kToningRows, .hooks = &kZEPresetFillHooks},
+    {.kind = 1, .index = 68, .className = "CZETransparentScreenAdjust", .templateId = 249, .base = ZE_ADJ_BASE_PLAIN, .measure = kTransparentScreenMeasure, .rows = kTransparentScreenRows, .hooks = &kZEPresetFillHooks},
+    {.kind = 1, .index = 23, .className = "CZEIsolateAdjust", .templateId = 213, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateRows},
+    {.kind = 1, .index = 180, .className = "CZEIsolateMaskAdjust", .templateId = 420, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateMaskRows},
 };
 
 // clang-format on

@@ -7,3 +7,4 @@
 #include "ZEAdjustRecords.h"
 
 extern const SZE_ADJUST_HOOKS kZETypeEnablesHooks;
+extern const SZE_ADJUST_HOOKS kZEPresetFillHooks;

@@ -108,7 +108,7 @@ inline constexpr SZE_ADJUST_RECORD kZEAdjustHeads[] = {
     {.kind = 1, .index = 82, .className = "CZENoiseFilmGrainAdjust", .templateId = 265, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 83, .className = "CZEDeNoiseAdjust", .templateId = 266, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6532},
     {.kind = 1, .index = 84, .className = "CZEPosterizeAdjust", .templateId = 267, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6533},
-    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT},
+    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true},
     {.kind = 1, .index = 86, .className = "CZEGlitch01Adjust", .templateId = 272, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6553},
     {.kind = 1, .index = 87, .className = "CZEGlitch02Adjust", .templateId = 273, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6556},
     {.kind = 1, .index = 88, .className = "CZEGlitch03Adjust", .templateId = 274, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6557},

@@ -60,8 +60,8 @@ void CZEGenericAdjustOn<Base>::ResetExtraDefaults()
 {
     m_rows.Reset();
     if constexpr (kRect<Base>) {
-        this->m_position.SetFloatValues(0.359f, 0.25f);
-        this->m_size.SetFloatValues(0.281f, 0.5f);
+        this->m_position.SetFloatValues(m_pRecord->frame[0], m_pRecord->frame[1]);
+        this->m_size.SetFloatValues(m_pRecord->frame[2], m_pRecord->frame[3]);
         this->m_bCentreLock = m_pRecord->lockDefault ? 1 : 0;
         this->m_nShapeValue = 0;
     }

@@ -172,7 +172,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 53u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 60u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -562,6 +562,159 @@ TEST_F(SecondSeries, HueSaturationBrightnessWritesTheKeyAtTheBar)
     hsb->GetFilter()->GetKeyFrameValue(100, 0, &at0);
     EXPECT_EQ(at20, 90) << "the key at the bar";
     EXPECT_EQ(at0, 0) << "the other key unchanged";
+}
+
+// A preset pick fills its rows and writes every row once: sepia's tone
+// 11, toning's grading 3, the transparent screen's view 22.
+TEST_F(SecondSeries, PresetPicksFillTheirRows)
+{
+    auto* sepia = dynamic_cast<CZESepiaAdjust*>(Make(0, 0));
+    ASSERT_NE(sepia, nullptr);
+    sepia->ResetValues();
+    CZEEIFFilter* tone = Effect(0, 0);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(IntOf(tone, 0), 75) << "the defaults are no preset's";
+    EXPECT_EQ(IntOf(tone, 1), 150);
+    EXPECT_EQ(IntOf(tone, 9), 1);
+    sepia->Rows().SetValueAt(0, 11);
+    Moved(sepia, sepia->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(tone, 0), 142);
+    EXPECT_EQ(IntOf(tone, 1), 133);
+    EXPECT_EQ(IntOf(tone, 9), 11);
+    EXPECT_EQ(sepia->Rows().ValueAt(1), 142) << "the control shows it";
+    sepia->Rows().SetValueAt(0, 1);
+    Moved(sepia, sepia->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(tone, 0), 77) << "item 1 is a preset, not the defaults";
+    EXPECT_EQ(IntOf(tone, 1), 169);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* toning = dynamic_cast<CZEToningAdjust*>(Make(1, 160));
+    ASSERT_NE(toning, nullptr);
+    toning->ResetValues();
+    CZEEIFFilter* grade = Effect(1, 160);
+    ASSERT_NE(grade, nullptr);
+    toning->Rows().SetValueAt(1, 3);
+    Moved(toning, toning->Rows().WindowAt(1));
+    EXPECT_FLOAT_EQ(FloatOf(grade, 100), 15.0f);
+    EXPECT_EQ(IntOf(grade, 101), 10);
+    EXPECT_EQ(IntOf(grade, 102), 20);
+    EXPECT_EQ(IntOf(grade, 103), 40);
+    EXPECT_EQ(IntOf(grade, 104), 255);
+    EXPECT_EQ(IntOf(grade, 105), -5);
+    EXPECT_EQ(IntOf(grade, 109), 40);
+    EXPECT_FLOAT_EQ(FloatOf(grade, 106), 100.0f);
+    EXPECT_FLOAT_EQ(FloatOf(grade, 107), 1.0f);
+    EXPECT_FLOAT_EQ(FloatOf(grade, 108), 1.0f);
+    toning->Rows().SetValueAt(1, 5);
+    Moved(toning, toning->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(grade, 102), -10);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* screen = dynamic_cast<CZETransparentScreenAdjust*>(Make(1, 68));
+    ASSERT_NE(screen, nullptr);
+    screen->ResetValues();
+    CZEEIFFilter* glass = Effect(1, 68);
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(IntOf(glass, 100), 80);
+    EXPECT_EQ(IntOf(glass, 101), 500);
+    screen->Rows().SetValueAt(0, 22);
+    Moved(screen, screen->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(glass, 100), -170);
+    EXPECT_EQ(IntOf(glass, 101), 500);
+    EXPECT_EQ(IntOf(glass, 108), 22);
+    // The outline's colour and width follow its switch.
+    EXPECT_TRUE(ui::IsWindowEnabled(screen->Rows().WindowAt(6)->GetSafeHwnd()));
+    screen->SendMessage(ui::WM_COMMAND, Command(10366, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(glass, 105), 0);
+    EXPECT_FALSE(ui::IsWindowEnabled(screen->Rows().WindowAt(6)->GetSafeHwnd()));
+    EXPECT_FALSE(ui::IsWindowEnabled(screen->Rows().WindowAt(7)->GetSafeHwnd()));
+    // A centre of 0.25 writes 250.
+    screen->Rows().SetValueAt(1, ZE_AdjustToPerMille(0.25f), 500);
+    Moved(screen, screen->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(glass, 103), 250);
+}
+
+// The colour bar of the isolates shows only while the panel is open: the
+// binding shows it, a save or an undo snapshot taken meanwhile keeps it off,
+// the closed panel clears it.
+TEST_F(SecondSeries, IsolatesShowTheirColourBarOnlyWhileOpen)
+{
+    for (const int index : {23, 180}) {
+        SCOPED_TRACE(index);
+        CZEEIFFilter* effect = m_dock->AddEffectToSelectedClip(1, index);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(IntOf(effect, 103), 0) << "a new effect has the closed look";
+        CZEBaseAdjust* panel = Make(1, index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        EXPECT_EQ(IntOf(effect, 103), 1) << "the binding shows the bar";
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+        doc.InsertEndChild(raw);
+        CZEProjElement saved(raw);
+        effect->SaveXml(&saved);
+        std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(1, index, ZE_GetClipMgr()->Engine()));
+        ASSERT_NE(fresh, nullptr);
+        const int32_t shown = 1;
+        fresh->GetFilter()->SetValue(103, &shown);
+        fresh->LoadXml(&saved);
+        EXPECT_EQ(IntOf(fresh.get(), 103), 0) << "saved as the closed panel leaves it";
+        // Unticked, a later reload keeps it off.
+        panel->SendMessage(ui::WM_COMMAND, Command(10669, ui::BN_CLICKED), 0);
+        EXPECT_EQ(IntOf(effect, 103), 0);
+        panel->ReloadValues(1, 0);
+        EXPECT_EQ(IntOf(effect, 103), 0) << "the panel's own state";
+        panel->SendMessage(ui::WM_COMMAND, Command(10669, ui::BN_CLICKED), 0);
+        EXPECT_EQ(IntOf(effect, 103), 1);
+        m_panel.reset();
+        EXPECT_EQ(IntOf(effect, 103), 0) << "the closed panel clears it";
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+    // The mask's amount is greyed without transparency, still written.
+    auto* mask = dynamic_cast<CZEIsolateMaskAdjust*>(Make(1, 180));
+    ASSERT_NE(mask, nullptr);
+    mask->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 180), 105), 50);
+    EXPECT_FALSE(ui::IsWindowEnabled(mask->Rows().WindowAt(5)->GetSafeHwnd()));
+}
+
+// The zoom rectangle's reset writes its own frame, and its zoom is keyed.
+TEST_F(SecondSeries, ZoomRectResetsItsFrameAndKeysTheZoom)
+{
+    auto* panel = dynamic_cast<CZEZoomRectAdjust*>(Make(1, 85));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetKeyFrmBar(), nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* zoom = Effect(1, 85);
+    ASSERT_NE(zoom, nullptr);
+    float pair[2];
+    PairOf(zoom, 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.4f);
+    EXPECT_FLOAT_EQ(pair[1], 0.45f);
+    PairOf(zoom, 15, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.2f);
+    EXPECT_FLOAT_EQ(pair[1], 0.1f);
+    EXPECT_EQ(IntOf(zoom, 100), 100);
+    EXPECT_EQ(IntOf(zoom, 101), 3);
+    EXPECT_EQ(IntOf(zoom, 102), 1);
+    EXPECT_EQ(IntOf(zoom, 103), 1);
+    zoom->AddKeyFrame(0);
+    zoom->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    panel->SyncToPosition(10);
+    EXPECT_FALSE(ui::IsWindowEnabled(panel->Rows().WindowAt(3)->GetSafeHwnd())) << "between keys";
+    EXPECT_TRUE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd())) << "the selectors stay";
+    panel->SyncToPosition(20);
+    panel->Rows().SetValueAt(3, 250);
+    Moved(panel, panel->Rows().WindowAt(3));
+    int32_t at20 = 0, at0 = 0;
+    zoom->GetFilter()->GetKeyFrameValue(100, 20, &at20);
+    zoom->GetFilter()->GetKeyFrameValue(100, 0, &at0);
+    EXPECT_EQ(at20, 250);
+    EXPECT_EQ(at0, 100);
 }
 
 } // namespace secondseries
