@@ -8,3 +8,5 @@
 
 extern const SZE_ADJUST_HOOKS kZETypeEnablesHooks;
 extern const SZE_ADJUST_HOOKS kZEPresetFillHooks;
+extern const SZE_ADJUST_HOOKS kZESquareFrameHooks;
+extern const SZE_ADJUST_HOOKS kZEFrameAngleHooks;

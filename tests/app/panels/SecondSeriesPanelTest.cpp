@@ -19,6 +19,8 @@
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
+#include "ZEObjFrame.h"
+#include "ZEOffsetCtrls.h"
 #include "ZEEIFVEffectFilter.h"
 #include "VXInterface.h"
 #include "ui/Window.h"
@@ -172,7 +174,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 60u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -715,6 +717,177 @@ TEST_F(SecondSeries, ZoomRectResetsItsFrameAndKeysTheZoom)
     zoom->GetFilter()->GetKeyFrameValue(100, 0, &at0);
     EXPECT_EQ(at20, 250);
     EXPECT_EQ(at0, 100);
+}
+
+// The bar beside a square's corner pair centres it: the circles on the
+// shorter preview side, the squares on the side they centre along.
+TEST_F(SecondSeries, SquareFramesCentreOnThePreview)
+{
+    int preview[2] = {0, 0}, isExport = 0;
+    ZE_GetClipMgr()->Engine()->GetPreviewSize(preview, &isExport);
+    ASSERT_GT(preview[0], 0);
+    ASSERT_GT(preview[1], 0);
+    const int shorter = std::min(preview[0], preview[1]);
+    auto centred = [](float fraction, int length, int side) {
+        return float(length / 2 - int(fraction * float(side)) / 2) / float(length);
+    };
+    const struct {
+        int index, sizeId, size, scale, which;
+        bool shorterSide;
+    } cases[] = {
+        {166, 16, 500, 1000, 0, true},  {166, 16, 500, 1000, 1, true}, {12, 16, 500, 1000, 0, true},
+        {168, 100, 70, 100, 0, false},  {168, 100, 70, 100, 1, false}, {162, 100, 80, 100, 0, false},
+        {163, 100, 200, 100, 0, false}, {115, 100, 80, 100, 1, false}, {149, 100, 80, 100, 0, false},
+    };
+    if (preview[0] == 1920 && preview[1] == 1080) {
+        EXPECT_FLOAT_EQ(centred(0.5f, 1920, 1080), 0.359375f) << "the magnifier";
+        EXPECT_FLOAT_EQ(centred(0.7f, 1920, 1920), 0.15f) << "the overlap";
+        EXPECT_FLOAT_EQ(centred(2.0f, 1920, 1920), -0.5f) << "a wave twice the preview";
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " size " << c.size << " which " << c.which);
+        CZEBaseAdjust* panel = Make(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEAdjustRows* rows = RowsOf(panel);
+        int size = -1;
+        for (int i = 0; i < rows->Count(); ++i)
+            if (rows->RowAt(i).id == c.sizeId && rows->RowAt(i).kind == ZE_ADJ_VALUE)
+                size = i;
+        ASSERT_GE(size, 0);
+        rows->SetValueAt(size, c.size);
+        Moved(panel, rows->WindowAt(size));
+        ui::Wnd* bar = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEOffsetScaleBarWnd*>(ui::Wnd::FromHandle(child)))
+                bar = w;
+        ASSERT_NE(bar, nullptr) << "the centring bar";
+        const int32_t kind = c.which;
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, sizeof kind, &kind, bar)));
+        const float fraction = float(c.size) / float(c.scale);
+        const int side = c.shorterSide ? shorter : preview[c.which];
+        float position[2] = {0, 0};
+        PairOf(Effect(1, c.index), 14, position);
+        EXPECT_FLOAT_EQ(position[c.which], centred(fraction, preview[c.which], side));
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+// A square dragged on the player: its width is the size, read back as
+// itself (0.555 shows 55 and writes 0.55; 1.5 shows 150), and a resize
+// alone reads the corner the effect moved.
+TEST_F(SecondSeries, SquareFramesTakeTheirDragsFromThePlayer)
+{
+    const struct {
+        int index;
+        float width;
+        int shown;
+        float written;
+    } cases[] = {{168, 0.555f, 55, 0.55f}, {162, 1.5f, 150, 1.5f}, {115, 0.53f, 53, 0.53f}, {166, 0.59f, 590, 0.59f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        CZEBaseAdjust* panel = Make(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        ASSERT_NE(effect, nullptr);
+        auto* info = new CZERectFrameInfo;
+        info->m_size[0] = info->m_size[1] = c.width;
+        info->m_nChanged = 0x04;
+        CZERectFrameData frame(info, nullptr, ui::SIZE{-1, -1});
+        EXPECT_NE(panel->ApplyPreviewFrameChange(&frame), 0);
+        CZEAdjustRows* rows = RowsOf(panel);
+        const int sizeId = c.index == 166 ? 16 : 100;
+        for (int i = 0; i < rows->Count(); ++i)
+            if (rows->RowAt(i).id == sizeId && rows->RowAt(i).kind == ZE_ADJ_VALUE) {
+                EXPECT_EQ(rows->ValueAt(i), c.shown);
+            }
+        EXPECT_FLOAT_EQ(FloatOf(effect, sizeId), c.written);
+        // Moved: the corner written as dragged.
+        info->m_position[0] = 0.3f;
+        info->m_position[1] = 0.2f;
+        info->m_nChanged = 0x02;
+        EXPECT_NE(panel->ApplyPreviewFrameChange(&frame), 0);
+        float at[2];
+        PairOf(effect, 14, at);
+        EXPECT_FLOAT_EQ(at[0], 0.3f);
+        EXPECT_FLOAT_EQ(at[1], 0.2f);
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+}
+
+// The frames turned by their angle: a turn from the player of 360 or more
+// counts back from -360; the trim rectangle's trim rows are for key points.
+TEST_F(SecondSeries, FrameAnglesAndTrimRows)
+{
+    const struct {
+        int index, angleId, turned, written;
+    } cases[] = {{16, 105, 365, -355}, {10, 100, 400, -320}, {11, 100, 360, -360}, {10, 100, 359, 359}, {11, 100, -500, -500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " " << c.turned);
+        auto* panel = dynamic_cast<CZEGenericRectAdjust*>(Make(1, c.index));
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        EXPECT_EQ(panel->m_bRotationHandle, 1) << "the frame turns";
+        panel->m_nShapeValue = c.turned;
+        EXPECT_NE(panel->ApplyFrameShape(1), 0);
+        EXPECT_EQ(IntOf(Effect(1, c.index), c.angleId), c.written);
+        for (int i = 0; i < panel->Rows().Count(); ++i)
+            if (panel->Rows().RowAt(i).id == c.angleId && panel->Rows().RowAt(i).kind == ZE_ADJ_VALUE) {
+                EXPECT_EQ(panel->Rows().ValueAt(i), c.written) << "shown";
+            }
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+    // The trim-path line's reset: its own frame, plainly.
+    auto* line = dynamic_cast<CZETrimPathLineAdjust*>(Make(1, 10));
+    ASSERT_NE(line, nullptr);
+    line->ResetValues();
+    float pair[2];
+    PairOf(Effect(1, 10), 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.25f);
+    EXPECT_FLOAT_EQ(pair[1], 0.45f);
+    PairOf(Effect(1, 10), 15, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.5f);
+    EXPECT_FLOAT_EQ(pair[1], 0.1f);
+    EXPECT_EQ(IntOf(Effect(1, 10), 102), 1000);
+    EXPECT_EQ(IntOf(Effect(1, 10), 103), 0xFFFFFF);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* rect = dynamic_cast<CZETrimPathRectAdjust*>(Make(1, 11));
+    ASSERT_NE(rect, nullptr);
+    rect->ResetValues();
+    auto enabled = [&](int row) { return ui::IsWindowEnabled(rect->Rows().WindowAt(row)->GetSafeHwnd()) != ui::FALSE; };
+    // Rows: colour, type, width, angle, start 1, end 1, start 2, end 2.
+    EXPECT_FALSE(enabled(1)) << "no type without key frames";
+    for (int row = 4; row < 8; ++row)
+        EXPECT_FALSE(enabled(row)) << row;
+    EXPECT_TRUE(enabled(2));
+    EXPECT_TRUE(enabled(3));
+    CZEEIFFilter* trim = Effect(1, 11);
+    trim->AddKeyFrame(0);
+    trim->AddKeyFrame(20);
+    rect->ReloadValues(1, 0);
+    rect->SyncToPosition(20);
+    EXPECT_TRUE(enabled(1)) << "on a key";
+    EXPECT_TRUE(enabled(4));
+    EXPECT_TRUE(enabled(5));
+    EXPECT_FALSE(enabled(6)) << "the first type has no second stretch";
+    EXPECT_FALSE(enabled(7));
+    rect->Rows().SetValueAt(1, 2);
+    Moved(rect, rect->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(trim, 106), 2);
+    EXPECT_TRUE(enabled(6));
+    EXPECT_TRUE(enabled(7));
+    rect->SyncToPosition(10);
+    EXPECT_FALSE(enabled(4)) << "between keys";
+    EXPECT_FALSE(enabled(3));
 }
 
 } // namespace secondseries
