@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "VXIFFilter.h"
@@ -15,6 +16,7 @@
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
 #include "ZEGenericAdjust.h"
+#include "ZEImgBtnWnd.h"
 #include "ZEKeyFrmBar.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
@@ -552,6 +554,180 @@ private:
     }
 };
 
+// ---- Layouts of cells ------------------------------------------------------
+
+// Ready-made layouts of the pictures in picture: a type chooses the layout
+// and forgets the cell (-1: none chosen); a cell moves the frame (and the
+// inner picture's offset and zoom) to its preset, everything written at
+// once. The cell buttons show the type's cells.
+struct SZE_PIP_CELL {
+    int type, cell;
+    float left, top, width, height;
+    float offsetX, offsetY;
+    int zoom;
+};
+// The picture in picture's cells; width and height are its frame's size.
+constexpr SZE_PIP_CELL kPIPCells[] = {
+    {0, 0, 0.0f, 0.15f, 0.5f, 0.7f, -0.25f, 0.0f, 70},     {0, 1, 0.5f, 0.15f, 0.5f, 0.7f, 0.25f, 0.0f, 70},
+    {1, 0, 0.02f, 0.08f, 0.48f, 0.7f, -0.24f, -0.07f, 70}, {1, 1, 0.5f, 0.08f, 0.48f, 0.7f, 0.24f, -0.07f, 70},
+    {2, 0, 0.08f, 0.1f, 0.4f, 0.8f, -0.22f, 0.0f, 80},     {2, 1, 0.52f, 0.1f, 0.4f, 0.8f, 0.22f, 0.0f, 80},
+    {3, 0, 0.05f, 0.6f, 0.18f, 0.35f, -0.36f, 0.275f, 35}, {3, 1, 0.77f, 0.6f, 0.18f, 0.35f, 0.36f, 0.275f, 35},
+    {4, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {4, 1, 0.35f, 0.1f, 0.6f, 0.7f, 0.15f, -0.05f, 70},
+    {5, 0, 0.05f, 0.1f, 0.6f, 0.7f, -0.15f, -0.05f, 70},   {5, 1, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},
+    {6, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {6, 1, 0.4f, 0.1f, 0.55f, 0.7f, 0.175f, -0.05f, 70},
+    {7, 0, 0.05f, 0.1f, 0.55f, 0.7f, -0.175f, -0.05f, 70}, {7, 1, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},
+    {8, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {8, 1, 0.35f, 0.1f, 0.3f, 0.7f, 0.0f, -0.05f, 70},
+    {8, 2, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},     {9, 0, 0.025f, 0.12f, 0.23f, 0.6f, -0.36f, -0.08f, 60},
+    {9, 1, 0.265f, 0.12f, 0.23f, 0.6f, -0.12f, -0.08f, 60}, {9, 2, 0.505f, 0.12f, 0.23f, 0.6f, 0.12f, -0.08f, 60},
+    {9, 3, 0.745f, 0.12f, 0.23f, 0.6f, 0.36f, -0.08f, 60},
+};
+// The fixed-aspect one's: its corner and its size in percent.
+constexpr SZE_PIP_CELL kPIPAspectCells[] = {
+    {0, 0, 0.0f, 0.25f, 0, 0, 0, 0, 50},  {0, 1, 0.5f, 0.25f, 0, 0, 0, 0, 50},  {1, 0, 0.05f, 0.6f, 0, 0, 0, 0, 30},
+    {1, 1, 0.65f, 0.6f, 0, 0, 0, 0, 30},  {2, 0, 0.03f, 0.2f, 0, 0, 0, 0, 60},  {2, 1, 0.67f, 0.35f, 0, 0, 0, 0, 30},
+    {3, 0, 0.03f, 0.35f, 0, 0, 0, 0, 30}, {3, 1, 0.37f, 0.2f, 0, 0, 0, 0, 60},
+};
+static_assert(std::size(kPIPCells) == 23 && std::size(kPIPAspectCells) == 8);
+
+template <class Frame>
+class CZELayoutsAdjust : public Frame {
+public:
+    using Frame::Frame;
+    static constexpr bool kRect = std::is_base_of_v<CZERectFrameBaseAdjust, Frame>;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const void* sender = Frame::SenderOf(code, lParam);
+        const int type = TypeRow(), cell = CellRow();
+        if (sender && type >= 0 && sender == this->Rows().WindowAt(type)) {
+            CZENotifyRecord record(lParam);
+            SelectType(this->Rows().ValueAt(type));
+            return 0;
+        }
+        if (sender && cell >= 0 && sender == this->Rows().WindowAt(cell)) {
+            CZENotifyRecord record(lParam);
+            ApplyCellPreset(this->Rows().ValueAt(cell));
+            return 0;
+        }
+        const ui::LRESULT result = Frame::OnCtrlNotify(code, lParam);
+        Follow();
+        return result;
+    }
+    void ReloadValues(int rebind, int frame) override
+    {
+        Frame::ReloadValues(rebind, frame);
+        // No cell chosen is a choice of its own (a cell past the buttons
+        // shows the first, as any choice past its table).
+        const int cell = CellRow();
+        CZEEIFFilter* effect = this->GetEffectInstance(false);
+        int32_t held = 0;
+        if (cell >= 0 && effect && effect->GetFilter() &&
+            effect->GetFilter()->GetValue(this->Rows().RowAt(cell).id, &held) && held == -1)
+            this->Rows().SetValueAt(cell, -1);
+        Follow();
+    }
+    void RefreshControls() override
+    {
+        Frame::RefreshControls();
+        Follow();
+    }
+
+    // A type chosen: its cells shown, none chosen; type and cell written
+    // when the effect holds others, one commit.
+    void SelectType(int type)
+    {
+        const int typeRow = TypeRow(), cellRow = CellRow();
+        if (typeRow < 0 || cellRow < 0 || type < 0 || type >= this->Rows().RowAt(typeRow).count)
+            return;
+        this->Rows().SetValueAt(typeRow, type);
+        this->Rows().SetValueAt(cellRow, -1);
+        Follow();
+        CZEEIFFilter* effect = this->GetEffectInstance(true);
+        if (!effect)
+            return;
+        int written = 0;
+        for (const int row : {typeRow, cellRow}) {
+            int32_t held = 0;
+            if (effect->GetFilter()->GetValue(this->Rows().RowAt(row).id, &held) && held == this->Rows().ValueAt(row))
+                continue;
+            written += this->Rows().WriteRow(effect, row, this->Keys(0));
+        }
+        if (written)
+            CZEBaseAdjust::Commit(effect);
+    }
+    // A cell chosen: the frame and the picture to its preset (a cell the
+    // type lacks moves nothing), then everything written, one commit.
+    void ApplyCellPreset(int cell)
+    {
+        const int cellRow = CellRow();
+        if (cellRow < 0)
+            return;
+        this->Rows().SetValueAt(cellRow, Has(Type(), cell) ? cell : -1);
+        if (const SZE_PIP_CELL* preset = Preset(Type(), cell)) {
+            if constexpr (kRect) {
+                this->m_position.SetFloatValues(preset->left, preset->top);
+                this->m_size.SetFloatValues(preset->width, preset->height);
+                if (const int offset = this->RowOf(102, ZE_ADJ_PAIR); offset >= 0)
+                    this->Rows().SetValueAt(offset, ZE_AdjustToPerMille(preset->offsetX), ZE_AdjustToPerMille(preset->offsetY));
+                if (const int zoom = this->RowOf(100, ZE_ADJ_VALUE); zoom >= 0)
+                    this->Rows().SetValueAt(zoom, preset->zoom);
+            } else {
+                if (const int corner = this->RowOf(14, ZE_ADJ_PAIR); corner >= 0)
+                    this->Rows().SetValueAt(corner, ZE_AdjustToPerMille(preset->left), ZE_AdjustToPerMille(preset->top));
+                if (const int size = this->RowOf(103, ZE_ADJ_VALUE); size >= 0)
+                    this->Rows().SetValueAt(size, preset->zoom);
+            }
+        }
+        this->RefreshControls();
+        this->ApplyAllValues();
+    }
+
+private:
+    std::span<const SZE_PIP_CELL> Cells() const
+    {
+        return this->GetEffectIndex() == 169 ? std::span<const SZE_PIP_CELL>(kPIPCells)
+                                             : std::span<const SZE_PIP_CELL>(kPIPAspectCells);
+    }
+    int TypeRow() { return this->RowOf(this->GetEffectIndex() == 169 ? 104 : 100, ZE_ADJ_STRIP); }
+    int CellRow() { return this->RowOf(this->GetEffectIndex() == 169 ? 105 : 101, ZE_ADJ_STRIP); }
+    int Type() { return TypeRow() >= 0 ? this->Rows().ValueAt(TypeRow()) : -1; }
+    const SZE_PIP_CELL* Preset(int type, int cell) const
+    {
+        for (const SZE_PIP_CELL& preset : Cells())
+            if (preset.type == type && preset.cell == cell)
+                return &preset;
+        return nullptr;
+    }
+    bool Has(int type, int cell) const { return Preset(type, cell) != nullptr; }
+    // The cell buttons show the type's cells (the others hidden), the
+    // border colour only with a border.
+    void Follow()
+    {
+        const int cellRow = CellRow();
+        auto* cells = this->template Control<CZEImgBtnWnd>(cellRow);
+        if (!cells)
+            return;
+        const int type = Type();
+        for (size_t i = 0; i < cells->m_buttons.size(); ++i) {
+            CZEImageButton* button = cells->m_buttons[i].get();
+            const int cell = int(i);
+            int picture = 0;
+            if (this->GetEffectIndex() == 169)
+                picture = type >= 0 && type <= 7 ? 2798 + 2 * type + cell : type == 8 ? 2814 + cell : 2817 + cell;
+            else
+                picture = 2743 + 2 * std::max(0, type) + cell;
+            if (button && button->GetSafeHwnd()) {
+                button->SetImages(picture, 0, 0, 0, 0);
+                button->ShowWindow(Has(type, cell) ? ui::SW_SHOW : ui::SW_HIDE);
+                button->Invalidate(ui::FALSE);
+            }
+        }
+        if (this->GetEffectIndex() == 169)
+            this->EnableRow(this->RowOf(103, ZE_ADJ_COLOR),
+                            this->RowOf(101, ZE_ADJ_VALUE) >= 0 && this->Rows().ValueAt(this->RowOf(101, ZE_ADJ_VALUE)) != 0);
+    }
+};
+
 } // namespace zesecondhooks
 
 const SZE_ADJUST_HOOKS kZETypeEnablesHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETypeEnablesAdjust>,
@@ -560,5 +736,11 @@ const SZE_ADJUST_HOOKS kZESquareFrameHooks{zesecondhooks::MakeHooked<zesecondhoo
                                            "a square over the player without a frame base, centred by its bar"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
+const SZE_ADJUST_HOOKS kZELayoutsHooks{
+    zesecondhooks::MakeHooked<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZEHookedAdjust<CZERectFrameBaseAdjust>>>,
+    "ready-made layouts: a cell moves the frame to its preset"};
+const SZE_ADJUST_HOOKS kZELayoutsSquareHooks{
+    zesecondhooks::MakeHooked<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZESquareFrameAdjust<>>>,
+    "ready-made layouts of a square over the player"};
 const SZE_ADJUST_HOOKS kZEPresetFillHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPresetFillAdjust>,
                                           "a preset pick fills rows, one write of all"};

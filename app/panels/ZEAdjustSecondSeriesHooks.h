@@ -10,3 +10,5 @@ extern const SZE_ADJUST_HOOKS kZETypeEnablesHooks;
 extern const SZE_ADJUST_HOOKS kZEPresetFillHooks;
 extern const SZE_ADJUST_HOOKS kZESquareFrameHooks;
 extern const SZE_ADJUST_HOOKS kZEFrameAngleHooks;
+extern const SZE_ADJUST_HOOKS kZELayoutsHooks;
+extern const SZE_ADJUST_HOOKS kZELayoutsSquareHooks;

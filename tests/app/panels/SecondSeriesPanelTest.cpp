@@ -20,6 +20,7 @@
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEObjFrame.h"
+#include "ZEImgBtnWnd.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEEIFVEffectFilter.h"
 #include "VXInterface.h"
@@ -174,7 +175,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 72u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -888,6 +889,79 @@ TEST_F(SecondSeries, FrameAnglesAndTrimRows)
     rect->SyncToPosition(10);
     EXPECT_FALSE(enabled(4)) << "between keys";
     EXPECT_FALSE(enabled(3));
+}
+
+// A layout's type forgets the cell; a cell moves the frame and the inner
+// picture to its preset, all written at once.
+TEST_F(SecondSeries, LayoutCellsPlaceThePicture)
+{
+    auto* pip = dynamic_cast<CZEPIPAdjust*>(Make(1, 169));
+    ASSERT_NE(pip, nullptr);
+    pip->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 169);
+    ASSERT_NE(effect, nullptr);
+    auto visible = [](CZEBaseAdjust* panel, int row, size_t button) {
+        auto* strip = static_cast<CZEImgBtnWnd*>(RowsOf(panel)->WindowAt(row));
+        return ui::IsWindowVisible(strip->m_buttons[button]->GetSafeHwnd()) != ui::FALSE;
+    };
+    EXPECT_FALSE(visible(pip, 3, 2)) << "two cells for type 0";
+    // Rows: caption, types, caption, cells, offset, zoom, caption, colour, thickness.
+    pip->Rows().SetValueAt(1, 3);
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(effect, 104), 3);
+    EXPECT_EQ(IntOf(effect, 105), -1) << "no cell chosen";
+    EXPECT_EQ(pip->Rows().ValueAt(3), -1);
+    pip->Rows().SetValueAt(3, 1);
+    Moved(pip, pip->Rows().WindowAt(3));
+    float pair[2];
+    PairOf(effect, 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.77f);
+    EXPECT_FLOAT_EQ(pair[1], 0.6f);
+    PairOf(effect, 15, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.18f);
+    EXPECT_FLOAT_EQ(pair[1], 0.35f);
+    PairOf(effect, 102, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.36f);
+    EXPECT_FLOAT_EQ(pair[1], 0.275f);
+    EXPECT_EQ(IntOf(effect, 100), 35);
+    EXPECT_EQ(IntOf(effect, 105), 1);
+    // The stored type again: the cell is forgotten, the type not rewritten.
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(effect, 105), -1);
+    pip->ReloadValues(0, 0);
+    EXPECT_EQ(pip->Rows().ValueAt(3), -1) << "reloaded as none";
+    pip->Rows().SetValueAt(1, 9);
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_TRUE(visible(pip, 3, 3)) << "four cells for type 9";
+    pip->Rows().SetValueAt(1, 8);
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_TRUE(visible(pip, 3, 2));
+    EXPECT_FALSE(visible(pip, 3, 3));
+    // The border's colour only with a border.
+    EXPECT_FALSE(ui::IsWindowEnabled(pip->Rows().WindowAt(7)->GetSafeHwnd()));
+    pip->Rows().SetValueAt(8, 1);
+    Moved(pip, pip->Rows().WindowAt(8));
+    EXPECT_TRUE(ui::IsWindowEnabled(pip->Rows().WindowAt(7)->GetSafeHwnd()));
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* aspect = dynamic_cast<CZEPIPAspectAdjust*>(Make(1, 170));
+    ASSERT_NE(aspect, nullptr);
+    aspect->ResetValues();
+    CZEEIFFilter* fixed = Effect(1, 170);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_FLOAT_EQ(FloatOf(fixed, 103), 0.5f);
+    aspect->Rows().SetValueAt(1, 2);
+    Moved(aspect, aspect->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(fixed, 101), -1);
+    aspect->Rows().SetValueAt(3, 1);
+    Moved(aspect, aspect->Rows().WindowAt(3));
+    PairOf(fixed, 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.67f);
+    EXPECT_FLOAT_EQ(pair[1], 0.35f);
+    EXPECT_FLOAT_EQ(FloatOf(fixed, 103), 0.3f);
+    EXPECT_EQ(IntOf(fixed, 100), 2);
+    EXPECT_EQ(IntOf(fixed, 101), 1);
 }
 
 } // namespace secondseries
