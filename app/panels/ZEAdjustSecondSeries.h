@@ -78,3 +78,4 @@ using CZETrimPathLineAdjust = CZEGenericRectAdjust;
 using CZETrimPathRectAdjust = CZEGenericRectAdjust;
 using CZEPIPAdjust = CZEGenericRectAdjust;
 using CZEPIPAspectAdjust = CZEGenericAdjust;
+using CZETransformAdjust = CZEGenericAdjust;

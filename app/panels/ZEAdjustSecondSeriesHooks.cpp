@@ -1,6 +1,8 @@
 #include "ZEAdjustSecondSeriesHooks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -245,6 +247,9 @@ struct SZE_SQUARE_FRAME {
     bool shorterSide;  // measured on the shorter preview side (a circle)
     uint8_t style;     // the frame record's kind without the lock bit
     float factor;      // the record's last float
+    int pairId = 14;   // the corner pair's parameter
+    int rotationId = -1; // a rotation row the frame turns with, -1 none
+    bool fit = false;  // centred as the object's picture fitted to the preview
 };
 constexpr SZE_SQUARE_FRAME kSquareFrames[] = {
     {166, 16, 1000, true, 0x4D, 0.0f},  // magnifying glass
@@ -255,7 +260,34 @@ constexpr SZE_SQUARE_FRAME kSquareFrames[] = {
     {163, 100, 100, false, 0x2D, 1.0f}, // wave 2
     {115, 100, 100, false, 0x2D, 1.0f}, // waving flag 1
     {149, 100, 100, false, 0x2D, 1.0f}, // waving flag 2
+    {2, 101, 1000, false, 0x0F, 10.0f, 102, 100, true}, // transform
 };
+
+} // namespace zesecondhooks
+
+bool ZE_CentredFit(int previewWidth, int previewHeight, int objectWidth, int objectHeight, float size, float out[2])
+{
+    const int W = previewWidth, H = previewHeight;
+    const int w = objectWidth == -1 ? 1 : std::abs(objectWidth), h = objectHeight == -1 ? 1 : std::abs(objectHeight);
+    if (W <= 0 || H <= 0 || w <= 0 || h <= 0 || !std::isfinite(size))
+        return false;
+    const double ratioW = double(W) / double(w), ratioH = double(H) / double(h);
+    double k = ratioH;
+    int fittedHeight = 0;
+    if (ratioH > ratioW) {
+        k = ratioW;
+        fittedHeight = int(double(h) * k) + 1;
+    } else {
+        fittedHeight = int(double(h) * k);
+    }
+    const int fittedWidth = int(k * double(w));
+    const int extentW = int(float(fittedWidth) * size), extentH = int(float(fittedHeight) * size);
+    out[0] = float(W / 2 - extentW / 2) / float(W);
+    out[1] = float(H / 2 - extentH / 2) / float(H);
+    return true;
+}
+
+namespace zesecondhooks {
 
 // Where a centred square's corner lies on a preview side of length pixels:
 // (length / 2 - extent / 2) / length with extent = trunc(fraction x side),
@@ -277,14 +309,16 @@ public:
     int AttachPreviewFrame() override
     {
         const SZE_SQUARE_FRAME* square = Square();
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR), size = SizeRow();
         if (!square || pair < 0 || size < 0)
             return 0;
         auto* info = new CZERectFrameInfo;
-        info->m_nStyle = uint8_t(square->style | (Locked() ? ZE_RECT_FRAME_CENTRED : 0));
+        CZEEIFFilter* owner = this->GetEffectInstance(false);
+        const bool whole = square->fit && owner && owner->GetClipOptionFlag() == 1;
+        info->m_nStyle = uint8_t(square->style | (Locked() ? ZE_RECT_FRAME_CENTRED : 0) | (whole ? 0x20 : 0));
         info->m_nChanged = 0x1E;
         info->m_nChanged2 = 0;
-        info->m_nValue = 0;
+        info->m_nValue = RotationRow() >= 0 ? this->Rows().ValueAt(RotationRow()) : 0;
         info->m_nValue2 = -1;
         info->m_nPlacement = 0;
         info->m_pOwner = this->GetEffectInstance(false);
@@ -297,7 +331,7 @@ public:
     int OnPreviewFrameChanged(CZEObjFrameData* frame) override
     {
         CZERectFrameInfo* info = Hooked::RectOf(frame);
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR), size = SizeRow();
         CZEEIFFilter* effect = this->GetEffectInstance(true);
         if (!info || pair < 0 || size < 0 || !effect || !Square())
             return 0;
@@ -310,10 +344,14 @@ public:
         if (info->m_nChanged & 0x02) {
             this->Rows().SetValueAt(pair, ZE_AdjustToPerMille(info->m_position[0]),
                                     ZE_AdjustToPerMille(info->m_position[1]));
-            return this->Rows().WriteRow(effect, pair, this->Keys(0)) || written;
-        }
-        if (written)
+            written = this->Rows().WriteRow(effect, pair, this->Keys(0)) || written;
+        } else if (written) {
             ReadBackPosition(effect);
+        }
+        if (const int rotation = RotationRow(); rotation >= 0 && (info->m_nChanged & 0x08)) {
+            this->Rows().SetValueAt(rotation, info->m_nValue);
+            written = this->Rows().WriteRow(effect, rotation, this->Keys(0)) || written;
+        }
         return written;
     }
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
@@ -344,7 +382,7 @@ public:
     void LayoutControls(int width, int height) override
     {
         Hooked::LayoutControls(width, height);
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR);
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR);
         if (!m_bar.GetSafeHwnd() || !this->Live(pair))
             return;
         ui::RECT r{};
@@ -365,7 +403,7 @@ public:
     bool Centre(int which)
     {
         const SZE_SQUARE_FRAME* square = Square();
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR), size = SizeRow();
         CZEClipMgr* manager = ZE_GetClipMgr();
         CVXInterface* engine = manager ? manager->Engine() : nullptr;
         if (!square || pair < 0 || size < 0 || !engine || (which != 0 && which != 1))
@@ -383,11 +421,20 @@ public:
             return false;
         // The corner as computed, not cut to the boxes' thousandths.
         float corner[2] = {boxes->m_first.m_fValue, boxes->m_second.m_fValue};
-        corner[which] = ZE_CentredCorner(Side(), length, side);
+        if (square->fit) {
+            // The object's picture fitted to the preview, at the size.
+            CZEObjFrameData* frame = this->GetPreviewFrameInfo();
+            float fitted[2] = {0, 0};
+            if (!frame || !ZE_CentredFit(preview[0], preview[1], frame->m_unitSize.cx, frame->m_unitSize.cy, Side(), fitted))
+                return false;
+            corner[which] = fitted[which];
+        } else {
+            corner[which] = ZE_CentredCorner(Side(), length, side);
+        }
         boxes->SetFloatValues(corner[0], corner[1]);
         const SZE_ADJUST_KEYS keys = this->Keys(0);
         const bool keyed = this->Rows().RowAt(pair).keyed && keys.keyMode;
-        if (!(keyed ? filter->SetKeyFrameValue(14, keys.key, corner) : filter->SetValue(14, corner)))
+        if (!(keyed ? filter->SetKeyFrameValue(PairId(), keys.key, corner) : filter->SetValue(PairId(), corner)))
             return false;
         CZEBaseAdjust::Commit(effect);
         return true;
@@ -404,6 +451,8 @@ protected:
         return nullptr;
     }
     int SizeRow() { return Square() ? this->RowOf(Square()->sizeId, ZE_ADJ_VALUE) : -1; }
+    int PairId() const { return Square() ? Square()->pairId : 14; }
+    int RotationRow() { return Square() && Square()->rotationId >= 0 ? this->RowOf(Square()->rotationId, ZE_ADJ_VALUE) : -1; }
     float Side()
     {
         const int size = SizeRow();
@@ -417,12 +466,12 @@ protected:
     // The corner the effect moved (at the bar's frame in key-frame mode).
     void ReadBackPosition(CZEEIFFilter* effect)
     {
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR);
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR);
         float at[2] = {0, 0};
         CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
         const SZE_ADJUST_KEYS keys = this->Keys(this->m_pKeyFrmBar ? this->m_pKeyFrmBar->CursorFrame() : 0);
         if (pair < 0 || !filter ||
-            !(keys.keyMode ? filter->GetKeyFrameValue(14, keys.frame, at) : filter->GetValue(14, at)))
+            !(keys.keyMode ? filter->GetKeyFrameValue(PairId(), keys.frame, at) : filter->GetValue(PairId(), at)))
             return;
         if (std::isfinite(at[0]) && std::isfinite(at[1]))
             this->Rows().SetValueAt(pair, ZE_AdjustToPerMille(at[0]), ZE_AdjustToPerMille(at[1]));
@@ -432,7 +481,7 @@ protected:
     {
         CZEObjFrameData* frame = this->GetPreviewFrameInfo();
         CZERectFrameInfo* info = Hooked::RectOf(frame);
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR);
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR);
         if (!info || pair < 0 || SizeRow() < 0)
             return;
         const bool locked = Locked();
@@ -446,6 +495,10 @@ protected:
         info->m_position[1] = ZE_AdjustFromPerMille(this->Rows().ValueAt(pair, 1));
         info->m_size[0] = info->m_size[1] = Side();
         info->m_nChanged |= 0x02 | 0x04;
+        if (const int rotation = RotationRow(); rotation >= 0) {
+            info->m_nValue = this->Rows().ValueAt(rotation);
+            info->m_nChanged |= 0x08;
+        }
         this->NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
     }
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
@@ -462,6 +515,47 @@ protected:
         if (message == ui::WM_COMMAND && this->Rows().Count() > 0)
             Follow();
         return result;
+    }
+};
+
+// ---- Transform -------------------------------------------------------------
+
+// The transform's square is the clip's picture: a reset while its frame is
+// on the player fits the picture to the preview and centres it, written
+// with the other defaults in one commit.
+class CZETransformFrameAdjust : public CZESquareFrameAdjust<> {
+public:
+    using CZESquareFrameAdjust::CZESquareFrameAdjust;
+
+    void ResetToDefaults() override
+    {
+        ResetExtraDefaults();
+        if (m_pKeyFrmBar)
+            m_pKeyFrmBar->ResetKeyFrames();
+        float fitted[2] = {0, 0};
+        bool fit = false;
+        const int pair = RowOf(PairId(), ZE_ADJ_PAIR);
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        if (CZEObjFrameData* frame = GetPreviewFrameInfo(); frame && engine && pair >= 0) {
+            int preview[2] = {0, 0}, isExport = 0;
+            engine->GetPreviewSize(preview, &isExport);
+            fit = ZE_CentredFit(preview[0], preview[1], frame->m_unitSize.cx, frame->m_unitSize.cy, 1.0f, fitted);
+            if (fit) {
+                Rows().SetValueAt(pair, ZE_AdjustToPerMille(fitted[0]), ZE_AdjustToPerMille(fitted[1]));
+                if (auto* boxes = Control<CZEPairCtrlWnd>(pair))
+                    boxes->SetFloatValues(fitted[0], fitted[1]);
+            }
+        }
+        RefreshControls();
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        Rows().WriteAll(effect, Keys(0));
+        // The corner as fitted, not cut to the boxes' thousandths.
+        if (fit)
+            effect->GetFilter()->SetValue(PairId(), fitted);
+        CZEBaseAdjust::Commit(effect);
     }
 };
 
@@ -734,6 +828,8 @@ const SZE_ADJUST_HOOKS kZETypeEnablesHooks{zesecondhooks::MakeHooked<zesecondhoo
                                            "a value row used only by some types"};
 const SZE_ADJUST_HOOKS kZESquareFrameHooks{zesecondhooks::MakeHooked<zesecondhooks::CZESquareFrameAdjust<>>,
                                            "a square over the player without a frame base, centred by its bar"};
+const SZE_ADJUST_HOOKS kZETransformHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETransformFrameAdjust>,
+                                         "the clip's picture as a square over the player, fitted on a reset"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
 const SZE_ADJUST_HOOKS kZELayoutsHooks{

@@ -12,6 +12,7 @@
 #include "PanelSuite.h"
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustSecondSeries.h"
+#include "ZEAdjustSecondSeriesHooks.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
@@ -175,7 +176,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 72u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 73u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -962,6 +963,50 @@ TEST_F(SecondSeries, LayoutCellsPlaceThePicture)
     EXPECT_FLOAT_EQ(FloatOf(fixed, 103), 0.3f);
     EXPECT_EQ(IntOf(fixed, 100), 2);
     EXPECT_EQ(IntOf(fixed, 101), 1);
+}
+
+// The transform's picture fitted and centred: on a reset (size 1) and by
+// the bar (at the size), as the object's picture fitted to the preview.
+TEST_F(SecondSeries, TransformFitsThePictureToThePreview)
+{
+    const struct {
+        int W, H, w, h;
+        float size, x, y;
+    } cases[] = {
+        {1920, 1080, 1080, 1080, 1.0f, 0.21875f, 0.0f},
+        {1280, 720, 640, 360, 0.5f, 0.25f, 0.25f},
+        {1920, 1080, -1, -1, 1.0f, float(960 - 0) / 1920.0f, float(540 - 0) / 1080.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " " << c.w << "x" << c.h);
+        float at[2] = {0, 0};
+        ASSERT_TRUE(ZE_CentredFit(c.W, c.H, c.w, c.h, c.size, at));
+        if (c.w > 0) {
+            EXPECT_FLOAT_EQ(at[0], c.x);
+            EXPECT_FLOAT_EQ(at[1], c.y);
+        }
+    }
+    float at[2] = {0, 0};
+    EXPECT_FALSE(ZE_CentredFit(0, 1080, 1080, 1080, 1.0f, at)) << "no preview";
+    EXPECT_FALSE(ZE_CentredFit(1920, 1080, 0, 1080, 1.0f, at)) << "no object";
+
+    // Without its frame on the player a reset writes the corner 0, 0.
+    auto* panel = dynamic_cast<CZETransformAdjust*>(Make(1, 2));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetKeyFrmBar(), nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* transform = Effect(1, 2);
+    ASSERT_NE(transform, nullptr);
+    float pair[2] = {1, 1};
+    PairOf(transform, 102, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.0f);
+    EXPECT_FLOAT_EQ(pair[1], 0.0f);
+    EXPECT_FLOAT_EQ(FloatOf(transform, 101), 1.0f);
+    EXPECT_EQ(IntOf(transform, 103), 100);
+    // The slider at 2500 writes 2.5.
+    panel->Rows().SetValueAt(1, 2500);
+    Moved(panel, panel->Rows().WindowAt(1));
+    EXPECT_FLOAT_EQ(FloatOf(transform, 101), 2.5f);
 }
 
 } // namespace secondseries
