@@ -648,6 +648,101 @@ private:
     }
 };
 
+// ---- Pages --------------------------------------------------------------
+
+// The page panels' type chooses the one corner the user may move (the
+// frame's shape number is that corner); corners stay within the picture.
+// The curl moves only its two lower corners: the upper pair is hidden.
+struct SZE_PAGE_TYPES {
+    int index;
+    int typeId;
+    int count;
+    int editable[4];  // the corner of types 1..count
+    int pictures[4];  // the type buttons' pictures
+};
+constexpr SZE_PAGE_TYPES kPageTypes[] = {
+    {165, 106, 2, {1, 2}, {2692, 2694}},                      // page curl
+    {164, 105, 4, {0, 1, 3, 2}, {2691, 2692, 2693, 2694}},    // page peel
+};
+
+class CZEPageTypeAdjust : public CZEHookedAdjust<CZEPolyFrameBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+
+    void ResetExtraDefaults() override
+    {
+        CZEHookedAdjust::ResetExtraDefaults();
+        m_bHandles = 0; // no outline: the page's own frame
+    }
+    int ApplyPoint(int index, SZE_FPOINT point, int commit) override
+    {
+        point.x = std::isfinite(point.x) ? std::clamp(point.x, 0.0f, 1.0f) : 0.0f;
+        point.y = std::isfinite(point.y) ? std::clamp(point.y, 0.0f, 1.0f) : 0.0f;
+        return CZEHookedAdjust::ApplyPoint(index, point, commit);
+    }
+    void RefreshControls() override
+    {
+        CZEHookedAdjust::RefreshControls();
+        Follow();
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
+        Follow();
+        return result;
+    }
+    // The corner the type lets the user move, -1 for none.
+    int EditableCorner()
+    {
+        const SZE_PAGE_TYPES* page = Page();
+        const int row = page ? RowOf(page->typeId, ZE_ADJ_STRIP) : -1;
+        const int type = row >= 0 ? Rows().ValueAt(row) : -1; // 0-based
+        return page && type >= 0 && type < page->count ? page->editable[type] : -1;
+    }
+
+private:
+    bool m_bPictures = false;
+
+    const SZE_PAGE_TYPES* Page() const
+    {
+        for (const SZE_PAGE_TYPES& page : kPageTypes)
+            if (GetEffectKind() == 1 && page.index == GetEffectIndex())
+                return &page;
+        return nullptr;
+    }
+    void Follow()
+    {
+        const SZE_PAGE_TYPES* page = Page();
+        if (!page || !m_pairA.GetSafeHwnd())
+            return;
+        if (auto* types = Control<CZEImgBtnWnd>(RowOf(page->typeId, ZE_ADJ_STRIP)); types && !m_bPictures) {
+            // The curl's two pictures are not consecutive.
+            for (size_t i = 0; i < types->m_buttons.size() && i < size_t(page->count); ++i)
+                if (types->m_buttons[i])
+                    types->m_buttons[i]->SetImages(page->pictures[i], 0, 0, 0, 0);
+            m_bPictures = true;
+        }
+        const int corner = EditableCorner();
+        const bool editable = CanEditAtFrame();
+        for (int i = 0; i < 4; ++i)
+            if (CZEPairCtrlWnd* pair = PairOfPoint(i))
+                pair->EnableControl(editable && i == corner);
+        if (page->index == 165)
+            for (ui::Wnd* hidden : {static_cast<ui::Wnd*>(&m_pairA), static_cast<ui::Wnd*>(&m_pairB),
+                                    static_cast<ui::Wnd*>(&m_upperCaption), static_cast<ui::Wnd*>(&m_lowerCaption)})
+                hidden->ShowWindow(ui::SW_HIDE);
+        if (m_nRecordTag != corner) {
+            m_nRecordTag = corner;
+            CZEObjFrameData* frame = GetPreviewFrameInfo();
+            if (frame && frame->m_pInfo) {
+                frame->m_pInfo->m_nValue2 = corner;
+                frame->m_pInfo->m_nChanged |= 0x08;
+                NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
+            }
+        }
+    }
+};
+
 // ---- Layouts of cells ------------------------------------------------------
 
 // Ready-made layouts of the pictures in picture: a type chooses the layout
@@ -830,6 +925,8 @@ const SZE_ADJUST_HOOKS kZESquareFrameHooks{zesecondhooks::MakeHooked<zesecondhoo
                                            "a square over the player without a frame base, centred by its bar"};
 const SZE_ADJUST_HOOKS kZETransformHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETransformFrameAdjust>,
                                          "the clip's picture as a square over the player, fitted on a reset"};
+const SZE_ADJUST_HOOKS kZEPageTypeHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPageTypeAdjust>,
+                                        "the type chooses the one corner to move"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
 const SZE_ADJUST_HOOKS kZELayoutsHooks{
