@@ -255,6 +255,15 @@ std::vector<int> UsedIds()
          {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}, {9850, 22}})
         for (int i = 0; i < count; ++i)
             ids.push_back(base + i);
+    // The transition pane: its check boxes, labels, variant lists and the
+    // refused length.
+    for (const auto& [first, last] : {std::pair{6119, 6122}, {6479, 6487}, {6491, 6506}, {6512, 6521}, {6523, 6526},
+                                      {7587, 7590}, {7600, 7601}, {7604, 7607}, {7609, 7610}, {7612, 7619},
+                                      {7623, 7638}})
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    for (int id : {6790, 7368})
+        ids.push_back(id);
     return ids;
 }
 
