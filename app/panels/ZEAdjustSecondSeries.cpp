@@ -570,6 +570,44 @@ constexpr SZE_ADJUST_ROW kTrimPathRectRows[] = {
 };
 constexpr int kTrimPathRectMeasure[] = {6109, 6107, 6425, 6426, 6427, 6428};
 
+// Ready-made layouts (the hook's cells): ten types of two to four cells on
+// the rectangle base; four of two on the fixed-aspect square.
+constexpr SZE_ADJUST_ROW kPIPRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6791},
+    {.kind = ZE_ADJ_STRIP, .id = 104, .def = 0, .text = 2788, .count = 10, .gap = 6, .perRow = 5},
+    {.kind = ZE_ADJ_NOTE, .label = 6792},
+    {.kind = ZE_ADJ_STRIP, .id = 105, .def = 0, .text = 2798, .count = 4, .gap = 6},
+    {.kind = ZE_ADJ_PAIR, .id = 102, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = -250, .def2 = 0, .label = 6020},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 500, .def = 70, .label = 6455},
+    {.kind = ZE_ADJ_NOTE, .label = 7083, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 0, .label = 6424, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kPIPMeasure[] = {6455, 7083, 6020, 6061, 6216, 7075};
+constexpr SZE_ADJUST_ROW kPIPAspectRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6791},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 2739, .count = 4, .gap = 6},
+    {.kind = ZE_ADJ_NOTE, .label = 6792},
+    {.kind = ZE_ADJ_STRIP, .id = 101, .def = 0, .text = 2743, .count = 2, .gap = 6},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 250, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 200, .def = 50, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6475, .ctrlId = 10817},
+};
+constexpr int kPIPAspectMeasure[] = {7075, 6216, 6061};
+
+// The clip's picture placed by its corner (102), one size for both sides
+// (its slider in thousandths to 10.0), the centre anchor, its rotation
+// and opacity, all keyed but the anchor.
+constexpr SZE_ADJUST_ROW kTransformRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 102, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 10000, .def = 1000, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -720, .maximum = 720, .def = 0, .label = 6047, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
+};
+constexpr int kTransformMeasure[] = {6061, 6047, 6036};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -642,6 +680,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 16, .className = "CZEShapeMaskBlurAdjust", .templateId = 168, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kShapeMaskBlurMeasure, .rows = kShapeMaskBlurRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
     {.kind = 1, .index = 10, .className = "CZETrimPathLineAdjust", .templateId = 161, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathLineMeasure, .rows = kTrimPathLineRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.45f, 0.5f, 0.1f}, .hooks = &kZEFrameAngleHooks},
     {.kind = 1, .index = 11, .className = "CZETrimPathRectAdjust", .templateId = 163, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathRectMeasure, .rows = kTrimPathRectRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
+    {.kind = 1, .index = 169, .className = "CZEPIPAdjust", .templateId = 390, .base = ZE_ADJ_BASE_RECT, .measure = kPIPMeasure, .rows = kPIPRows, .lock = true, .lockDefault = true, .frame = {0.0f, 0.15f, 0.5f, 0.7f}, .hooks = &kZELayoutsHooks},
+    {.kind = 1, .index = 170, .className = "CZEPIPAspectAdjust", .templateId = 391, .base = ZE_ADJ_BASE_PLAIN, .measure = kPIPAspectMeasure, .rows = kPIPAspectRows, .hooks = &kZELayoutsSquareHooks},
+    {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTransformMeasure, .rows = kTransformRows, .hooks = &kZETransformHooks},
 };
 
 // clang-format on

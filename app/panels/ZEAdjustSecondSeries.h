@@ -76,3 +76,6 @@ using CZEWavingFlag02Adjust = CZEGenericAdjust;
 using CZEShapeMaskBlurAdjust = CZEGenericRectAdjust;
 using CZETrimPathLineAdjust = CZEGenericRectAdjust;
 using CZETrimPathRectAdjust = CZEGenericRectAdjust;
+using CZEPIPAdjust = CZEGenericRectAdjust;
+using CZEPIPAspectAdjust = CZEGenericAdjust;
+using CZETransformAdjust = CZEGenericAdjust;

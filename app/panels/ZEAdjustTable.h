@@ -25,7 +25,7 @@ inline constexpr SZE_ADJUST_RECORD kZEAdjustHeads[] = {
     {.kind = 0, .index = 5, .className = "CZEHueSaturationBrightnessAdjust", .templateId = 205, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true},
     {.kind = 1, .index = 0, .className = "CZEMirrorAdjust", .templateId = 157, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 1, .className = "CZEFlipAdjust", .templateId = 146, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6048},
-    {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN},
+    {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true},
     {.kind = 1, .index = 3, .className = "CZEConfettiAdjust", .templateId = 141, .base = ZE_ADJ_BASE_PLAIN},
     {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .titleText = 6019},
     {.kind = 1, .index = 5, .className = "CZEFloatShape01Adjust", .templateId = 139, .base = ZE_ADJ_BASE_PLAIN},
