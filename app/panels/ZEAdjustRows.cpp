@@ -9,6 +9,7 @@
 #include "ZEChildInput.h"
 #include "ZEColorButton.h"
 #include "ZEComboBox.h"
+#include "ZEEaseCtrlWnd.h"
 #include "ZECheckRadioButton.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
@@ -30,6 +31,8 @@ namespace {
 // The note line's control id, and the first id of check boxes and combos
 // made at run time (the template's keep their own).
 constexpr ui::UINT kNoteId = 10994, kFirstRunId = 11000;
+// The easing curves an ease selector offers.
+constexpr int kEaseIds = 32;
 
 // A label that is a number (rows of the fallback panel name their id).
 std::u16string NumberText(int n)
@@ -133,6 +136,7 @@ CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
         case ZE_ADJ_TIME: item->wnd = std::make_unique<CZETimeButton>(0x222222, 25.0f); break;
         case ZE_ADJ_NUMBER: item->wnd = std::make_unique<CZEFloatNumCtrl>(0x1C1C1C, std::max(1, row.count)); break;
         case ZE_ADJ_NOTE: item->wnd = std::make_unique<CZEStatic>(); break;
+        case ZE_ADJ_EASE: item->wnd = std::make_unique<CZEEaseCtrlWnd>(std::max(1, row.def), true, false); break;
         }
         m_items.push_back(std::move(item));
     }
@@ -227,7 +231,7 @@ std::vector<int> CZEAdjustRows::LabelIds() const
     return ids;
 }
 
-void CZEAdjustRows::InitLabels(int labelColumn)
+void CZEAdjustRows::InitLabels(int labelColumn, int groupColumn)
 {
     for (auto& item : m_items) {
         const SZE_ADJUST_ROW& row = item->row;
@@ -236,7 +240,7 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         switch (row.kind) {
         case ZE_ADJ_VALUE: {
             auto* value = item->As<CZECommonCtrlWnd>();
-            value->m_nLabelWidth = labelColumn;
+            value->m_nLabelWidth = row.group && groupColumn >= 0 ? groupColumn : labelColumn;
             // A range past three digits (a fallback's widened one) gets the
             // wide box, so that its value is not cut off.
             value->m_bWideBox = NeedsWideBox(row) ? 1 : 0;
@@ -284,6 +288,7 @@ void CZEAdjustRows::InitLabels(int labelColumn)
             break;
         }
         case ZE_ADJ_NOTE: item->As<CZEStatic>()->m_clrBack = ZE_ADJ_BACKGROUND; break;
+        case ZE_ADJ_EASE: item->As<CZEEaseCtrlWnd>()->ApplySettings(); break;
         default: break;
         }
     }
@@ -329,6 +334,13 @@ void CZEAdjustRows::SetValueAt(int i, int value, int second)
         item.As<CZEFloatNumCtrl>()->SetValue(float(value) / float(std::max(1, row.count)), false);
         break;
     case ZE_ADJ_NOTE: break;
+    case ZE_ADJ_EASE: {
+        auto* ease = item.As<CZEEaseCtrlWnd>();
+        ease->m_nCurrentEase = value;
+        if (ease->m_btnEase.GetSafeHwnd())
+            ease->m_btnEase.SetImages(ease->m_nFirstImage + std::max(value, 1) - 1, 0, 0, 0, 0);
+        break;
+    }
     }
 }
 
@@ -354,6 +366,7 @@ int CZEAdjustRows::ValueAt(int i, int which) const
     case ZE_ADJ_NUMBER:
         return ZE_AdjustTruncScaled(item.As<CZEFloatNumCtrl>()->m_fValue, float(std::max(1, row.count)));
     case ZE_ADJ_NOTE: return 0;
+    case ZE_ADJ_EASE: return item.As<CZEEaseCtrlWnd>()->m_nCurrentEase;
     }
     return 0;
 }
@@ -423,6 +436,11 @@ void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
                 item.refused = true;
                 value = int(uint32_t(value) & 0x00FFFFFFu);
             }
+        }
+        if (row.kind == ZE_ADJ_EASE && (value < 1 || value > kEaseIds)) {
+            // An easing id past the curves shows the nearest, written only when moved.
+            item.refused = true;
+            value = std::clamp(value, 1, kEaseIds);
         }
         if (Choice(row.kind)) {
             value -= row.offset;
@@ -564,10 +582,20 @@ bool CZEAdjustRows::KeyedEnabled() const
     return true;
 }
 
+bool CZEAdjustRows::Holds(int row) const
+{
+    const Item& on = *m_items[size_t(row)];
+    return on.row.kind == ZE_ADJ_CHECK ? on.flag != 0 : ValueAt(row) != 0;
+}
+
 bool CZEAdjustRows::Enabled(const Item& item) const
 {
-    const int depends = item.row.dependsOn;
-    return depends < 0 || depends >= Count() || (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
+    const auto met = [this](int depends, bool inverse, bool none) {
+        return depends < 0 || depends >= Count() ? none : Holds(depends) != inverse;
+    };
+    if (item.row.dependsEither && item.row.dependsOn2 >= 0)
+        return met(item.row.dependsOn, item.row.inverse, false) || met(item.row.dependsOn2, item.row.inverse2, false);
+    return met(item.row.dependsOn, item.row.inverse, true) && met(item.row.dependsOn2, item.row.inverse2, true);
 }
 
 void CZEAdjustRows::Refresh(bool editable)
@@ -583,6 +611,7 @@ void CZEAdjustRows::Refresh(bool editable)
         case ZE_ADJ_COLOR: item->As<CZEColorCtrlWnd>()->EnableControl(on); break;
         case ZE_ADJ_PAIR: item->As<CZEPairCtrlWnd>()->EnableControl(on); break;
         case ZE_ADJ_POPUP: item->As<CZEPopupCtrlWnd>()->EnableControl(on); break;
+        case ZE_ADJ_EASE: item->As<CZEEaseCtrlWnd>()->EnableControl(on); break;
         default: item->wnd->EnableWindow(on ? ui::TRUE : ui::FALSE); break;
         }
     }
@@ -590,11 +619,13 @@ void CZEAdjustRows::Refresh(bool editable)
 
 // ---- Layout ----------------------------------------------------------------
 
-int CZEAdjustRows::Layout(int width, int y, int labelColumn)
+int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last)
 {
     // The line a caption opened, and the previous row's top (halves).
     int captionTop = -1, lastTop = y;
-    for (auto& item : m_items) {
+    last = std::min(last, Count() - 1);
+    for (int at = std::max(0, first); at <= last; ++at) {
+        auto& item = m_items[size_t(at)];
         if (!item->Live())
             continue;
         const SZE_ADJUST_ROW& row = item->row;
@@ -639,9 +670,12 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             break;
         }
         case ZE_ADJ_COLOR:
-        case ZE_ADJ_POPUP: {
+        case ZE_ADJ_POPUP:
+        case ZE_ADJ_EASE: {
             gdi::RECT r{0, top, width, top + ZE_ScaleInt(30)};
-            ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR ? ZE_TYPED_COLOR_CTRL : ZE_TYPED_POPUP_CTRL,
+            ZE_PlaceTypedButton(row.kind == ZE_ADJ_COLOR   ? ZE_TYPED_COLOR_CTRL
+                                : row.kind == ZE_ADJ_POPUP ? ZE_TYPED_POPUP_CTRL
+                                                           : ZE_TYPED_EASE_CTRL,
                                 item->wnd.get(), &r, labelColumn);
             y = top + ZE_ScaleInt(30);
             break;

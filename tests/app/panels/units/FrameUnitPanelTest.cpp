@@ -125,7 +125,7 @@ TEST_F(FramePanels, EachShapeIsOnTheBaseItsRecordNames)
         EXPECT_EQ(ZE_ShapeFrameKind(record.subKind),
                   record.frame == ZE_UNIT_FRAME_RECT ? 1 : record.frame == ZE_UNIT_FRAME_FIXRECT ? 2 : 0);
         for (int i = 0; i < panel->Rows().Count(); ++i)
-            EXPECT_TRUE(record.frame == ZE_UNIT_FRAME_NONE || panel->Rows().RowAt(i).id > 5) << i;
+            EXPECT_TRUE(record.frame == ZE_UNIT_FRAME_NONE || panel->Rows().RowAt(i).id < 0 || panel->Rows().RowAt(i).id > 5) << i;
         if (auto* rect = dynamic_cast<CZERectFrameUnitAdjust*>(panel))
             EXPECT_EQ(rect->m_scaleBar.m_bExtraButtons != 0, record.barMode == 1);
         m_panel.reset();
