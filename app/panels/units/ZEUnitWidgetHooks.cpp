@@ -222,7 +222,7 @@ ui::LRESULT CZEPieChartClip::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
     if (sender && sender == m_pTabBar.get()) {
         CZEListNotify record(lParam); // freed here
         if (ShowPage(record.Index(0) == 1 ? 1 : 0, false))
-            ZE_PostSelfToParent(this, 3);
+            ZE_PostSelfToParent(this, ZE_NOTIFY_HEIGHT_CHANGED);
         return 0;
     }
     for (int k = 0; k < int(m_slices.size()); ++k) {

@@ -376,7 +376,7 @@ TEST_F(ShapePanels, PieChartPagesSlicesAndAnimation)
     ui::testkit::DrainPosted();
     int posted = 0;
     for (const auto& m : m_parent->Of(ui::ZE_CTRL_NOTIFY))
-        posted += m.wParam == 3;
+        posted += m.wParam == ZE_NOTIFY_HEIGHT_CHANGED;
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(pie->m_nPage, 1);
     EXPECT_TRUE(ui::IsWindowVisible(pie->m_slices[0].value.GetSafeHwnd()));
