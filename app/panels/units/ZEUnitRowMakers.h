@@ -55,7 +55,8 @@ constexpr SZE_ADJUST_ROW Check(int label, int id, int ctrlId, int def, bool besi
 // An easing selector, written only when the unit holds another curve.
 constexpr SZE_ADJUST_ROW Ease(int id, int def)
 {
-    return {.kind = ZE_ADJ_EASE, .id = id, .minimum = 1, .maximum = 32, .def = def, .label = 6177, .compare = true};
+    return {.kind = ZE_ADJ_EASE, .id = id, .minimum = 1, .maximum = 32, .def = def, .label = 6177, .count = 32,
+            .compare = true};
 }
 // A drop-down list on the template's combo; its caption in the label column.
 constexpr SZE_ADJUST_ROW Combo(int label, int id, int ctrlId, int def, int count, const int* items)
