@@ -145,6 +145,9 @@ struct SZE_ADJUST_RECORD {
     // The four-point base: the parameter of each corner (top-left,
     // bottom-left, bottom-right, top-right), a float pair each.
     int points[4] = {-1, -1, -1, -1};
+    // Their defaults, x and y of each in the same order: a frame just
+    // inside the picture unless the record says otherwise.
+    float corners[8] = {0.1f, 0.1f, 0.1f, 0.9f, 0.9f, 0.9f, 0.9f, 0.1f};
     // The rectangle base: the effect keeps the centre lock (id 13), and the
     // lock's default.
     bool lock = false;
