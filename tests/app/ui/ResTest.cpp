@@ -248,6 +248,13 @@ std::vector<int> UsedIds()
                    6421, 6447, 6843, 7385, 7428, 7429, 7430, 7431, 7432, 7433, 7434, 7435, 7436, 7437, 7438, 7439,
                    7440, 7441, 7442, 7443, 7444, 7445, 7446, 7447})
         ids.push_back(id);
+    // The shape, widget and texture panels, and the date and time formats.
+    for (int id : {6078, 6143, 6258, 6259, 6260, 6261, 6262, 6263, 6264, 6383, 6384, 6423, 6687, 6688, 6690,
+                   6691, 6696, 6697, 6698, 6699, 6703, 6704, 6783, 6820, 6821, 6846, 7077, 7078, 7677, 7678,
+                   7680, 7681, 7683, 7684, 7689, 7730, 7731, 7732, 7735, 7736, 7741, 7742})
+        ids.push_back(id);
+    for (int i = 0; i < 14; ++i)
+        ids.push_back(10200 + i);
     // ... the clip length and speed dialogs' texts (9650-9661), the
     // contents window's property panes (9704-9714) and the names of the
     // shipped backgrounds (32) and sound effects (22).
