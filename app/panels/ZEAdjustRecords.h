@@ -135,6 +135,7 @@ struct SZE_ADJUST_HOOKS {
 struct SZE_ADJUST_RECORD {
     int kind = -1;   // 0 colour filter, 1 video effect, 2 audio filter
     int index = -1;  // the first index it serves (the lookup tables serve 14)
+    int serves = 1;  // how many indexes from index it serves
     const char* className = nullptr;
     int templateId = 0;
     EZE_ADJUST_BASE base = ZE_ADJ_BASE_PLAIN;

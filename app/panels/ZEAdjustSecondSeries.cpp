@@ -630,6 +630,12 @@ constexpr SZE_ADJUST_ROW kPerspectiveRows[] = {
 };
 constexpr int kPerspectiveMeasure[] = {6178, 7016};
 
+// Below the family's list of tables (the hook's): the exposure and gamma.
+constexpr SZE_ADJUST_ROW kLookupTableRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6079, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -708,6 +714,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 165, .className = "CZEPageCurlAdjust", .templateId = 383, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPageCurlMeasure, .rows = kPageCurlRows, .points = {100, 101, 102, 103}, .corners = {0.0f, 0.0f, 0.2f, 0.8f, 0.8f, 0.8f, 1.0f, 0.0f}, .hooks = &kZEPageTypeHooks},
     {.kind = 1, .index = 164, .className = "CZEPagePeelAdjust", .templateId = 382, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPagePeelMeasure, .rows = kPagePeelRows, .points = {100, 101, 102, 103}, .corners = {0.05f, 0.02f, 0.05f, 0.98f, 0.95f, 0.98f, 0.95f, 0.02f}, .hooks = &kZEPageTypeHooks},
     {.kind = 1, .index = 35, .className = "CZEPerspective4PosAdjust", .templateId = 225, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPerspectiveMeasure, .rows = kPerspectiveRows, .points = {101, 102, 103, 104}, .corners = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f}, .hooks = &kZEOffsetPointsHooks},
+    {.kind = 1, .index = 40, .serves = 14, .className = "CZELookupTableAdjust", .templateId = 232, .base = ZE_ADJ_BASE_PLAIN, .rows = kLookupTableRows, .hooks = &kZELookupTableHooks},
 };
 
 // clang-format on

@@ -82,3 +82,4 @@ using CZETransformAdjust = CZEGenericAdjust;
 using CZEPageCurlAdjust = CZEGenericPolyAdjust;
 using CZEPagePeelAdjust = CZEGenericPolyAdjust;
 using CZEPerspective4PosAdjust = CZEGenericPolyAdjust;
+using CZELookupTableAdjust = CZEGenericAdjust;
