@@ -931,6 +931,48 @@ private:
     int m_nSelected = 0;
 };
 
+// ---- Warhol's tiles -------------------------------------------------------
+
+// With the invert on, the pop-up's tile is the page shown (the tab bar
+// rests); a tab chosen shows its tile and writes nothing.
+class CZEWarholAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+
+    void RefreshControls() override
+    {
+        Follow();
+        CZEHookedAdjust::RefreshControls();
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
+        Follow();
+        Rows().Refresh(CanEditAtFrame());
+        return result;
+    }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::WindowProc(message, wParam, lParam);
+        if (message == ui::WM_COMMAND && Rows().Count() > 0) {
+            Follow();
+            Rows().Refresh(CanEditAtFrame());
+        }
+        return result;
+    }
+
+private:
+    void Follow()
+    {
+        const int invert = RowOf(101, ZE_ADJ_CHECK), tile = RowOf(102, ZE_ADJ_POPUP), tab = RowOf(-1, ZE_ADJ_TAB);
+        if (invert < 0 || tile < 0 || tab < 0 || Rows().ValueAt(invert) == 0)
+            return;
+        Rows().SetValueAt(tab, std::clamp(Rows().ValueAt(tile) - 1, 0, 3));
+    }
+};
+
 // ---- Layouts of cells ------------------------------------------------------
 
 // Ready-made layouts of the pictures in picture: a type chooses the layout
@@ -1117,6 +1159,8 @@ const SZE_ADJUST_HOOKS kZEPageTypeHooks{zesecondhooks::MakeHooked<zesecondhooks:
                                         "the type chooses the one corner to move"};
 const SZE_ADJUST_HOOKS kZELookupTableHooks{zesecondhooks::MakeHooked<zesecondhooks::CZELookupTableAdjust>,
                                            "the family's tables as a list; its choice is the table"};
+const SZE_ADJUST_HOOKS kZEWarholHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEWarholAdjust>,
+                                      "with the invert on the pop-up chooses the tile shown"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
 const SZE_ADJUST_HOOKS kZELayoutsHooks{

@@ -179,7 +179,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 77u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 78u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -1127,6 +1127,60 @@ TEST_F(SecondSeries, LookupTablesListTheirFamily)
         m_panel.reset();
         ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
     }
+}
+
+// Warhol's tab t shows the colours of cells 3t..3t + 2 and 12 + t; with the
+// invert on, the pop-up chooses the tile and the tabs rest.
+TEST_F(SecondSeries, WarholShowsOneTileAtATime)
+{
+    auto* panel = dynamic_cast<CZEWarholAdjust*>(Make(1, 71));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* warhol = Effect(1, 71);
+    ASSERT_NE(warhol, nullptr);
+    EXPECT_EQ(IntOf(warhol, 103), 0x47D8F1);
+    EXPECT_EQ(IntOf(warhol, 118), 0x3A3AF2);
+    CZEAdjustRows& rows = panel->Rows();
+    auto shown = [&](int id) {
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.RowAt(i).id == id && rows.RowAt(i).kind == ZE_ADJ_COLOR)
+                return ui::IsWindowVisible(rows.WindowAt(i)->GetSafeHwnd()) != ui::FALSE;
+        return false;
+    };
+    auto tileShown = [&](int t) {
+        for (int cell = 0; cell < 16; ++cell) {
+            const bool of = cell / 3 == t && cell < 12 ? true : cell == 12 + t;
+            if (shown(103 + cell) != of)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(tileShown(0));
+    rows.SetValueAt(4, 2); // the third tab
+    Moved(panel, rows.WindowAt(4));
+    EXPECT_TRUE(tileShown(2));
+    EXPECT_EQ(IntOf(warhol, 102), 1) << "a tab writes nothing";
+    // Invert on: the pop-up's tile.
+    rows.SetValueAt(1, 4);
+    Moved(panel, rows.WindowAt(1));
+    EXPECT_EQ(IntOf(warhol, 102), 4);
+    panel->SendMessage(ui::WM_COMMAND, Command(10503, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(warhol, 101), 1);
+    EXPECT_TRUE(tileShown(3));
+    EXPECT_FALSE(ui::IsWindowEnabled(rows.WindowAt(4)->GetSafeHwnd())) << "the tabs rest";
+    // Transparency off greys the fourth colour of each tile.
+    panel->SendMessage(ui::WM_COMMAND, Command(10902, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(warhol, 119), 0);
+    for (int i = 0; i < rows.Count(); ++i)
+        if (rows.RowAt(i).id == 118) {
+            EXPECT_FALSE(ui::IsWindowEnabled(rows.WindowAt(i)->GetSafeHwnd()));
+        }
+    // A stored tile past the four shows the first and writes nothing.
+    const int32_t far = 9;
+    warhol->GetFilter()->SetValue(102, &far);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows.ValueAt(1), 1);
+    EXPECT_EQ(IntOf(warhol, 102), 9);
 }
 
 } // namespace secondseries
