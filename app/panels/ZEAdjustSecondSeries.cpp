@@ -663,6 +663,16 @@ constexpr SZE_ADJUST_ROW kWarholRows[] = {
 };
 constexpr int kWarholMeasure[] = {6288, 6299, 6298, 6297, 7174, 6035};
 
+// The colour to balance, set by its button or picked on the screen (the
+// hook's Select button), then the tint and the two channels.
+constexpr SZE_ADJUST_ROW kWhiteBalance02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6112},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 0, .label = 6113},
+};
+constexpr int kWhiteBalance02Measure[] = {6112, 6113, 6114, 6011};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -743,6 +753,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 35, .className = "CZEPerspective4PosAdjust", .templateId = 225, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPerspectiveMeasure, .rows = kPerspectiveRows, .points = {101, 102, 103, 104}, .corners = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f}, .hooks = &kZEOffsetPointsHooks},
     {.kind = 1, .index = 40, .serves = 14, .className = "CZELookupTableAdjust", .templateId = 232, .base = ZE_ADJ_BASE_PLAIN, .rows = kLookupTableRows, .hooks = &kZELookupTableHooks},
     {.kind = 1, .index = 71, .className = "CZEWarholAdjust", .templateId = 255, .base = ZE_ADJ_BASE_PLAIN, .measure = kWarholMeasure, .rows = kWarholRows, .hooks = &kZEWarholHooks},
+    {.kind = 1, .index = 136, .className = "CZEWhiteBalance02Adjust", .templateId = 352, .base = ZE_ADJ_BASE_PLAIN, .measure = kWhiteBalance02Measure, .rows = kWhiteBalance02Rows, .hooks = &kZEScreenPickHooks},
 };
 
 // clang-format on

@@ -84,3 +84,4 @@ using CZEPagePeelAdjust = CZEGenericPolyAdjust;
 using CZEPerspective4PosAdjust = CZEGenericPolyAdjust;
 using CZELookupTableAdjust = CZEGenericAdjust;
 using CZEWarholAdjust = CZEGenericAdjust;
+using CZEWhiteBalance02Adjust = CZEGenericAdjust;

@@ -22,6 +22,9 @@
 #include "ZECommonCtrlWnd.h"
 #include "ZEObjFrame.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEColorExtDlg.h"
+#include "ZEWnd.h"
+#include "ui/MessageLoop.h"
 #include "ZEContentsPannel.h"
 #include "ZEUIResources.h"
 #include "ZEScale.h"
@@ -179,7 +182,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 78u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 79u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -1181,6 +1184,80 @@ TEST_F(SecondSeries, WarholShowsOneTileAtATime)
     panel->ReloadValues(0, 0);
     EXPECT_EQ(rows.ValueAt(1), 1);
     EXPECT_EQ(IntOf(warhol, 102), 9);
+}
+
+// The second white balance's screen pick: the effect shows its pick mode
+// only while it runs; a left press takes the pixel under the pointer; Esc,
+// Enter, a right press, the panel's end and a quit end it without a colour
+// (the quit posted again); other keys reach nothing.
+TEST_F(SecondSeries, WhiteBalancePicksOnTheScreen)
+{
+    auto* panel = dynamic_cast<CZEWhiteBalance02Adjust*>(Make(1, 136));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* balance = Effect(1, 136);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(IntOf(balance, 104), 0xFFFFFF);
+    int modeWhileRead = -1;
+    ZE_SetScreenPixelReader([&](ui::POINT, uint32_t& colour) {
+        modeWhileRead = IntOf(balance, 100);
+        colour = 0x123456;
+        return true;
+    });
+    auto select = [&] { panel->SendMessage(ui::WM_COMMAND, Command(10905, ui::BN_CLICKED), 0); };
+
+    // A pointer move and a left press take the pixel.
+    ui::PostMessage(nullptr, ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(10, 10));
+    ui::PostMessage(nullptr, ui::WM_LBUTTONDOWN, 0, ui::MAKELPARAM(10, 10));
+    select();
+    EXPECT_EQ(modeWhileRead, 1) << "the pick mode while picking";
+    EXPECT_EQ(IntOf(balance, 104), 0x123456);
+    EXPECT_EQ(IntOf(balance, 100), 0) << "and off after";
+
+    // Keys other than Esc and Enter reach nothing; Esc, Enter and a right
+    // press end it with the colour unchanged.
+    const int32_t white = 0xFFFFFF;
+    balance->GetFilter()->SetValue(104, &white);
+    panel->ReloadValues(0, 0);
+    for (const ui::UINT end : {ui::UINT(ui::VK_ESCAPE), ui::UINT(ui::VK_RETURN), ui::UINT(0)}) {
+        SCOPED_TRACE(end);
+        ui::PostMessage(nullptr, ui::WM_KEYDOWN, 'A', 0);
+        if (end)
+            ui::PostMessage(nullptr, ui::WM_KEYDOWN, end, 0);
+        else
+            ui::PostMessage(nullptr, ui::WM_RBUTTONDOWN, 0, 0);
+        select();
+        EXPECT_EQ(IntOf(balance, 104), 0xFFFFFF);
+        EXPECT_EQ(IntOf(balance, 100), 0);
+    }
+
+    // A quit ends it and is posted again.
+    ui::PostQuitMessage(3);
+    select();
+    EXPECT_EQ(IntOf(balance, 100), 0);
+    ui::MSG quit{};
+    ASSERT_TRUE(ui::PeekMessage(&quit, nullptr, ui::WM_QUIT, ui::WM_QUIT, ui::PM_REMOVE)) << "the quit is kept";
+    EXPECT_EQ(int(quit.wParam), 3);
+
+    // The panel's window going while it picks ends it; nothing of the
+    // panel is touched after.
+    struct CCloser : public ui::Wnd {
+        ui::Wnd* panel = nullptr;
+        ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+        {
+            if (message == ui::WM_USER && panel && panel->GetSafeHwnd())
+                panel->DestroyWindow();
+            return ui::Wnd::WindowProc(message, wParam, lParam);
+        }
+    } closer;
+    closer.panel = panel;
+    ASSERT_TRUE(closer.CreateEx(0, ZE_RegisterWndClass(u"PickCloser").c_str(), u"", ui::WS_POPUP, 0, 0, 1, 1, nullptr, 0));
+    ui::PostMessage(closer.GetSafeHwnd(), ui::WM_USER, 0, 0);
+    select();
+    EXPECT_EQ(panel->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(IntOf(balance, 100), 0) << "the closed panel leaves the mode off";
+    closer.DestroyWindow();
+    ZE_SetScreenPixelReader(nullptr);
 }
 
 } // namespace secondseries
