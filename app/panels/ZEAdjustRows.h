@@ -6,12 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "ZEAdjustRecords.h"
 #include "gdi/Dc.h"
 #include "ui/Wnd.h"
 
+class CZEColorPresetPopupWnd;
 class CZEDialog;
 class CZEEIFFilter;
 namespace ui::kit {
@@ -50,7 +52,8 @@ public:
     bool Create(CZEDialog* panel);
     void Exchange(ui::kit::DataExchange* dx);
     // Texts, backgrounds and the label column's width.
-    void InitLabels(int labelColumn);
+    // groupColumn: the label width of the rows marked group (-1: the column).
+    void InitLabels(int labelColumn, int groupColumn = -1);
     // The label texts of the value rows, for the label column.
     std::vector<int> LabelIds() const;
 
@@ -61,6 +64,9 @@ public:
     // not written until moved.
     void Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
     void Read(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys);
+    // The parameters a write of all writes first, in this order (a pair by
+    // its first id); the other rows follow in row order.
+    void SetWriteOrder(std::span<const int> ids) { m_order.assign(ids.begin(), ids.end()); }
     // Every bound value; answers the writes the engine took.
     int WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
     int WriteAll(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys);
@@ -78,6 +84,15 @@ public:
     // The row whose control is sender, or -1.
     int RowOf(const void* sender) const;
 
+    // The palette rows' colour preset pop-ups: the one of row opened under
+    // its button for owner (closed when open); the row whose open pop-up is
+    // popup, or -1; its pick (0-based, clamped to the row's choices); closed.
+    void TogglePopup(int row, ui::Wnd* owner);
+    int PopupRowOf(const void* popup) const;
+    int PopupPick(int row) const;
+    CZEColorPresetPopupWnd* PopupOf(int row) const;
+    void ClosePopups();
+
     // Check marks and the controls that depend on a check box; the
     // key-framed controls enabled by editable.
     void Refresh(bool editable);
@@ -85,9 +100,9 @@ public:
     bool KeyedEnabled() const;
     bool HasKeyed() const;
 
-    // Stacks the rows from y (the previous row's bottom) in width; answers
-    // the last row's bottom. Nothing before the controls exist.
-    int Layout(int width, int y, int labelColumn);
+    // Stacks rows first-last from y (the previous row's bottom) in width;
+    // answers the last row's bottom. Nothing before the controls exist.
+    int Layout(int width, int y, int labelColumn, int first = 0, int last = 1 << 20);
     void ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const;
 
     int Count() const { return int(m_items.size()); }
@@ -105,5 +120,10 @@ public:
 private:
     struct Item;
     bool Enabled(const Item& item) const;
+    // Whether row's condition holds: a check ticked, a value not 0.
+    bool Holds(int row) const;
+    // Row i's value as its parameter holds it (a choice's index + offset).
+    int ParamValue(int i) const;
     std::vector<std::unique_ptr<Item>> m_items;
+    std::vector<int> m_order;
 };
