@@ -269,9 +269,22 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
             return;
         }
         // The limit only catches a hung export: on a loaded machine the
-        // effects case ran past five minutes and was cut off unmeasured.
-        while (!exporter.IsEncodeStopped() && Seconds(start) < 1800)
+        // effects case ran past five minutes and was cut off unmeasured. The
+        // records are read as the program reads them: a failed one (a frame
+        // whose effects could not be drawn, a write refused) fails the case.
+        bool failed = false;
+        const auto readRecords = [&] {
+            SVX_EXPORT_FRAME_INFO info;
+            while (exporter.TakeFrameInfo(&info)) {
+                std::free(info.image.pixels);
+                failed = failed || info.failed != 0;
+            }
+        };
+        while (!exporter.IsEncodeStopped() && Seconds(start) < 1800) {
+            readRecords();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        readRecords();
         state.SetIterationTime(Seconds(start));
         state.counters["cpu_s"] = CpuSeconds() - cpu;
         exporter.StopEncoding();
@@ -281,6 +294,10 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
         timeline.reset();
         fade.reset();
         filters.clear();
+        if (failed) {
+            state.SkipWithError("the export failed (the engine's error above says why)");
+            return;
+        }
     }
 }
 
