@@ -138,7 +138,7 @@ namespace {
 constexpr struct {
     int effect, id;
     int32_t closed;
-} kPanelMarkers[] = {{187, 103, 0}, {188, 103, 0}, {95, 17, 1}};
+} kPanelMarkers[] = {{23, 103, 0}, {136, 100, 0}, {180, 103, 0}, {187, 103, 0}, {188, 103, 0}, {95, 17, 1}};
 
 } // namespace
 

@@ -114,8 +114,9 @@ inline constexpr SZE_VPARAM kOldTV[] = {{100, ZE_VP_INT}, {101, ZE_VP_INT}, {102
 inline constexpr SZE_VPARAM kFillColor[] = {{101, ZE_VP_INT}, {100, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}};
 inline constexpr SZE_VPARAM kCropCircleMask[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kCrop4PointsMask[] = {{100, ZE_VP_FPOINT}, {101, ZE_VP_FPOINT}, {102, ZE_VP_FPOINT}, {103, ZE_VP_FPOINT}, {104, ZE_VP_INT}};
-inline constexpr SZE_VPARAM kWavingFlag02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
-inline constexpr SZE_VPARAM kWavingFlag02Saved[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
+// The second waving flag's snapshot keeps its anchor too, so that undo
+// restores a lock the panel changed.
+inline constexpr SZE_VPARAM kWavingFlag02[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {102, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kDeLogo[] = {{15, ZE_VP_FSIZE}, {14, ZE_VP_FPOINT}, {100, ZE_VP_INT}, {101, ZE_VP_INT}, {13, ZE_VP_ANCHOR}};
 inline constexpr SZE_VPARAM kWave01[] = {{100, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {102, ZE_VP_FLOAT}, {13, ZE_VP_ANCHOR}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {14, ZE_VP_FPOINT}};
 inline constexpr SZE_VPARAM kWave01Saved[] = {{100, ZE_VP_FLOAT}, {102, ZE_VP_FLOAT}, {101, ZE_VP_INT}, {103, ZE_VP_INT}, {104, ZE_VP_INT}, {105, ZE_VP_INT}, {106, ZE_VP_INT}, {107, ZE_VP_INT}, {13, ZE_VP_ANCHOR}, {14, ZE_VP_FPOINT}};
@@ -206,7 +207,7 @@ inline constexpr SZE_VPARAM_SET kSetOldTV{.snapshot = kOldTV, .save = kOldTV};
 inline constexpr SZE_VPARAM_SET kSetFillColor{.snapshot = kFillColor, .save = kFillColor};
 inline constexpr SZE_VPARAM_SET kSetCropCircleMask{.snapshot = kCropCircleMask, .save = kCropCircleMask};
 inline constexpr SZE_VPARAM_SET kSetCrop4PointsMask{.snapshot = kCrop4PointsMask, .save = kCrop4PointsMask};
-inline constexpr SZE_VPARAM_SET kSetWavingFlag02{.snapshot = kWavingFlag02, .save = kWavingFlag02Saved};
+inline constexpr SZE_VPARAM_SET kSetWavingFlag02{.snapshot = kWavingFlag02, .save = kWavingFlag02};
 inline constexpr SZE_VPARAM_SET kSetDeLogo{.snapshot = kDeLogo, .save = kDeLogo};
 inline constexpr SZE_VPARAM_SET kSetWave01{.snapshot = kWave01, .save = kWave01Saved};
 inline constexpr SZE_VPARAM_SET kSetWave02{.snapshot = kWave02, .save = kWave02Saved};

@@ -63,6 +63,7 @@ constexpr SZE_ADJUST_ROW kConfettiRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 50, .def = 10, .label = 6018},
 };
+constexpr int kConfettiOrder[] = {100, 101, 102, 104, 103};
 constexpr SZE_ADJUST_ROW kFallingDownBokehRows[] = {
     {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 100, .label = 6597},
@@ -345,6 +346,193 @@ constexpr SZE_ADJUST_ROW kOverlayColorRadial2Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
 };
+// The four-colour concentric circle: the count combo (index + 1) enables
+// the colours it uses; a reset writes the colours first.
+constexpr SZE_ADJUST_ROW kConcentricCircle4Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 100, .minimum = 0, .maximum = 3, .def = 3, .label = 6597, .text = -2, .count = 4, .ctrlId = 11034, .offset = 1},
+    {.kind = ZE_ADJ_COMBO, .id = 106, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR, .id = 102, .conv = ZE_ADJ_COLORREF, .def = 0xEADE80, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x4DB7FF, .label = 6267, .dependsOn = 0, .place = ZE_ADJ_PLACE_HALF, .enableValues = ZE_AdjustValues({2, 3, 4})},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x5252FF, .label = 6268, .dependsOn = 0, .enableValues = ZE_AdjustValues({3, 4})},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x1C1CB7, .label = 6269, .dependsOn = 0, .place = ZE_ADJ_PLACE_HALF, .enableValues = ZE_AdjustValues({4})},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS, .minimum = 5, .maximum = 50, .def = 10, .label = 6167},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 1, .label = 6706, .ctrlId = 10366},
+};
+constexpr int kConcentricCircle4Measure[] = {6167, 6597, 6266, 6268};
+constexpr int kConcentricCircle4Order[] = {102, 103, 104, 105, 100, 101, 106, 107};
+
+// The diagonal slope sliding panels: checks in halves, compared before a
+// write; the easing pick the effect holds writes nothing but refreshes.
+constexpr SZE_ADJUST_ROW kDiagonalSlopeSlidingRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 109, .conv = ZE_ADJ_COLORREF, .def = 0x2473B8, .label = 6266},
+    {.kind = ZE_ADJ_COLOR, .id = 110, .conv = ZE_ADJ_COLORREF, .def = 0x808080, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -360, .maximum = 360, .def = 10, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 1, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 100, .maximum = 200, .def = 140, .label = 6179},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 1, .label = 6176, .ctrlId = 10326, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 6255, .ctrlId = 10325, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 108, .minimum = 0, .maximum = 1, .def = 1, .label = 6706, .ctrlId = 10902, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 111, .minimum = 0, .maximum = 1, .def = 0, .label = 6847, .ctrlId = 11007, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_EASE, .id = 105, .minimum = 1, .maximum = 32, .def = 4, .label = 6177, .count = 32, .compare = true},
+};
+constexpr int kDiagonalSlopeSlidingMeasure[] = {6139, 6107, 6178, 6016, 6179, 6266, 6267, 6177};
+constexpr int kDiagonalSlopeSlidingOrder[] = {106, 107, 108, 111, 100, 101, 102, 103, 104, 109, 110, 105};
+constexpr SZE_ADJUST_ROW kDiagonalSlopeSliding02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6139},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -360, .maximum = 360, .def = 10, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 100, .def = 100, .label = 6178},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 5, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 110, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 100, .def = 0, .label = 6020},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 6176, .ctrlId = 10326, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 109, .minimum = 0, .maximum = 1, .def = 0, .label = 6847, .ctrlId = 11007, .compare = true},
+    {.kind = ZE_ADJ_EASE, .id = 105, .minimum = 1, .maximum = 32, .def = 4, .label = 6177, .count = 32, .compare = true},
+};
+constexpr int kDiagonalSlopeSliding02Measure[] = {6139, 6107, 6178, 6016, 6173, 6020, 6177, 6011};
+constexpr int kDiagonalSlopeSliding02Order[] = {106, 107, 109, 100, 101, 102, 103, 104, 110, 108, 105};
+constexpr SZE_ADJUST_ROW kDiagonalSlopeSliding03Rows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 4, .def = 1, .label = 6017, .text = 10, .count = 4},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x4FD5FF, .label = 6011, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 5, .label = 6173},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 100, .def = 0, .label = 6020},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 0, .label = 6706, .ctrlId = 10902, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6847, .ctrlId = 11007, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+};
+constexpr int kDiagonalSlopeSliding03Measure[] = {6173, 6016, 6020, 6017, 6011};
+constexpr int kDiagonalSlopeSliding03Order[] = {100, 101, 102, 104, 103, 105, 106};
+
+// The palette panels: the palette button's types 0, 16 and 17 use the
+// user colour; the shape enables its two shape rows (8: the first, 9:
+// both, 10-11: the second).
+constexpr uint32_t kUserColourTypes = ZE_AdjustValues({0, 16, 17});
+constexpr uint32_t kFirstShapeRow = ZE_AdjustValues({8, 9}), kSecondShapeRow = ZE_AdjustValues({9, 10, 11});
+constexpr SZE_ADJUST_ROW kFloatShape01Rows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 11, .def = 2, .label = 6035, .text = 12, .count = 11},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 0, .label = 6074, .ctrlId = 10395, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR_TYPE, .id = 103, .minimum = 0, .maximum = 17, .def = 1, .label = 7478, .text = 1071, .count = 18},
+    {.kind = ZE_ADJ_COLOR, .id = 113, .conv = ZE_ADJ_COLORREF, .def = 0x0000FF, .label = 6671, .dependsOn = 2, .place = ZE_ADJ_PLACE_HALF, .enableValues = kUserColourTypes},
+    {.kind = ZE_ADJ_PAIR, .id = 111, .id2 = 112, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 900, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .conv = ZE_ADJ_FLOAT, .minimum = 1, .maximum = 10, .def = 2, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 110, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 20, .def = 18, .label = 6075, .valueKind = 0},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 1, .label = 6077, .dependsOn = 0, .enableValues = kFirstShapeRow},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 10, .def = 5, .label = 6078, .dependsOn = 0, .enableValues = kSecondShapeRow},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6079},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+};
+constexpr int kFloatShape01Measure[] = {6597, 6061, 6016, 6075, 6077, 6078, 6079, 6080, 7478, 6843};
+constexpr int kFloatShape01Order[] = {107, 101, 113, 100, 108, 111, 102, 110, 103, 104, 106, 105, 109};
+// The palette pick the effect holds writes nothing here.
+constexpr SZE_ADJUST_ROW kFloatShape02Rows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 102, .minimum = 1, .maximum = 11, .def = 1, .label = 6035, .text = 12, .count = 11},
+    {.kind = ZE_ADJ_CHECK, .id = 111, .minimum = 0, .maximum = 1, .def = 0, .label = 7041, .ctrlId = 11106, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR_TYPE, .id = 105, .minimum = 0, .maximum = 17, .def = 2, .label = 7478, .text = 1071, .count = 18, .compare = true},
+    {.kind = ZE_ADJ_COLOR, .id = 110, .conv = ZE_ADJ_COLORREF, .def = 0x0000FF, .label = 6671, .dependsOn = 2, .place = ZE_ADJ_PLACE_HALF, .enableValues = kUserColourTypes},
+    {.kind = ZE_ADJ_PAIR, .id = 108, .id2 = 109, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 900, .def2 = 950, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 70, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 3, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 1, .maximum = 10, .def = 1, .label = 6077, .dependsOn = 0, .enableValues = kFirstShapeRow},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 10, .def = 5, .label = 6078, .dependsOn = 0, .enableValues = kSecondShapeRow},
+};
+constexpr int kFloatShape02Measure[] = {6597, 6061, 6016, 6077, 6078, 7478, 6843, 6035};
+constexpr int kFloatShape02Order[] = {102, 110, 100, 101, 108, 103, 105, 107, 106, 111};
+constexpr SZE_ADJUST_ROW kGarland01Rows[] = {
+    {.kind = ZE_ADJ_COLOR_TYPE, .id = 100, .minimum = 0, .maximum = 17, .def = 1, .label = 7478, .text = 1071, .count = 18},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x0000FF, .label = 6671, .dependsOn = 0, .enableValues = kUserColourTypes},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x3BEBFF, .label = 6672, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 20, .def = 10, .label = 6674},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6673, .ctrlId = 10395},
+};
+constexpr int kGarland01Measure[] = {6674, 7478, 6671};
+constexpr int kGarland01Order[] = {102, 100, 103, 104, 101};
+constexpr SZE_ADJUST_ROW kMagicParticlesRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 102, .minimum = 1, .maximum = 11, .def = 2, .label = 6035, .text = 12, .count = 11},
+    {.kind = ZE_ADJ_COLOR_TYPE, .id = 104, .minimum = 0, .maximum = 17, .def = 2, .label = 7478, .text = 1071, .count = 18, .compare = true},
+    {.kind = ZE_ADJ_COLOR, .id = 112, .conv = ZE_ADJ_COLORREF, .def = 0x0000FF, .label = 6671, .dependsOn = 1, .place = ZE_ADJ_PLACE_HALF, .enableValues = kUserColourTypes},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 4, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 1000, .def = 500, .label = 6045, .valueKind = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 10, .def = 1, .label = 6077, .dependsOn = 0, .enableValues = kFirstShapeRow},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 10, .def = 5, .label = 6078, .dependsOn = 0, .enableValues = kSecondShapeRow},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 10, .def = 0, .label = 6591},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 1, .maximum = 10, .def = 5, .label = 6592},
+    {.kind = ZE_ADJ_CHECK, .id = 111, .minimum = 0, .maximum = 1, .def = 1, .label = 6590, .ctrlId = 10851, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6308, .ctrlId = 10716, .compare = true},
+    {.kind = ZE_ADJ_CHECK, .id = 113, .minimum = 0, .maximum = 1, .def = 0, .label = 6847, .ctrlId = 11007, .compare = true},
+};
+constexpr int kMagicParticlesMeasure[] = {6597, 6061, 6045, 6016, 6077, 6078, 6591, 6592, 7478, 6035};
+constexpr int kMagicParticlesOrder[] = {110, 111, 113, 102, 112, 100, 101, 107, 103, 104, 106, 105, 108, 109};
+constexpr SZE_ADJUST_ROW kSpurtingHeartRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 102, .minimum = 1, .maximum = 11, .def = 2, .label = 6035, .text = 12, .count = 11},
+    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6074, .ctrlId = 10395, .compare = true, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COLOR_TYPE, .id = 105, .minimum = 0, .maximum = 17, .def = 1, .label = 7478, .text = 1071, .count = 18},
+    {.kind = ZE_ADJ_COLOR, .id = 111, .conv = ZE_ADJ_COLORREF, .def = 0x0000FF, .label = 6671, .dependsOn = 2, .place = ZE_ADJ_PLACE_HALF, .enableValues = kUserColourTypes},
+    {.kind = ZE_ADJ_PAIR, .id = 108, .id2 = 109, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 100, .def = 50, .label = 6597},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 10, .def = 2, .label = 6061},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6016},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 200, .def = 50, .label = 6274},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 1, .maximum = 10, .def = 1, .label = 6077, .dependsOn = 0, .enableValues = kFirstShapeRow},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 0, .maximum = 10, .def = 5, .label = 6078, .dependsOn = 0, .enableValues = kSecondShapeRow},
+};
+constexpr int kSpurtingHeartMeasure[] = {6597, 6061, 6016, 6274, 6077, 6078, 7478, 6843, 6035};
+constexpr int kSpurtingHeartOrder[] = {110, 102, 111, 100, 101, 108, 103, 104, 105, 107, 106};
+
+// The light leak: its type strip applies a whole preset (ZEAdjustLookSeriesHooks.cpp);
+// eight values the effect keeps have no control.
+constexpr SZE_ADJUST_ROW kLightLeakRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .minimum = 0, .maximum = 2, .def = 0, .text = 11141, .count = 3, .gap = 6},
+    {.kind = ZE_ADJ_COLOR, .id = 117, .conv = ZE_ADJ_COLORREF, .def = 0x24BDFF, .label = 6011, .dependsOn = 3, .inverse = true},
+    {.kind = ZE_ADJ_CHECK, .id = 108, .minimum = 0, .maximum = 1, .def = 0, .label = 6076, .ctrlId = 11139, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 200, .maximum = 1000, .def = 540, .label = 6046},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 1000, .def = 250, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = -80, .label = 6056},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 100, .label = 6282},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 40, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+    {.kind = ZE_ADJ_HELD, .id = 109, .def = 0},
+    {.kind = ZE_ADJ_HELD, .id = 110, .def = 3},
+    {.kind = ZE_ADJ_HELD, .id = 111, .def = 0},
+    {.kind = ZE_ADJ_HELD, .id = 112, .def = 200},
+    {.kind = ZE_ADJ_HELD, .id = 113, .def = 200},
+    {.kind = ZE_ADJ_HELD, .id = 114, .def = 0},
+    {.kind = ZE_ADJ_HELD, .id = 115, .def = 0},
+    {.kind = ZE_ADJ_HELD, .id = 116, .conv = ZE_ADJ_TENTHS, .def = 15},
+};
+constexpr int kLightLeakMeasure[] = {6046, 6282, 6056, 6114, 6016, 6214, 6011};
+constexpr int kLightLeakOrder[] = {100, 117, 101, 102, 103, 104, 105, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116};
+
+// The three-point radial overlay: a tab bar shows one point's colour,
+// centre and sizes at a time, all three in one place.
+constexpr SZE_ADJUST_ROW kOverlayColorRadial3Rows[] = {
+    {.kind = ZE_ADJ_COMBO, .id = 112, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 15, .def = 7, .label = 6180, .text = 17, .count = 15, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_TAB, .id = -1, .minimum = 0, .maximum = 2, .def = 0, .text = 6266, .count = 3, .height = 48},
+    {.kind = ZE_ADJ_COLOR, .id = 113, .conv = ZE_ADJ_COLORREF, .def = 0x2171F2, .dependsOn = 2, .page = 0},
+    {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 1000, .label = 6843, .dependsOn = 2, .page = 0},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 50, .maximum = 250, .def = 100, .label = 6274, .dependsOn = 2, .page = 0},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 500, .def = 100, .label = 6178, .dependsOn = 2, .page = 0},
+    {.kind = ZE_ADJ_COLOR, .id = 114, .conv = ZE_ADJ_COLORREF, .def = 0x5740E9, .dependsOn = 2, .page = 1},
+    {.kind = ZE_ADJ_PAIR, .id = 104, .id2 = 105, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 1000, .def2 = 500, .label = 6843, .dependsOn = 2, .page = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 50, .maximum = 250, .def = 100, .label = 6274, .dependsOn = 2, .page = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 500, .def = 100, .label = 6178, .dependsOn = 2, .page = 1},
+    {.kind = ZE_ADJ_COLOR, .id = 115, .conv = ZE_ADJ_COLORREF, .def = 0x87238A, .dependsOn = 2, .page = 2},
+    {.kind = ZE_ADJ_PAIR, .id = 108, .id2 = 109, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 0, .def2 = 0, .label = 6843, .dependsOn = 2, .page = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 110, .minimum = 50, .maximum = 250, .def = 100, .label = 6274, .dependsOn = 2, .page = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 500, .def = 125, .label = 6178, .dependsOn = 2, .page = 2},
+};
+constexpr int kOverlayColorRadial3Measure[] = {6274, 6178, 6214, 6843, 6011};
+constexpr int kOverlayColorRadial3Order[] = {113, 114, 115, 100, 104, 108, 102, 103, 106, 107, 110, 111, 112};
 //@MORE_ROWS@
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
@@ -352,7 +540,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 148, .className = "CZEComicHalftoneAdjust", .templateId = 366, .base = ZE_ADJ_BASE_PLAIN, .rows = kComicHalftoneRows},
     {.kind = 1, .index = 152, .className = "CZEConcentratedLine02Adjust", .templateId = 370, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLine02Rows},
     {.kind = 1, .index = 69, .className = "CZEConcentratedLineAdjust", .templateId = 251, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLineRows},
-    {.kind = 1, .index = 3, .className = "CZEConfettiAdjust", .templateId = 141, .base = ZE_ADJ_BASE_PLAIN, .rows = kConfettiRows},
+    {.kind = 1, .index = 3, .className = "CZEConfettiAdjust", .templateId = 141, .base = ZE_ADJ_BASE_PLAIN, .rows = kConfettiRows, .writeOrder = kConfettiOrder},
     {.kind = 1, .index = 103, .className = "CZEFallingDownBokehAdjust", .templateId = 288, .base = ZE_ADJ_BASE_PLAIN, .rows = kFallingDownBokehRows},
     {.kind = 1, .index = 67, .className = "CZEFlyingPetalsAdjust", .templateId = 243, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlyingPetalsRows},
     {.kind = 1, .index = 184, .className = "CZEPassBy01Adjust", .templateId = 426, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassBy01Rows},
@@ -388,6 +576,17 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks},
     {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks},
     {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 109, .className = "CZEConcentricCircle4Adjust", .templateId = 308, .base = ZE_ADJ_BASE_PLAIN, .measure = kConcentricCircle4Measure, .rows = kConcentricCircle4Rows, .writeOrder = kConcentricCircle4Order},
+    {.kind = 1, .index = 7, .className = "CZEDiagonalSlopeSlidingAdjust", .templateId = 151, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSlidingMeasure, .rows = kDiagonalSlopeSlidingRows, .writeOrder = kDiagonalSlopeSlidingOrder},
+    {.kind = 1, .index = 8, .className = "CZEDiagonalSlopeSliding02Adjust", .templateId = 294, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSliding02Measure, .rows = kDiagonalSlopeSliding02Rows, .writeOrder = kDiagonalSlopeSliding02Order},
+    {.kind = 1, .index = 9, .className = "CZEDiagonalSlopeSliding03Adjust", .templateId = 299, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSliding03Measure, .rows = kDiagonalSlopeSliding03Rows, .writeOrder = kDiagonalSlopeSliding03Order},
+    {.kind = 1, .index = 5, .className = "CZEFloatShape01Adjust", .templateId = 139, .base = ZE_ADJ_BASE_PLAIN, .measure = kFloatShape01Measure, .rows = kFloatShape01Rows, .writeOrder = kFloatShape01Order},
+    {.kind = 1, .index = 6, .className = "CZEFloatShape02Adjust", .templateId = 229, .base = ZE_ADJ_BASE_PLAIN, .measure = kFloatShape02Measure, .rows = kFloatShape02Rows, .writeOrder = kFloatShape02Order},
+    {.kind = 1, .index = 93, .className = "CZEGarland01Adjust", .templateId = 280, .base = ZE_ADJ_BASE_PLAIN, .measure = kGarland01Measure, .rows = kGarland01Rows, .writeOrder = kGarland01Order},
+    {.kind = 1, .index = 98, .className = "CZEMagicParticlesAdjust", .templateId = 285, .base = ZE_ADJ_BASE_PLAIN, .measure = kMagicParticlesMeasure, .rows = kMagicParticlesRows, .writeOrder = kMagicParticlesOrder},
+    {.kind = 1, .index = 100, .className = "CZESpurtingHeartAdjust", .templateId = 286, .base = ZE_ADJ_BASE_PLAIN, .measure = kSpurtingHeartMeasure, .rows = kSpurtingHeartRows, .writeOrder = kSpurtingHeartOrder},
+    {.kind = 1, .index = 173, .className = "CZELightLeakAdjust", .templateId = 412, .base = ZE_ADJ_BASE_PLAIN, .measure = kLightLeakMeasure, .rows = kLightLeakRows, .hooks = &kZELightLeakHooks, .writeOrder = kLightLeakOrder},
+    {.kind = 1, .index = 114, .className = "CZEOverlayColorRadial3Adjust", .templateId = 318, .base = ZE_ADJ_BASE_PLAIN, .measure = kOverlayColorRadial3Measure, .rows = kOverlayColorRadial3Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorRadial3Order},
 };
 
 // clang-format on

@@ -52,4 +52,15 @@ using CZELetterBoxAdjust = CZEGenericAdjust; // and its preset hook
 using CZEOverlayColorLinear2Adjust = CZEGenericAdjust; // and its picker hook
 using CZEOverlayColorLinear3Adjust = CZEGenericAdjust; // and its picker hook
 using CZEOverlayColorRadial2Adjust = CZEGenericAdjust; // and its picker hook
+using CZEConcentricCircle4Adjust = CZEGenericAdjust;
+using CZEDiagonalSlopeSlidingAdjust = CZEGenericAdjust;
+using CZEDiagonalSlopeSliding02Adjust = CZEGenericAdjust;
+using CZEDiagonalSlopeSliding03Adjust = CZEGenericAdjust;
+using CZEFloatShape01Adjust = CZEGenericAdjust;
+using CZEFloatShape02Adjust = CZEGenericAdjust;
+using CZEGarland01Adjust = CZEGenericAdjust;
+using CZEMagicParticlesAdjust = CZEGenericAdjust;
+using CZESpurtingHeartAdjust = CZEGenericAdjust;
+using CZELightLeakAdjust = CZEGenericAdjust; // and its type preset hook
+using CZEOverlayColorRadial3Adjust = CZEGenericAdjust; // and its picker hook
 //@MORE_ALIASES@

@@ -177,7 +177,7 @@ constexpr int kOverlayCentres[][2] = {{0, 0}, {1000, 0}, {0, 1000}, {1000, 1000}
 
 // The pickers bound to nothing fill rows and write them, never stored
 // themselves: the direction picker (pop-up type 2) the angle, the gradient
-// pickers (types 14 and 16) the two or three colours of their preset, the
+// pickers (types 14, 16 and 17) the two or three colours of their preset, the
 // centre picker (type 0) the centre pair, the radial picker (type 15) the
 // colours, the centre and both sizes (the centre written first, then all).
 class CZEOverlayHooked : public CZEGenericAdjust {
@@ -230,7 +230,7 @@ public:
                 return 0;
             uint32_t a = uint32_t(Rows().ValueAt(c1)), b = uint32_t(Rows().ValueAt(c2));
             uint32_t c = c3 >= 0 ? uint32_t(Rows().ValueAt(c3)) : 0;
-            if (type == 16 && c3 >= 0) {
+            if ((type == 16 || type == 17) && c3 >= 0) {
                 ZE_GetGradient3Preset(1263 + item, a, b, c);
                 written = {c1, c2, c3};
             } else {
@@ -289,11 +289,76 @@ private:
     }
 };
 
+// ---- Light leak ------------------------------------------------------------
+
+// The type presets: the five values, the colour and the values without a
+// control of each type (116 in tenths).
+struct SZE_LIGHTLEAK_TYPE {
+    int values[5]; // 101-105
+    uint32_t colour; // 117
+    int held[7];   // 110-116
+};
+constexpr SZE_LIGHTLEAK_TYPE kLightLeakTypes[] = {
+    {{540, 250, -80, 100, 40}, 0x24BDFF, {3, 0, 200, 200, 0, 0, 15}},
+    {{500, 300, -80, 100, 60}, 0xB73A67, {2, 0, 250, 250, 30, 0, 15}},
+    {{500, 300, 80, 100, 10}, 0xF39621, {3, 2, 250, 250, 30, 0, 15}},
+};
+
+// A type button sets the type and its whole preset (both checks off, 109
+// to 0), marks its button and writes every value in one commit.
+class CZELightLeakHooked : public CZEGenericAdjust {
+public:
+    using CZEGenericAdjust::CZEGenericAdjust;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const int strip = RowOf(100);
+        if (strip < 0 || code != ZE_NOTIFY_VALUE_CHANGED || !lParam ||
+            reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam)->sender != Rows().WindowAt(strip))
+            return CZEGenericAdjust::OnCtrlNotify(code, lParam);
+        CZENotifyRecord record(lParam);
+        const int type = Rows().ValueAt(strip);
+        if (type < 0 || type >= int(std::size(kLightLeakTypes)))
+            return 0;
+        const SZE_LIGHTLEAK_TYPE& preset = kLightLeakTypes[type];
+        for (int k = 0; k < 5; ++k)
+            Rows().SetValueAt(RowOf(101 + k), preset.values[k]);
+        Rows().SetValueAt(RowOf(117), int(preset.colour));
+        Rows().SetValueAt(RowOf(107), 0);
+        Rows().SetValueAt(RowOf(108), 0);
+        Rows().SetValueAt(RowOf(109), 0);
+        for (int k = 0; k < 7; ++k)
+            Rows().SetValueAt(RowOf(110 + k), preset.held[k]);
+        UpdateTypeButtons(type);
+        RefreshControls();
+        WriteAll();
+        return 0;
+    }
+
+    // Marks the button of the type, the others unmarked.
+    void UpdateTypeButtons(int type)
+    {
+        Rows().SetValueAt(RowOf(100), type);
+        Invalidate(ui::TRUE);
+    }
+
+private:
+    int RowOf(int id)
+    {
+        for (int i = 0; i < Rows().Count(); ++i)
+            if (Rows().RowAt(i).id == id)
+                return i;
+        return -1;
+    }
+};
+
 } // namespace zelookhooks
 
 const SZE_ADJUST_HOOKS kZEGradationRectHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEGradationRectHooked>,
                                              "the gradient preset picker fills both colours, never stored"};
 const SZE_ADJUST_HOOKS kZELetterBoxHooks{zelookhooks::MakeLookHooked<zelookhooks::CZELetterBoxHooked>,
                                          "the strip's aspect and frame presets fill both bar pairs"};
+const SZE_ADJUST_HOOKS kZELightLeakHooks{zelookhooks::MakeLookHooked<zelookhooks::CZELightLeakHooked>,
+                                         "a type button applies its whole preset, the values without a control too"};
 const SZE_ADJUST_HOOKS kZEOverlayHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEOverlayHooked>,
                                              "direction, gradient, centre and radial pickers fill rows, never stored"};

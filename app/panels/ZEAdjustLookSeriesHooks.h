@@ -8,4 +8,5 @@
 
 extern const SZE_ADJUST_HOOKS kZEGradationRectHooks;
 extern const SZE_ADJUST_HOOKS kZELetterBoxHooks;
+extern const SZE_ADJUST_HOOKS kZELightLeakHooks;
 extern const SZE_ADJUST_HOOKS kZEOverlayHooks;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 class CZEBaseAdjust;
@@ -32,8 +33,14 @@ enum EZE_ADJUST_CTRL : uint8_t {
     ZE_ADJ_TIME = 8,   // time button (CZETimeButton), frames
     ZE_ADJ_NUMBER = 9, // number box (CZEFloatNumCtrl), a float shown by its scale
     ZE_ADJ_NOTE = 10,  // a text line, bound to nothing
+    ZE_ADJ_EASE = 11,  // easing selector (CZEEaseCtrlWnd), a 1-based curve; a pick the effect holds writes nothing but still refreshes
+    // Palette button (CZEXRDropImgButton, picture text + type) with its
+    // caption in the label column; it opens the colour preset pop-up, whose
+    // pick (0-based) is the value.
+    ZE_ADJ_COLOR_TYPE = 12,
+    ZE_ADJ_HELD = 13,  // no control: a value the effect keeps, written with all and read back
 };
-inline constexpr int ZE_ADJ_CTRL_KINDS = 11;
+inline constexpr int ZE_ADJ_CTRL_KINDS = 14;
 
 // How a control's value becomes the parameter's.
 enum EZE_ADJUST_CONV : uint8_t {
@@ -67,7 +74,7 @@ struct SZE_ADJUST_ROW {
     int def = 0;           // in the control's units (a pair's first in thousandths)
     int def2 = 0;          // a pair's second, in thousandths
     int label = 0;         // the label's (a check box's caption) text id
-    int text = 0;          // a strip's first picture, a pop-up's kind, a combo's first item text (-1: the blend modes), a tab's first text
+    int text = 0;          // a strip's first picture, a pop-up's kind, a combo's first item text (-1: the blend modes, -2: the numbers 1 to count), a tab's first text, a palette button's first picture
     int count = 0;         // choices of a strip, pop-up, combo or tab bar; a number box's scale
     int ctrlId = 0;        // the template control it binds (check boxes, combos), else 0
     int dependsOn = -1;    // the index of the check row that enables it, -1 none
@@ -89,7 +96,24 @@ struct SZE_ADJUST_ROW {
     // panel's own state, written when it binds, never read back, and the
     // closed value written when the panel goes (ZE_VideoEffectPanelMarker).
     bool marker = false;
+    // Enabled while the value of row dependsOn (its parameter's value, a
+    // choice's index + offset) is one of the set bits (bit v: value v); 0:
+    // the check rule above.
+    uint32_t enableValues = 0;
+    // Shown only while the tab row dependsOn shows this page; the pages'
+    // rows share one place below the tab bar.
+    int8_t page = -1;
+    uint8_t height = 0; // the row's height at 100 % where its kind's differs (0: the kind's)
 };
+
+// The set of enableValues for the values listed.
+constexpr uint32_t ZE_AdjustValues(std::initializer_list<int> values)
+{
+    uint32_t bits = 0;
+    for (int v : values)
+        bits |= 1u << unsigned(v);
+    return bits;
+}
 
 // What a panel may do differently from its rows, with its reason; only for
 // the base's virtual slots a panel's own description overrides.
@@ -116,7 +140,14 @@ struct SZE_ADJUST_RECORD {
     // lock's default.
     bool lock = false;
     bool lockDefault = false;
+    // The rectangle base's frame defaults: position across and down, then
+    // width and height, in fractions of the preview.
+    float frame[4] = {0.359f, 0.25f, 0.281f, 0.5f};
     const SZE_ADJUST_HOOKS* hooks = nullptr;
+    // The parameters in the order a write of all (a reset) writes them,
+    // where it differs from the rows' (a pair by its first id); rows not
+    // listed follow in row order.
+    std::span<const int> writeOrder;
 
     constexpr bool HasRows() const { return !rows.empty(); }
 };

@@ -2,27 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "VXIFFilter.h"
 #include "ZEBaseAdjust.h"
 #include "ZEChildInput.h"
 #include "ZEColorButton.h"
+#include "ZEAppPopups.h"
+#include "ZEBtnContents.h"
 #include "ZEComboBox.h"
 #include "ZECheckRadioButton.h"
 #include "ZECommonCtrlWnd.h"
+#include "ZEEaseCtrlWnd.h"
 #include "ZEEIFWrappers.h"
 #include "ZEImgBtnWnd.h"
 #include "ZENumCtrl.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEPresetTables.h"
 #include "ZEPopupCtrlWnd.h"
+#include "ZEPopupToggles.h"
 #include "ZERowLayout.h"
 #include "ZEScale.h"
 #include "ZEStatic.h"
 #include "ZETabWnd.h"
 #include "ZETimeButton.h"
 #include "ZEUIResources.h"
+#include "ZEWnd.h"
 #include "ui/kit/Dialog.h"
 
 namespace {
@@ -40,8 +46,17 @@ std::u16string NumberText(int n)
 
 bool Choice(EZE_ADJUST_CTRL kind)
 {
-    return kind == ZE_ADJ_STRIP || kind == ZE_ADJ_POPUP || kind == ZE_ADJ_COMBO || kind == ZE_ADJ_TAB;
+    return kind == ZE_ADJ_STRIP || kind == ZE_ADJ_POPUP || kind == ZE_ADJ_COMBO || kind == ZE_ADJ_TAB ||
+           kind == ZE_ADJ_EASE || kind == ZE_ADJ_COLOR_TYPE;
 }
+
+// The first value of a choice: pop-ups and easing curves count from 1.
+int FirstChoice(EZE_ADJUST_CTRL kind) { return kind == ZE_ADJ_POPUP || kind == ZE_ADJ_EASE ? 1 : 0; }
+
+bool FloatConv(const SZE_ADJUST_ROW& row) { return row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT; }
+
+// The palette button's width beside the label column, at 100 %.
+constexpr int kPaletteButtonWidth = 142;
 
 // The value kind of a labelled value row.
 int ValueKind(const SZE_ADJUST_ROW& row)
@@ -98,8 +113,10 @@ struct CZEAdjustRows::Item {
     std::unique_ptr<ui::Wnd> wnd;
     int flag = 0;        // a check box's
     bool refused = false;
-    int commandId = 0;   // the WM_COMMAND id of a check box or combo
-    std::unique_ptr<CZEStatic> caption; // a labelled combo's, in the label column
+    int commandId = 0;   // the WM_COMMAND id of a check box, combo or palette button
+    std::unique_ptr<CZEStatic> caption; // a labelled combo's or palette button's, in the label column
+    uint32_t raw = 0;    // a held value's four bytes, as the effect keeps them
+    std::unique_ptr<CZEColorPresetPopupWnd> popup; // a palette button's open pop-up
 
     template <class T>
     T* As() const
@@ -133,6 +150,9 @@ CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
         case ZE_ADJ_TIME: item->wnd = std::make_unique<CZETimeButton>(0x222222, 25.0f); break;
         case ZE_ADJ_NUMBER: item->wnd = std::make_unique<CZEFloatNumCtrl>(0x1C1C1C, std::max(1, row.count)); break;
         case ZE_ADJ_NOTE: item->wnd = std::make_unique<CZEStatic>(); break;
+        case ZE_ADJ_EASE: item->wnd = std::make_unique<CZEEaseCtrlWnd>(std::max(1, row.def), true, false); break;
+        case ZE_ADJ_COLOR_TYPE: item->wnd = std::make_unique<CZEXRDropImgButton>(0x1C1C1C); break;
+        case ZE_ADJ_HELD: break;
         }
         m_items.push_back(std::move(item));
     }
@@ -141,6 +161,7 @@ CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
 CZEAdjustRows::~CZEAdjustRows()
 {
     // Children go before the panel; template controls only unbind.
+    ClosePopups();
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
         if ((*it)->caption && (*it)->caption->GetSafeHwnd())
             (*it)->caption->DestroyWindow();
@@ -162,9 +183,11 @@ bool CZEAdjustRows::Create(CZEDialog* panel)
     for (size_t i = 0; i < m_items.size(); ++i) {
         auto& item = m_items[i];
         const SZE_ADJUST_ROW& row = item->row;
-        const bool commanded = row.kind == ZE_ADJ_CHECK || row.kind == ZE_ADJ_COMBO;
+        if (row.kind == ZE_ADJ_HELD)
+            continue;
+        const bool commanded = row.kind == ZE_ADJ_CHECK || row.kind == ZE_ADJ_COMBO || row.kind == ZE_ADJ_COLOR_TYPE;
         item->commandId = commanded ? (row.ctrlId != 0 ? row.ctrlId : int(kFirstRunId + i)) : 0;
-        if (row.kind == ZE_ADJ_COMBO && row.label > 0) {
+        if ((row.kind == ZE_ADJ_COMBO || row.kind == ZE_ADJ_COLOR_TYPE) && row.label > 0) {
             item->caption = std::make_unique<CZEStatic>();
             const CVXWString text = ZE_GetResText(row.label);
             if (!item->caption->Create(text.GetString() ? text.GetString() : u"",
@@ -172,7 +195,7 @@ bool CZEAdjustRows::Create(CZEDialog* panel)
                 return false;
             item->caption->m_clrBack = ZE_ADJ_BACKGROUND;
         }
-        if (commanded && row.ctrlId != 0)
+        if (commanded && row.ctrlId != 0 && row.kind != ZE_ADJ_COLOR_TYPE)
             continue; // the template's
         bool made = false;
         switch (row.kind) {
@@ -188,6 +211,10 @@ bool CZEAdjustRows::Create(CZEDialog* panel)
             break;
         case ZE_ADJ_TIME:
             made = item->As<CZETimeButton>()->Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, none, panel, 0) != ui::FALSE;
+            break;
+        case ZE_ADJ_COLOR_TYPE:
+            made = item->As<CZEXRDropImgButton>()->Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP, none,
+                                                         panel, ui::UINT(item->commandId)) != ui::FALSE;
             break;
         case ZE_ADJ_NUMBER:
             made = item->As<CZEFloatNumCtrl>()->Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE, none,
@@ -221,7 +248,8 @@ std::vector<int> CZEAdjustRows::LabelIds() const
 {
     std::vector<int> ids;
     for (const auto& item : m_items)
-        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR || item->row.kind == ZE_ADJ_COMBO) &&
+        if ((item->row.kind == ZE_ADJ_VALUE || item->row.kind == ZE_ADJ_PAIR || item->row.kind == ZE_ADJ_COMBO ||
+             item->row.kind == ZE_ADJ_COLOR_TYPE) &&
             item->row.label > 0)
             ids.push_back(item->row.label);
     return ids;
@@ -267,8 +295,10 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         case ZE_ADJ_COMBO: {
             auto* combo = item->As<CZEComboBox>();
             combo->ResetContent();
-            if (row.text < 0)
+            if (row.text == -1)
                 ZE_FillBlendModeCombo(combo->GetSafeHwnd());
+            for (int k = 0; k < row.count && row.text == -2; ++k)
+                combo->AddString(NumberText(k + 1).c_str());
             for (int k = 0; k < row.count && row.text >= 0; ++k)
                 combo->AddString(ZE_GetResText(row.items ? row.items[k] : row.text + k).GetString());
             // Items came after the reset: the default shows until a read.
@@ -284,6 +314,8 @@ void CZEAdjustRows::InitLabels(int labelColumn)
             break;
         }
         case ZE_ADJ_NOTE: item->As<CZEStatic>()->m_clrBack = ZE_ADJ_BACKGROUND; break;
+        case ZE_ADJ_EASE: item->As<CZEEaseCtrlWnd>()->ApplySettings(); break;
+        case ZE_ADJ_COLOR_TYPE: item->As<CZEXRDropImgButton>()->m_clrOuter = ZE_ADJ_BACKGROUND; break;
         default: break;
         }
     }
@@ -329,6 +361,30 @@ void CZEAdjustRows::SetValueAt(int i, int value, int second)
         item.As<CZEFloatNumCtrl>()->SetValue(float(value) / float(std::max(1, row.count)), false);
         break;
     case ZE_ADJ_NOTE: break;
+    case ZE_ADJ_EASE: {
+        auto* ease = item.As<CZEEaseCtrlWnd>();
+        ease->m_nCurrentEase = value;
+        ease->m_btnEase.SetImages(ease->m_nFirstImage + std::max(value, 1) - 1, 0, 0, 0, 0);
+        if (ease->m_btnEase.GetSafeHwnd())
+            ease->m_btnEase.Invalidate(ui::FALSE);
+        break;
+    }
+    case ZE_ADJ_COLOR_TYPE: {
+        item.flag = value;
+        auto* button = item.As<CZEXRDropImgButton>();
+        button->SetImages(row.text + std::max(value, 0), 0, 0, 0, 0);
+        if (button->GetSafeHwnd())
+            button->Invalidate(ui::FALSE);
+        break;
+    }
+    case ZE_ADJ_HELD:
+        if (FloatConv(row)) {
+            const float f = float(value) / (row.conv == ZE_ADJ_TENTHS ? 10.0f : float(std::max(1, row.count)));
+            std::memcpy(&item.raw, &f, sizeof f);
+        } else {
+            item.raw = uint32_t(value);
+        }
+        break;
     }
 }
 
@@ -354,8 +410,22 @@ int CZEAdjustRows::ValueAt(int i, int which) const
     case ZE_ADJ_NUMBER:
         return ZE_AdjustTruncScaled(item.As<CZEFloatNumCtrl>()->m_fValue, float(std::max(1, row.count)));
     case ZE_ADJ_NOTE: return 0;
+    case ZE_ADJ_EASE: return item.As<CZEEaseCtrlWnd>()->m_nCurrentEase;
+    case ZE_ADJ_COLOR_TYPE: return item.flag;
+    case ZE_ADJ_HELD: {
+        if (!FloatConv(row))
+            return int(item.raw);
+        float f = 0;
+        std::memcpy(&f, &item.raw, sizeof f);
+        return ZE_AdjustTruncScaled(f, row.conv == ZE_ADJ_TENTHS ? 10.0f : float(std::max(1, row.count)));
+    }
     }
     return 0;
+}
+
+int CZEAdjustRows::ParamValue(int i) const
+{
+    return ValueAt(i) + (i >= 0 && i < Count() && Choice(RowAt(i).kind) ? RowAt(i).offset : 0);
 }
 
 bool CZEAdjustRows::Refused(int i) const { return i >= 0 && i < Count() && m_items[size_t(i)]->refused; }
@@ -385,6 +455,21 @@ void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
         if (row.id < 0 || row.kind == ZE_ADJ_NOTE || row.marker)
             continue;
         item.refused = false;
+        if (row.kind == ZE_ADJ_HELD) {
+            // Kept as the four bytes the effect gives; a float that is no
+            // number shows (and keeps) the default.
+            uint32_t raw = 0;
+            const bool read = ReadRaw(filter, row.id, row.keyed, keys, &raw);
+            float f = 0;
+            std::memcpy(&f, &raw, sizeof f);
+            if (!read || (FloatConv(row) && !std::isfinite(f))) {
+                item.refused = read;
+                SetValueAt(i, row.def);
+            } else {
+                item.raw = raw;
+            }
+            continue;
+        }
         if (row.kind == ZE_ADJ_PAIR) {
             if (row.conv == ZE_ADJ_PER_MILLE) {
                 int32_t first = 0, second = 0;
@@ -426,7 +511,7 @@ void CZEAdjustRows::Read(CZEAdjustTarget& filter, const SZE_ADJUST_KEYS& keys)
         }
         if (Choice(row.kind)) {
             value -= row.offset;
-            const int first = row.kind == ZE_ADJ_POPUP ? 1 : 0;
+            const int first = FirstChoice(row.kind);
             if (value < first || value >= first + std::max(1, row.count)) {
                 item.refused = true;
                 value = row.def;
@@ -454,6 +539,8 @@ int CZEAdjustRows::WriteRow(CZEAdjustTarget& filter, int i, const SZE_ADJUST_KEY
     if (row.id < 0 || row.kind == ZE_ADJ_NOTE)
         return 0;
     item.refused = false;
+    if (row.kind == ZE_ADJ_HELD)
+        return WriteRaw(filter, row.id, row.keyed, keys, &item.raw);
     if (row.kind == ZE_ADJ_PAIR) {
         const int first = ValueAt(i, 0), second = ValueAt(i, 1);
         if (row.conv == ZE_ADJ_PER_MILLE) {
@@ -490,7 +577,7 @@ bool CZEAdjustRows::Unchanged(CZEAdjustTarget& filter, int i, const SZE_ADJUST_K
     if (i < 0 || i >= Count())
         return false;
     const SZE_ADJUST_ROW& row = m_items[size_t(i)]->row;
-    if (!row.compare || row.id < 0 || row.kind == ZE_ADJ_PAIR || row.conv == ZE_ADJ_TENTHS || row.conv == ZE_ADJ_FLOAT)
+    if (!row.compare || row.id < 0 || row.kind == ZE_ADJ_PAIR || row.kind == ZE_ADJ_HELD || FloatConv(row))
         return false;
     int32_t held = 0;
     if (!ReadRaw(filter, row.id, row.keyed, keys, &held))
@@ -518,6 +605,22 @@ int CZEAdjustRows::WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys)
 int CZEAdjustRows::WriteAll(CZEAdjustTarget& effect, const SZE_ADJUST_KEYS& keys)
 {
     int taken = 0;
+    if (!m_order.empty()) {
+        std::vector<bool> written(m_items.size(), false);
+        for (int id : m_order)
+            for (int i = 0; i < Count(); ++i) {
+                const SZE_ADJUST_ROW& row = RowAt(i);
+                if (written[size_t(i)] || row.kind == ZE_ADJ_NOTE || (row.id != id && row.id2 != id))
+                    continue;
+                taken += WriteRow(effect, i, keys);
+                written[size_t(i)] = true;
+                break;
+            }
+        for (int i = 0; i < Count(); ++i)
+            if (!written[size_t(i)])
+                taken += WriteRow(effect, i, keys);
+        return taken;
+    }
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < Count(); ++i)
             if (m_items[size_t(i)]->row.early == (pass == 0))
@@ -545,8 +648,52 @@ int CZEAdjustRows::OnTemplateCommand(int ctrlId, int code)
         }
         if (item.row.kind == ZE_ADJ_COMBO && code == ui::kit::CBN_SELCHANGE)
             return i;
+        if (item.row.kind == ZE_ADJ_COLOR_TYPE && code == ui::BN_CLICKED)
+            return i;
     }
     return -1;
+}
+
+// ---- Palette pop-ups --------------------------------------------------------
+
+void CZEAdjustRows::TogglePopup(int i, ui::Wnd* owner)
+{
+    if (i < 0 || i >= Count() || RowAt(i).kind != ZE_ADJ_COLOR_TYPE)
+        return;
+    Item& item = *m_items[size_t(i)];
+    auto* button = item.As<CZEXRDropImgButton>();
+    if (item.popup)
+        ZE_ToggleColorPresetPopup(false, item.popup, button, nullptr, -1);
+    else
+        ZE_ToggleColorPresetPopup(true, item.popup, button, owner, item.flag);
+}
+
+int CZEAdjustRows::PopupRowOf(const void* popup) const
+{
+    for (int i = 0; i < Count() && popup; ++i)
+        if (static_cast<const void*>(static_cast<ui::Wnd*>(m_items[size_t(i)]->popup.get())) == popup)
+            return i;
+    return -1;
+}
+
+int CZEAdjustRows::PopupPick(int i) const
+{
+    if (i < 0 || i >= Count() || !m_items[size_t(i)]->popup)
+        return -1;
+    const int pick = m_items[size_t(i)]->popup->m_nValue;
+    return pick >= 0 && pick < std::max(1, RowAt(i).count) ? pick : -1;
+}
+
+CZEColorPresetPopupWnd* CZEAdjustRows::PopupOf(int i) const
+{
+    return i >= 0 && i < Count() ? m_items[size_t(i)]->popup.get() : nullptr;
+}
+
+void CZEAdjustRows::ClosePopups()
+{
+    for (auto& item : m_items)
+        if (item->popup)
+            ZE_ToggleColorPresetPopup(false, item->popup, item->As<CZEXRDropImgButton>(), nullptr, -1);
 }
 
 // ---- Enabling --------------------------------------------------------------
@@ -567,7 +714,16 @@ bool CZEAdjustRows::KeyedEnabled() const
 bool CZEAdjustRows::Enabled(const Item& item) const
 {
     const int depends = item.row.dependsOn;
-    return depends < 0 || depends >= Count() || (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
+    if (depends < 0 || depends >= Count())
+        return true;
+    if (item.row.enableValues != 0) {
+        const int v = ParamValue(depends);
+        const bool in = v >= 0 && v < 32 && ((item.row.enableValues >> unsigned(v)) & 1u) != 0;
+        return in != item.row.inverse;
+    }
+    if (RowAt(depends).kind == ZE_ADJ_TAB)
+        return true; // a page: shown or hidden, never greyed
+    return (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
 }
 
 void CZEAdjustRows::Refresh(bool editable)
@@ -583,7 +739,15 @@ void CZEAdjustRows::Refresh(bool editable)
         case ZE_ADJ_COLOR: item->As<CZEColorCtrlWnd>()->EnableControl(on); break;
         case ZE_ADJ_PAIR: item->As<CZEPairCtrlWnd>()->EnableControl(on); break;
         case ZE_ADJ_POPUP: item->As<CZEPopupCtrlWnd>()->EnableControl(on); break;
+        case ZE_ADJ_EASE: item->As<CZEEaseCtrlWnd>()->EnableControl(on); break;
         default: item->wnd->EnableWindow(on ? ui::TRUE : ui::FALSE); break;
+        }
+        // A page's rows show while their tab is chosen.
+        if (const int tab = item->row.dependsOn; item->row.page >= 0 && tab >= 0 && tab < Count()) {
+            const int show = ValueAt(tab) == item->row.page ? ui::SW_SHOW : ui::SW_HIDE;
+            item->wnd->ShowWindow(show);
+            if (item->caption && item->caption->GetSafeHwnd())
+                item->caption->ShowWindow(show);
         }
     }
 }
@@ -594,10 +758,25 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
 {
     // The line a caption opened, and the previous row's top (halves).
     int captionTop = -1, lastTop = y;
-    for (auto& item : m_items) {
+    // Pages of a tab bar: where they start, the lowest bottom so far, and
+    // the page of the previous row.
+    int pageTop = y, pageBottom = y, lastPage = -1;
+    for (size_t index = 0; index < m_items.size(); ++index) {
+        auto& item = m_items[index];
         if (!item->Live())
             continue;
         const SZE_ADJUST_ROW& row = item->row;
+        if (row.page != lastPage) {
+            if (lastPage < 0) {
+                pageTop = pageBottom = y;
+            } else {
+                pageBottom = std::max(pageBottom, y);
+                y = row.page >= 0 ? pageTop : pageBottom;
+            }
+            lastPage = row.page;
+        }
+        // A row followed by a half stays in the left half.
+        const bool halfFollows = index + 1 < m_items.size() && m_items[index + 1]->row.place == ZE_ADJ_PLACE_HALF;
         if (row.place == ZE_ADJ_PLACE_CAPTION && row.kind == ZE_ADJ_NOTE) {
             captionTop = y + ZE_ScaleInt(row.gap);
             item->wnd->MoveWindow(0, captionTop, labelColumn, ZE_ScaleInt(18), ui::TRUE);
@@ -673,14 +852,34 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
         case ZE_ADJ_COMBO:
         case ZE_ADJ_TAB:
         case ZE_ADJ_TIME: {
-            const int height = ZE_ScaleInt(22);
-            const int left = row.kind == ZE_ADJ_TAB ? 0 : labelColumn;
-            item->wnd->MoveWindow(left, top, std::max(0, width - left), height, ui::TRUE);
+            const int height = ZE_ScaleInt(row.height > 0 ? row.height : 22);
+            // A combo from the middle has its caption there; one with a half
+            // beside it ends 16 before the middle.
+            const int start = row.kind == ZE_ADJ_COMBO && half ? width / 2 : 0;
+            const int left = row.kind == ZE_ADJ_TAB ? 0 : start + labelColumn;
+            const int right = row.kind == ZE_ADJ_COMBO && halfFollows ? width / 2 - ZE_ScaleInt(16) : width;
+            item->wnd->MoveWindow(left, top, std::max(0, right - left), height, ui::TRUE);
+            if (item->caption && item->caption->GetSafeHwnd())
+                item->caption->MoveWindow(start, top, labelColumn, height, ui::TRUE);
+            y = std::max(half ? below : 0, top + height);
+            break;
+        }
+        case ZE_ADJ_EASE: {
+            gdi::RECT r{0, top, width, top + ZE_ScaleInt(30)};
+            ZE_PlaceTypedButton(ZE_TYPED_EASE_CTRL, item->wnd.get(), &r, labelColumn);
+            y = top + ZE_ScaleInt(30);
+            break;
+        }
+        case ZE_ADJ_COLOR_TYPE: {
+            // The caption in the label column, the button beside it.
+            const int height = ZE_ScaleInt(30);
             if (item->caption && item->caption->GetSafeHwnd())
                 item->caption->MoveWindow(0, top, labelColumn, height, ui::TRUE);
+            item->wnd->MoveWindow(labelColumn, top, ZE_ScaleInt(kPaletteButtonWidth), height, ui::TRUE);
             y = top + height;
             break;
         }
+        case ZE_ADJ_HELD: break;
         case ZE_ADJ_NUMBER:
             item->wnd->MoveWindow(labelColumn, top, ZE_ScaleInt(50), ZE_ScaleInt(18), ui::TRUE);
             y = top + ZE_ScaleInt(18);
@@ -691,7 +890,7 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
             break;
         }
     }
-    return y;
+    return lastPage >= 0 ? std::max(y, pageBottom) : y;
 }
 
 void CZEAdjustRows::ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "ZEAdjustRecords.h"
 #include "gdi/Dc.h"
 #include "ui/Wnd.h"
 
+class CZEColorPresetPopupWnd;
 class CZEDialog;
 class CZEEIFFilter;
 namespace ui::kit {
@@ -61,6 +63,9 @@ public:
     // not written until moved.
     void Read(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
     void Read(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys);
+    // The parameters a write of all writes first, in this order (a pair by
+    // its first id); the other rows follow in row order.
+    void SetWriteOrder(std::span<const int> ids) { m_order.assign(ids.begin(), ids.end()); }
     // Every bound value; answers the writes the engine took.
     int WriteAll(CZEEIFFilter* effect, const SZE_ADJUST_KEYS& keys);
     int WriteAll(CZEAdjustTarget& target, const SZE_ADJUST_KEYS& keys);
@@ -77,6 +82,15 @@ public:
     bool Unchanged(CZEAdjustTarget& target, int row, const SZE_ADJUST_KEYS& keys) const;
     // The row whose control is sender, or -1.
     int RowOf(const void* sender) const;
+
+    // The palette rows' colour preset pop-ups: the one of row opened under
+    // its button for owner (closed when open); the row whose open pop-up is
+    // popup, or -1; its pick (0-based, clamped to the row's choices); closed.
+    void TogglePopup(int row, ui::Wnd* owner);
+    int PopupRowOf(const void* popup) const;
+    int PopupPick(int row) const;
+    CZEColorPresetPopupWnd* PopupOf(int row) const;
+    void ClosePopups();
 
     // Check marks and the controls that depend on a check box; the
     // key-framed controls enabled by editable.
@@ -105,5 +119,8 @@ public:
 private:
     struct Item;
     bool Enabled(const Item& item) const;
+    // Row i's value as its parameter holds it (a choice's index + offset).
+    int ParamValue(int i) const;
     std::vector<std::unique_ptr<Item>> m_items;
+    std::vector<int> m_order;
 };

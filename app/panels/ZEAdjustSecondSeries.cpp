@@ -382,6 +382,194 @@ constexpr SZE_ADJUST_ROW kTurbulentDisplaceRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 7477, .ctrlId = 11301},
 };
 
+// The zoom rectangle: its frame on the rectangle base; the zoom is
+// key-framed with the frame.
+constexpr SZE_ADJUST_ROW kZoomRectRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 5, .def = 3, .label = 6017, .text = 34, .count = 5},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6475, .ctrlId = 10817, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_POPUP, .id = 103, .minimum = 1, .maximum = 2, .def = 1, .label = 6035, .text = 27, .count = 2},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 100, .maximum = 500, .def = 100, .label = 6455, .keyed = true},
+};
+constexpr int kZoomRectMeasure[] = {7075, 6216, 6061, 6455, 6017};
+constexpr SZE_ADJUST_ROW kSharpenRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
+};
+
+// A pick of a preset fills the rows it names (the hook's tables).
+// Sepia's chroma on the colour filter's generic ids 0, 1 and 9; the
+// defaults are no preset's.
+constexpr SZE_ADJUST_ROW kSepiaRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 9, .minimum = 1, .maximum = 16, .def = 1, .label = 6150, .text = 25, .count = 16},
+    {.kind = ZE_ADJ_VALUE, .id = 0, .minimum = 0, .maximum = 255, .def = 75, .label = 6054},
+    {.kind = ZE_ADJ_VALUE, .id = 1, .minimum = 0, .maximum = 255, .def = 150, .label = 6055},
+};
+constexpr int kSepiaMeasure[] = {6054, 6055};
+// Six gradings on buttons that store nothing; the intensity and blur
+// indented under their caption.
+constexpr SZE_ADJUST_ROW kToningRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6150},
+    {.kind = ZE_ADJ_STRIP, .id = -1, .def = 0, .text = 2617, .count = 6, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 108, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 14, .label = 6300},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 255, .def = 0, .label = 6168},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 255, .def = 255, .label = 6169},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 5000, .def = 1000, .label = 7001},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 50, .def = 10, .label = 6079},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 30, .label = 7002},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6398},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 30, .label = 6057},
+    {.kind = ZE_ADJ_NOTE, .label = 6173, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6451},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 100, .def = 0, .label = 6174, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kToningMeasure[] = {6451, 7002, 7001, 6057, 6168, 6169, 6398, 6077, 6079, 6300};
+// 36 views set the angle and the offset; the outline's colour and width
+// only with the outline on.
+constexpr SZE_ADJUST_ROW kTransparentScreenRows[] = {
+    {.kind = ZE_ADJ_POPUP, .id = 108, .minimum = 1, .maximum = 36, .def = 1, .label = 6035, .text = 30, .count = 36},
+    {.kind = ZE_ADJ_PAIR, .id = 103, .id2 = 104, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 500, .label = 6843},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 100, .maximum = 900, .def = 500, .label = 6020},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -360, .maximum = 360, .def = 80, .label = 6107},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 100, .maximum = 200, .def = 100, .label = 6179},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 1, .label = 6441, .ctrlId = 10366},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 0, .dependsOn = 5, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 10, .def = 2, .label = 6109, .dependsOn = 5, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kTransparentScreenMeasure[] = {6843, 6150, 6020, 6107, 6179};
+
+// One hue kept: the colour bar shows only while the panel is open.
+constexpr SZE_ADJUST_ROW kIsolateRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 360, .def = 0, .label = 6220},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6281},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .place = ZE_ADJ_PLACE_HALF, .marker = true},
+};
+constexpr SZE_ADJUST_ROW kIsolateMaskRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 360, .def = 0, .label = 6220},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6281},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6280, .ctrlId = 10669, .place = ZE_ADJ_PLACE_HALF, .marker = true},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 7176, .ctrlId = 11159},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 50, .label = 6178, .dependsOn = 4},
+};
+
+// Squares over the player without a frame base (the hook's frame): the
+// corner pair, the size row, the lock. The circles measure their size on
+// the shorter preview side and key it with the corner.
+constexpr SZE_ADJUST_ROW kMagnifyingGlassRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 359, .def2 = 250, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 5000, .def = 500, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_TENTHS_INT, .minimum = 10, .maximum = 1000, .def = 500, .label = 7049, .keyed = true},
+};
+constexpr int kMagnifyingGlassMeasure[] = {7075, 6216, 6061, 7049};
+constexpr SZE_ADJUST_ROW kTrimPathCircleRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 359, .def2 = 250, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 5000, .def = 500, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 10, .maximum = 1000, .def = 200, .label = 6109, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -720, .maximum = 720, .def = 0, .label = 6107, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6105, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 1000, .label = 6106, .keyed = true},
+};
+constexpr int kTrimPathCircleMeasure[] = {6109, 6107, 6105, 6106};
+// The shadow's colour, distance and option follow its switch; the inner
+// picture's offset, zoom and tone indented under their caption.
+constexpr SZE_ADJUST_ROW kOverlapRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 150, .def2 = 150, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 100, .def = 70, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 1, .label = 7057, .ctrlId = 11114},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x212121, .label = 6011, .dependsOn = 3, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 10, .def = 5, .label = 6020, .dependsOn = 3, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 6178, .ctrlId = 11115, .dependsOn = 3, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_NOTE, .label = 7679, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_PAIR, .id = 108, .id2 = 109, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 100, .maximum = 500, .def = 200, .label = 6179, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 110, .minimum = -100, .maximum = 100, .def = 0, .label = 6056, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = -100, .maximum = 100, .def = 0, .label = 6114, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6970, .ctrlId = 11072, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6174, .ctrlId = 11109, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kOverlapMeasure[] = {6061, 7058, 7679};
+constexpr SZE_ADJUST_ROW kWave01Rows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 100, .def2 = 100, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 200, .def = 80, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 5, .label = 6833},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 100, .label = 6312},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 10, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6020},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6073, .ctrlId = 10663},
+    {.kind = ZE_ADJ_CHECK, .id = 107, .minimum = 0, .maximum = 1, .def = 0, .label = 7047, .ctrlId = 11078},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 0, .label = 7040, .ctrlId = 11105},
+};
+constexpr int kWave01Measure[] = {6833, 6061, 6016, 6020, 6312};
+constexpr SZE_ADJUST_ROW kWave02Rows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 100, .def2 = 100, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 200, .def = 80, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 50, .label = 6833},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 50, .label = 6312},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -10, .maximum = 10, .def = 1, .label = 6016},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6073, .ctrlId = 10663},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
+};
+constexpr int kWave02Measure[] = {6833, 6061, 6016, 6312};
+constexpr SZE_ADJUST_ROW kWavingFlag01Rows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 100, .def2 = 100, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 100, .def = 80, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6823},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6073, .ctrlId = 10663},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6575, .ctrlId = 10503},
+};
+constexpr int kWavingFlag01Measure[] = {6216, 7075, 6061, 6823};
+constexpr SZE_ADJUST_ROW kWavingFlag02Rows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 100, .def2 = 100, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 100, .def = 80, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6823},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 50, .label = 6833},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6073, .ctrlId = 10663},
+    {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6575, .ctrlId = 10503},
+};
+constexpr int kWavingFlag02Measure[] = {6216, 7075, 6061, 6823, 6833};
+
+// Frames turned by their angle row (the hook's), on the rectangle base.
+// The shape mask's shape on two buttons (0-1), its type on a pop-up (1-2).
+constexpr SZE_ADJUST_ROW kShapeMaskBlurRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 104, .def = 0, .text = 1763, .count = 2, .gap = 6},
+    {.kind = ZE_ADJ_POPUP, .id = 100, .minimum = 1, .maximum = 2, .def = 2, .text = 27, .count = 2, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 50, .label = 6173, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -360, .maximum = 360, .def = 0, .label = 6047, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 50, .label = 6178},
+};
+constexpr int kShapeMaskBlurMeasure[] = {6035, 6216, 7075, 6061, 6173, 6178, 6047};
+// The line's colour is never keyed; its angle, start and end are.
+constexpr SZE_ADJUST_ROW kTrimPathLineRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -720, .maximum = 720, .def = 0, .label = 6107, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6105, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 1000, .label = 6106, .keyed = true},
+};
+constexpr int kTrimPathLineMeasure[] = {6107, 6105, 6106};
+constexpr SZE_ADJUST_ROW kTrimPathRectRows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_POPUP, .id = 106, .minimum = 1, .maximum = 3, .def = 1, .label = 6035, .text = 32, .count = 3, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 10, .maximum = 1000, .def = 200, .label = 6109, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -720, .maximum = 720, .def = 0, .label = 6107, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6425, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 1000, .label = 6426, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6427, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 1000, .label = 6428, .keyed = true},
+};
+constexpr int kTrimPathRectMeasure[] = {6109, 6107, 6425, 6426, 6427, 6428};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -431,12 +619,29 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 120, .className = "CZEWaterReflectionAdjust", .templateId = 331, .base = ZE_ADJ_BASE_PLAIN, .rows = kWaterReflectionRows},
     {.kind = 1, .index = 150, .className = "CZEWaveletAdjust", .templateId = 368, .base = ZE_ADJ_BASE_PLAIN, .rows = kWaveletRows},
     {.kind = 1, .index = 14, .className = "CZEWhiteBalanceAdjust", .templateId = 165, .base = ZE_ADJ_BASE_PLAIN, .rows = kWhiteBalanceRows},
-    {.kind = 1, .index = 73, .className = "CZEOutFocusAdjust", .templateId = 259, .base = ZE_ADJ_BASE_RECT, .rows = kOutFocusRows, .lock = true, .lockDefault = true},
-    {.kind = 1, .index = 72, .className = "CZERectCircleMaskAdjust", .templateId = 258, .base = ZE_ADJ_BASE_RECT, .rows = kRectCircleMaskRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 73, .className = "CZEOutFocusAdjust", .templateId = 259, .base = ZE_ADJ_BASE_RECT, .rows = kOutFocusRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}},
+    {.kind = 1, .index = 72, .className = "CZERectCircleMaskAdjust", .templateId = 258, .base = ZE_ADJ_BASE_RECT, .rows = kRectCircleMaskRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}},
     {.kind = 1, .index = 182, .className = "CZERoughenEdgeAdjust", .templateId = 423, .base = ZE_ADJ_BASE_PLAIN, .rows = kRoughenEdgeRows, .hooks = &kZETypeEnablesHooks},
     {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks},
     {.kind = 0, .index = 5, .className = "CZEHueSaturationBrightnessAdjust", .templateId = 205, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kHueSaturationBrightnessRows},
     {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows},
+    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kZoomRectMeasure, .rows = kZoomRectRows, .lock = true, .lockDefault = true, .frame = {0.4f, 0.45f, 0.2f, 0.1f}},
+    {.kind = 1, .index = 20, .className = "CZESharpenAdjust", .templateId = 210, .base = ZE_ADJ_BASE_PLAIN, .rows = kSharpenRows},
+    {.kind = 0, .index = 0, .className = "CZESepiaAdjust", .templateId = 149, .base = ZE_ADJ_BASE_PLAIN, .measure = kSepiaMeasure, .rows = kSepiaRows, .hooks = &kZEPresetFillHooks},
+    {.kind = 1, .index = 160, .className = "CZEToningAdjust", .templateId = 378, .base = ZE_ADJ_BASE_PLAIN, .measure = kToningMeasure, .rows = kToningRows, .hooks = &kZEPresetFillHooks},
+    {.kind = 1, .index = 68, .className = "CZETransparentScreenAdjust", .templateId = 249, .base = ZE_ADJ_BASE_PLAIN, .measure = kTransparentScreenMeasure, .rows = kTransparentScreenRows, .hooks = &kZEPresetFillHooks},
+    {.kind = 1, .index = 23, .className = "CZEIsolateAdjust", .templateId = 213, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateRows},
+    {.kind = 1, .index = 180, .className = "CZEIsolateMaskAdjust", .templateId = 420, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateMaskRows},
+    {.kind = 1, .index = 166, .className = "CZEMagnifyingGlassAdjust", .templateId = 385, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kMagnifyingGlassMeasure, .rows = kMagnifyingGlassRows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 12, .className = "CZETrimPathCircleAdjust", .templateId = 162, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTrimPathCircleMeasure, .rows = kTrimPathCircleRows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 168, .className = "CZEOverlapAdjust", .templateId = 387, .base = ZE_ADJ_BASE_PLAIN, .measure = kOverlapMeasure, .rows = kOverlapRows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 162, .className = "CZEWave01Adjust", .templateId = 380, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave01Measure, .rows = kWave01Rows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 163, .className = "CZEWave02Adjust", .templateId = 381, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave02Measure, .rows = kWave02Rows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 115, .className = "CZEWavingFlag01Adjust", .templateId = 324, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag01Measure, .rows = kWavingFlag01Rows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 149, .className = "CZEWavingFlag02Adjust", .templateId = 367, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag02Measure, .rows = kWavingFlag02Rows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 16, .className = "CZEShapeMaskBlurAdjust", .templateId = 168, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kShapeMaskBlurMeasure, .rows = kShapeMaskBlurRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
+    {.kind = 1, .index = 10, .className = "CZETrimPathLineAdjust", .templateId = 161, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathLineMeasure, .rows = kTrimPathLineRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.45f, 0.5f, 0.1f}, .hooks = &kZEFrameAngleHooks},
+    {.kind = 1, .index = 11, .className = "CZETrimPathRectAdjust", .templateId = 163, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathRectMeasure, .rows = kTrimPathRectRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
 };
 
 // clang-format on

@@ -7,3 +7,6 @@
 #include "ZEAdjustRecords.h"
 
 extern const SZE_ADJUST_HOOKS kZETypeEnablesHooks;
+extern const SZE_ADJUST_HOOKS kZEPresetFillHooks;
+extern const SZE_ADJUST_HOOKS kZESquareFrameHooks;
+extern const SZE_ADJUST_HOOKS kZEFrameAngleHooks;

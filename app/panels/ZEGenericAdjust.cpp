@@ -9,6 +9,7 @@
 #include "ZEKeyFrmBar.h"
 #include "ZEScale.h"
 #include "ZETimeButton.h"
+#include "ZEWnd.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ CZEGenericAdjustOn<Base>::CZEGenericAdjustOn(const SZE_ADJUST_RECORD* head, cons
                                              int index, std::vector<SZE_ADJUST_ROW> rows)
     : Base(head, kind, index), m_record(record), m_rows(std::move(rows))
 {
+    m_rows.SetWriteOrder(record.writeOrder);
 }
 
 template <class Base>
@@ -58,8 +60,8 @@ void CZEGenericAdjustOn<Base>::ResetExtraDefaults()
 {
     m_rows.Reset();
     if constexpr (kRect<Base>) {
-        this->m_position.SetFloatValues(0.359f, 0.25f);
-        this->m_size.SetFloatValues(0.281f, 0.5f);
+        this->m_position.SetFloatValues(m_pRecord->frame[0], m_pRecord->frame[1]);
+        this->m_size.SetFloatValues(m_pRecord->frame[2], m_pRecord->frame[3]);
         this->m_bCentreLock = m_pRecord->lockDefault ? 1 : 0;
         this->m_nShapeValue = 0;
     }
@@ -270,6 +272,24 @@ ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM l
                 return 0;
             }
     }
+    // A palette row's own pop-up: a pick sets the type (written, or where
+    // the row compares only when the effect holds another), then closes;
+    // a click outside only closes it. Another pop-up's codes do nothing.
+    if (code == ZE_NOTIFY_POPUP_ITEM || code == ZE_NOTIFY_POPUP_OUTSIDE) {
+        const int row = m_rows.PopupRowOf(reinterpret_cast<const void*>(lParam));
+        if (row < 0)
+            return 0;
+        if (const int pick = m_rows.PopupPick(row); code == ZE_NOTIFY_POPUP_ITEM && pick >= 0) {
+            m_rows.SetValueAt(row, pick);
+            m_rows.Refresh(this->CanEditAtFrame());
+            if (CZEEIFFilter* effect = this->GetEffectInstance(true); effect && !m_rows.Unchanged(effect, row, Keys(0))) {
+                m_rows.WriteRow(effect, row, Keys(0));
+                CZEBaseAdjust::Commit(effect);
+            }
+        }
+        m_rows.TogglePopup(row, nullptr);
+        return 0;
+    }
     if (code != ZE_NOTIFY_VALUE_CHANGED)
         return CZEBaseAdjust::OnCtrlNotify(code, lParam);
     CZENotifyRecord record(lParam);
@@ -283,6 +303,12 @@ ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM l
             tab = i;
     if (record.Kind() != ZE_NOTIFY_KIND_VALUE && tab < 0)
         return 0;
+    // A tab bar bound to nothing only shows its page.
+    if (tab >= 0 && m_rows.RowAt(tab).id < 0) {
+        m_rows.Refresh(this->CanEditAtFrame());
+        this->Invalidate(ui::TRUE);
+        return 0;
+    }
     if constexpr (kRect<Base>) {
         if (this->OnScaleBarNotify(sender, record.Read<int32_t>(-1)))
             return 0;
@@ -297,10 +323,18 @@ ui::LRESULT CZEGenericAdjustOn<Base>::OnCtrlNotify(ui::WPARAM code, ui::LPARAM l
             return 0;
         }
     }
-    // A row that writes only changes: the effect already holds it.
-    if (m_rows.Unchanged(effect, m_rows.RowOf(sender), Keys(0)))
+    // A row that writes only changes: the effect already holds it (an
+    // easing pick still refreshes).
+    const int row = m_rows.RowOf(sender);
+    if (m_rows.Unchanged(effect, row, Keys(0))) {
+        if (m_rows.RowAt(row).kind == ZE_ADJ_EASE)
+            CZEBaseAdjust::Commit(effect);
         return 0;
+    }
     m_rows.WriteSender(effect, sender, Keys(0));
+    // Rows enabled by this one's value follow it.
+    if (row >= 0)
+        m_rows.Refresh(this->CanEditAtFrame());
     // One commit per action, also when no control of this panel sent it.
     CZEBaseAdjust::Commit(effect);
     return 0;
@@ -315,8 +349,10 @@ ui::LRESULT CZEGenericAdjustOn<Base>::WindowProc(ui::UINT message, ui::WPARAM wP
             return -1;
         return result;
     }
-    if (message == ui::WM_DESTROY)
+    if (message == ui::WM_DESTROY) {
+        m_rows.ClosePopups();
         WriteMarkers(this->GetEffectInstance(false), false);
+    }
     // A number box reports its edits as a horizontal scroll with itself.
     if (message == ui::WM_HSCROLL && lParam) {
         for (int i = 0; i < m_rows.Count(); ++i) {
@@ -332,6 +368,13 @@ ui::LRESULT CZEGenericAdjustOn<Base>::WindowProc(ui::UINT message, ui::WPARAM wP
     }
     if (message == ui::WM_COMMAND) {
         const int row = m_rows.OnTemplateCommand(ui::LOWORD(wParam), ui::HIWORD(wParam));
+        if (row >= 0 && m_rows.RowAt(row).kind == ZE_ADJ_COLOR_TYPE) {
+            // The palette button opens its pop-up, or closes the open one; a
+            // press that closed the pop-up from outside does not reopen it.
+            if (!ZE_IsSwallowedClick(wParam, lParam))
+                m_rows.TogglePopup(row, this);
+            return 0;
+        }
         if (row >= 0) {
             m_rows.Refresh(this->CanEditAtFrame());
             if (CZEEIFFilter* effect = this->GetEffectInstance(true); effect && !m_rows.Unchanged(effect, row, Keys(0))) {

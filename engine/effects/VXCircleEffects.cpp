@@ -8,6 +8,7 @@
 #include "VXEffectRowFilter.h"
 #include "VXMIAniKeyFrame.h"
 #include "VXVEGeometry.h"
+#include "VXGeometryPlainRows.h"
 #include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
@@ -31,12 +32,7 @@ struct SCircleRow {
 
 constexpr SCircleRow kCircles[] = {{13, 0.5f}, {154, 0.5f}, {191, 1.0f}};
 
-constexpr SPlainValue kPlain[] = {
-    {13, 100, "RotateAngle", false}, {13, 101, "LineWidth", false},     {13, 102, "StartPos1", false},
-    {13, 103, "EndPos1", false},     {13, 104, "Color1", false},        {154, 100, "height", false},
-    {191, 100, "flip", false},       {191, 101, "RotateAngle", true},   {191, 102, "Prop.Arc.Length", true},
-    {191, 103, "radius_2", true},
-};
+constexpr std::span<const SPlainValue> kPlain = vxgeo::kCirclePlain;
 
 constexpr SCopiedProperty kCopied[] = {
     {13, "RotateAngle", false}, {13, "LineWidth", false},     {13, "StartPos1", false},

@@ -8,6 +8,7 @@
 #include "VXEffectRowFilter.h"
 #include "VXMIAniKeyFrame.h"
 #include "VXVEGeometry.h"
+#include "VXGeometryPlainRows.h"
 #include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
@@ -37,12 +38,7 @@ constexpr SFourPointRow kRows[] = {
     {153, 100, {{0.0f, 0.0f}, {0.2f, 0.8f}, {0.8f, 0.8f}, {1.0f, 0.0f}}},
 };
 
-constexpr SPlainValue kPlain[] = {
-    {36, 100, "feather", false},         {112, 104, "invert", false},
-    {152, 104, "Black.Background", false}, {152, 105, "direction.type", false},
-    {153, 104, "radius", false},         {153, 105, "Black.Background", false},
-    {153, 106, "direction.type", false},
-};
+constexpr std::span<const SPlainValue> kPlain = vxgeo::kFourPointPlain;
 
 // Crop4Points also carries "bShow", which no id of it sets or reads.
 constexpr SCopiedProperty kCopied[] = {

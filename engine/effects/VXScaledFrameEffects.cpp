@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "VXEffectRowFilter.h"
+#include "VXGeometryPlainRows.h"
 #include "VXGeometryValues.h"
 #include "VXMIFilter.h"
 #include "VXServiceLock.h"
@@ -22,17 +23,7 @@ constexpr const char* kPartName = "_vx.scaled.frame.part";
 using vxgeo::SCopiedProperty;
 using vxgeo::SPlainValue;
 
-constexpr SPlainValue kPlain[] = {
-    {3, 100, "rotate", false},
-    {3, 103, "opacity", false},
-    {66, 101, "min.distance", true},
-    {66, 102, "max.distance", true},
-    {66, 103, "Color.Pick.Mode", false},
-    {66, 104, "Color1", false},
-    {67, 101, "threshold", false},
-    {67, 102, "Color.Pick.Mode", false},
-    {67, 103, "Color1", false},
-};
+constexpr std::span<const SPlainValue> kPlain = vxgeo::kScaledFramePlain;
 
 // After the geometry, in each class's order; Transform's "anchor" is the
 // data property of the copy's own field.

@@ -9,7 +9,8 @@
 
 CVXGLVFBlurPassEffect::CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis,
                                              const CVXGLVFBlurPassEffect* first)
-    : m_blur(blur), m_nAxis(axis == 0 ? 0 : 1), m_first(m_nAxis == 1 ? first : nullptr)
+    : m_blur(blur), m_nAxis(axis == 0 ? 0 : 1), m_first(m_nAxis == 1 ? first : nullptr),
+      m_intensity(blur.Int("u_intensity")), m_resolution(blur.Vec("u_resolution"))
 {
     // The class's flags (its output through a texture) and its input in a
     // texture of its own, in linear light: the fetches between two texels
@@ -83,13 +84,11 @@ void CVXGLVFBlurPassEffect::GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& vi
 
 float CVXGLVFBlurPassEffect::Deviation(const STVXGLVF_SIZE& drawn, int axis) const
 {
-    const int32_t* intensity = m_blur.Int("u_intensity");
-    const float* resolution = m_blur.Vec("u_resolution");
     const float none[2] = {0.0f, 0.0f};
     const uint32_t sizes[2] = {drawn.width, drawn.height};
     return drawn.IsEmpty() ? 0.0f
-                           : VXGLVF_BlurDeviation(intensity ? *intensity : 0, resolution ? resolution : none, sizes,
-                                                  axis);
+                           : VXGLVF_BlurDeviation(m_intensity ? *m_intensity : 0, m_resolution ? m_resolution : none,
+                                                  sizes, axis);
 }
 
 int CVXGLVFBlurPassEffect::GetVariant() const

@@ -67,6 +67,11 @@ private:
     CVXGLVFCatalogEffect& m_blur;
     const int m_nAxis;
     const CVXGLVFBlurPassEffect* const m_first;
+    // The blur's values the deviation reads, resolved once (null when its
+    // row lacks one; they live as long as the blur, which outlives its
+    // passes).
+    const int32_t* const m_intensity;
+    const float* const m_resolution;
     bool m_bHalved = false;
     bool m_bQuartered = false; // halves the halved input again this frame
     bool m_bHalvedInput = false; // the horizontal pass's input is drawn halved this frame

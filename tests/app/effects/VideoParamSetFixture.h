@@ -578,8 +578,9 @@ inline constexpr ParamRow kParamRows[] = {
     {"waving flag 02", 102, 'i', 2, 'i', 2, 'i'},
     {"waving flag 02", 103, 'i', 3, 'i', 3, 'i'},
     {"waving flag 02", 104, 'i', 4, 'i', 4, 'i'},
-    {"waving flag 02", 14, 'p', 5, 'p', 6, 'p'},
-    {"waving flag 02", 13, '-', -1, 'a', 5, 'i'},
+    // The anchor is snapshot too, so that undo restores the lock.
+    {"waving flag 02", 14, 'p', 6, 'p', 6, 'p'},
+    {"waving flag 02", 13, 'a', 5, 'a', 5, 'i'},
     {"delogo", 15, 'z', 0, 'z', 0, 'p'},
     {"delogo", 14, 'p', 1, 'p', 1, 'p'},
     {"delogo", 100, 'i', 2, 'i', 2, 'i'},

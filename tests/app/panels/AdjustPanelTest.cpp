@@ -1,4 +1,4 @@
-// The panels on a real clip: the fallback panels of Sharpen (one value row),
+// The panels on a real clip: the fallback panels of Sharpen's bare head (one value row),
 // CropCircleMask (rectangle block, key frames) and Crop4PointsMask (four
 // points, key frames); a test record with one row of every control kind;
 // the base's label column, rhythm and key-frame rules; the rectangle
@@ -29,8 +29,16 @@ class AdjustPanels : public PanelSuite {};
 
 TEST_F(AdjustPanels, SharpenFallbackWritesReadsAndAddsOnlyOnAWrite)
 {
-    auto* panel = dynamic_cast<CZEGenericAdjust*>(Make(1, 20));
+    // Sharpen's head without its rows: the fallback over its parameter set.
+    const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(1, 20);
+    ASSERT_NE(head, nullptr);
+    SZE_ADJUST_RECORD bare = *head;
+    bare.rows = {};
+    m_panel.reset(CZEAdjustCreator::CreateFromRecord(*head, bare, 1, 20, m_parent.get()));
+    auto* panel = dynamic_cast<CZEGenericAdjust*>(m_panel.get());
     ASSERT_NE(panel, nullptr);
+    panel->MoveWindow(0, 0, 300, 400, ui::TRUE);
+    panel->ShowWindow(ui::SW_SHOW);
     ASSERT_EQ(panel->Rows().Count(), 1);
     const SZE_ADJUST_ROW& row = panel->Rows().RowAt(0);
     EXPECT_EQ(row.kind, ZE_ADJ_VALUE);

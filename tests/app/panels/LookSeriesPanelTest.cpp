@@ -6,7 +6,10 @@
 // saved tracks, and the effect's saved form keeps every value a new effect
 // loads. Hand-checked cases of the tables stand beside the walk.
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "PanelSuite.h"
 #include "PreviewSize.h"
@@ -17,6 +20,10 @@
 #include "ZEClipMgr.h"
 #include "ZEGenericAdjust.h"
 #include "ZEPresetTables.h"
+#include "ZEAppPopups.h"
+#include "ZEColorButton.h"
+#include "ZEImgBtnWnd.h"
+#include "ZENotifyCodes.h"
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
@@ -31,7 +38,7 @@ namespace lookseries {
 using namespace paneltest;
 
 // The series' panels that walk rows.
-constexpr size_t kLookSeriesPanels = 40;
+constexpr size_t kLookSeriesPanels = 51;
 
 CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 {
@@ -47,7 +54,8 @@ CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
 bool Bound(const SZE_ADJUST_ROW& row) { return row.id >= 0 && row.kind != ZE_ADJ_NOTE; }
 bool Choice(const SZE_ADJUST_ROW& row)
 {
-    return row.kind == ZE_ADJ_STRIP || row.kind == ZE_ADJ_POPUP || row.kind == ZE_ADJ_COMBO || row.kind == ZE_ADJ_TAB;
+    return row.kind == ZE_ADJ_STRIP || row.kind == ZE_ADJ_POPUP || row.kind == ZE_ADJ_COMBO || row.kind == ZE_ADJ_TAB ||
+           row.kind == ZE_ADJ_EASE || row.kind == ZE_ADJ_COLOR_TYPE;
 }
 
 // A value of the row other than its default, in the control's units: the
@@ -63,7 +71,9 @@ SEdit EditOf(const SZE_ADJUST_ROW& row, int round)
     case ZE_ADJ_PAIR: return {round == 0 ? 250 : -125, round == 0 ? -500 : 375};
     case ZE_ADJ_STRIP:
     case ZE_ADJ_COMBO:
+    case ZE_ADJ_COLOR_TYPE:
     case ZE_ADJ_TAB: return {(row.def + 1 + round) % row.count};
+    case ZE_ADJ_EASE:
     case ZE_ADJ_POPUP: return {(row.def + round) % row.count + 1};
     case ZE_ADJ_TIME: return {round == 0 ? 7 : 12};
     case ZE_ADJ_NUMBER: return {round == 0 ? 250 : -125};
@@ -155,6 +165,18 @@ protected:
                 panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::BN_CLICKED), 0);
             return;
         }
+        if (row.kind == ZE_ADJ_COLOR_TYPE) {
+            // The palette button opens the pop-up with the type marked; a
+            // pick posts code 5 with the pop-up.
+            panel->SendMessage(ui::WM_COMMAND, Command(11000 + i, ui::BN_CLICKED), 0);
+            CZEColorPresetPopupWnd* popup = rows->PopupOf(i);
+            ASSERT_NE(popup, nullptr) << "the palette opens";
+            EXPECT_EQ(popup->m_nValue, rows->ValueAt(i)) << "with the type marked";
+            popup->m_nValue = value.first;
+            panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_ITEM, reinterpret_cast<ui::LPARAM>(popup));
+            EXPECT_EQ(rows->PopupOf(i), nullptr) << "a pick closes it";
+            return;
+        }
         rows->SetValueAt(i, value.first, value.second);
         if (row.kind == ZE_ADJ_COMBO) {
             panel->SendMessage(ui::WM_COMMAND, Command(row.ctrlId != 0 ? row.ctrlId : 11000 + i, ui::kit::CBN_SELCHANGE),
@@ -221,12 +243,14 @@ TEST_F(LookSeries, EachControlReachesItsParameterReadsBackAndResets)
             if (!Bound(row))
                 continue;
             SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
-            const SEdit moved = EditOf(row, 0);
-            UserMoves(panel, i, moved);
-            const SEdit held = Held(effect, row);
-            EXPECT_EQ(held.first, moved.first) << "the move reaches the parameter";
-            if (row.kind == ZE_ADJ_PAIR) {
-                EXPECT_EQ(held.second, moved.second);
+            if (row.kind != ZE_ADJ_HELD) {
+                const SEdit moved = EditOf(row, 0);
+                UserMoves(panel, i, moved);
+                const SEdit held = Held(effect, row);
+                EXPECT_EQ(held.first, moved.first) << "the move reaches the parameter";
+                if (row.kind == ZE_ADJ_PAIR) {
+                    EXPECT_EQ(held.second, moved.second);
+                }
             }
             if (row.marker)
                 continue; // the panel's own state, never read back
@@ -266,7 +290,7 @@ TEST_F(LookSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
         // Every control moved off what the effect holds (an offset pair
         // bound to nothing moves the four points).
         for (int i = 0; i < rows->Count(); ++i)
-            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); Bound(row) || row.kind == ZE_ADJ_PAIR) {
+            if (const SZE_ADJUST_ROW& row = rows->RowAt(i); (Bound(row) || row.kind == ZE_ADJ_PAIR) && row.kind != ZE_ADJ_HELD) {
                 SEdit edit = EditOf(row, 0);
                 if (rows->ValueAt(i) == edit.first)
                     edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
@@ -571,6 +595,304 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
         found = true;
     }
     EXPECT_TRUE(found) << "a radial preset of centre kind 3";
+}
+
+// A target that records the writes of a write of all, in order.
+class CWriteRecorder final : public CZEAdjustTarget {
+public:
+    bool Get(int, bool, const SZE_ADJUST_KEYS&, void*) override { return false; }
+    int Set(int id, bool, const SZE_ADJUST_KEYS&, const void* in) override
+    {
+        int32_t v = 0;
+        std::memcpy(&v, in, sizeof v);
+        ids.push_back(id);
+        values.push_back(v);
+        return 1;
+    }
+    int32_t ValueOf(int id) const
+    {
+        for (size_t k = 0; k < ids.size(); ++k)
+            if (ids[k] == id)
+                return values[k];
+        return INT32_MIN;
+    }
+    std::vector<int> ids;
+    std::vector<int32_t> values;
+};
+
+bool Enabled(CZEAdjustRows* rows, int i) { return ui::IsWindowEnabled(rows->WindowAt(i)->GetSafeHwnd()) != ui::FALSE; }
+bool Shown(CZEAdjustRows* rows, int i) { return ui::IsWindowVisible(rows->WindowAt(i)->GetSafeHwnd()) != ui::FALSE; }
+
+// A reset writes every parameter in its panel's order, not the rows'.
+TEST_F(LookSeries, ResetsWriteInTheirPanelsOrder)
+{
+    struct SCase {
+        int index;
+        std::vector<int> ids;
+    };
+    const SCase cases[] = {
+        {3, {100, 101, 102, 104, 103}},
+        {7, {106, 107, 108, 111, 100, 101, 102, 103, 104, 109, 110, 105}},
+        {8, {106, 107, 109, 100, 101, 102, 103, 104, 110, 108, 105}},
+        {9, {100, 101, 102, 104, 103, 105, 106}},
+        {5, {107, 101, 113, 100, 108, 111, 112, 102, 110, 103, 104, 106, 105, 109}},
+        {6, {102, 110, 100, 101, 108, 109, 103, 105, 107, 106, 111}},
+        {93, {102, 100, 103, 104, 101}},
+        {98, {110, 111, 113, 102, 112, 100, 101, 107, 103, 104, 106, 105, 108, 109}},
+        {100, {110, 102, 111, 100, 101, 108, 109, 103, 104, 105, 107, 106}},
+        {109, {102, 103, 104, 105, 100, 101, 106, 107}},
+        {173, {100, 117, 101, 102, 103, 104, 105, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116}},
+        {114, {113, 114, 115, 100, 101, 104, 105, 108, 109, 102, 103, 106, 107, 110, 111, 112}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.index);
+        CZEBaseAdjust* panel = Make(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CWriteRecorder recorder;
+        RowsOf(panel)->WriteAll(recorder, SZE_ADJUST_KEYS{});
+        EXPECT_EQ(recorder.ids, c.ids);
+        if (c.index == 3) {
+            EXPECT_EQ(recorder.values, (std::vector<int32_t>{20, 5, 2, 10, 4}));
+        }
+        if (c.index == 7) {
+            EXPECT_EQ(std::vector<int32_t>(recorder.values.begin(), recorder.values.begin() + 4),
+                      (std::vector<int32_t>{0, 1, 1, 0}));
+            EXPECT_EQ(recorder.values.back(), 4) << "the easing curve last";
+            EXPECT_EQ(IntOf(Effect(1, 7), 105), 4);
+        }
+        if (c.index == 173) {
+            float f = 0;
+            std::memcpy(&f, &recorder.values.back(), sizeof f);
+            EXPECT_FLOAT_EQ(f, 1.5f);
+            EXPECT_FLOAT_EQ(FloatOf(Effect(1, 173), 116), 1.5f);
+            EXPECT_EQ(IntOf(Effect(1, 173), 110), 3);
+            EXPECT_EQ(IntOf(Effect(1, 173), 112), 200);
+        }
+    }
+}
+
+// Conversions of the new panels' rows.
+TEST_F(LookSeries, TenthsAndFloatsOfTheShapePanels)
+{
+    auto* circle = dynamic_cast<CZEGenericAdjust*>(Make(1, 109));
+    ASSERT_NE(circle, nullptr);
+    circle->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 109);
+    circle->Rows().SetValueAt(6, 5);
+    Moved(circle, circle->Rows().WindowAt(6));
+    EXPECT_FLOAT_EQ(FloatOf(effect, 101), 0.5f);
+    const float f375 = 3.75f;
+    effect->GetFilter()->SetValue(101, &f375);
+    circle->ReloadValues(0, 0);
+    EXPECT_EQ(circle->Rows().ValueAt(6), 37);
+    EXPECT_EQ(IntOf(effect, 100), 4) << "count 4";
+    EXPECT_EQ(IntOf(effect, 106), 8) << "09 : Screen";
+    EXPECT_EQ(IntOf(effect, 107), 1) << "transparent";
+
+    auto* shape = dynamic_cast<CZEGenericAdjust*>(Make(1, 5));
+    ASSERT_NE(shape, nullptr);
+    shape->ResetValues();
+    CZEEIFFilter* floating = Effect(1, 5);
+    EXPECT_FLOAT_EQ(FloatOf(floating, 110), 1.8f);
+    EXPECT_FLOAT_EQ(FloatOf(floating, 108), 2.0f);
+    EXPECT_EQ(IntOf(floating, 111), 500);
+    EXPECT_EQ(IntOf(floating, 112), 900);
+    EXPECT_EQ(IntOf(floating, 103), 1) << "palette 1";
+    const float f185 = 1.85f;
+    floating->GetFilter()->SetValue(110, &f185);
+    shape->ReloadValues(0, 0);
+    EXPECT_EQ(shape->Rows().ValueAt(8), 18);
+
+    Make(1, 6)->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 6), 108), 900);
+    EXPECT_EQ(IntOf(Effect(1, 6), 109), 950);
+    EXPECT_EQ(IntOf(Effect(1, 6), 105), 2);
+
+    auto* slope = dynamic_cast<CZEGenericAdjust*>(Make(1, 8));
+    ASSERT_NE(slope, nullptr);
+    slope->ResetValues();
+    slope->Rows().SetValueAt(6, 37);
+    Moved(slope, slope->Rows().WindowAt(6));
+    EXPECT_FLOAT_EQ(FloatOf(Effect(1, 8), 110), 3.7f);
+    Make(1, 9)->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 9), 100), 1);
+    EXPECT_EQ(IntOf(Effect(1, 9), 104), 0x4FD5FF);
+    EXPECT_FLOAT_EQ(FloatOf(Effect(1, 9), 106), 0.0f);
+}
+
+// Shapes enable their two rows, palettes the user colour, the count the
+// colours it uses; every refresh and reload applies the rules.
+TEST_F(LookSeries, ShapesPalettesAndCountsEnableTheirRows)
+{
+    auto* shape = dynamic_cast<CZEGenericAdjust*>(Make(1, 5));
+    ASSERT_NE(shape, nullptr);
+    CZEAdjustRows* rows = &shape->Rows();
+    shape->ResetValues();
+    EXPECT_FALSE(Enabled(rows, 9));
+    EXPECT_FALSE(Enabled(rows, 10));
+    EXPECT_FALSE(Enabled(rows, 3)) << "palette 1 greys the colour";
+    struct SShape {
+        int shape;
+        bool first, second;
+    };
+    for (const SShape& c : {SShape{8, true, false}, {9, true, true}, {10, false, true}, {1, false, false}}) {
+        rows->SetValueAt(0, c.shape);
+        Moved(shape, rows->WindowAt(0));
+        EXPECT_EQ(IntOf(Effect(1, 5), 101), c.shape);
+        EXPECT_EQ(Enabled(rows, 9), c.first) << c.shape;
+        EXPECT_EQ(Enabled(rows, 10), c.second) << c.shape;
+    }
+    const int32_t nine = 9;
+    Effect(1, 5)->GetFilter()->SetValue(101, &nine);
+    shape->ReloadValues(0, 0);
+    EXPECT_TRUE(Enabled(rows, 9) && Enabled(rows, 10)) << "a reload applies the shape";
+
+    auto* heart = dynamic_cast<CZEGenericAdjust*>(Make(1, 100));
+    ASSERT_NE(heart, nullptr);
+    CZEAdjustRows* hearts = &heart->Rows();
+    heart->ResetValues();
+    EXPECT_FALSE(Enabled(hearts, 3));
+    for (const auto& [type, on] : {std::pair{16, true}, {1, false}, {17, true}, {15, false}, {0, true}, {3, false}}) {
+        heart->SendMessage(ui::WM_COMMAND, Command(11002, ui::BN_CLICKED), 0);
+        CZEColorPresetPopupWnd* popup = hearts->PopupOf(2);
+        ASSERT_NE(popup, nullptr);
+        popup->m_nValue = type;
+        heart->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_ITEM, reinterpret_cast<ui::LPARAM>(popup));
+        EXPECT_EQ(IntOf(Effect(1, 100), 105), type);
+        EXPECT_EQ(Enabled(hearts, 3), on) << type;
+    }
+
+    auto* circle = dynamic_cast<CZEGenericAdjust*>(Make(1, 109));
+    ASSERT_NE(circle, nullptr);
+    CZEAdjustRows* colours = &circle->Rows();
+    circle->ResetValues();
+    for (const auto& [count, second, third, fourth] :
+         {std::tuple{1, false, false, false}, {3, true, true, false}, {4, true, true, true}}) {
+        colours->SetValueAt(0, count - 1);
+        circle->SendMessage(ui::WM_COMMAND, Command(11034, ui::kit::CBN_SELCHANGE), 0);
+        EXPECT_EQ(IntOf(Effect(1, 109), 100), count);
+        EXPECT_TRUE(Enabled(colours, 2)) << "the first colour always";
+        EXPECT_EQ(Enabled(colours, 3), second) << count;
+        EXPECT_EQ(Enabled(colours, 4), third) << count;
+        EXPECT_EQ(Enabled(colours, 5), fourth) << count;
+    }
+}
+
+// The palette pop-up opens with the type marked; a second click or one
+// outside closes it; another pop-up's codes do nothing; the panel's end
+// takes it along.
+TEST_F(LookSeries, ThePalettePopupOpensAndCloses)
+{
+    auto* magic = dynamic_cast<CZEGenericAdjust*>(Make(1, 98));
+    ASSERT_NE(magic, nullptr);
+    CZEAdjustRows* rows = &magic->Rows();
+    magic->ResetValues();
+    EXPECT_FALSE(Enabled(rows, 2)) << "palette 2 greys the colour";
+    EXPECT_FALSE(Enabled(rows, 7));
+    EXPECT_FALSE(Enabled(rows, 8));
+    const ui::WPARAM click = Command(11001, ui::BN_CLICKED);
+    magic->SendMessage(ui::WM_COMMAND, click, 0);
+    ASSERT_NE(rows->PopupOf(1), nullptr);
+    EXPECT_EQ(rows->PopupOf(1)->m_nValue, 2) << "the type marked";
+    magic->SendMessage(ui::WM_COMMAND, click, 0);
+    EXPECT_EQ(rows->PopupOf(1), nullptr) << "a second click closes it";
+    magic->SendMessage(ui::WM_COMMAND, click, 0);
+    CZEColorPresetPopupWnd* popup = rows->PopupOf(1);
+    ASSERT_NE(popup, nullptr);
+    CZEColorPresetPopupWnd other(magic, 0x353535, 3333);
+    other.m_nValue = 16;
+    magic->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_ITEM, reinterpret_cast<ui::LPARAM>(&other));
+    EXPECT_EQ(rows->PopupOf(1), popup) << "another pop-up's pick does nothing";
+    EXPECT_EQ(IntOf(Effect(1, 98), 104), 2);
+    magic->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_OUTSIDE, reinterpret_cast<ui::LPARAM>(popup));
+    EXPECT_EQ(rows->PopupOf(1), nullptr) << "a click outside closes it";
+    EXPECT_EQ(rows->ValueAt(1), 2);
+    magic->SendMessage(ui::WM_COMMAND, click, 0);
+    ASSERT_NE(rows->PopupOf(1), nullptr);
+    m_panel.reset(); // the panel's end destroys the open pop-up
+    ui::testkit::DrainPosted();
+}
+
+// The light leak's type buttons apply their presets; the random colour
+// greys the colour; a reload marks the stored type and shows the effect's
+// values.
+TEST_F(LookSeries, LightLeakTypesApplyTheirPresets)
+{
+    auto* leak = dynamic_cast<CZEGenericAdjust*>(Make(1, 173));
+    ASSERT_NE(leak, nullptr);
+    CZEAdjustRows* rows = &leak->Rows();
+    leak->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 173);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(Enabled(rows, 2));
+    leak->SendMessage(ui::WM_COMMAND, Command(11139, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(effect, 108), 1);
+    EXPECT_FALSE(Enabled(rows, 2)) << "random colour greys the colour";
+    rows->SetValueAt(1, 1);
+    Moved(leak, rows->WindowAt(1));
+    EXPECT_EQ(IntOf(effect, 100), 1);
+    EXPECT_EQ(IntOf(effect, 108), 0) << "the preset clears random colour";
+    EXPECT_TRUE(Enabled(rows, 2));
+    EXPECT_EQ(uint32_t(rows->ValueAt(2)), 0xB73A67u);
+    EXPECT_EQ(uint32_t(IntOf(effect, 117)), 0xB73A67u);
+    const int ids[] = {101, 102, 103, 104, 105, 110, 111, 112, 113, 114, 115};
+    const int values[] = {500, 300, -80, 100, 60, 2, 0, 250, 250, 30, 0};
+    for (int k = 0; k < 11; ++k)
+        EXPECT_EQ(IntOf(effect, ids[k]), values[k]) << ids[k];
+    // The invert check writes without comparing.
+    leak->SendMessage(ui::WM_COMMAND, Command(10503, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(effect, 107), 1);
+    const int32_t two = 2, own = 777;
+    effect->GetFilter()->SetValue(100, &two);
+    effect->GetFilter()->SetValue(101, &own);
+    leak->ReloadValues(0, 0);
+    EXPECT_EQ(rows->ValueAt(1), 2) << "the stored type marked";
+    auto* strip = static_cast<CZEImgBtnWnd*>(rows->WindowAt(1));
+    EXPECT_EQ(strip->m_nSelected, 2);
+    EXPECT_EQ(rows->ValueAt(5), 777) << "the effect's value, not the preset's";
+}
+
+// The three-point radial overlay shows one point at a time; a tab writes
+// nothing; its preset fills the three colours; the heights of the tallest
+// panels follow the rhythm.
+TEST_F(LookSeries, RadialThreePagesAndHeights)
+{
+    auto* radial = dynamic_cast<CZEGenericAdjust*>(Make(1, 114));
+    ASSERT_NE(radial, nullptr);
+    CZEAdjustRows* rows = &radial->Rows();
+    radial->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 114);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(IntOf(effect, 113), 0x2171F2);
+    EXPECT_EQ(IntOf(effect, 105), 500);
+    EXPECT_EQ(IntOf(effect, 111), 125);
+    EXPECT_TRUE(Shown(rows, 3));
+    EXPECT_FALSE(Shown(rows, 11));
+    const int32_t marked = 123;
+    effect->GetFilter()->SetValue(110, &marked);
+    rows->SetValueAt(2, 2);
+    Moved(radial, rows->WindowAt(2));
+    for (int i = 3; i < 15; ++i)
+        EXPECT_EQ(Shown(rows, i), i >= 11) << i;
+    EXPECT_EQ(IntOf(effect, 110), 123) << "a tab writes nothing";
+    uint32_t a = 0, b = 0, c = 0;
+    ZE_GetGradient3Preset(1263 + 11, a, b, c);
+    rows->SetValueAt(1, 11);
+    Moved(radial, rows->WindowAt(1));
+    EXPECT_EQ(uint32_t(IntOf(effect, 113)), a);
+    EXPECT_EQ(uint32_t(IntOf(effect, 114)), b);
+    EXPECT_EQ(uint32_t(IntOf(effect, 115)), c);
+    radial->ResetValues();
+    EXPECT_TRUE(Shown(rows, 3)) << "a reset shows the first point";
+    EXPECT_EQ(rows->ValueAt(1), 7);
+
+    for (const auto& [index, height] : {std::pair{114, 274}, {100, 346}}) {
+        CZEBaseAdjust* panel = Make(1, index);
+        ASSERT_NE(panel, nullptr);
+        panel->LayoutPanel(300, 400);
+        EXPECT_EQ(panel->GetTotalHeight(), height) << index;
+    }
 }
 
 // Values read back from a project that are past a row's table or no number

@@ -19,6 +19,8 @@
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
+#include "ZEObjFrame.h"
+#include "ZEOffsetCtrls.h"
 #include "ZEEIFVEffectFilter.h"
 #include "VXInterface.h"
 #include "ui/Window.h"
@@ -172,7 +174,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 53u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -562,6 +564,330 @@ TEST_F(SecondSeries, HueSaturationBrightnessWritesTheKeyAtTheBar)
     hsb->GetFilter()->GetKeyFrameValue(100, 0, &at0);
     EXPECT_EQ(at20, 90) << "the key at the bar";
     EXPECT_EQ(at0, 0) << "the other key unchanged";
+}
+
+// A preset pick fills its rows and writes every row once: sepia's tone
+// 11, toning's grading 3, the transparent screen's view 22.
+TEST_F(SecondSeries, PresetPicksFillTheirRows)
+{
+    auto* sepia = dynamic_cast<CZESepiaAdjust*>(Make(0, 0));
+    ASSERT_NE(sepia, nullptr);
+    sepia->ResetValues();
+    CZEEIFFilter* tone = Effect(0, 0);
+    ASSERT_NE(tone, nullptr);
+    EXPECT_EQ(IntOf(tone, 0), 75) << "the defaults are no preset's";
+    EXPECT_EQ(IntOf(tone, 1), 150);
+    EXPECT_EQ(IntOf(tone, 9), 1);
+    sepia->Rows().SetValueAt(0, 11);
+    Moved(sepia, sepia->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(tone, 0), 142);
+    EXPECT_EQ(IntOf(tone, 1), 133);
+    EXPECT_EQ(IntOf(tone, 9), 11);
+    EXPECT_EQ(sepia->Rows().ValueAt(1), 142) << "the control shows it";
+    sepia->Rows().SetValueAt(0, 1);
+    Moved(sepia, sepia->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(tone, 0), 77) << "item 1 is a preset, not the defaults";
+    EXPECT_EQ(IntOf(tone, 1), 169);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* toning = dynamic_cast<CZEToningAdjust*>(Make(1, 160));
+    ASSERT_NE(toning, nullptr);
+    toning->ResetValues();
+    CZEEIFFilter* grade = Effect(1, 160);
+    ASSERT_NE(grade, nullptr);
+    toning->Rows().SetValueAt(1, 3);
+    Moved(toning, toning->Rows().WindowAt(1));
+    EXPECT_FLOAT_EQ(FloatOf(grade, 100), 15.0f);
+    EXPECT_EQ(IntOf(grade, 101), 10);
+    EXPECT_EQ(IntOf(grade, 102), 20);
+    EXPECT_EQ(IntOf(grade, 103), 40);
+    EXPECT_EQ(IntOf(grade, 104), 255);
+    EXPECT_EQ(IntOf(grade, 105), -5);
+    EXPECT_EQ(IntOf(grade, 109), 40);
+    EXPECT_FLOAT_EQ(FloatOf(grade, 106), 100.0f);
+    EXPECT_FLOAT_EQ(FloatOf(grade, 107), 1.0f);
+    EXPECT_FLOAT_EQ(FloatOf(grade, 108), 1.0f);
+    toning->Rows().SetValueAt(1, 5);
+    Moved(toning, toning->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(grade, 102), -10);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* screen = dynamic_cast<CZETransparentScreenAdjust*>(Make(1, 68));
+    ASSERT_NE(screen, nullptr);
+    screen->ResetValues();
+    CZEEIFFilter* glass = Effect(1, 68);
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(IntOf(glass, 100), 80);
+    EXPECT_EQ(IntOf(glass, 101), 500);
+    screen->Rows().SetValueAt(0, 22);
+    Moved(screen, screen->Rows().WindowAt(0));
+    EXPECT_EQ(IntOf(glass, 100), -170);
+    EXPECT_EQ(IntOf(glass, 101), 500);
+    EXPECT_EQ(IntOf(glass, 108), 22);
+    // The outline's colour and width follow its switch.
+    EXPECT_TRUE(ui::IsWindowEnabled(screen->Rows().WindowAt(6)->GetSafeHwnd()));
+    screen->SendMessage(ui::WM_COMMAND, Command(10366, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(glass, 105), 0);
+    EXPECT_FALSE(ui::IsWindowEnabled(screen->Rows().WindowAt(6)->GetSafeHwnd()));
+    EXPECT_FALSE(ui::IsWindowEnabled(screen->Rows().WindowAt(7)->GetSafeHwnd()));
+    // A centre of 0.25 writes 250.
+    screen->Rows().SetValueAt(1, ZE_AdjustToPerMille(0.25f), 500);
+    Moved(screen, screen->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(glass, 103), 250);
+}
+
+// The colour bar of the isolates shows only while the panel is open: the
+// binding shows it, a save or an undo snapshot taken meanwhile keeps it off,
+// the closed panel clears it.
+TEST_F(SecondSeries, IsolatesShowTheirColourBarOnlyWhileOpen)
+{
+    for (const int index : {23, 180}) {
+        SCOPED_TRACE(index);
+        CZEEIFFilter* effect = m_dock->AddEffectToSelectedClip(1, index);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(IntOf(effect, 103), 0) << "a new effect has the closed look";
+        CZEBaseAdjust* panel = Make(1, index);
+        ASSERT_NE(panel, nullptr);
+        panel->ReloadValues(1, 0);
+        EXPECT_EQ(IntOf(effect, 103), 1) << "the binding shows the bar";
+        tinyxml2::XMLDocument doc;
+        tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+        doc.InsertEndChild(raw);
+        CZEProjElement saved(raw);
+        effect->SaveXml(&saved);
+        std::unique_ptr<CZEEIFFilter> fresh(ZE_NewFilterOfCategory(1, index, ZE_GetClipMgr()->Engine()));
+        ASSERT_NE(fresh, nullptr);
+        const int32_t shown = 1;
+        fresh->GetFilter()->SetValue(103, &shown);
+        fresh->LoadXml(&saved);
+        EXPECT_EQ(IntOf(fresh.get(), 103), 0) << "saved as the closed panel leaves it";
+        // Unticked, a later reload keeps it off.
+        panel->SendMessage(ui::WM_COMMAND, Command(10669, ui::BN_CLICKED), 0);
+        EXPECT_EQ(IntOf(effect, 103), 0);
+        panel->ReloadValues(1, 0);
+        EXPECT_EQ(IntOf(effect, 103), 0) << "the panel's own state";
+        panel->SendMessage(ui::WM_COMMAND, Command(10669, ui::BN_CLICKED), 0);
+        EXPECT_EQ(IntOf(effect, 103), 1);
+        m_panel.reset();
+        EXPECT_EQ(IntOf(effect, 103), 0) << "the closed panel clears it";
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+    // The mask's amount is greyed without transparency, still written.
+    auto* mask = dynamic_cast<CZEIsolateMaskAdjust*>(Make(1, 180));
+    ASSERT_NE(mask, nullptr);
+    mask->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 180), 105), 50);
+    EXPECT_FALSE(ui::IsWindowEnabled(mask->Rows().WindowAt(5)->GetSafeHwnd()));
+}
+
+// The zoom rectangle's reset writes its own frame, and its zoom is keyed.
+TEST_F(SecondSeries, ZoomRectResetsItsFrameAndKeysTheZoom)
+{
+    auto* panel = dynamic_cast<CZEZoomRectAdjust*>(Make(1, 85));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetKeyFrmBar(), nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* zoom = Effect(1, 85);
+    ASSERT_NE(zoom, nullptr);
+    float pair[2];
+    PairOf(zoom, 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.4f);
+    EXPECT_FLOAT_EQ(pair[1], 0.45f);
+    PairOf(zoom, 15, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.2f);
+    EXPECT_FLOAT_EQ(pair[1], 0.1f);
+    EXPECT_EQ(IntOf(zoom, 100), 100);
+    EXPECT_EQ(IntOf(zoom, 101), 3);
+    EXPECT_EQ(IntOf(zoom, 102), 1);
+    EXPECT_EQ(IntOf(zoom, 103), 1);
+    zoom->AddKeyFrame(0);
+    zoom->AddKeyFrame(20);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->InKeyFrameMode());
+    panel->SyncToPosition(10);
+    EXPECT_FALSE(ui::IsWindowEnabled(panel->Rows().WindowAt(3)->GetSafeHwnd())) << "between keys";
+    EXPECT_TRUE(ui::IsWindowEnabled(panel->Rows().WindowAt(0)->GetSafeHwnd())) << "the selectors stay";
+    panel->SyncToPosition(20);
+    panel->Rows().SetValueAt(3, 250);
+    Moved(panel, panel->Rows().WindowAt(3));
+    int32_t at20 = 0, at0 = 0;
+    zoom->GetFilter()->GetKeyFrameValue(100, 20, &at20);
+    zoom->GetFilter()->GetKeyFrameValue(100, 0, &at0);
+    EXPECT_EQ(at20, 250);
+    EXPECT_EQ(at0, 100);
+}
+
+// The bar beside a square's corner pair centres it: the circles on the
+// shorter preview side, the squares on the side they centre along.
+TEST_F(SecondSeries, SquareFramesCentreOnThePreview)
+{
+    int preview[2] = {0, 0}, isExport = 0;
+    ZE_GetClipMgr()->Engine()->GetPreviewSize(preview, &isExport);
+    ASSERT_GT(preview[0], 0);
+    ASSERT_GT(preview[1], 0);
+    const int shorter = std::min(preview[0], preview[1]);
+    auto centred = [](float fraction, int length, int side) {
+        return float(length / 2 - int(fraction * float(side)) / 2) / float(length);
+    };
+    const struct {
+        int index, sizeId, size, scale, which;
+        bool shorterSide;
+    } cases[] = {
+        {166, 16, 500, 1000, 0, true},  {166, 16, 500, 1000, 1, true}, {12, 16, 500, 1000, 0, true},
+        {168, 100, 70, 100, 0, false},  {168, 100, 70, 100, 1, false}, {162, 100, 80, 100, 0, false},
+        {163, 100, 200, 100, 0, false}, {115, 100, 80, 100, 1, false}, {149, 100, 80, 100, 0, false},
+    };
+    if (preview[0] == 1920 && preview[1] == 1080) {
+        EXPECT_FLOAT_EQ(centred(0.5f, 1920, 1080), 0.359375f) << "the magnifier";
+        EXPECT_FLOAT_EQ(centred(0.7f, 1920, 1920), 0.15f) << "the overlap";
+        EXPECT_FLOAT_EQ(centred(2.0f, 1920, 1920), -0.5f) << "a wave twice the preview";
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " size " << c.size << " which " << c.which);
+        CZEBaseAdjust* panel = Make(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEAdjustRows* rows = RowsOf(panel);
+        int size = -1;
+        for (int i = 0; i < rows->Count(); ++i)
+            if (rows->RowAt(i).id == c.sizeId && rows->RowAt(i).kind == ZE_ADJ_VALUE)
+                size = i;
+        ASSERT_GE(size, 0);
+        rows->SetValueAt(size, c.size);
+        Moved(panel, rows->WindowAt(size));
+        ui::Wnd* bar = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEOffsetScaleBarWnd*>(ui::Wnd::FromHandle(child)))
+                bar = w;
+        ASSERT_NE(bar, nullptr) << "the centring bar";
+        const int32_t kind = c.which;
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, sizeof kind, &kind, bar)));
+        const float fraction = float(c.size) / float(c.scale);
+        const int side = c.shorterSide ? shorter : preview[c.which];
+        float position[2] = {0, 0};
+        PairOf(Effect(1, c.index), 14, position);
+        EXPECT_FLOAT_EQ(position[c.which], centred(fraction, preview[c.which], side));
+        m_panel.reset();
+        while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+        }
+    }
+}
+
+// A square dragged on the player: its width is the size, read back as
+// itself (0.555 shows 55 and writes 0.55; 1.5 shows 150), and a resize
+// alone reads the corner the effect moved.
+TEST_F(SecondSeries, SquareFramesTakeTheirDragsFromThePlayer)
+{
+    const struct {
+        int index;
+        float width;
+        int shown;
+        float written;
+    } cases[] = {{168, 0.555f, 55, 0.55f}, {162, 1.5f, 150, 1.5f}, {115, 0.53f, 53, 0.53f}, {166, 0.59f, 590, 0.59f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        CZEBaseAdjust* panel = Make(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        ASSERT_NE(effect, nullptr);
+        auto* info = new CZERectFrameInfo;
+        info->m_size[0] = info->m_size[1] = c.width;
+        info->m_nChanged = 0x04;
+        CZERectFrameData frame(info, nullptr, ui::SIZE{-1, -1});
+        EXPECT_NE(panel->ApplyPreviewFrameChange(&frame), 0);
+        CZEAdjustRows* rows = RowsOf(panel);
+        const int sizeId = c.index == 166 ? 16 : 100;
+        for (int i = 0; i < rows->Count(); ++i)
+            if (rows->RowAt(i).id == sizeId && rows->RowAt(i).kind == ZE_ADJ_VALUE) {
+                EXPECT_EQ(rows->ValueAt(i), c.shown);
+            }
+        EXPECT_FLOAT_EQ(FloatOf(effect, sizeId), c.written);
+        // Moved: the corner written as dragged.
+        info->m_position[0] = 0.3f;
+        info->m_position[1] = 0.2f;
+        info->m_nChanged = 0x02;
+        EXPECT_NE(panel->ApplyPreviewFrameChange(&frame), 0);
+        float at[2];
+        PairOf(effect, 14, at);
+        EXPECT_FLOAT_EQ(at[0], 0.3f);
+        EXPECT_FLOAT_EQ(at[1], 0.2f);
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+}
+
+// The frames turned by their angle: a turn from the player of 360 or more
+// counts back from -360; the trim rectangle's trim rows are for key points.
+TEST_F(SecondSeries, FrameAnglesAndTrimRows)
+{
+    const struct {
+        int index, angleId, turned, written;
+    } cases[] = {{16, 105, 365, -355}, {10, 100, 400, -320}, {11, 100, 360, -360}, {10, 100, 359, 359}, {11, 100, -500, -500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " " << c.turned);
+        auto* panel = dynamic_cast<CZEGenericRectAdjust*>(Make(1, c.index));
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        EXPECT_EQ(panel->m_bRotationHandle, 1) << "the frame turns";
+        panel->m_nShapeValue = c.turned;
+        EXPECT_NE(panel->ApplyFrameShape(1), 0);
+        EXPECT_EQ(IntOf(Effect(1, c.index), c.angleId), c.written);
+        for (int i = 0; i < panel->Rows().Count(); ++i)
+            if (panel->Rows().RowAt(i).id == c.angleId && panel->Rows().RowAt(i).kind == ZE_ADJ_VALUE) {
+                EXPECT_EQ(panel->Rows().ValueAt(i), c.written) << "shown";
+            }
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+    // The trim-path line's reset: its own frame, plainly.
+    auto* line = dynamic_cast<CZETrimPathLineAdjust*>(Make(1, 10));
+    ASSERT_NE(line, nullptr);
+    line->ResetValues();
+    float pair[2];
+    PairOf(Effect(1, 10), 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.25f);
+    EXPECT_FLOAT_EQ(pair[1], 0.45f);
+    PairOf(Effect(1, 10), 15, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.5f);
+    EXPECT_FLOAT_EQ(pair[1], 0.1f);
+    EXPECT_EQ(IntOf(Effect(1, 10), 102), 1000);
+    EXPECT_EQ(IntOf(Effect(1, 10), 103), 0xFFFFFF);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* rect = dynamic_cast<CZETrimPathRectAdjust*>(Make(1, 11));
+    ASSERT_NE(rect, nullptr);
+    rect->ResetValues();
+    auto enabled = [&](int row) { return ui::IsWindowEnabled(rect->Rows().WindowAt(row)->GetSafeHwnd()) != ui::FALSE; };
+    // Rows: colour, type, width, angle, start 1, end 1, start 2, end 2.
+    EXPECT_FALSE(enabled(1)) << "no type without key frames";
+    for (int row = 4; row < 8; ++row)
+        EXPECT_FALSE(enabled(row)) << row;
+    EXPECT_TRUE(enabled(2));
+    EXPECT_TRUE(enabled(3));
+    CZEEIFFilter* trim = Effect(1, 11);
+    trim->AddKeyFrame(0);
+    trim->AddKeyFrame(20);
+    rect->ReloadValues(1, 0);
+    rect->SyncToPosition(20);
+    EXPECT_TRUE(enabled(1)) << "on a key";
+    EXPECT_TRUE(enabled(4));
+    EXPECT_TRUE(enabled(5));
+    EXPECT_FALSE(enabled(6)) << "the first type has no second stretch";
+    EXPECT_FALSE(enabled(7));
+    rect->Rows().SetValueAt(1, 2);
+    Moved(rect, rect->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(trim, 106), 2);
+    EXPECT_TRUE(enabled(6));
+    EXPECT_TRUE(enabled(7));
+    rect->SyncToPosition(10);
+    EXPECT_FALSE(enabled(4)) << "between keys";
+    EXPECT_FALSE(enabled(3));
 }
 
 } // namespace secondseries
