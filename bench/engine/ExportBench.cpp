@@ -29,7 +29,8 @@
 // trimmed so that its fade covers the same 25 frames of the 250. The
 // journey case is the user journey's export: a 720p clip with a blur in the
 // 1080p25 project, exported at 1280x720 and 30 fps, 2 s of it (no peer:
-// timed before and after a change). The timeline pair is a person's kind of
+// timed before and after a change). The 4K pair scales a 2160p clip into
+// the 1080p output. The timeline pair is a person's kind of
 // project (four tracks, a 4K clip, effects, a fade and a wipe, pictures, a
 // GIF, a title) against one ffmpeg -filter_complex command (see below).
 // VX_BENCH_RENDER_AHEAD=0 makes the engine's encoder wait for every
@@ -226,11 +227,15 @@ bool TimeExport(benchmark::State& state, CVXGLController& controller, CVXTractor
         return false;
     }
     bool failed = false;
+    // When each fifty frames were done: where a timeline's time goes.
+    std::vector<double> reached;
     const auto readRecords = [&] {
         SVX_EXPORT_FRAME_INFO info;
         while (exporter.TakeFrameInfo(&info)) {
             std::free(info.image.pixels);
             failed = failed || info.failed != 0;
+            while (!info.failed && int(reached.size()) * 50 <= info.position)
+                reached.push_back(Seconds(start));
         }
     };
     // The limit only catches a hung export: on a loaded machine the effects
@@ -242,6 +247,8 @@ bool TimeExport(benchmark::State& state, CVXGLController& controller, CVXTractor
     readRecords();
     state.SetIterationTime(Seconds(start));
     state.counters["cpu_s"] = CpuSeconds() - cpu;
+    for (size_t i = 1; i < reached.size(); ++i)
+        state.counters["s_to_" + std::to_string(i * 50)] = reached[i] - reached[i - 1];
     exporter.StopEncoding();
     exporter.ReleaseExport(1);
     if (failed)
@@ -335,6 +342,11 @@ void BM_ExportEngineThreeEffects(benchmark::State& state)
 void BM_ExportEngineScaled(benchmark::State& state)
 {
     ExportEngine(state, {.clipSize = "1280x720", .target = "engine-scaled.mp4", .second = "smptehdbars"});
+}
+// A 4K clip scaled down into the 1080p output.
+void BM_ExportEngineUhd(benchmark::State& state)
+{
+    ExportEngine(state, {.clipSize = "3840x2160", .target = "engine-uhd.mp4"});
 }
 void BM_ExportEngineJourney(benchmark::State& state)
 {
@@ -578,6 +590,15 @@ void ExportFfmpegTimeline(benchmark::State& state)
 }
 
 void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state); }
+// The 4K clip scaled down (bilinear, as the engine's rescale option says).
+void BM_ExportFfmpegUhd(benchmark::State& state)
+{
+    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-i", vxbench::Media("testsrc2", "3840x2160"),
+                                     "-vf", "scale=1920:1080"};
+    args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
+    args.push_back(Target("ffmpeg-uhd.mp4"));
+    TimeProgram(state, args);
+}
 void BM_ExportFfmpegTimeline(benchmark::State& state) { ExportFfmpegTimeline(state); }
 void BM_ExportFfmpegScaled(benchmark::State& state) { ExportFfmpegScaled(state); }
 void BM_ExportFfmpegThreeEffects(benchmark::State& state) { ExportFfmpeg(state, true); }
@@ -607,6 +628,8 @@ BENCHMARK(BM_ExportFfmpegThreeEffects)
     ->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportEngineJourney)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineUhd)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegUhd)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportEngineTimeline)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportFfmpegTimeline)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 
