@@ -17,6 +17,7 @@
 #include "ZEObjectContentWnd.h"
 #include "ZEPropertyPaneDlg.h"
 #include "ZEPropertyWnd.h"
+#include "ZETextPropertyDlg.h"
 #include "ZETrackData.h"
 
 namespace {
@@ -102,6 +103,9 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
     }
     if (!pane->Bind(media->GetName()))
         return;
+    // A title's pane edits its text and places it by its frame.
+    if (auto* text = dynamic_cast<CZETextPropertyDlg*>(pane))
+        text->LoadTextUnit(media->GetProducer(nullptr), media);
     // A generated unit's pane shows its panel (a new unit's while its
     // preset edit runs).
     if (auto* unitPane = dynamic_cast<CZEUnitPropertyDlg*>(pane))
@@ -131,14 +135,31 @@ void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
 
 void CZEMainContentsWnd::ShowTransitionPane(CZEItemData* transition)
 {
-    CZEPropertyPaneDlg* pane = GetPane(PANE_TRANSITION);
+    auto* pane = static_cast<CZETransitionPropertyDlg*>(GetPane(PANE_TRANSITION));
     if (!pane)
         return;
-    if (!transition && (!m_pAnchor || !m_pAnchor->GetEditDataOfKind(3)))
+    CZEObjEditData* edit = m_pAnchor ? m_pAnchor->GetEditDataOfKind(3) : nullptr;
+    if (!transition && !edit)
         return;
-    if (!pane->Bind(transition ? transition->GetName() : nullptr))
+    // A library item is tried at the cursor; without one the pane edits the
+    // running edit's transition.
+    SZE_EFFECT_ITEM item;
+    if (transition) {
+        item.name = transition->GetName();
+        if (auto* entry = dynamic_cast<CZEExtraRegObjData*>(transition)) {
+            item.kind = entry->GetType();
+            item.index = entry->GetSubType();
+        }
+        if (item.kind < 0)
+            return;
+    } else {
+        pane->SetEditData(edit);
+        pane->CZEPropertyPaneDlg::Bind(edit->GetName());
+    }
+    if (!pane->LoadTransition(transition ? &item : nullptr))
         return;
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+    UpdateWindow();
 }
 
 void CZEMainContentsWnd::EndCurrentEdit(int result)
@@ -297,4 +318,11 @@ void CZEMainContentsWnd::SelectClipEffect(int index)
     pane->GetList()->SetFrameHandleMode(1);
     pane->GetList()->SelectPannel(index, true, false);
     pane->UpdateOrderButtons();
+}
+
+int CZEMainContentsWnd::GetEditEndCode() const
+{
+    // An emptied title ends as a cancel: nothing of it is kept.
+    auto* text = dynamic_cast<CZETextPropertyDlg*>(GetPane(PANE_TEXT));
+    return text && m_pShown == text && text->IsTextEmpty() ? 1 : 0;
 }

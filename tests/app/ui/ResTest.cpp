@@ -101,6 +101,9 @@ std::vector<int> UsedIds()
                             9930,
                             // The text pane's face list headers.
                             7710, 7711, 7712, 7713,
+                            // The text pane: its title, views, font and alignment
+                            // buttons, style label and refusal.
+                            6142, 6144, 6146, 6147, 6148, 6781, 6782, 7085, 7366, 7859, 7860, 7861,
                             // The information, update and urgent-notice dialogs (6541,
                             // 6544, 6879 and 7863 are listed elsewhere).
                             6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546,
@@ -238,7 +241,7 @@ std::vector<int> UsedIds()
                    6604, 6605, 6669, 6670, 6684, 6791, 6792, 7031, 7074, 7241})
         ids.push_back(id);
     // The heart beat to zoom rectangle panels: labels and captions.
-    for (int id : {6105, 6106, 6425, 6426, 6427, 6428, 7040, 7047, 7049, 7057, 7058, 7679, 6054, 6055, 6281, 6441, 7002, 6072, 6104, 6111, 6112, 6113, 6115, 6220, 6290, 6300, 6301, 6304, 6309, 6310, 6312, 6399, 6403,
+    for (int id : {6450, 7168, 7169, 7170, 7171, 6322, 6323, 6324, 6325, 6326, 6327, 6328, 6329, 6330, 6331, 6332, 6333, 6334, 6335, 6424, 7083, 6105, 6106, 6425, 6426, 6427, 6428, 7040, 7047, 7049, 7057, 7058, 7679, 6054, 6055, 6281, 6441, 7002, 6072, 6104, 6111, 6112, 6113, 6115, 6220, 6290, 6300, 6301, 6304, 6309, 6310, 6312, 6399, 6403,
                    6419, 6420, 6668, 6823, 6830, 6833, 6965, 6969, 6970, 6971, 6972, 6973, 6974, 6975, 6976, 6977,
                    6978, 6979, 6981, 6987, 6990, 6991, 6992, 7001, 7061, 7062, 7098, 7101, 7121, 7122, 7175, 7182,
                    7335, 7375, 7379, 7380, 7473, 7474, 7477})
@@ -248,6 +251,13 @@ std::vector<int> UsedIds()
                    6421, 6447, 6843, 7385, 7428, 7429, 7430, 7431, 7432, 7433, 7434, 7435, 7436, 7437, 7438, 7439,
                    7440, 7441, 7442, 7443, 7444, 7445, 7446, 7447})
         ids.push_back(id);
+    // The shape, widget and texture panels, and the date and time formats.
+    for (int id : {6078, 6143, 6258, 6259, 6260, 6261, 6262, 6263, 6264, 6383, 6384, 6423, 6687, 6688, 6690,
+                   6691, 6696, 6697, 6698, 6699, 6703, 6704, 6783, 6820, 6821, 6846, 7077, 7078, 7677, 7678,
+                   7680, 7681, 7683, 7684, 7689, 7730, 7731, 7732, 7735, 7736, 7741, 7742})
+        ids.push_back(id);
+    for (int i = 0; i < 14; ++i)
+        ids.push_back(10200 + i);
     // ... the clip length and speed dialogs' texts (9650-9661), the
     // contents window's property panes (9704-9714) and the names of the
     // shipped backgrounds (32) and sound effects (22).
@@ -255,6 +265,15 @@ std::vector<int> UsedIds()
          {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}, {9850, 22}})
         for (int i = 0; i < count; ++i)
             ids.push_back(base + i);
+    // The transition pane: its check boxes, labels, variant lists and the
+    // refused length.
+    for (const auto& [first, last] : {std::pair{6119, 6122}, {6479, 6487}, {6491, 6506}, {6512, 6521}, {6523, 6526},
+                                      {7587, 7590}, {7600, 7601}, {7604, 7607}, {7609, 7610}, {7612, 7619},
+                                      {7623, 7638}})
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    for (int id : {6790, 7368})
+        ids.push_back(id);
     return ids;
 }
 
