@@ -459,6 +459,11 @@ void BM_ExportEngineTimeline(benchmark::State& state)
             }
             if (!vxbench::AttachEffects(profile, producer, ids, filters))
                 why = "an effect service is missing";
+            // A picture lasts as long as it is placed (the engine gives a
+            // still the length its clip asks for).
+            mlt_properties props = MLT_PRODUCER_PROPERTIES(producer->GetProducerHandle());
+            if (mlt_properties_get_int(props, "length") < frames)
+                mlt_properties_set_int(props, "length", frames);
             if (gap > 0)
                 track.AddBlank(gap - 1);
             track.AppendClip(producer, 0, frames - 1);
