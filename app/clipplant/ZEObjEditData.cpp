@@ -166,3 +166,40 @@ int CZETransitionEditData::ApplyPlacement(CZEClipEditParter* sender)
     att->GetAnchor()->NotifyPartersUpdate(sender, 4);
     return 1;
 }
+
+int CZETransitionEditData::SetLength(CZEClipEditParter* sender, int lastOffset, int notify)
+{
+    CZETimelineSeam* timeline = TimelineOf(m_pAttData);
+    if (GetEditKind() != 3 || !timeline)
+        return 0;
+    auto* att = static_cast<CZETransitionEditAttData*>(m_pAttData);
+    if (!timeline->ResizeTransition(att->GetSecondInfo(), att->GetFirstInfo(), att->m_nIndex, lastOffset))
+        return 0;
+    if (notify)
+        att->GetAnchor()->NotifyPartersUpdate(sender, 2);
+    return 1;
+}
+
+void CZETransitionEditData::NotifyChanged(CZEClipEditParter* sender, void* owner, int code)
+{
+    (void)owner, (void)code;
+    CZETimelineSeam* timeline = TimelineOf(m_pAttData);
+    if (GetEditKind() != 3)
+        return;
+    auto* att = static_cast<CZETransitionEditAttData*>(m_pAttData);
+    if (timeline)
+        timeline->RefreshAfterEdit(att->GetSecondInfo(), att->GetFirstInfo(), false);
+    att->GetAnchor()->NotifyPartersUpdate(sender, 1);
+}
+
+bool CZETransitionEditData::SetRange(int first, int last)
+{
+    CZEEIFFeatureUnit* feature = GetFeature();
+    CZETimelineSeam* timeline = TimelineOf(m_pAttData);
+    if (feature && timeline && GetEditKind() == 3 && feature->GetSectionStart() == first) {
+        auto* att = static_cast<CZETransitionEditAttData*>(m_pAttData);
+        if (timeline->ResizeTransition(att->GetSecondInfo(), att->GetFirstInfo(), att->m_nIndex, last - first))
+            return true;
+    }
+    return CZEFieldEditData::SetRange(first, last);
+}

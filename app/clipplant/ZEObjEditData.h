@@ -118,6 +118,13 @@ public:
     int PlaceOnRange(int start, int last) override;
     bool SetEdge(CZEClipEditParter* sender, int frame, int which) override;
     int ApplyPlacement(CZEClipEditParter* sender) override;
+    // Resizes the transition on its row to (start, start + lastOffset),
+    // telling the parters when notify; nonzero when the row took it.
+    int SetLength(CZEClipEditParter* sender, int lastOffset, int notify);
+    // The transition's values changed: its item and the parters follow.
+    void NotifyChanged(CZEClipEditParter* sender, void* owner, int code);
+    // The row follows a range with the same start (the snapshot's put back).
+    bool SetRange(int first, int last) override;
 };
 
 class CZETransFilterEditData : public CZEFieldEditData {

@@ -14,6 +14,7 @@ class CZEClipEditParter;
 class CZEEIFClipUnit;
 class CZEEIFFeatureUnit;
 class CZEEIFFilter;
+class CZEEIFTransition;
 class CZEMediaData;
 class CZEPreSetAnchor;
 class CZEPreSetEditParter;
@@ -100,6 +101,22 @@ public:
     // an undo step of their own (the open clip edit records them); 1 done.
     virtual int MoveClipFilter(int from, int to) { return (void)from, (void)to, 0; }
     virtual int RemoveClipFilterAt(int index) { return (void)index, 0; }
+
+    // --- Transitions on the active track's effect row ---
+    // Adds transition (kind, index) at the cursor inside an edit batch; null
+    // when it cannot be placed there.
+    virtual CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index) { return (void)kind, (void)index, nullptr; }
+    // The longest transition the ruler offers, in frames (0: no ruler).
+    virtual int GetFrameLimit() const { return 0; }
+    // Resizes the active row's transition that begins at start (the selected
+    // one, or the one just added at the cursor) to (start, last): refused (false) below
+    // 2 frames, into the next transition or to the timeline's end.
+    virtual bool ResizeSelectedTransition(int start, int last) { return (void)start, (void)last, false; }
+    // The same for the transition at index of a row, keeping its start.
+    virtual bool ResizeTransition(int trackKind, int row, int index, int lastOffset)
+    {
+        return (void)trackKind, (void)row, (void)index, (void)lastOffset, false;
+    }
 
     // --- The player's play marks and the part range (end exclusive) ---
     // The active part range; false when there is none.

@@ -131,14 +131,31 @@ void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
 
 void CZEMainContentsWnd::ShowTransitionPane(CZEItemData* transition)
 {
-    CZEPropertyPaneDlg* pane = GetPane(PANE_TRANSITION);
+    auto* pane = static_cast<CZETransitionPropertyDlg*>(GetPane(PANE_TRANSITION));
     if (!pane)
         return;
-    if (!transition && (!m_pAnchor || !m_pAnchor->GetEditDataOfKind(3)))
+    CZEObjEditData* edit = m_pAnchor ? m_pAnchor->GetEditDataOfKind(3) : nullptr;
+    if (!transition && !edit)
         return;
-    if (!pane->Bind(transition ? transition->GetName() : nullptr))
+    // A library item is tried at the cursor; without one the pane edits the
+    // running edit's transition.
+    SZE_EFFECT_ITEM item;
+    if (transition) {
+        item.name = transition->GetName();
+        if (auto* entry = dynamic_cast<CZEExtraRegObjData*>(transition)) {
+            item.kind = entry->GetType();
+            item.index = entry->GetSubType();
+        }
+        if (item.kind < 0)
+            return;
+    } else {
+        pane->SetEditData(edit);
+        pane->CZEPropertyPaneDlg::Bind(edit->GetName());
+    }
+    if (!pane->LoadTransition(transition ? &item : nullptr))
         return;
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+    UpdateWindow();
 }
 
 void CZEMainContentsWnd::EndCurrentEdit(int result)

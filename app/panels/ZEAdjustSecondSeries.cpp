@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ZEAdjustFamilies.h"
+#include "ZEAdjustFirstSeriesHooks.h"
 #include "ZEAdjustSecondSeriesHooks.h"
 #include "ZEAdjustTable.h"
 
@@ -570,6 +571,71 @@ constexpr SZE_ADJUST_ROW kTrimPathRectRows[] = {
 };
 constexpr int kTrimPathRectMeasure[] = {6109, 6107, 6425, 6426, 6427, 6428};
 
+// Ready-made layouts (the hook's cells): ten types of two to four cells on
+// the rectangle base; four of two on the fixed-aspect square.
+constexpr SZE_ADJUST_ROW kPIPRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6791},
+    {.kind = ZE_ADJ_STRIP, .id = 104, .def = 0, .text = 2788, .count = 10, .gap = 6, .perRow = 5},
+    {.kind = ZE_ADJ_NOTE, .label = 6792},
+    {.kind = ZE_ADJ_STRIP, .id = 105, .def = 0, .text = 2798, .count = 4, .gap = 6},
+    {.kind = ZE_ADJ_PAIR, .id = 102, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = -250, .def2 = 0, .label = 6020},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 10, .maximum = 500, .def = 70, .label = 6455},
+    {.kind = ZE_ADJ_NOTE, .label = 7083, .place = ZE_ADJ_PLACE_CAPTION},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 0, .maximum = 100, .def = 0, .label = 6424, .place = ZE_ADJ_PLACE_INDENT},
+};
+constexpr int kPIPMeasure[] = {6455, 7083, 6020, 6061, 6216, 7075};
+constexpr SZE_ADJUST_ROW kPIPAspectRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6791},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 2739, .count = 4, .gap = 6},
+    {.kind = ZE_ADJ_NOTE, .label = 6792},
+    {.kind = ZE_ADJ_STRIP, .id = 101, .def = 0, .text = 2743, .count = 2, .gap = 6},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 250, .label = 6216},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 200, .def = 50, .label = 6061, .count = 100, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 0, .label = 6475, .ctrlId = 10817},
+};
+constexpr int kPIPAspectMeasure[] = {7075, 6216, 6061};
+
+// The clip's picture placed by its corner (102), one size for both sides
+// (its slider in thousandths to 10.0), the centre anchor, its rotation
+// and opacity, all keyed but the anchor.
+constexpr SZE_ADJUST_ROW kTransformRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = 102, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 10000, .def = 1000, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1, .early = true},
+    {.kind = ZE_ADJ_CHECK, .id = 13, .minimum = 0, .maximum = 1, .def = 1, .label = 6710, .ctrlId = 10205, .gap = 6, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -720, .maximum = 720, .def = 0, .label = 6047, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
+};
+constexpr int kTransformMeasure[] = {6061, 6047, 6036};
+
+// Four corners (the base's points) with a type that frees one of them.
+constexpr SZE_ADJUST_ROW kPageCurlRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 106, .def = 1, .text = 2692, .count = 2, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 10, .label = 6274, .keyed = true},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6973, .ctrlId = 11076, .compare = true},
+};
+constexpr int kPageCurlMeasure[] = {6035, 6315, 6316, 6274};
+constexpr SZE_ADJUST_ROW kPagePeelRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 105, .def = 3, .text = 2691, .count = 4, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6973, .ctrlId = 11076},
+};
+constexpr int kPagePeelMeasure[] = {6035, 6315, 6316};
+// The offset pair binds nothing: it moves the four corners together.
+constexpr SZE_ADJUST_ROW kPerspectiveRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = -1, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 7016},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 0, .label = 6178, .keyed = true},
+};
+constexpr int kPerspectiveMeasure[] = {6178, 7016};
+
+// Below the family's list of tables (the hook's): the exposure and gamma.
+constexpr SZE_ADJUST_ROW kLookupTableRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6079, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -642,6 +708,13 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 16, .className = "CZEShapeMaskBlurAdjust", .templateId = 168, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kShapeMaskBlurMeasure, .rows = kShapeMaskBlurRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
     {.kind = 1, .index = 10, .className = "CZETrimPathLineAdjust", .templateId = 161, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathLineMeasure, .rows = kTrimPathLineRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.45f, 0.5f, 0.1f}, .hooks = &kZEFrameAngleHooks},
     {.kind = 1, .index = 11, .className = "CZETrimPathRectAdjust", .templateId = 163, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathRectMeasure, .rows = kTrimPathRectRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
+    {.kind = 1, .index = 169, .className = "CZEPIPAdjust", .templateId = 390, .base = ZE_ADJ_BASE_RECT, .measure = kPIPMeasure, .rows = kPIPRows, .lock = true, .lockDefault = true, .frame = {0.0f, 0.15f, 0.5f, 0.7f}, .hooks = &kZELayoutsHooks},
+    {.kind = 1, .index = 170, .className = "CZEPIPAspectAdjust", .templateId = 391, .base = ZE_ADJ_BASE_PLAIN, .measure = kPIPAspectMeasure, .rows = kPIPAspectRows, .hooks = &kZELayoutsSquareHooks},
+    {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTransformMeasure, .rows = kTransformRows, .hooks = &kZETransformHooks},
+    {.kind = 1, .index = 165, .className = "CZEPageCurlAdjust", .templateId = 383, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPageCurlMeasure, .rows = kPageCurlRows, .points = {100, 101, 102, 103}, .corners = {0.0f, 0.0f, 0.2f, 0.8f, 0.8f, 0.8f, 1.0f, 0.0f}, .hooks = &kZEPageTypeHooks},
+    {.kind = 1, .index = 164, .className = "CZEPagePeelAdjust", .templateId = 382, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPagePeelMeasure, .rows = kPagePeelRows, .points = {100, 101, 102, 103}, .corners = {0.05f, 0.02f, 0.05f, 0.98f, 0.95f, 0.98f, 0.95f, 0.02f}, .hooks = &kZEPageTypeHooks},
+    {.kind = 1, .index = 35, .className = "CZEPerspective4PosAdjust", .templateId = 225, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPerspectiveMeasure, .rows = kPerspectiveRows, .points = {101, 102, 103, 104}, .corners = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f}, .hooks = &kZEOffsetPointsHooks},
+    {.kind = 1, .index = 40, .serves = 14, .className = "CZELookupTableAdjust", .templateId = 232, .base = ZE_ADJ_BASE_PLAIN, .rows = kLookupTableRows, .hooks = &kZELookupTableHooks},
 };
 
 // clang-format on

@@ -1,8 +1,11 @@
 #include "ZEAdjustSecondSeriesHooks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "VXIFFilter.h"
@@ -15,6 +18,12 @@
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
 #include "ZEGenericAdjust.h"
+#include "ZEImgBtnWnd.h"
+#include "ZEContentsPannel.h"
+#include "ZEExtraMemObjData.h"
+#include "ZENotify.h"
+#include "ZESettingStore.h"
+#include "ZEUIResources.h"
 #include "ZEKeyFrmBar.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
@@ -243,6 +252,9 @@ struct SZE_SQUARE_FRAME {
     bool shorterSide;  // measured on the shorter preview side (a circle)
     uint8_t style;     // the frame record's kind without the lock bit
     float factor;      // the record's last float
+    int pairId = 14;   // the corner pair's parameter
+    int rotationId = -1; // a rotation row the frame turns with, -1 none
+    bool fit = false;  // centred as the object's picture fitted to the preview
 };
 constexpr SZE_SQUARE_FRAME kSquareFrames[] = {
     {166, 16, 1000, true, 0x4D, 0.0f},  // magnifying glass
@@ -253,7 +265,34 @@ constexpr SZE_SQUARE_FRAME kSquareFrames[] = {
     {163, 100, 100, false, 0x2D, 1.0f}, // wave 2
     {115, 100, 100, false, 0x2D, 1.0f}, // waving flag 1
     {149, 100, 100, false, 0x2D, 1.0f}, // waving flag 2
+    {2, 101, 1000, false, 0x0F, 10.0f, 102, 100, true}, // transform
 };
+
+} // namespace zesecondhooks
+
+bool ZE_CentredFit(int previewWidth, int previewHeight, int objectWidth, int objectHeight, float size, float out[2])
+{
+    const int W = previewWidth, H = previewHeight;
+    const int w = objectWidth == -1 ? 1 : std::abs(objectWidth), h = objectHeight == -1 ? 1 : std::abs(objectHeight);
+    if (W <= 0 || H <= 0 || w <= 0 || h <= 0 || !std::isfinite(size))
+        return false;
+    const double ratioW = double(W) / double(w), ratioH = double(H) / double(h);
+    double k = ratioH;
+    int fittedHeight = 0;
+    if (ratioH > ratioW) {
+        k = ratioW;
+        fittedHeight = int(double(h) * k) + 1;
+    } else {
+        fittedHeight = int(double(h) * k);
+    }
+    const int fittedWidth = int(k * double(w));
+    const int extentW = int(float(fittedWidth) * size), extentH = int(float(fittedHeight) * size);
+    out[0] = float(W / 2 - extentW / 2) / float(W);
+    out[1] = float(H / 2 - extentH / 2) / float(H);
+    return true;
+}
+
+namespace zesecondhooks {
 
 // Where a centred square's corner lies on a preview side of length pixels:
 // (length / 2 - extent / 2) / length with extent = trunc(fraction x side),
@@ -275,14 +314,16 @@ public:
     int AttachPreviewFrame() override
     {
         const SZE_SQUARE_FRAME* square = Square();
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR), size = SizeRow();
         if (!square || pair < 0 || size < 0)
             return 0;
         auto* info = new CZERectFrameInfo;
-        info->m_nStyle = uint8_t(square->style | (Locked() ? ZE_RECT_FRAME_CENTRED : 0));
+        CZEEIFFilter* owner = this->GetEffectInstance(false);
+        const bool whole = square->fit && owner && owner->GetClipOptionFlag() == 1;
+        info->m_nStyle = uint8_t(square->style | (Locked() ? ZE_RECT_FRAME_CENTRED : 0) | (whole ? 0x20 : 0));
         info->m_nChanged = 0x1E;
         info->m_nChanged2 = 0;
-        info->m_nValue = 0;
+        info->m_nValue = RotationRow() >= 0 ? this->Rows().ValueAt(RotationRow()) : 0;
         info->m_nValue2 = -1;
         info->m_nPlacement = 0;
         info->m_pOwner = this->GetEffectInstance(false);
@@ -295,7 +336,7 @@ public:
     int OnPreviewFrameChanged(CZEObjFrameData* frame) override
     {
         CZERectFrameInfo* info = Hooked::RectOf(frame);
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR), size = SizeRow();
         CZEEIFFilter* effect = this->GetEffectInstance(true);
         if (!info || pair < 0 || size < 0 || !effect || !Square())
             return 0;
@@ -308,10 +349,14 @@ public:
         if (info->m_nChanged & 0x02) {
             this->Rows().SetValueAt(pair, ZE_AdjustToPerMille(info->m_position[0]),
                                     ZE_AdjustToPerMille(info->m_position[1]));
-            return this->Rows().WriteRow(effect, pair, this->Keys(0)) || written;
-        }
-        if (written)
+            written = this->Rows().WriteRow(effect, pair, this->Keys(0)) || written;
+        } else if (written) {
             ReadBackPosition(effect);
+        }
+        if (const int rotation = RotationRow(); rotation >= 0 && (info->m_nChanged & 0x08)) {
+            this->Rows().SetValueAt(rotation, info->m_nValue);
+            written = this->Rows().WriteRow(effect, rotation, this->Keys(0)) || written;
+        }
         return written;
     }
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
@@ -342,7 +387,7 @@ public:
     void LayoutControls(int width, int height) override
     {
         Hooked::LayoutControls(width, height);
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR);
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR);
         if (!m_bar.GetSafeHwnd() || !this->Live(pair))
             return;
         ui::RECT r{};
@@ -363,7 +408,7 @@ public:
     bool Centre(int which)
     {
         const SZE_SQUARE_FRAME* square = Square();
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR), size = SizeRow();
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR), size = SizeRow();
         CZEClipMgr* manager = ZE_GetClipMgr();
         CVXInterface* engine = manager ? manager->Engine() : nullptr;
         if (!square || pair < 0 || size < 0 || !engine || (which != 0 && which != 1))
@@ -381,11 +426,20 @@ public:
             return false;
         // The corner as computed, not cut to the boxes' thousandths.
         float corner[2] = {boxes->m_first.m_fValue, boxes->m_second.m_fValue};
-        corner[which] = ZE_CentredCorner(Side(), length, side);
+        if (square->fit) {
+            // The object's picture fitted to the preview, at the size.
+            CZEObjFrameData* frame = this->GetPreviewFrameInfo();
+            float fitted[2] = {0, 0};
+            if (!frame || !ZE_CentredFit(preview[0], preview[1], frame->m_unitSize.cx, frame->m_unitSize.cy, Side(), fitted))
+                return false;
+            corner[which] = fitted[which];
+        } else {
+            corner[which] = ZE_CentredCorner(Side(), length, side);
+        }
         boxes->SetFloatValues(corner[0], corner[1]);
         const SZE_ADJUST_KEYS keys = this->Keys(0);
         const bool keyed = this->Rows().RowAt(pair).keyed && keys.keyMode;
-        if (!(keyed ? filter->SetKeyFrameValue(14, keys.key, corner) : filter->SetValue(14, corner)))
+        if (!(keyed ? filter->SetKeyFrameValue(PairId(), keys.key, corner) : filter->SetValue(PairId(), corner)))
             return false;
         CZEBaseAdjust::Commit(effect);
         return true;
@@ -402,6 +456,8 @@ protected:
         return nullptr;
     }
     int SizeRow() { return Square() ? this->RowOf(Square()->sizeId, ZE_ADJ_VALUE) : -1; }
+    int PairId() const { return Square() ? Square()->pairId : 14; }
+    int RotationRow() { return Square() && Square()->rotationId >= 0 ? this->RowOf(Square()->rotationId, ZE_ADJ_VALUE) : -1; }
     float Side()
     {
         const int size = SizeRow();
@@ -415,12 +471,12 @@ protected:
     // The corner the effect moved (at the bar's frame in key-frame mode).
     void ReadBackPosition(CZEEIFFilter* effect)
     {
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR);
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR);
         float at[2] = {0, 0};
         CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
         const SZE_ADJUST_KEYS keys = this->Keys(this->m_pKeyFrmBar ? this->m_pKeyFrmBar->CursorFrame() : 0);
         if (pair < 0 || !filter ||
-            !(keys.keyMode ? filter->GetKeyFrameValue(14, keys.frame, at) : filter->GetValue(14, at)))
+            !(keys.keyMode ? filter->GetKeyFrameValue(PairId(), keys.frame, at) : filter->GetValue(PairId(), at)))
             return;
         if (std::isfinite(at[0]) && std::isfinite(at[1]))
             this->Rows().SetValueAt(pair, ZE_AdjustToPerMille(at[0]), ZE_AdjustToPerMille(at[1]));
@@ -430,7 +486,7 @@ protected:
     {
         CZEObjFrameData* frame = this->GetPreviewFrameInfo();
         CZERectFrameInfo* info = Hooked::RectOf(frame);
-        const int pair = this->RowOf(14, ZE_ADJ_PAIR);
+        const int pair = this->RowOf(PairId(), ZE_ADJ_PAIR);
         if (!info || pair < 0 || SizeRow() < 0)
             return;
         const bool locked = Locked();
@@ -444,6 +500,10 @@ protected:
         info->m_position[1] = ZE_AdjustFromPerMille(this->Rows().ValueAt(pair, 1));
         info->m_size[0] = info->m_size[1] = Side();
         info->m_nChanged |= 0x02 | 0x04;
+        if (const int rotation = RotationRow(); rotation >= 0) {
+            info->m_nValue = this->Rows().ValueAt(rotation);
+            info->m_nChanged |= 0x08;
+        }
         this->NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
     }
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
@@ -460,6 +520,47 @@ protected:
         if (message == ui::WM_COMMAND && this->Rows().Count() > 0)
             Follow();
         return result;
+    }
+};
+
+// ---- Transform -------------------------------------------------------------
+
+// The transform's square is the clip's picture: a reset while its frame is
+// on the player fits the picture to the preview and centres it, written
+// with the other defaults in one commit.
+class CZETransformFrameAdjust : public CZESquareFrameAdjust<> {
+public:
+    using CZESquareFrameAdjust::CZESquareFrameAdjust;
+
+    void ResetToDefaults() override
+    {
+        ResetExtraDefaults();
+        if (m_pKeyFrmBar)
+            m_pKeyFrmBar->ResetKeyFrames();
+        float fitted[2] = {0, 0};
+        bool fit = false;
+        const int pair = RowOf(PairId(), ZE_ADJ_PAIR);
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        if (CZEObjFrameData* frame = GetPreviewFrameInfo(); frame && engine && pair >= 0) {
+            int preview[2] = {0, 0}, isExport = 0;
+            engine->GetPreviewSize(preview, &isExport);
+            fit = ZE_CentredFit(preview[0], preview[1], frame->m_unitSize.cx, frame->m_unitSize.cy, 1.0f, fitted);
+            if (fit) {
+                Rows().SetValueAt(pair, ZE_AdjustToPerMille(fitted[0]), ZE_AdjustToPerMille(fitted[1]));
+                if (auto* boxes = Control<CZEPairCtrlWnd>(pair))
+                    boxes->SetFloatValues(fitted[0], fitted[1]);
+            }
+        }
+        RefreshControls();
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        Rows().WriteAll(effect, Keys(0));
+        // The corner as fitted, not cut to the boxes' thousandths.
+        if (fit)
+            effect->GetFilter()->SetValue(PairId(), fitted);
+        CZEBaseAdjust::Commit(effect);
     }
 };
 
@@ -552,13 +653,477 @@ private:
     }
 };
 
+// ---- Pages --------------------------------------------------------------
+
+// The page panels' type chooses the one corner the user may move (the
+// frame's shape number is that corner); corners stay within the picture.
+// The curl moves only its two lower corners: the upper pair is hidden.
+struct SZE_PAGE_TYPES {
+    int index;
+    int typeId;
+    int count;
+    int editable[4];  // the corner of types 1..count
+    int pictures[4];  // the type buttons' pictures
+};
+constexpr SZE_PAGE_TYPES kPageTypes[] = {
+    {165, 106, 2, {1, 2}, {2692, 2694}},                      // page curl
+    {164, 105, 4, {0, 1, 3, 2}, {2691, 2692, 2693, 2694}},    // page peel
+};
+
+class CZEPageTypeAdjust : public CZEHookedAdjust<CZEPolyFrameBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+
+    void ResetExtraDefaults() override
+    {
+        CZEHookedAdjust::ResetExtraDefaults();
+        m_bHandles = 0; // no outline: the page's own frame
+    }
+    int ApplyPoint(int index, SZE_FPOINT point, int commit) override
+    {
+        point.x = std::isfinite(point.x) ? std::clamp(point.x, 0.0f, 1.0f) : 0.0f;
+        point.y = std::isfinite(point.y) ? std::clamp(point.y, 0.0f, 1.0f) : 0.0f;
+        return CZEHookedAdjust::ApplyPoint(index, point, commit);
+    }
+    void RefreshControls() override
+    {
+        CZEHookedAdjust::RefreshControls();
+        Follow();
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
+        Follow();
+        return result;
+    }
+    // The corner the type lets the user move, -1 for none.
+    int EditableCorner()
+    {
+        const SZE_PAGE_TYPES* page = Page();
+        const int row = page ? RowOf(page->typeId, ZE_ADJ_STRIP) : -1;
+        const int type = row >= 0 ? Rows().ValueAt(row) : -1; // 0-based
+        return page && type >= 0 && type < page->count ? page->editable[type] : -1;
+    }
+
+private:
+    bool m_bPictures = false;
+
+    const SZE_PAGE_TYPES* Page() const
+    {
+        for (const SZE_PAGE_TYPES& page : kPageTypes)
+            if (GetEffectKind() == 1 && page.index == GetEffectIndex())
+                return &page;
+        return nullptr;
+    }
+    void Follow()
+    {
+        const SZE_PAGE_TYPES* page = Page();
+        if (!page || !m_pairA.GetSafeHwnd())
+            return;
+        if (auto* types = Control<CZEImgBtnWnd>(RowOf(page->typeId, ZE_ADJ_STRIP)); types && !m_bPictures) {
+            // The curl's two pictures are not consecutive.
+            for (size_t i = 0; i < types->m_buttons.size() && i < size_t(page->count); ++i)
+                if (types->m_buttons[i])
+                    types->m_buttons[i]->SetImages(page->pictures[i], 0, 0, 0, 0);
+            m_bPictures = true;
+        }
+        const int corner = EditableCorner();
+        const bool editable = CanEditAtFrame();
+        for (int i = 0; i < 4; ++i)
+            if (CZEPairCtrlWnd* pair = PairOfPoint(i))
+                pair->EnableControl(editable && i == corner);
+        if (page->index == 165)
+            for (ui::Wnd* hidden : {static_cast<ui::Wnd*>(&m_pairA), static_cast<ui::Wnd*>(&m_pairB),
+                                    static_cast<ui::Wnd*>(&m_upperCaption), static_cast<ui::Wnd*>(&m_lowerCaption)})
+                hidden->ShowWindow(ui::SW_HIDE);
+        if (m_nRecordTag != corner) {
+            m_nRecordTag = corner;
+            CZEObjFrameData* frame = GetPreviewFrameInfo();
+            if (frame && frame->m_pInfo) {
+                frame->m_pInfo->m_nValue2 = corner;
+                frame->m_pInfo->m_nChanged |= 0x08;
+                NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
+            }
+        }
+    }
+};
+
+// ---- Look-up tables --------------------------------------------------------
+
+// The fourteen families of colour look-up tables: one list of the family's
+// tables (its caption numbered, or the fixed captions of family 45) whose
+// choice is the table's place in the family (102); the family itself is the
+// effect's and never written.
+struct SZE_LUT_FAMILY {
+    int index, count, textId, firstImage;
+};
+constexpr SZE_LUT_FAMILY kLutFamilies[] = {
+    {40, 10, 6322, 1311}, {41, 12, 6323, 1299}, {42, 24, 6324, 1321}, {43, 8, 6325, 1345}, {44, 12, 6326, 1353},
+    {45, 42, 0, 1365},    {46, 12, 6328, 1407}, {47, 6, 6329, 1419},  {48, 10, 6330, 1425}, {49, 6, 6331, 1435},
+    {50, 6, 6332, 1441},  {51, 8, 6333, 1447},  {52, 12, 6334, 1455}, {53, 14, 6335, 1467},
+};
+constexpr const char16_t* kLutCaptions45[42] = {
+    u"SNS_197*",     u"SNS_Ade*",    u"SNS_Ama**",    u"SNS_Ash**",    u"SNS_Bran***", u"SNS_Brook***",
+    u"SNS_Charm**",  u"SNS_Claren***", u"SNS_Crem*",  u"SNS_Dog*****", u"SNS_Early****", u"SNS_Ging***",
+    u"SNS_Ginz*",    u"SNS_goth**",  u"SNS_Hef*",     u"SNS_Helen*",   u"SNS_Hud***",  u"SNS_Ink****",
+    u"SNS_Jun*",     u"SNS_Kelv**",  u"SNS_Lar*",     u"SNS_Lo-F*",    u"SNS_Lud***",  u"SNS_Mav**",
+    u"SNS_May****",  u"SNS_Moo*",    u"SNS_Nash*****", u"SNS_Normal",  u"SNS_Perp****", u"SNS_Rey**",
+    u"SNS_Ris*",     u"SNS_Sier**",  u"SNS_Sky****",  u"SNS_Slum***",  u"SNS_Stins**", u"SNS_Sut**",
+    u"SNS_Toast**",  u"SNS_Valen***", u"SNS_Vesp**",  u"SNS_Wald**",   u"SNS_Will**",  u"SNS_X-pr****",
+};
+
+class CZELookupTableAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+    ~CZELookupTableAdjust() override
+    {
+        if (m_pList && m_pList->GetSafeHwnd())
+            m_pList->DestroyWindow();
+    }
+
+    void ResetExtraDefaults() override
+    {
+        CZEHookedAdjust::ResetExtraDefaults();
+        m_nSelected = 0;
+    }
+    // The defaults with the first table, one commit.
+    void ResetToDefaults() override
+    {
+        ResetExtraDefaults();
+        RefreshControls();
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        const int32_t table = m_nSelected;
+        effect->GetFilter()->SetValue(102, &table);
+        Rows().WriteAll(effect, Keys(0));
+        CZEBaseAdjust::Commit(effect);
+    }
+    void ReloadValues(int rebind, int frame) override
+    {
+        CZEEIFFilter* effect = GetEffectInstance(rebind != 0);
+        int32_t table = 0;
+        // A table past the family shows the first, written only when chosen.
+        if (effect && effect->GetFilter() && effect->GetFilter()->GetValue(102, &table))
+            m_nSelected = table >= 0 && table < Count() ? table : 0;
+        CZEHookedAdjust::ReloadValues(rebind, frame);
+    }
+    void RefreshControls() override
+    {
+        CZEHookedAdjust::RefreshControls();
+        if (m_pList && m_pList->m_bKeepSelection && m_pList->GetList() && m_pList->GetList()->GetSafeHwnd())
+            m_pList->GetList()->SelectItem(m_nSelected, 34, true);
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        if (code == ZE_NOTIFY_HEIGHT_CHANGED && m_pList && reinterpret_cast<ui::Wnd*>(lParam) == m_pList.get()) {
+            // Folded or unfolded: the pane lays out again, then the panel.
+            ZE_SendSelfToParent(this, ZE_NOTIFY_HEIGHT_CHANGED);
+            ui::RECT client{};
+            GetClientRect(&client);
+            LayoutControls(client.right, client.bottom);
+            return 0;
+        }
+        if (code == ZE_NOTIFY_VALUE_CHANGED && lParam && m_pList && SenderOf(code, lParam) == m_pList.get()) {
+            CZENotifyRecord record(lParam);
+            auto* item = static_cast<CZEItemData*>(record.Value());
+            if (!record.IsKind(ZE_CONTENTS_KIND_ITEM) || !item)
+                return 0;
+            ChooseTable(item->GetUnitIndex());
+            return 0;
+        }
+        return CZEHookedAdjust::OnCtrlNotify(code, lParam);
+    }
+    // Table n of the family chosen and written, one commit.
+    bool ChooseTable(int n)
+    {
+        if (n < 0 || n >= Count())
+            return false;
+        m_nSelected = n;
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return false;
+        const int32_t table = n;
+        effect->GetFilter()->SetValue(102, &table);
+        CZEBaseAdjust::Commit(effect);
+        return true;
+    }
+    int GetHeightForWidth(int width) override
+    {
+        return (m_pList ? m_pList->CalcHeight(width) : 0) + ZE_ScaleInt(16) + ZE_ScaleInt(6) + 2 * ZE_ScaleInt(18) +
+               ZE_ScaleInt(16) + ZE_ScaleInt(16);
+    }
+    void LayoutControls(int width, int height) override
+    {
+        (void)height;
+        if (!m_pList || !m_pList->GetSafeHwnd())
+            return;
+        const int top = ZE_ScaleInt(16), list = m_pList->CalcHeight(width);
+        m_pList->MoveWindow(0, top, width, list, ui::TRUE);
+        const int bottom = Rows().Layout(width, top + list, GetLabelColumnWidth());
+        m_nTotalHeight = bottom + ZE_ScaleInt(16);
+        RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEHookedAdjust::PaintLabels(dc);
+        if (m_pList && m_pList->GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_pList->GetSafeHwnd());
+    }
+
+    int Selected() const { return m_nSelected; }
+    CZEContentsPannel* List() const { return m_pList.get(); }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message != ui::WM_CREATE)
+            return CZEHookedAdjust::WindowProc(message, wParam, lParam);
+        if (CZEHookedAdjust::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        m_pList = std::make_unique<CZEContentsPannel>();
+        if (!ZE_CreateZEWnd(m_pList.get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0)) {
+            if (m_pList->GetSafeHwnd())
+                m_pList->DestroyWindow();
+            m_pList.reset();
+            return -1;
+        }
+        m_pList->m_nTopMargin = m_pList->m_nBottomMargin = ZE_ScaleInt(5);
+        m_pList->m_nLeftMargin = m_pList->m_nRightMargin = 0;
+        m_pList->m_bKeepSelection = 1;
+        Fill();
+        return 0;
+    }
+
+private:
+    const SZE_LUT_FAMILY* Family() const
+    {
+        for (const SZE_LUT_FAMILY& family : kLutFamilies)
+            if (GetEffectKind() == 1 && family.index == GetEffectIndex())
+                return &family;
+        return nullptr;
+    }
+    int Count() const { return Family() ? Family()->count : 0; }
+    void Fill()
+    {
+        const SZE_LUT_FAMILY* family = Family();
+        if (!family)
+            return;
+        // The number on a line of its own in the Japanese captions.
+        const bool ownLine = ZE_GetLanguageSetting() == 3;
+        const CVXWString name = family->textId ? ZE_GetResText(family->textId) : CVXWString();
+        for (int i = 1; i <= family->count; ++i) {
+            auto* item = new CZEExtraMemObjData(6, 1, i - 1, 0, family->firstImage + i - 1);
+            if (family->index == 45) {
+                item->SetName(kLutCaptions45[i - 1]);
+            } else {
+                std::u16string caption(name.GetString());
+                caption += ownLine ? u"\n" : u" ";
+                caption += char16_t(u'0' + i / 10);
+                caption += char16_t(u'0' + i % 10);
+                item->SetName(caption.c_str());
+            }
+            m_pList->AddItem(item);
+        }
+    }
+
+    std::unique_ptr<CZEContentsPannel> m_pList;
+    int m_nSelected = 0;
+};
+
+// ---- Layouts of cells ------------------------------------------------------
+
+// Ready-made layouts of the pictures in picture: a type chooses the layout
+// and forgets the cell (-1: none chosen); a cell moves the frame (and the
+// inner picture's offset and zoom) to its preset, everything written at
+// once. The cell buttons show the type's cells.
+struct SZE_PIP_CELL {
+    int type, cell;
+    float left, top, width, height;
+    float offsetX, offsetY;
+    int zoom;
+};
+// The picture in picture's cells; width and height are its frame's size.
+constexpr SZE_PIP_CELL kPIPCells[] = {
+    {0, 0, 0.0f, 0.15f, 0.5f, 0.7f, -0.25f, 0.0f, 70},     {0, 1, 0.5f, 0.15f, 0.5f, 0.7f, 0.25f, 0.0f, 70},
+    {1, 0, 0.02f, 0.08f, 0.48f, 0.7f, -0.24f, -0.07f, 70}, {1, 1, 0.5f, 0.08f, 0.48f, 0.7f, 0.24f, -0.07f, 70},
+    {2, 0, 0.08f, 0.1f, 0.4f, 0.8f, -0.22f, 0.0f, 80},     {2, 1, 0.52f, 0.1f, 0.4f, 0.8f, 0.22f, 0.0f, 80},
+    {3, 0, 0.05f, 0.6f, 0.18f, 0.35f, -0.36f, 0.275f, 35}, {3, 1, 0.77f, 0.6f, 0.18f, 0.35f, 0.36f, 0.275f, 35},
+    {4, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {4, 1, 0.35f, 0.1f, 0.6f, 0.7f, 0.15f, -0.05f, 70},
+    {5, 0, 0.05f, 0.1f, 0.6f, 0.7f, -0.15f, -0.05f, 70},   {5, 1, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},
+    {6, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {6, 1, 0.4f, 0.1f, 0.55f, 0.7f, 0.175f, -0.05f, 70},
+    {7, 0, 0.05f, 0.1f, 0.55f, 0.7f, -0.175f, -0.05f, 70}, {7, 1, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},
+    {8, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {8, 1, 0.35f, 0.1f, 0.3f, 0.7f, 0.0f, -0.05f, 70},
+    {8, 2, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},     {9, 0, 0.025f, 0.12f, 0.23f, 0.6f, -0.36f, -0.08f, 60},
+    {9, 1, 0.265f, 0.12f, 0.23f, 0.6f, -0.12f, -0.08f, 60}, {9, 2, 0.505f, 0.12f, 0.23f, 0.6f, 0.12f, -0.08f, 60},
+    {9, 3, 0.745f, 0.12f, 0.23f, 0.6f, 0.36f, -0.08f, 60},
+};
+// The fixed-aspect one's: its corner and its size in percent.
+constexpr SZE_PIP_CELL kPIPAspectCells[] = {
+    {0, 0, 0.0f, 0.25f, 0, 0, 0, 0, 50},  {0, 1, 0.5f, 0.25f, 0, 0, 0, 0, 50},  {1, 0, 0.05f, 0.6f, 0, 0, 0, 0, 30},
+    {1, 1, 0.65f, 0.6f, 0, 0, 0, 0, 30},  {2, 0, 0.03f, 0.2f, 0, 0, 0, 0, 60},  {2, 1, 0.67f, 0.35f, 0, 0, 0, 0, 30},
+    {3, 0, 0.03f, 0.35f, 0, 0, 0, 0, 30}, {3, 1, 0.37f, 0.2f, 0, 0, 0, 0, 60},
+};
+static_assert(std::size(kPIPCells) == 23 && std::size(kPIPAspectCells) == 8);
+
+template <class Frame>
+class CZELayoutsAdjust : public Frame {
+public:
+    using Frame::Frame;
+    static constexpr bool kRect = std::is_base_of_v<CZERectFrameBaseAdjust, Frame>;
+
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const void* sender = Frame::SenderOf(code, lParam);
+        const int type = TypeRow(), cell = CellRow();
+        if (sender && type >= 0 && sender == this->Rows().WindowAt(type)) {
+            CZENotifyRecord record(lParam);
+            SelectType(this->Rows().ValueAt(type));
+            return 0;
+        }
+        if (sender && cell >= 0 && sender == this->Rows().WindowAt(cell)) {
+            CZENotifyRecord record(lParam);
+            ApplyCellPreset(this->Rows().ValueAt(cell));
+            return 0;
+        }
+        const ui::LRESULT result = Frame::OnCtrlNotify(code, lParam);
+        Follow();
+        return result;
+    }
+    void ReloadValues(int rebind, int frame) override
+    {
+        Frame::ReloadValues(rebind, frame);
+        // No cell chosen is a choice of its own (a cell past the buttons
+        // shows the first, as any choice past its table).
+        const int cell = CellRow();
+        CZEEIFFilter* effect = this->GetEffectInstance(false);
+        int32_t held = 0;
+        if (cell >= 0 && effect && effect->GetFilter() &&
+            effect->GetFilter()->GetValue(this->Rows().RowAt(cell).id, &held) && held == -1)
+            this->Rows().SetValueAt(cell, -1);
+        Follow();
+    }
+    void RefreshControls() override
+    {
+        Frame::RefreshControls();
+        Follow();
+    }
+
+    // A type chosen: its cells shown, none chosen; type and cell written
+    // when the effect holds others, one commit.
+    void SelectType(int type)
+    {
+        const int typeRow = TypeRow(), cellRow = CellRow();
+        if (typeRow < 0 || cellRow < 0 || type < 0 || type >= this->Rows().RowAt(typeRow).count)
+            return;
+        this->Rows().SetValueAt(typeRow, type);
+        this->Rows().SetValueAt(cellRow, -1);
+        Follow();
+        CZEEIFFilter* effect = this->GetEffectInstance(true);
+        if (!effect)
+            return;
+        int written = 0;
+        for (const int row : {typeRow, cellRow}) {
+            int32_t held = 0;
+            if (effect->GetFilter()->GetValue(this->Rows().RowAt(row).id, &held) && held == this->Rows().ValueAt(row))
+                continue;
+            written += this->Rows().WriteRow(effect, row, this->Keys(0));
+        }
+        if (written)
+            CZEBaseAdjust::Commit(effect);
+    }
+    // A cell chosen: the frame and the picture to its preset (a cell the
+    // type lacks moves nothing), then everything written, one commit.
+    void ApplyCellPreset(int cell)
+    {
+        const int cellRow = CellRow();
+        if (cellRow < 0)
+            return;
+        this->Rows().SetValueAt(cellRow, Has(Type(), cell) ? cell : -1);
+        if (const SZE_PIP_CELL* preset = Preset(Type(), cell)) {
+            if constexpr (kRect) {
+                this->m_position.SetFloatValues(preset->left, preset->top);
+                this->m_size.SetFloatValues(preset->width, preset->height);
+                if (const int offset = this->RowOf(102, ZE_ADJ_PAIR); offset >= 0)
+                    this->Rows().SetValueAt(offset, ZE_AdjustToPerMille(preset->offsetX), ZE_AdjustToPerMille(preset->offsetY));
+                if (const int zoom = this->RowOf(100, ZE_ADJ_VALUE); zoom >= 0)
+                    this->Rows().SetValueAt(zoom, preset->zoom);
+            } else {
+                if (const int corner = this->RowOf(14, ZE_ADJ_PAIR); corner >= 0)
+                    this->Rows().SetValueAt(corner, ZE_AdjustToPerMille(preset->left), ZE_AdjustToPerMille(preset->top));
+                if (const int size = this->RowOf(103, ZE_ADJ_VALUE); size >= 0)
+                    this->Rows().SetValueAt(size, preset->zoom);
+            }
+        }
+        this->RefreshControls();
+        this->ApplyAllValues();
+    }
+
+private:
+    std::span<const SZE_PIP_CELL> Cells() const
+    {
+        return this->GetEffectIndex() == 169 ? std::span<const SZE_PIP_CELL>(kPIPCells)
+                                             : std::span<const SZE_PIP_CELL>(kPIPAspectCells);
+    }
+    int TypeRow() { return this->RowOf(this->GetEffectIndex() == 169 ? 104 : 100, ZE_ADJ_STRIP); }
+    int CellRow() { return this->RowOf(this->GetEffectIndex() == 169 ? 105 : 101, ZE_ADJ_STRIP); }
+    int Type() { return TypeRow() >= 0 ? this->Rows().ValueAt(TypeRow()) : -1; }
+    const SZE_PIP_CELL* Preset(int type, int cell) const
+    {
+        for (const SZE_PIP_CELL& preset : Cells())
+            if (preset.type == type && preset.cell == cell)
+                return &preset;
+        return nullptr;
+    }
+    bool Has(int type, int cell) const { return Preset(type, cell) != nullptr; }
+    // The cell buttons show the type's cells (the others hidden), the
+    // border colour only with a border.
+    void Follow()
+    {
+        const int cellRow = CellRow();
+        auto* cells = this->template Control<CZEImgBtnWnd>(cellRow);
+        if (!cells)
+            return;
+        const int type = Type();
+        for (size_t i = 0; i < cells->m_buttons.size(); ++i) {
+            CZEImageButton* button = cells->m_buttons[i].get();
+            const int cell = int(i);
+            int picture = 0;
+            if (this->GetEffectIndex() == 169)
+                picture = type >= 0 && type <= 7 ? 2798 + 2 * type + cell : type == 8 ? 2814 + cell : 2817 + cell;
+            else
+                picture = 2743 + 2 * std::max(0, type) + cell;
+            if (button && button->GetSafeHwnd()) {
+                button->SetImages(picture, 0, 0, 0, 0);
+                button->ShowWindow(Has(type, cell) ? ui::SW_SHOW : ui::SW_HIDE);
+                button->Invalidate(ui::FALSE);
+            }
+        }
+        if (this->GetEffectIndex() == 169)
+            this->EnableRow(this->RowOf(103, ZE_ADJ_COLOR),
+                            this->RowOf(101, ZE_ADJ_VALUE) >= 0 && this->Rows().ValueAt(this->RowOf(101, ZE_ADJ_VALUE)) != 0);
+    }
+};
+
 } // namespace zesecondhooks
 
 const SZE_ADJUST_HOOKS kZETypeEnablesHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETypeEnablesAdjust>,
                                            "a value row used only by some types"};
 const SZE_ADJUST_HOOKS kZESquareFrameHooks{zesecondhooks::MakeHooked<zesecondhooks::CZESquareFrameAdjust<>>,
                                            "a square over the player without a frame base, centred by its bar"};
+const SZE_ADJUST_HOOKS kZETransformHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETransformFrameAdjust>,
+                                         "the clip's picture as a square over the player, fitted on a reset"};
+const SZE_ADJUST_HOOKS kZEPageTypeHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPageTypeAdjust>,
+                                        "the type chooses the one corner to move"};
+const SZE_ADJUST_HOOKS kZELookupTableHooks{zesecondhooks::MakeHooked<zesecondhooks::CZELookupTableAdjust>,
+                                           "the family's tables as a list; its choice is the table"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
+const SZE_ADJUST_HOOKS kZELayoutsHooks{
+    zesecondhooks::MakeHooked<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZEHookedAdjust<CZERectFrameBaseAdjust>>>,
+    "ready-made layouts: a cell moves the frame to its preset"};
+const SZE_ADJUST_HOOKS kZELayoutsSquareHooks{
+    zesecondhooks::MakeHooked<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZESquareFrameAdjust<>>>,
+    "ready-made layouts of a square over the player"};
 const SZE_ADJUST_HOOKS kZEPresetFillHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPresetFillAdjust>,
                                           "a preset pick fills rows, one write of all"};

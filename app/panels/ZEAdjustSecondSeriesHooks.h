@@ -10,3 +10,14 @@ extern const SZE_ADJUST_HOOKS kZETypeEnablesHooks;
 extern const SZE_ADJUST_HOOKS kZEPresetFillHooks;
 extern const SZE_ADJUST_HOOKS kZESquareFrameHooks;
 extern const SZE_ADJUST_HOOKS kZEFrameAngleHooks;
+extern const SZE_ADJUST_HOOKS kZELayoutsHooks;
+extern const SZE_ADJUST_HOOKS kZETransformHooks;
+extern const SZE_ADJUST_HOOKS kZEPageTypeHooks;
+extern const SZE_ADJUST_HOOKS kZELookupTableHooks;
+
+// The corner of the object's picture (objectWidth x objectHeight pixels, -1
+// for a whole-frame picture) fitted to the preview and scaled by size,
+// centred across (out[0]) and down (out[1]), in fractions of the preview;
+// false when a side is 0 or less. Pure arithmetic, any thread.
+bool ZE_CentredFit(int previewWidth, int previewHeight, int objectWidth, int objectHeight, float size, float out[2]);
+extern const SZE_ADJUST_HOOKS kZELayoutsSquareHooks;

@@ -57,7 +57,7 @@ private:
     ui::kit::Button m_done;
 };
 
-// The other eight panes by the names the contents window knows them by (the
+// The other panes by the names the contents window knows them by (the
 // text pane: ZETextPropertyDlg.h).
 #define ZE_PROPERTY_PANE(Class, templateId, nameText)                                                                 \
     class Class : public CZEPropertyPaneDlg {                                                                          \
@@ -66,7 +66,6 @@ private:
     };
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)
-ZE_PROPERTY_PANE(CZETransitionPropertyDlg, 118, 9710)
 ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 #undef ZE_PROPERTY_PANE
@@ -76,3 +75,5 @@ ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 #include "ZEPropertiesDlg.h"
 // The background and shape-clip panes (templates 119, 248).
 #include "ZEUnitPropertyDlg.h"
+// The transition pane (template 118).
+#include "ZETransitionPropertyDlg.h"

@@ -8,6 +8,7 @@
 #include "ZETrackItem.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackListCtrl.h"
+#include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 
 CZEEIFFilter* CZETrackDockWnd::AddEffectToSelectedClip(int kind, int index)
@@ -95,6 +96,35 @@ CZEEIFTransition* CZETrackDockWnd::AddEffectUnitAtCursor(int kind, int index)
                               ? window->GetManager()->GetClipTrack(0, window->GetActiveIndex())
                               : nullptr;
     return track ? track->GetTransition(at) : nullptr;
+}
+
+int CZETrackDockWnd::GetFrameLimit() const
+{
+    CZETrackWnd* window = GetTrackWnd();
+    CZETrackRulerWnd* ruler = window ? window->GetRuler() : nullptr;
+    return ruler ? ruler->GetMaxFrames() : GetTimelineLength();
+}
+
+bool CZETrackDockWnd::ResizeSelectedTransition(int start, int last)
+{
+    // The selected one, or the one the cursor's addition put at start.
+    CZETrackWnd* window = GetTrackWnd();
+    CZEClipTrack* track = window && window->GetManager()
+                              ? window->GetManager()->GetClipTrack(window->GetActiveKind(), window->GetActiveIndex())
+                              : nullptr;
+    for (int index = 0; track && index < track->m_transitions.GetCount(); ++index)
+        if (track->GetTransition(index)->GetSectionStart() == start)
+            return ResizeTransition(window->GetActiveKind(), window->GetActiveIndex(), index, last - start);
+    return false;
+}
+
+bool CZETrackDockWnd::ResizeTransition(int trackKind, int row, int index, int lastOffset)
+{
+    CZETrackWnd* window = GetTrackWnd();
+    if (!window)
+        return false;
+    CZEBackupBatch batch;
+    return window->ApplyTransitionRange(trackKind, row, index, lastOffset, 1) != 0;
 }
 
 namespace {

@@ -180,7 +180,12 @@ public:
     int RemoveClipFilterAt(int index) override;
     // The transition (kind, id) at the cursor on the active track's effect
     // row; the transition or null.
-    CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index);
+    CZEEIFTransition* AddEffectUnitAtCursor(int kind, int index) override;
+    // The ruler's frame count; the selected transition (or one of a row)
+    // resized, as the transition pane asks.
+    int GetFrameLimit() const override;
+    bool ResizeSelectedTransition(int start, int last) override;
+    bool ResizeTransition(int trackKind, int row, int index, int lastOffset) override;
 
     // --- Drops from the media bin (kind 4) and the library pages (kind 8),
     // handed on by the frame's drop handler (ZETrackDockDrop.cpp; screen

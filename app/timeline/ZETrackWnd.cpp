@@ -1207,12 +1207,15 @@ ui::LRESULT CZETrackWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         // edit work.
         CZENotifyRecord record(argument);
         const bool clipRow = record.Value() && FindRow(record.Sender());
+        const bool effectRow = !clipRow && record.Value() && FindEffectRow(record.Sender());
         const int32_t type = clipRow ? record.Read<int32_t>(-1) : -1;
         record.Free();
         if (clipRow && type == 2)
             EnterTransFilterEditMode();
         else if (clipRow)
             EnterClipEditMode(type);
+        else if (effectRow)
+            EnterTransitionEditMode();
         return 1;
     }
     case ZE_NOTIFY_SELECTION_MADE:

@@ -680,6 +680,9 @@ public:
     // The edit of the active row's selected trans-filter, with the dock as
     // its primary parter: nothing on a locked row or without a selection.
     void EnterTransFilterEditMode();
+    // The selected transition of the active effect row in its edit (kind 3),
+    // which the contents window's transition pane joins.
+    void EnterTransitionEditMode();
     // The dock's side of a running edit: a change of the edited item, and
     // its end, recorded as one undo step (non-zero when pushed).
     void OnEditUpdate(int flags);
@@ -687,6 +690,9 @@ public:
     // The take-over of a clip's effect edit: one value step per changed
     // effect, or the list step when effects moved, came or went.
     int TakeOverClipEdit(CZEClipEditAnchor* anchor);
+    // A transition edit that changed the range or the values: one step
+    // that takes the old transition off and puts the new one on.
+    int TakeOverTransitionEdit(CZEClipEditAnchor* anchor);
     // The length dialog for a clip of free length, else the speed dialog;
     // OK applies the result as one undo step. 1 when applied.
     int EditClipLengthOrSpeed();

@@ -8,6 +8,7 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
+#include "ZETrackEffectListCtrl.h"
 #include "ZEEIFWrappers.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZEObjEditAttData.h"
@@ -136,6 +137,54 @@ void CZETrackWnd::EnterTransFilterEditMode()
     m_pManager->BeginClipEdit(m_pDock ? m_pDock->GetEditParter() : nullptr, record);
 }
 
+void CZETrackWnd::EnterTransitionEditMode()
+{
+    CZETrackEffectListCtrl* row = GetActiveEffectRow();
+    const int index = row && !row->IsLocked() ? row->GetSelectedIndex() : -1;
+    CZEClipTrack* track = index >= 0 && m_pManager ? m_pManager->GetClipTrack(GetActiveKind(), m_nActive) : nullptr;
+    if (!track || index >= track->m_transitions.GetCount())
+        return;
+    CZEEIFTransition* transition = track->GetTransition(index);
+    auto* record =
+        new CZETransitionEditModeData(index, transition, transition->GetSectionStart(), GetActiveKind(), m_nActive);
+    m_pManager->BeginClipEdit(m_pDock ? m_pDock->GetEditParter() : nullptr, record);
+}
+
+int CZETrackWnd::TakeOverTransitionEdit(CZEClipEditAnchor* anchor)
+{
+    CZEObjEditData* edit = anchor ? anchor->GetEditDataOfKind(3) : nullptr;
+    auto* att = edit ? static_cast<CZEFieldEditAttData*>(edit->GetAttData()) : nullptr;
+    CZETransitionEditModeData* record = att ? att->FieldRecord() : nullptr;
+    auto* snapshot = static_cast<CZETransitionBackData*>(ZE_GetBackDataOfKind(3, anchor ? anchor->GetSnapshot() : nullptr));
+    if (!record || !snapshot || !m_pManager)
+        return 0;
+    const int kind = record->m_nTrackKind, trackIndex = record->m_nRow;
+    CZEClipTrack* track = m_pManager->GetClipTrack(kind, trackIndex);
+    CZEEIFFeatureUnit* unit = record->GetFeature();
+    int index = -1;
+    for (int i = 0; track && unit && i < track->m_transitions.GetCount(); ++i)
+        if (track->GetTransition(i) == unit)
+            index = i;
+    if (index < 0)
+        return 0;
+    const std::unique_ptr<CUndoValueData> values(unit->MakeUndoData(&snapshot->m_values, 0));
+    const bool ranged = unit->GetSectionStart() != snapshot->m_nStart || unit->GetSectionEnd() != snapshot->m_nEnd;
+    if (!values && !ranged)
+        return 0;
+    // The transition as it was: a copy given the opening values and range.
+    const std::unique_ptr<CZEEIFFeatureUnit> before(unit->CreateCopy(unit->m_pEngine));
+    if (!before)
+        return 0;
+    before->ApplyValueList(&snapshot->m_values);
+    before->SetSection(snapshot->m_nStart, snapshot->m_nEnd - 1);
+    CZEUndoTClipMakeAdt adapter(this);
+    adapter.RecordTEffectRemoved(kind, trackIndex, index, before.get());
+    adapter.RecordTEffectInserted(kind, trackIndex, index, unit);
+    const int pushed = adapter.PushTEffect(6, kind, trackIndex, index);
+    UpdateEditCommandState(false);
+    return pushed;
+}
+
 void CZETrackWnd::OnEditUpdate(int flags)
 {
     // A trans-filter whose range another parter changed: its row's band
@@ -153,6 +202,8 @@ int CZETrackWnd::OnEditTakeOver(CZEClipEditAnchor* anchor)
 {
     if (anchor && anchor->GetEditKind() == 2)
         return TakeOverClipEdit(anchor);
+    if (anchor && anchor->GetEditKind() == 3)
+        return TakeOverTransitionEdit(anchor);
     CZETransitionEditModeData* record = TransitionEditRecord(anchor);
     auto* snapshot = static_cast<CZETransFilterBackData*>(ZE_GetBackDataOfKind(4, anchor ? anchor->GetSnapshot() : nullptr));
     if (!record || !snapshot || !m_pManager)

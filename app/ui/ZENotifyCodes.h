@@ -67,6 +67,9 @@ inline constexpr ui::WPARAM ZE_NOTIFY_PREVIEW_ZOOM_OUT = 12;
 // posted record, kind 0, with the client point as two ints).
 inline constexpr ui::WPARAM ZE_NOTIFY_RIGHT_CLICKED = 12;
 // A file-name edit refused a typed character (lParam the edit).
+// A pane posts itself a refusal to show once the control that was refused
+// has its old value back (lParam the control's id).
+inline constexpr ui::WPARAM ZE_NOTIFY_SHOW_REFUSAL = 13;
 inline constexpr ui::WPARAM ZE_NOTIFY_CHAR_REFUSED = 14;
 // A layer window's work finished (lParam the work argument).
 inline constexpr ui::WPARAM ZE_NOTIFY_WORK_DONE = 15;

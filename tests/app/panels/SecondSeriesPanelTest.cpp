@@ -12,6 +12,7 @@
 #include "PanelSuite.h"
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustSecondSeries.h"
+#include "ZEAdjustSecondSeriesHooks.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
@@ -20,6 +21,10 @@
 #include "ZETimeButton.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEObjFrame.h"
+#include "ZEImgBtnWnd.h"
+#include "ZEContentsPannel.h"
+#include "ZEUIResources.h"
+#include "ZEScale.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEEIFVEffectFilter.h"
 #include "VXInterface.h"
@@ -174,7 +179,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 70u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 77u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -888,6 +893,240 @@ TEST_F(SecondSeries, FrameAnglesAndTrimRows)
     rect->SyncToPosition(10);
     EXPECT_FALSE(enabled(4)) << "between keys";
     EXPECT_FALSE(enabled(3));
+}
+
+// A layout's type forgets the cell; a cell moves the frame and the inner
+// picture to its preset, all written at once.
+TEST_F(SecondSeries, LayoutCellsPlaceThePicture)
+{
+    auto* pip = dynamic_cast<CZEPIPAdjust*>(Make(1, 169));
+    ASSERT_NE(pip, nullptr);
+    pip->ResetValues();
+    CZEEIFFilter* effect = Effect(1, 169);
+    ASSERT_NE(effect, nullptr);
+    auto visible = [](CZEBaseAdjust* panel, int row, size_t button) {
+        auto* strip = static_cast<CZEImgBtnWnd*>(RowsOf(panel)->WindowAt(row));
+        return ui::IsWindowVisible(strip->m_buttons[button]->GetSafeHwnd()) != ui::FALSE;
+    };
+    EXPECT_FALSE(visible(pip, 3, 2)) << "two cells for type 0";
+    // Rows: caption, types, caption, cells, offset, zoom, caption, colour, thickness.
+    pip->Rows().SetValueAt(1, 3);
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(effect, 104), 3);
+    EXPECT_EQ(IntOf(effect, 105), -1) << "no cell chosen";
+    EXPECT_EQ(pip->Rows().ValueAt(3), -1);
+    pip->Rows().SetValueAt(3, 1);
+    Moved(pip, pip->Rows().WindowAt(3));
+    float pair[2];
+    PairOf(effect, 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.77f);
+    EXPECT_FLOAT_EQ(pair[1], 0.6f);
+    PairOf(effect, 15, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.18f);
+    EXPECT_FLOAT_EQ(pair[1], 0.35f);
+    PairOf(effect, 102, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.36f);
+    EXPECT_FLOAT_EQ(pair[1], 0.275f);
+    EXPECT_EQ(IntOf(effect, 100), 35);
+    EXPECT_EQ(IntOf(effect, 105), 1);
+    // The stored type again: the cell is forgotten, the type not rewritten.
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(effect, 105), -1);
+    pip->ReloadValues(0, 0);
+    EXPECT_EQ(pip->Rows().ValueAt(3), -1) << "reloaded as none";
+    pip->Rows().SetValueAt(1, 9);
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_TRUE(visible(pip, 3, 3)) << "four cells for type 9";
+    pip->Rows().SetValueAt(1, 8);
+    Moved(pip, pip->Rows().WindowAt(1));
+    EXPECT_TRUE(visible(pip, 3, 2));
+    EXPECT_FALSE(visible(pip, 3, 3));
+    // The border's colour only with a border.
+    EXPECT_FALSE(ui::IsWindowEnabled(pip->Rows().WindowAt(7)->GetSafeHwnd()));
+    pip->Rows().SetValueAt(8, 1);
+    Moved(pip, pip->Rows().WindowAt(8));
+    EXPECT_TRUE(ui::IsWindowEnabled(pip->Rows().WindowAt(7)->GetSafeHwnd()));
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* aspect = dynamic_cast<CZEPIPAspectAdjust*>(Make(1, 170));
+    ASSERT_NE(aspect, nullptr);
+    aspect->ResetValues();
+    CZEEIFFilter* fixed = Effect(1, 170);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_FLOAT_EQ(FloatOf(fixed, 103), 0.5f);
+    aspect->Rows().SetValueAt(1, 2);
+    Moved(aspect, aspect->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(fixed, 101), -1);
+    aspect->Rows().SetValueAt(3, 1);
+    Moved(aspect, aspect->Rows().WindowAt(3));
+    PairOf(fixed, 14, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.67f);
+    EXPECT_FLOAT_EQ(pair[1], 0.35f);
+    EXPECT_FLOAT_EQ(FloatOf(fixed, 103), 0.3f);
+    EXPECT_EQ(IntOf(fixed, 100), 2);
+    EXPECT_EQ(IntOf(fixed, 101), 1);
+}
+
+// The transform's picture fitted and centred: on a reset (size 1) and by
+// the bar (at the size), as the object's picture fitted to the preview.
+TEST_F(SecondSeries, TransformFitsThePictureToThePreview)
+{
+    const struct {
+        int W, H, w, h;
+        float size, x, y;
+    } cases[] = {
+        {1920, 1080, 1080, 1080, 1.0f, 0.21875f, 0.0f},
+        {1280, 720, 640, 360, 0.5f, 0.25f, 0.25f},
+        {1920, 1080, -1, -1, 1.0f, float(960 - 0) / 1920.0f, float(540 - 0) / 1080.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.W << "x" << c.H << " " << c.w << "x" << c.h);
+        float at[2] = {0, 0};
+        ASSERT_TRUE(ZE_CentredFit(c.W, c.H, c.w, c.h, c.size, at));
+        if (c.w > 0) {
+            EXPECT_FLOAT_EQ(at[0], c.x);
+            EXPECT_FLOAT_EQ(at[1], c.y);
+        }
+    }
+    float at[2] = {0, 0};
+    EXPECT_FALSE(ZE_CentredFit(0, 1080, 1080, 1080, 1.0f, at)) << "no preview";
+    EXPECT_FALSE(ZE_CentredFit(1920, 1080, 0, 1080, 1.0f, at)) << "no object";
+
+    // Without its frame on the player a reset writes the corner 0, 0.
+    auto* panel = dynamic_cast<CZETransformAdjust*>(Make(1, 2));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetKeyFrmBar(), nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* transform = Effect(1, 2);
+    ASSERT_NE(transform, nullptr);
+    float pair[2] = {1, 1};
+    PairOf(transform, 102, pair);
+    EXPECT_FLOAT_EQ(pair[0], 0.0f);
+    EXPECT_FLOAT_EQ(pair[1], 0.0f);
+    EXPECT_FLOAT_EQ(FloatOf(transform, 101), 1.0f);
+    EXPECT_EQ(IntOf(transform, 103), 100);
+    // The slider at 2500 writes 2.5.
+    panel->Rows().SetValueAt(1, 2500);
+    Moved(panel, panel->Rows().WindowAt(1));
+    EXPECT_FLOAT_EQ(FloatOf(transform, 101), 2.5f);
+}
+
+// The page panels' type frees one corner, kept within the picture; the
+// perspective's offset pair moves all four, unclamped.
+TEST_F(SecondSeries, PageCornersAndThePerspectiveOffset)
+{
+    auto* peel = dynamic_cast<CZEPagePeelAdjust*>(Make(1, 164));
+    ASSERT_NE(peel, nullptr);
+    peel->ResetValues();
+    CZEEIFFilter* page = Effect(1, 164);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(IntOf(page, 105), 4);
+    EXPECT_EQ(IntOf(page, 104), 0);
+    float point[2];
+    PairOf(page, 102, point);
+    EXPECT_FLOAT_EQ(point[0], 0.95f);
+    EXPECT_FLOAT_EQ(point[1], 0.98f);
+    auto editable = [](CZEGenericPolyAdjust* panel, int corner) {
+        return ui::IsWindowEnabled(panel->PairOfPoint(corner)->GetSafeHwnd()) != ui::FALSE;
+    };
+    EXPECT_TRUE(editable(peel, 2)) << "type 4 moves the lower right";
+    EXPECT_FALSE(editable(peel, 0));
+    EXPECT_FALSE(editable(peel, 1));
+    EXPECT_FALSE(editable(peel, 3));
+    peel->Rows().SetValueAt(1, 2); // type 3
+    Moved(peel, peel->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(page, 105), 3);
+    EXPECT_TRUE(editable(peel, 3)) << "type 3 moves the upper right";
+    EXPECT_FALSE(editable(peel, 2));
+    EXPECT_NE(peel->ApplyPoint(3, SZE_FPOINT{1.2f, -0.5f}, 1), 0);
+    PairOf(page, 103, point);
+    EXPECT_FLOAT_EQ(point[0], 1.0f) << "within the picture";
+    EXPECT_FLOAT_EQ(point[1], 0.0f);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* curl = dynamic_cast<CZEPageCurlAdjust*>(Make(1, 165));
+    ASSERT_NE(curl, nullptr);
+    curl->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 165), 106), 2);
+    EXPECT_TRUE(editable(curl, 2));
+    EXPECT_FALSE(editable(curl, 1));
+    EXPECT_FALSE(ui::IsWindowVisible(curl->PairOfPoint(0)->GetSafeHwnd())) << "the upper corners are hidden";
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* perspective = dynamic_cast<CZEPerspective4PosAdjust*>(Make(1, 35));
+    ASSERT_NE(perspective, nullptr);
+    ASSERT_NE(perspective->GetKeyFrmBar(), nullptr);
+    perspective->ResetValues();
+    CZEEIFFilter* corners = Effect(1, 35);
+    ASSERT_NE(corners, nullptr);
+    PairOf(corners, 103, point);
+    EXPECT_FLOAT_EQ(point[0], 1.0f) << "the lower right corner";
+    EXPECT_FLOAT_EQ(point[1], 1.0f);
+    perspective->Rows().SetValueAt(0, 100, 0);
+    Moved(perspective, perspective->Rows().WindowAt(0));
+    perspective->Rows().SetValueAt(0, 150, 0);
+    Moved(perspective, perspective->Rows().WindowAt(0));
+    PairOf(corners, 101, point);
+    EXPECT_NEAR(point[0], 0.15f, 1e-6) << "moved 0.1, then 0.05";
+    PairOf(corners, 104, point);
+    EXPECT_NEAR(point[0], 1.15f, 1e-6) << "unclamped";
+}
+
+// One panel serves the fourteen look-up-table families: the family's
+// tables in a list whose choice is the table (102), the header the
+// family's name.
+TEST_F(SecondSeries, LookupTablesListTheirFamily)
+{
+    const struct {
+        int index, count;
+        const char16_t *first, *last;
+    } cases[] = {{45, 42, u"SNS_197*", u"SNS_X-pr****"}, {40, 10, nullptr, nullptr}, {53, 14, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto* panel = dynamic_cast<CZELookupTableAdjust*>(Make(1, c.index));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetNameTextId(), 6282 + c.index);
+        CZEContentsPannel* list = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEContentsPannel*>(ui::Wnd::FromHandle(child)))
+                list = w;
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(int(list->m_items.size()), c.count);
+        if (c.first) {
+            EXPECT_EQ(std::u16string(list->m_items.front()->GetName()), c.first);
+            EXPECT_EQ(std::u16string(list->m_items.back()->GetName()), c.last);
+        } else {
+            const std::u16string name(ZE_GetResText(6282 + c.index).GetString());
+            EXPECT_EQ(std::u16string(list->m_items[1]->GetName()), name + u" 02");
+        }
+        if (ZE_ScaleInt(90) == 90) {
+            EXPECT_EQ(panel->GetPanelHeightForWidth(300), list->CalcHeight(300) + 90) << "the list and 90 more";
+        }
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(IntOf(effect, 102), 0);
+        EXPECT_EQ(IntOf(effect, 100), 0);
+        EXPECT_FLOAT_EQ(FloatOf(effect, 103), 1.0f);
+        EXPECT_EQ(IntOf(effect, 101), c.index - 40) << "the family is the effect's";
+        // Table 7 clicked.
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_CONTENTS_KIND_ITEM, 0,
+                                                                         list->m_items[7].get(), list)));
+        EXPECT_EQ(IntOf(effect, 102), 7);
+        EXPECT_EQ(IntOf(effect, 101), c.index - 40);
+        // A table past the family shows the first and writes nothing.
+        const int32_t far = 99;
+        effect->GetFilter()->SetValue(102, &far);
+        panel->ReloadValues(0, 0);
+        EXPECT_EQ(IntOf(effect, 102), 99);
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
 }
 
 } // namespace secondseries

@@ -558,9 +558,10 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         EXPECT_TRUE(rect.left == contentsRect.left && rect.top == contentsRect.top &&
                     rect.right == contentsRect.right && rect.bottom == contentsRect.bottom)
             << "the pane covers the contents window";
-        if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES || row.pane == CZEMainContentsWnd::PANE_EFFECT) {
+        if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES || row.pane == CZEMainContentsWnd::PANE_EFFECT ||
+            row.pane == CZEMainContentsWnd::PANE_TRANSITION) {
             // The clip effects pane: its title, OK and Cancel; the effect
-            // pane: OK and Cancel.
+            // and transition panes: OK and Cancel.
             const CVXWString title = ZE_LoadString(6865);
             if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES)
                 EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_TITLE_ID)->GetWindowText(), std::u16string(title.GetString()));
@@ -634,7 +635,12 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
     Post(ZE_FRAME_CMD_SHOW_TRANSITION_PANE, fade);
     ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_TRANSITION));
     EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_TRANSITION)->GetItemName(), CVXWString(u"Fade"));
-    done5(Contents()->GetPane(CZEMainContentsWnd::PANE_TRANSITION));
+    // Cancel takes the tried transition off again.
+    WithoutBox([&] {
+        Contents()->GetPane(CZEMainContentsWnd::PANE_TRANSITION)
+            ->SendMessage(ui::WM_COMMAND, ui::WPARAM(ZE_TRANSPANE_CANCEL_ID), 0);
+        ui::testkit::DrainPosted();
+    });
     atRest();
 
     // 11 with the title's clip: an edit of the unit in the text pane. Done
