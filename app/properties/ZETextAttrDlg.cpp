@@ -10,6 +10,8 @@
 
 #include "VXIFObjUnit.h"
 #include "ZEChildInput.h"
+#include "ZEClipMgr.h"
+#include "ZEPopupToggles.h"
 #include "ZEEIFGPAtt.h"
 #include "ZELogGCUnit.h"
 #include "ZEEIFGPUnit.h"
@@ -50,6 +52,21 @@ constexpr SPushButton kAlignButtons[3] = {
     {CZETextAttrDlg::ID_CENTRE, 1, 0, 832, 831, 833, 834, 6147},
     {CZETextAttrDlg::ID_RIGHT, 2, 10, 836, 835, 837, 838, 6148},
 };
+
+// The quick controls, one group per style part.
+struct SQuickGroup {
+    int part, checkId, chipId, chipKind;
+};
+constexpr SQuickGroup kQuickGroups[4] = {
+    {4, 11433, 10087, 1}, // fill
+    {2, 11434, 10088, 2}, // outline
+    {5, 11435, 10089, 3}, // background fill
+    {6, 11436, 10090, 4}, // shadow
+};
+
+// Opacity percent <-> alpha: 50 % writes 128 and shows 50.
+int AlphaOfPercent(int percent) { return (std::clamp(percent, 0, 100) * 255 + 50) / 100; }
+int PercentOfAlpha(uint32_t alpha) { return int((alpha & 0xFF) * 100 / 255); }
 
 std::u16string Res(int id)
 {
@@ -165,12 +182,14 @@ CZETextAttrDlg::CZETextAttrDlg(ui::Wnd* parent)
     const CZEUIResources* resources = CZEUIResources::Get();
     m_nFontSize = (resources ? resources->GetFontSizeBase() : 0) + 8;
     m_bKeepKeys = true;
+    for (int i = 0; i < 4; ++i)
+        m_chips[i] = std::make_unique<CZEColorButton>(kQuickGroups[i].chipKind, kPageBack);
     m_sizeBox.m_nMin = 10;
     m_sizeBox.m_nMax = 1000;
     m_pStyle->m_font.m_nSize = 100;
 }
 
-CZETextAttrDlg::~CZETextAttrDlg() = default;
+CZETextAttrDlg::~CZETextAttrDlg() { ToggleStylePopup(false); }
 
 CZEXRPushImgButton& CZETextAttrDlg::GetFontButton(int flag)
 {
@@ -206,6 +225,14 @@ bool CZETextAttrDlg::CreateControls()
     }
     if (!m_styleButton.Create(u"", child, none, this, ID_STYLE))
         return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!m_quickChecks[i].Create(u"", child | ui::WS_TABSTOP | ui::BS_AUTOCHECKBOX, none, this,
+                                     ui::UINT(kQuickGroups[i].checkId)))
+            return false;
+        m_quickChecks[i].m_clrBackground = kPageBack;
+        if (!m_chips[i]->Create(u"", child, none, this, ui::UINT(kQuickGroups[i].chipId)))
+            return false;
+    }
     for (CZENumCtrl* box : {static_cast<CZENumCtrl*>(&m_xBox), static_cast<CZENumCtrl*>(&m_yBox),
                             static_cast<CZENumCtrl*>(&m_sizeBox)})
         if (!box->Create(u"", child | ui::SS_CENTERIMAGE, none, this, 0))
@@ -695,6 +722,7 @@ void CZETextAttrDlg::RefreshFromStyle(bool redraw)
     m_sizeBox.SetValue(std::clamp(int(font.m_nSize), 10, 1000), false);
     for (const SPushButton& b : kFontButtons)
         GetFontButton(b.value).SetPushed((font.m_nStyle & b.value) != 0);
+    RefreshQuickControls();
     LayoutPage(m_nLastWidth > 0 ? m_nLastWidth : 300);
     if (redraw && GetSafeHwnd())
         RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
@@ -745,7 +773,13 @@ void CZETextAttrDlg::LayoutPage(int W)
     // The style row (simple mode: the style button after the label).
     const int styleTop = S(142);
     move(m_styleLabel, 0, styleTop, m_nLabelWidth, b);
-    move(m_styleButton, m_nLabelWidth, styleTop, S(59), b);
+    int pair = m_nLabelWidth;
+    for (int i = 0; i < 4; ++i) {
+        move(m_quickChecks[i], pair, styleTop + (b - S(20)) / 2, S(20), S(20));
+        move(*m_chips[i], pair + S(20) + S(3), styleTop, S(59), b);
+        pair += S(20) + S(3) + S(59) + S(10);
+    }
+    move(m_styleButton, pair, styleTop, S(59), b);
     // Placement.
     int y = styleTop + b + S(16);
     const int letter = S(10);
@@ -786,8 +820,24 @@ void CZETextAttrDlg::Paint()
 
 ui::LRESULT CZETextAttrDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
+    if (code == ZE_NOTIFY_POPUP_OUTSIDE && m_pStylePopup &&
+        reinterpret_cast<ui::Wnd*>(lParam) == static_cast<ui::Wnd*>(m_pStylePopup.get())) {
+        ToggleStylePopup(false);
+        return 1;
+    }
     if (code != ZE_NOTIFY_VALUE_CHANGED)
         return CZEGPMotionDataDlg::OnCtrlNotify(code, lParam);
+    // A style chosen in the pop-up: its record carries the style's own copy.
+    if (m_pStylePopup && lParam &&
+        reinterpret_cast<const ui::SZE_NOTIFY_DATA*>(lParam)->sender ==
+            static_cast<void*>(static_cast<CZERoundRectWnd*>(m_pStylePopup.get()))) {
+        CZENotifyRecord record(lParam);
+        std::unique_ptr<CZEStyleData> style(record.ValueAs<CZEStyleData>());
+        ToggleStylePopup(false);
+        if (style)
+            ApplyStyle(*style);
+        return 1;
+    }
     CZENotifyRecord record(lParam);
     switch (record.Kind()) {
     case ZE_NOTIFY_KIND_EDIT_CARET: SyncSelection(true); break;
@@ -858,6 +908,22 @@ ui::LRESULT CZETextAttrDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
             return 0;
         }
         if (notice == int(ui::BN_CLICKED) && !ZE_IsSwallowedClick(wParam, lParam)) {
+            if (id == ID_STYLE) {
+                ToggleStylePopup(!m_pStylePopup);
+                return 0;
+            }
+            for (int i = 0; i < 4; ++i)
+                if (id == kQuickGroups[i].checkId) {
+                    OnQuickCheck(i);
+                    return 0;
+                }
+        }
+        if (notice == 0) {
+            for (int i = 0; i < 4; ++i)
+                if (id == kQuickGroups[i].chipId) {
+                    OnChipPicked(i);
+                    return 0;
+                }
             for (const SPushButton& b : kFontButtons)
                 if (id == b.id) {
                     OnFontButton(b.value);
@@ -887,4 +953,140 @@ bool CZETextAttrDlg::IsInEdit(ui::HWND hwnd) const
 ui::BOOL CZETextAttrDlg::PreTranslateEnter(ui::MSG* msg)
 {
     return msg && IsInEdit(msg->hwnd) ? ui::FALSE : CZEGPMotionDataDlg::PreTranslateEnter(msg);
+}
+
+// ---- Styles ----------------------------------------------------------------------
+
+void CZETextAttrDlg::ToggleStylePopup(bool open)
+{
+    ZE_ToggleStylePopup(open, m_pStylePopup, &m_styleButton, this);
+}
+
+CVXInterface* CZETextAttrDlg::GetStyleEngine() const
+{
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager ? manager->Engine() : nullptr;
+}
+
+void CZETextAttrDlg::GetCurrentLook(CZEStyleData& look) const
+{
+    look.m_font.m_strFace = m_pStyle->m_font.m_strFace;
+    look.m_font.m_nStyle = m_pStyle->m_font.m_nStyle;
+    look.m_fillBrush = m_pStyle->m_fillBrush;
+    look.m_border = m_pStyle->m_outline;
+    look.m_shadow = m_pStyle->m_shadow;
+}
+
+void CZETextAttrDlg::ApplyStyle(const CZEStyleData& style)
+{
+    if (!m_pUnit)
+        return;
+    CZEGPTextGCAttData& record = *m_pStyle;
+    if (!style.m_font.m_strFace.IsEmpty())
+        record.m_font.m_strFace = style.m_font.m_strFace;
+    record.m_fillBrush = style.m_fillBrush;
+    record.m_outline = style.m_border;
+    record.m_shadow = style.m_shadow;
+    record.m_font.m_nStyle = style.m_font.m_nStyle;
+    if (style.m_secondBrush.m_nBrushType != ZE_GC_BRUSH_NONE && (style.m_secondBrush.m_nFlags & 1)) {
+        record.m_secondBrush = style.m_secondBrush;
+        std::unique_ptr<CZELogGCUnit> unit(record.MakeUnit(5));
+        m_pUnit->SetStyleUnit(5, unit.get());
+    }
+    for (int part : {1, 6, 4, 2}) {
+        std::unique_ptr<CZELogGCUnit> unit(record.MakeUnit(part));
+        m_pUnit->SetStyleUnit(part, unit.get());
+    }
+    m_pUnit->GetUnit()->Refresh(1);
+    ReadStyle();
+    RefreshFromStyle(true);
+    NotifyLayout();
+}
+
+// ---- The quick controls -------------------------------------------------------
+
+void CZETextAttrDlg::RefreshQuickControls()
+{
+    for (int i = 0; i < 4; ++i) {
+        const SQuickGroup& g = kQuickGroups[i];
+        const CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
+        const bool on = part && (part->m_nFlags & 1);
+        if (m_quickChecks[i].GetSafeHwnd())
+            m_quickChecks[i].SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
+        CZEColorButton& chip = *m_chips[i];
+        if (chip.GetSafeHwnd())
+            chip.EnableWindow(on ? ui::TRUE : ui::FALSE);
+        uint32_t colour = 0xFFFFFFFF;
+        if (const auto* brush = dynamic_cast<const CZEGCBrushData*>(part)) {
+            colour = brush->m_nBrushType == ZE_GC_BRUSH_PATTERN ? (brush->m_nPatternForeColor | 0xFF000000u)
+                     : brush->m_nBrushType == ZE_GC_BRUSH_GRADIENT ? brush->m_nGradientColor1
+                                                                   : brush->m_nSolidColor;
+        } else if (const auto* border = dynamic_cast<const CZEGCBorderData*>(part)) {
+            colour = border->m_nColor;
+        } else if (const auto* shadow = dynamic_cast<const CZEGCShadowData*>(part)) {
+            colour = shadow->m_nColor;
+        }
+        chip.m_nOpacity = PercentOfAlpha(colour >> 24);
+        chip.SetColor(colour & 0xFFFFFF);
+    }
+}
+
+void CZETextAttrDlg::ApplyPart(int part)
+{
+    if (!m_pUnit)
+        return;
+    std::unique_ptr<CZELogGCUnit> unit(m_pStyle->MakeUnit(part));
+    m_pUnit->SetStyleUnit(part, unit.get());
+    m_pUnit->GetUnit()->Refresh(1);
+    NotifyLayout();
+}
+
+void CZETextAttrDlg::OnQuickCheck(int group)
+{
+    const SQuickGroup& g = kQuickGroups[group];
+    CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
+    if (!part || !m_pUnit)
+        return;
+    const bool on = !(part->m_nFlags & 1);
+    part->m_nFlags = on ? (part->m_nFlags | 1) : (part->m_nFlags & ~1);
+    // An outline or shadow switched on that was never sized gets the size a
+    // chip's pick gives it, so that it shows.
+    if (auto* border = dynamic_cast<CZEGCBorderData*>(part); border && on && border->m_fWidth < 0)
+        border->m_fWidth = 0.1f;
+    if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part); shadow && on && !(shadow->m_fValueA > 0))
+        shadow->m_fValueA = 0.15f;
+    m_quickChecks[group].SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
+    m_chips[group]->EnableWindow(on ? ui::TRUE : ui::FALSE);
+    ApplyPart(g.part);
+}
+
+void CZETextAttrDlg::OnChipPicked(int group)
+{
+    const SQuickGroup& g = kQuickGroups[group];
+    CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
+    if (!part || !m_pUnit)
+        return;
+    const CZEColorButton& chip = *m_chips[group];
+    const uint32_t colour = (chip.GetColor() & 0xFFFFFF) | (uint32_t(AlphaOfPercent(chip.m_nOpacity)) << 24);
+    if (auto* brush = dynamic_cast<CZEGCBrushData*>(part)) {
+        if (brush->m_nBrushType == ZE_GC_BRUSH_SOLID && brush->m_nSolidColor == colour &&
+            !m_pUnit->IsMixedSelection(g.part, 'd'))
+            return;
+        brush->m_nBrushType = ZE_GC_BRUSH_SOLID;
+        brush->m_nSolidColor = colour;
+    } else if (auto* border = dynamic_cast<CZEGCBorderData*>(part)) {
+        if (border->m_nColor == colour && !m_pUnit->IsMixedSelection(g.part, 'e'))
+            return;
+        if (border->m_fWidth < 0)
+            border->m_fWidth = 0.1f;
+        border->m_nColor = colour;
+    } else if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part)) {
+        if (shadow->m_nColor == colour && !m_pUnit->IsMixedSelection(5, 'e'))
+            return;
+        // A shadow never sized (its records start at 0) gets a size it shows by.
+        if (!(shadow->m_fValueA > 0))
+            shadow->m_fValueA = 0.15f;
+        shadow->m_nColor = colour;
+    }
+    ApplyPart(g.part);
 }
