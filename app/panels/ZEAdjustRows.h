@@ -55,6 +55,9 @@ public:
     void InitLabels(int labelColumn);
     // The label texts of the value rows, for the label column.
     std::vector<int> LabelIds() const;
+    // The label texts of the indented value rows, and their own label width.
+    std::vector<int> IndentLabelIds() const;
+    void SetIndentLabelWidth(int width);
 
     // Every control and flag at its default (no write).
     void Reset();

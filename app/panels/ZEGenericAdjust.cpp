@@ -1,5 +1,6 @@
 #include "ZEGenericAdjust.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "VXIFFilter.h"
@@ -8,6 +9,7 @@
 #include "ZEEIFWrappers.h"
 #include "ZEKeyFrmBar.h"
 #include "ZEScale.h"
+#include "ZETextWidth.h"
 #include "ZETimeButton.h"
 #include "ZEWnd.h"
 
@@ -82,6 +84,14 @@ void CZEGenericAdjustOn<Base>::InitLabels()
         this->MeasureLabelColumn(ids.data(), int(ids.size()));
     }
     m_rows.InitLabels(this->m_nLabelColumnWidth);
+    // Indented rows have their own, narrower label column: L(5) + their
+    // widest label, at least L(50).
+    if (const std::vector<int> indented = m_rows.IndentLabelIds(); !indented.empty()) {
+        const double scale = ZE_GetScaleFactor();
+        const auto L = [scale](int x) { return scale == 1.0 ? x : int(x * scale + 0.5); };
+        const int widest = ZE_GetMaxTextWidthById(indented.data(), int(indented.size()), this->m_pLabelFont);
+        m_rows.SetIndentLabelWidth(std::max(L(50), L(5) + widest));
+    }
     if constexpr (kRect<Base>)
         this->m_scaleBar.m_nLabelWidth = this->m_nLabelColumnWidth;
 }
