@@ -79,3 +79,7 @@ using CZETrimPathRectAdjust = CZEGenericRectAdjust;
 using CZEPIPAdjust = CZEGenericRectAdjust;
 using CZEPIPAspectAdjust = CZEGenericAdjust;
 using CZETransformAdjust = CZEGenericAdjust;
+using CZEPageCurlAdjust = CZEGenericPolyAdjust;
+using CZEPagePeelAdjust = CZEGenericPolyAdjust;
+using CZEPerspective4PosAdjust = CZEGenericPolyAdjust;
+using CZELookupTableAdjust = CZEGenericAdjust;

@@ -20,9 +20,6 @@ constexpr bool kRect = std::is_same_v<Base, CZERectFrameBaseAdjust>;
 template <class Base>
 constexpr bool kPoly = std::is_same_v<Base, CZEPolyFrameBaseAdjust>;
 
-// The corners' defaults: a frame just inside the picture.
-constexpr SZE_FPOINT kCorners[4] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
-
 } // namespace
 
 template <class Base>
@@ -69,7 +66,7 @@ void CZEGenericAdjustOn<Base>::ResetExtraDefaults()
     }
     if constexpr (kPoly<Base>)
         for (int i = 0; i < 4; ++i)
-            this->m_points[size_t(i)] = kCorners[i];
+            this->m_points[size_t(i)] = SZE_FPOINT{m_pRecord->corners[2 * i], m_pRecord->corners[2 * i + 1]};
 }
 
 template <class Base>
@@ -83,15 +80,16 @@ void CZEGenericAdjustOn<Base>::InitLabels()
         const std::vector<int> ids = m_rows.LabelIds();
         this->MeasureLabelColumn(ids.data(), int(ids.size()));
     }
-    m_rows.InitLabels(this->m_nLabelColumnWidth);
-    // Indented rows have their own, narrower label column: L(5) + their
+    // A group of rows has its own, narrower label column: L(5) + their
     // widest label, at least L(50).
-    if (const std::vector<int> indented = m_rows.IndentLabelIds(); !indented.empty()) {
+    int groupColumn = -1;
+    if (const std::vector<int> grouped = m_rows.GroupLabelIds(); !grouped.empty()) {
         const double scale = ZE_GetScaleFactor();
         const auto L = [scale](int x) { return scale == 1.0 ? x : int(x * scale + 0.5); };
-        const int widest = ZE_GetMaxTextWidthById(indented.data(), int(indented.size()), this->m_pLabelFont);
-        m_rows.SetIndentLabelWidth(std::max(L(50), L(5) + widest));
+        const int widest = ZE_GetMaxTextWidthById(grouped.data(), int(grouped.size()), this->m_pLabelFont);
+        groupColumn = std::max(L(50), L(5) + widest);
     }
+    m_rows.InitLabels(this->m_nLabelColumnWidth, groupColumn);
     if constexpr (kRect<Base>)
         this->m_scaleBar.m_nLabelWidth = this->m_nLabelColumnWidth;
 }

@@ -22,6 +22,9 @@
 #include "ZECommonCtrlWnd.h"
 #include "ZEObjFrame.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEContentsPannel.h"
+#include "ZEUIResources.h"
+#include "ZEScale.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEEIFVEffectFilter.h"
 #include "VXInterface.h"
@@ -176,7 +179,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 73u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 77u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -1007,6 +1010,123 @@ TEST_F(SecondSeries, TransformFitsThePictureToThePreview)
     panel->Rows().SetValueAt(1, 2500);
     Moved(panel, panel->Rows().WindowAt(1));
     EXPECT_FLOAT_EQ(FloatOf(transform, 101), 2.5f);
+}
+
+// The page panels' type frees one corner, kept within the picture; the
+// perspective's offset pair moves all four, unclamped.
+TEST_F(SecondSeries, PageCornersAndThePerspectiveOffset)
+{
+    auto* peel = dynamic_cast<CZEPagePeelAdjust*>(Make(1, 164));
+    ASSERT_NE(peel, nullptr);
+    peel->ResetValues();
+    CZEEIFFilter* page = Effect(1, 164);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(IntOf(page, 105), 4);
+    EXPECT_EQ(IntOf(page, 104), 0);
+    float point[2];
+    PairOf(page, 102, point);
+    EXPECT_FLOAT_EQ(point[0], 0.95f);
+    EXPECT_FLOAT_EQ(point[1], 0.98f);
+    auto editable = [](CZEGenericPolyAdjust* panel, int corner) {
+        return ui::IsWindowEnabled(panel->PairOfPoint(corner)->GetSafeHwnd()) != ui::FALSE;
+    };
+    EXPECT_TRUE(editable(peel, 2)) << "type 4 moves the lower right";
+    EXPECT_FALSE(editable(peel, 0));
+    EXPECT_FALSE(editable(peel, 1));
+    EXPECT_FALSE(editable(peel, 3));
+    peel->Rows().SetValueAt(1, 2); // type 3
+    Moved(peel, peel->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(page, 105), 3);
+    EXPECT_TRUE(editable(peel, 3)) << "type 3 moves the upper right";
+    EXPECT_FALSE(editable(peel, 2));
+    EXPECT_NE(peel->ApplyPoint(3, SZE_FPOINT{1.2f, -0.5f}, 1), 0);
+    PairOf(page, 103, point);
+    EXPECT_FLOAT_EQ(point[0], 1.0f) << "within the picture";
+    EXPECT_FLOAT_EQ(point[1], 0.0f);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* curl = dynamic_cast<CZEPageCurlAdjust*>(Make(1, 165));
+    ASSERT_NE(curl, nullptr);
+    curl->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 165), 106), 2);
+    EXPECT_TRUE(editable(curl, 2));
+    EXPECT_FALSE(editable(curl, 1));
+    EXPECT_FALSE(ui::IsWindowVisible(curl->PairOfPoint(0)->GetSafeHwnd())) << "the upper corners are hidden";
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* perspective = dynamic_cast<CZEPerspective4PosAdjust*>(Make(1, 35));
+    ASSERT_NE(perspective, nullptr);
+    ASSERT_NE(perspective->GetKeyFrmBar(), nullptr);
+    perspective->ResetValues();
+    CZEEIFFilter* corners = Effect(1, 35);
+    ASSERT_NE(corners, nullptr);
+    PairOf(corners, 103, point);
+    EXPECT_FLOAT_EQ(point[0], 1.0f) << "the lower right corner";
+    EXPECT_FLOAT_EQ(point[1], 1.0f);
+    perspective->Rows().SetValueAt(0, 100, 0);
+    Moved(perspective, perspective->Rows().WindowAt(0));
+    perspective->Rows().SetValueAt(0, 150, 0);
+    Moved(perspective, perspective->Rows().WindowAt(0));
+    PairOf(corners, 101, point);
+    EXPECT_NEAR(point[0], 0.15f, 1e-6) << "moved 0.1, then 0.05";
+    PairOf(corners, 104, point);
+    EXPECT_NEAR(point[0], 1.15f, 1e-6) << "unclamped";
+}
+
+// One panel serves the fourteen look-up-table families: the family's
+// tables in a list whose choice is the table (102), the header the
+// family's name.
+TEST_F(SecondSeries, LookupTablesListTheirFamily)
+{
+    const struct {
+        int index, count;
+        const char16_t *first, *last;
+    } cases[] = {{45, 42, u"SNS_197*", u"SNS_X-pr****"}, {40, 10, nullptr, nullptr}, {53, 14, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto* panel = dynamic_cast<CZELookupTableAdjust*>(Make(1, c.index));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetNameTextId(), 6282 + c.index);
+        CZEContentsPannel* list = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEContentsPannel*>(ui::Wnd::FromHandle(child)))
+                list = w;
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(int(list->m_items.size()), c.count);
+        if (c.first) {
+            EXPECT_EQ(std::u16string(list->m_items.front()->GetName()), c.first);
+            EXPECT_EQ(std::u16string(list->m_items.back()->GetName()), c.last);
+        } else {
+            const std::u16string name(ZE_GetResText(6282 + c.index).GetString());
+            EXPECT_EQ(std::u16string(list->m_items[1]->GetName()), name + u" 02");
+        }
+        if (ZE_ScaleInt(90) == 90) {
+            EXPECT_EQ(panel->GetPanelHeightForWidth(300), list->CalcHeight(300) + 90) << "the list and 90 more";
+        }
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(IntOf(effect, 102), 0);
+        EXPECT_EQ(IntOf(effect, 100), 0);
+        EXPECT_FLOAT_EQ(FloatOf(effect, 103), 1.0f);
+        EXPECT_EQ(IntOf(effect, 101), c.index - 40) << "the family is the effect's";
+        // Table 7 clicked.
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_CONTENTS_KIND_ITEM, 0,
+                                                                         list->m_items[7].get(), list)));
+        EXPECT_EQ(IntOf(effect, 102), 7);
+        EXPECT_EQ(IntOf(effect, 101), c.index - 40);
+        // A table past the family shows the first and writes nothing.
+        const int32_t far = 99;
+        effect->GetFilter()->SetValue(102, &far);
+        panel->ReloadValues(0, 0);
+        EXPECT_EQ(IntOf(effect, 102), 99);
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
 }
 
 } // namespace secondseries
