@@ -83,3 +83,5 @@ using CZEPageCurlAdjust = CZEGenericPolyAdjust;
 using CZEPagePeelAdjust = CZEGenericPolyAdjust;
 using CZEPerspective4PosAdjust = CZEGenericPolyAdjust;
 using CZELookupTableAdjust = CZEGenericAdjust;
+using CZEWarholAdjust = CZEGenericAdjust;
+using CZEWhiteBalance02Adjust = CZEGenericAdjust;

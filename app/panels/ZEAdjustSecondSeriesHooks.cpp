@@ -19,6 +19,8 @@
 #include "ZEEIFWrappers.h"
 #include "ZEGenericAdjust.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEAdjustScreenPick.h"
+#include "ZEBtnContents.h"
 #include "ZEContentsPannel.h"
 #include "ZEExtraMemObjData.h"
 #include "ZENotify.h"
@@ -931,6 +933,158 @@ private:
     int m_nSelected = 0;
 };
 
+// ---- Warhol's tiles -------------------------------------------------------
+
+// With the invert on, the pop-up's tile is the page shown (the tab bar
+// rests); a tab chosen shows its tile and writes nothing.
+class CZEWarholAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+
+    void RefreshControls() override
+    {
+        Follow();
+        CZEHookedAdjust::RefreshControls();
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
+        Follow();
+        Rows().Refresh(CanEditAtFrame());
+        return result;
+    }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::WindowProc(message, wParam, lParam);
+        if (message == ui::WM_COMMAND && Rows().Count() > 0) {
+            Follow();
+            Rows().Refresh(CanEditAtFrame());
+        }
+        return result;
+    }
+
+private:
+    void Follow()
+    {
+        const int invert = RowOf(101, ZE_ADJ_CHECK), tile = RowOf(102, ZE_ADJ_POPUP), tab = RowOf(-1, ZE_ADJ_TAB);
+        if (invert < 0 || tile < 0 || tab < 0 || Rows().ValueAt(invert) == 0)
+            return;
+        Rows().SetValueAt(tab, std::clamp(Rows().ValueAt(tile) - 1, 0, 3));
+    }
+};
+
+// ---- Screen pick -----------------------------------------------------------
+
+// The second white balance's Select button picks its colour anywhere on
+// the screen, the effect showing its pick mode (100) only while the pick
+// runs; the mode is the panel's own, saved and left as off.
+class CZEScreenPickAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+    static constexpr ui::UINT kSelect = 10905;
+    static constexpr int kPickModeId = 100, kColourId = 104;
+
+    ~CZEScreenPickAdjust() override { m_alive.reset(); }
+
+    // The pick: nothing while one runs; a left press sets the colour.
+    void RunPick()
+    {
+        if (m_bPicking)
+            return;
+        m_bPicking = true;
+        SetPickMode(1);
+        const std::weak_ptr<void> alive = m_alive;
+        const SZE_SCREEN_PICK pick = ZE_RunScreenPick(this, alive);
+        if (pick.panelGone || alive.expired())
+            return; // the panel went while it ran: nothing of it is left to touch
+        m_bPicking = false;
+        const int colour = RowOf(kColourId, ZE_ADJ_COLOR);
+        if (pick.colour && colour >= 0)
+            if (CZEEIFFilter* effect = GetEffectInstance(true)) {
+                Rows().SetValueAt(colour, int(*pick.colour & 0x00FFFFFFu));
+                Rows().WriteRow(effect, colour, Keys(0)); // the mode's end commits it
+            }
+        SetPickMode(0);
+        if (!pick.quit)
+            if (ui::HWND main = ZE_GetMainWindow())
+                ui::SetForegroundWindow(main);
+    }
+    bool Picking() const { return m_bPicking; }
+
+    void LayoutControls(int width, int height) override
+    {
+        CZEHookedAdjust::LayoutControls(width, height);
+        const int colour = RowOf(kColourId, ZE_ADJ_COLOR);
+        if (!m_select.GetSafeHwnd() || !Live(colour))
+            return;
+        ui::RECT r{};
+        Rows().WindowAt(colour)->GetWindowRect(&r);
+        ui::POINT corner{r.right, r.top};
+        ScreenToClient(&corner);
+        const int side = ZE_ScaleInt(24);
+        m_select.MoveWindow(corner.x + ZE_ScaleInt(16), corner.y + (ZE_ScaleInt(30) - side) / 2, side, side, ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEHookedAdjust::PaintLabels(dc);
+        if (m_select.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_select.GetSafeHwnd());
+    }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        switch (message) {
+        case ui::WM_CREATE: {
+            const ui::LRESULT result = CZEHookedAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1)
+                return -1;
+            m_select.SetImages(2096, 2097, 2100, 2098, 2099);
+            if (!m_select.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this, kSelect))
+                return -1;
+            return result;
+        }
+        case ui::WM_COMMAND:
+            if (ui::LOWORD(wParam) == kSelect) {
+                RunPick();
+                return 0;
+            }
+            break;
+        case ui::WM_DESTROY:
+            // The closed panel leaves the pick mode off.
+            m_alive.reset();
+            if (CZEEIFFilter* effect = GetEffectInstance(false); effect && effect->GetFilter()) {
+                int32_t mode = 0;
+                if (effect->GetFilter()->GetValue(kPickModeId, &mode) && mode != 0) {
+                    const int32_t off = 0;
+                    effect->GetFilter()->SetValue(kPickModeId, &off);
+                    CZEBaseAdjust::Commit(effect);
+                }
+            }
+            break;
+        default: break;
+        }
+        return CZEHookedAdjust::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    void SetPickMode(int on)
+    {
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        const int32_t mode = on;
+        effect->GetFilter()->SetValue(kPickModeId, &mode);
+        CZEBaseAdjust::Commit(effect);
+    }
+
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
+    bool m_bPicking = false;
+    CZEImageButton m_select;
+};
+
 // ---- Layouts of cells ------------------------------------------------------
 
 // Ready-made layouts of the pictures in picture: a type chooses the layout
@@ -1117,6 +1271,10 @@ const SZE_ADJUST_HOOKS kZEPageTypeHooks{zesecondhooks::MakeHooked<zesecondhooks:
                                         "the type chooses the one corner to move"};
 const SZE_ADJUST_HOOKS kZELookupTableHooks{zesecondhooks::MakeHooked<zesecondhooks::CZELookupTableAdjust>,
                                            "the family's tables as a list; its choice is the table"};
+const SZE_ADJUST_HOOKS kZEWarholHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEWarholAdjust>,
+                                      "with the invert on the pop-up chooses the tile shown"};
+const SZE_ADJUST_HOOKS kZEScreenPickHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEScreenPickAdjust>,
+                                          "the Select button picks the colour on the screen"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
 const SZE_ADJUST_HOOKS kZELayoutsHooks{

@@ -22,6 +22,9 @@
 #include "ZECommonCtrlWnd.h"
 #include "ZEObjFrame.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEColorExtDlg.h"
+#include "ZEWnd.h"
+#include "ui/MessageLoop.h"
 #include "ZEContentsPannel.h"
 #include "ZEUIResources.h"
 #include "ZEScale.h"
@@ -179,7 +182,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 77u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 79u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -1127,6 +1130,134 @@ TEST_F(SecondSeries, LookupTablesListTheirFamily)
         m_panel.reset();
         ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
     }
+}
+
+// Warhol's tab t shows the colours of cells 3t..3t + 2 and 12 + t; with the
+// invert on, the pop-up chooses the tile and the tabs rest.
+TEST_F(SecondSeries, WarholShowsOneTileAtATime)
+{
+    auto* panel = dynamic_cast<CZEWarholAdjust*>(Make(1, 71));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* warhol = Effect(1, 71);
+    ASSERT_NE(warhol, nullptr);
+    EXPECT_EQ(IntOf(warhol, 103), 0x47D8F1);
+    EXPECT_EQ(IntOf(warhol, 118), 0x3A3AF2);
+    CZEAdjustRows& rows = panel->Rows();
+    auto shown = [&](int id) {
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.RowAt(i).id == id && rows.RowAt(i).kind == ZE_ADJ_COLOR)
+                return ui::IsWindowVisible(rows.WindowAt(i)->GetSafeHwnd()) != ui::FALSE;
+        return false;
+    };
+    auto tileShown = [&](int t) {
+        for (int cell = 0; cell < 16; ++cell) {
+            const bool of = cell / 3 == t && cell < 12 ? true : cell == 12 + t;
+            if (shown(103 + cell) != of)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(tileShown(0));
+    rows.SetValueAt(4, 2); // the third tab
+    Moved(panel, rows.WindowAt(4));
+    EXPECT_TRUE(tileShown(2));
+    EXPECT_EQ(IntOf(warhol, 102), 1) << "a tab writes nothing";
+    // Invert on: the pop-up's tile.
+    rows.SetValueAt(1, 4);
+    Moved(panel, rows.WindowAt(1));
+    EXPECT_EQ(IntOf(warhol, 102), 4);
+    panel->SendMessage(ui::WM_COMMAND, Command(10503, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(warhol, 101), 1);
+    EXPECT_TRUE(tileShown(3));
+    EXPECT_FALSE(ui::IsWindowEnabled(rows.WindowAt(4)->GetSafeHwnd())) << "the tabs rest";
+    // Transparency off greys the fourth colour of each tile.
+    panel->SendMessage(ui::WM_COMMAND, Command(10902, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(warhol, 119), 0);
+    for (int i = 0; i < rows.Count(); ++i)
+        if (rows.RowAt(i).id == 118) {
+            EXPECT_FALSE(ui::IsWindowEnabled(rows.WindowAt(i)->GetSafeHwnd()));
+        }
+    // A stored tile past the four shows the first and writes nothing.
+    const int32_t far = 9;
+    warhol->GetFilter()->SetValue(102, &far);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows.ValueAt(1), 1);
+    EXPECT_EQ(IntOf(warhol, 102), 9);
+}
+
+// The second white balance's screen pick: the effect shows its pick mode
+// only while it runs; a left press takes the pixel under the pointer; Esc,
+// Enter, a right press, the panel's end and a quit end it without a colour
+// (the quit posted again); other keys reach nothing.
+TEST_F(SecondSeries, WhiteBalancePicksOnTheScreen)
+{
+    auto* panel = dynamic_cast<CZEWhiteBalance02Adjust*>(Make(1, 136));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* balance = Effect(1, 136);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(IntOf(balance, 104), 0xFFFFFF);
+    int modeWhileRead = -1;
+    ZE_SetScreenPixelReader([&](ui::POINT, uint32_t& colour) {
+        modeWhileRead = IntOf(balance, 100);
+        colour = 0x123456;
+        return true;
+    });
+    auto select = [&] { panel->SendMessage(ui::WM_COMMAND, Command(10905, ui::BN_CLICKED), 0); };
+
+    // A pointer move and a left press take the pixel.
+    ui::PostMessage(nullptr, ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(10, 10));
+    ui::PostMessage(nullptr, ui::WM_LBUTTONDOWN, 0, ui::MAKELPARAM(10, 10));
+    select();
+    EXPECT_EQ(modeWhileRead, 1) << "the pick mode while picking";
+    EXPECT_EQ(IntOf(balance, 104), 0x123456);
+    EXPECT_EQ(IntOf(balance, 100), 0) << "and off after";
+
+    // Keys other than Esc and Enter reach nothing; Esc, Enter and a right
+    // press end it with the colour unchanged.
+    const int32_t white = 0xFFFFFF;
+    balance->GetFilter()->SetValue(104, &white);
+    panel->ReloadValues(0, 0);
+    for (const ui::UINT end : {ui::UINT(ui::VK_ESCAPE), ui::UINT(ui::VK_RETURN), ui::UINT(0)}) {
+        SCOPED_TRACE(end);
+        ui::PostMessage(nullptr, ui::WM_KEYDOWN, 'A', 0);
+        if (end)
+            ui::PostMessage(nullptr, ui::WM_KEYDOWN, end, 0);
+        else
+            ui::PostMessage(nullptr, ui::WM_RBUTTONDOWN, 0, 0);
+        select();
+        EXPECT_EQ(IntOf(balance, 104), 0xFFFFFF);
+        EXPECT_EQ(IntOf(balance, 100), 0);
+    }
+
+    // A quit ends it and is posted again.
+    ui::PostQuitMessage(3);
+    select();
+    EXPECT_EQ(IntOf(balance, 100), 0);
+    ui::MSG quit{};
+    ASSERT_TRUE(ui::PeekMessage(&quit, nullptr, ui::WM_QUIT, ui::WM_QUIT, ui::PM_REMOVE)) << "the quit is kept";
+    EXPECT_EQ(int(quit.wParam), 3);
+
+    // The panel's window going while it picks ends it; nothing of the
+    // panel is touched after.
+    struct CCloser : public ui::Wnd {
+        ui::Wnd* panel = nullptr;
+        ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+        {
+            if (message == ui::WM_USER && panel && panel->GetSafeHwnd())
+                panel->DestroyWindow();
+            return ui::Wnd::WindowProc(message, wParam, lParam);
+        }
+    } closer;
+    closer.panel = panel;
+    ASSERT_TRUE(closer.CreateEx(0, ZE_RegisterWndClass(u"PickCloser").c_str(), u"", ui::WS_POPUP, 0, 0, 1, 1, nullptr, 0));
+    ui::PostMessage(closer.GetSafeHwnd(), ui::WM_USER, 0, 0);
+    select();
+    EXPECT_EQ(panel->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(IntOf(balance, 100), 0) << "the closed panel leaves the mode off";
+    closer.DestroyWindow();
+    ZE_SetScreenPixelReader(nullptr);
 }
 
 } // namespace secondseries
