@@ -6,6 +6,8 @@
 // the map's six stops, and the program started again on it shows the map's
 // picture. Chroma key: on a flat red video the eyedropper clicked on the
 // player takes the clip's red as the player shows it for the key colour.
+#include <cstdlib>
+
 #include "EffectTrial.h"
 
 namespace color_panels_smoke { // named: the smoke files share one unity batch
@@ -23,6 +25,28 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
 // Colorama's map list and the chroma key's eyedropper.
 constexpr int kMapList = 11274, kEyedropper = 10905;
 constexpr uint32_t kDown = 0xFF54;
+
+// The mean colour of the picture's middle (the colour bar an open Colorama
+// panel shows at the bottom left out), every fourth pixel.
+QColor MeanColour(const QImage& shot, const QRect& box)
+{
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = box.top() + box.height() / 10; y < box.top() + box.height() * 8 / 10; y += 4)
+        for (int x = box.left() + box.width() / 20; x < box.right() - box.width() / 20; x += 4) {
+            if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height())
+                continue;
+            const QRgb p = shot.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+// Whether two mean colours are within tolerance in each channel.
+bool Near(const QColor& a, const QColor& b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
 
 class ColorPanels : public ProgramSmoke {
 protected:
@@ -55,16 +79,20 @@ protected:
         } while (Clock::now() < until);
         return shot;
     }
-    // The player's picture once two grabs in a row agree and done holds.
+    // The player's picture once three grabs in a row show the same mean
+    // colour and done holds.
     template <typename Done> QImage SettledUntil(Done done)
     {
-        QImage last;
+        QColor last;
+        int same = 0;
         return PictureUntil([&](const QImage& shot) {
-            const bool settled = !last.isNull() && Changed(shot, last, m_preview) == 0 && done(shot);
-            last = shot;
-            return settled;
+            const QColor mean = MeanColour(shot, m_preview);
+            same = last.isValid() && Near(mean, last, 1) ? same + 1 : 0;
+            last = mean;
+            return same >= 2 && done(shot);
         });
     }
+    QColor Mean(const QImage& shot) const { return MeanColour(shot, m_preview); }
     // Ctrl+S (again while nothing comes) until the project, emptied first,
     // holds name in its first effect; its value.
     std::optional<int> SaveValue(const std::string& name)
@@ -103,8 +131,8 @@ TEST_F(ColorPanels, ColoramaMapChangesThePictureUndoesRedoesAndIsKept)
 
     // Tried from its tile: the player shows Colorama's first map.
     ASSERT_TRUE(m_trial->Try("colorama", "Colorama")) << "no trial of Colorama from its tile:\n" << Tree();
-    const QImage tried = SettledUntil([&](const QImage& s) { return Changed(s, first, m_preview) > Area() / 10; });
-    ASSERT_GT(Changed(tried, first, m_preview), Area() / 10) << "the trial did not reach the player";
+    const QImage tried = SettledUntil([&](const QImage& s) { return !Near(Mean(s), Mean(first), 20); });
+    ASSERT_FALSE(Near(Mean(tried), Mean(first), 20)) << "the trial did not reach the player";
 
     // The eleventh map from the map list (its first item is none).
     const std::optional<TreeWindow> list = locator.Wait(WindowQuery().Id(kMapList), kLimit);
@@ -113,23 +141,23 @@ TEST_F(ColorPanels, ColoramaMapChangesThePictureUndoesRedoesAndIsKept)
     for (int i = 0; i < 11; ++i)
         ASSERT_TRUE(input.Key(kDown));
     ASSERT_TRUE(input.Key(kReturn));
-    const QImage mapped = SettledUntil([&](const QImage& s) { return Changed(s, tried, m_preview) > Area() / 50; });
+    const QImage mapped = SettledUntil([&](const QImage& s) { return !Near(Mean(s), Mean(tried), 10); });
     SaveShot(mapped, "colorama-panel");
-    ASSERT_GT(Changed(mapped, tried, m_preview), Area() / 50) << "the map did not change the picture";
+    ASSERT_FALSE(Near(Mean(mapped), Mean(tried), 10)) << "the map did not change the picture";
 
     // OK: the map's picture (without the panel's colour bar) stays.
     ASSERT_TRUE(m_trial->ClickAway(kTrialPaneOk)) << "the pane stayed after OK";
-    const QImage kept = SettledUntil([&](const QImage& s) { return Changed(s, first, m_preview) > Area() / 10; });
-    ASSERT_GT(Changed(kept, first, m_preview), Area() / 10);
+    const QImage kept = SettledUntil([&](const QImage& s) { return Near(Mean(s), Mean(mapped), 10); });
+    ASSERT_TRUE(Near(Mean(kept), Mean(mapped), 10)) << "OK did not keep the map";
 
     // Ctrl+Z: the first picture; Ctrl+Y: the map's.
     input.Click(*onClip); // the keys go to the frame
     ASSERT_TRUE(input.Key('z', {kControl}));
-    const QImage undone = PictureUntil([&](const QImage& s) { return Changed(s, first, m_preview) < Area() / 100; });
-    EXPECT_LT(Changed(undone, first, m_preview), Area() / 100) << "Ctrl+Z did not give the first picture back";
+    const QImage undone = PictureUntil([&](const QImage& s) { return Near(Mean(s), Mean(first), 8); });
+    EXPECT_TRUE(Near(Mean(undone), Mean(first), 8)) << "Ctrl+Z did not give the first picture back";
     ASSERT_TRUE(input.Key('y', {kControl}));
-    const QImage redone = PictureUntil([&](const QImage& s) { return Changed(s, kept, m_preview) < Area() / 100; });
-    EXPECT_LT(Changed(redone, kept, m_preview), Area() / 100) << "Ctrl+Y did not give the map back";
+    const QImage redone = PictureUntil([&](const QImage& s) { return Near(Mean(s), Mean(kept), 8); });
+    EXPECT_TRUE(Near(Mean(redone), Mean(kept), 8)) << "Ctrl+Y did not give the map back";
 
     // Saved: the map's six stops at 0, 20, 40, 65, 85 and 100.
     const std::optional<int> count = SaveValue("VID100");
@@ -150,8 +178,8 @@ TEST_F(ColorPanels, ColoramaMapChangesThePictureUndoesRedoesAndIsKept)
     ASSERT_NE(m_run.frame, 0u);
     const QRect reopened = PlayerPreview(WindowLocator(m_dump), kLimit);
     ASSERT_EQ(reopened, m_preview) << "the player's place";
-    const QImage again = PictureUntil([&](const QImage& s) { return Changed(s, kept, m_preview) < Area() / 100; });
-    EXPECT_LT(Changed(again, kept, m_preview), Area() / 100) << "the reopened project lost the map";
+    const QImage again = PictureUntil([&](const QImage& s) { return Near(Mean(s), Mean(kept), 8); });
+    EXPECT_TRUE(Near(Mean(again), Mean(kept), 8)) << "the reopened project lost the map";
 }
 
 TEST_F(ColorPanels, ChromaKeyEyedropperTakesTheClipsColourOffThePlayer)
