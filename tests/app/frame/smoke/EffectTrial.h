@@ -152,30 +152,45 @@ public:
         return false;
     }
 
-    // The clip on the rows (the lower half of the frame), where the red of
-    // its pictures lies, on the root window; nullopt without it.
+    // The clip on the rows (the lower half of the frame): the median point
+    // of the red of its pictures there, on the root window; nullopt without
+    // it.
     std::optional<QPoint> ClipOnRows() const
     {
         xcb_connection_t* c = m_run.C();
         const QImage rows = GrabWindow(c, m_run.frame);
         if (rows.isNull())
             return std::nullopt;
-        std::optional<QPoint> clip;
-        for (int y = rows.height() - 1; y > rows.height() / 2 && !clip; --y)
-            for (int x = 0; x + 20 < rows.width(); ++x)
-                if (StrongRed(rows.pixel(x, y)) && StrongRed(rows.pixel(x + 20, y))) {
-                    clip = QPoint(x + 10, y);
-                    break;
-                }
-        if (!clip)
+        std::vector<int> xs, ys;
+        for (int y = rows.height() / 2; y < rows.height(); ++y)
+            for (int x = 0; x < rows.width(); ++x)
+                if (StrongRed(rows.pixel(x, y)))
+                    xs.push_back(x), ys.push_back(y);
+        if (xs.size() < 100)
             return std::nullopt;
+        std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
+        std::nth_element(ys.begin(), ys.begin() + ys.size() / 2, ys.end());
         xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, m_run.frame, m_run.input->Root(), 0, 0), nullptr);
         if (!origin)
             return std::nullopt;
-        const QPoint onClip = QPoint(origin->dst_x, origin->dst_y) + *clip;
+        const QPoint onClip = QPoint(origin->dst_x + xs[xs.size() / 2], origin->dst_y + ys[ys.size() / 2]);
         free(origin);
         return onClip;
+    }
+
+    // Double-clicks the clip until the clip effects pane shows.
+    bool OpenClipPane(const QPoint& onClip) const
+    {
+        const WindowLocator locator(m_dump);
+        const auto until = Clock::now() + m_limit;
+        while (Clock::now() < until) {
+            m_run.input->Click(onClip);
+            m_run.input->Click(onClip);
+            if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(5)))
+                return true;
+        }
+        return false;
     }
 
 private:
