@@ -303,10 +303,28 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     ASSERT_FALSE(screen.isNull());
     const QRgb pixel = screen.pixel(spot);
     const uint32_t expected = uint32_t(qRed(pixel)) | uint32_t(qGreen(pixel)) << 8 | uint32_t(qBlue(pixel)) << 16;
-    input.Click(*input.CentreOf(locator, *select));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the cover comes up
+    // Select until the pick's cover is over the screen, then the click;
+    // the cover goes with it.
+    const auto covered = [&] {
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.className.rfind("CZEColorScreenWnd", 0) == 0)
+                return true;
+        return false;
+    };
+    const auto pickUntil = Clock::now() + kLimit;
+    while (!covered() && Clock::now() < pickUntil) {
+        input.Click(*input.CentreOf(locator, *select));
+        const auto shown = Clock::now() + std::chrono::seconds(5);
+        while (!covered() && Clock::now() < shown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(covered()) << "no pick after Select:\n" << Tree();
     input.MoveTo(spot);
     input.Click(spot);
+    const auto pickedUntil = Clock::now() + kLimit;
+    while (covered() && Clock::now() < pickedUntil)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_FALSE(covered()) << "the click did not end the pick";
     const bool closed = ClickAway(kPaneOk);
     if (!closed)
         SaveShot(GrabWindow(c, input.Root()), "white-balance-pick");
