@@ -795,7 +795,7 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last
         }
         const bool beside = captionTop >= 0 || row.place == ZE_ADJ_PLACE_INDENT;
         const bool half = row.place == ZE_ADJ_PLACE_HALF;
-        const bool onLast = half || row.place == ZE_ADJ_PLACE_BESIDE;
+        const bool onLast = half || row.place == ZE_ADJ_PLACE_BESIDE || row.place == ZE_ADJ_PLACE_NEXT;
         const int top = onLast ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
         captionTop = -1;
         lastTop = top;
@@ -821,6 +821,15 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last
         }
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
+            if (row.place == ZE_ADJ_PLACE_NEXT) {
+                // Between the colour button before it and the middle, on its line.
+                const int height = std::max(ZE_ScaleInt(20), below - top);
+                gdi::RECT r{labelColumn + ZE_ScaleInt(59) + ZE_ScaleInt(16), top, std::max(0, width / 2 - ZE_ScaleInt(16)),
+                            top + height};
+                ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
+                y = std::max(below, top + height);
+                break;
+            }
             // Beside the previous row: in its right half, its height.
             const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(20);
             gdi::RECT r{half ? width / 2 : 0, top, width, top + height};

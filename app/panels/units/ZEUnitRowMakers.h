@@ -52,6 +52,12 @@ constexpr SZE_ADJUST_ROW Check(int label, int id, int ctrlId, int def, bool besi
     return {.kind = ZE_ADJ_CHECK, .id = id, .minimum = 0, .maximum = 1, .def = def, .label = label,
             .ctrlId = ctrlId, .compare = true, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
 }
+// A check box on the colour row before it, between the button and the middle.
+constexpr SZE_ADJUST_ROW Between(SZE_ADJUST_ROW row)
+{
+    row.place = ZE_ADJ_PLACE_NEXT;
+    return row;
+}
 // An easing selector, written only when the unit holds another curve.
 constexpr SZE_ADJUST_ROW Ease(int id, int def)
 {

@@ -45,7 +45,7 @@ constexpr SZE_ADJUST_ROW kCustomRect[] = {
     Tenths(6109, 101, 0, 0, 1000),
     Tenths(6036, 108, 1000, 0, 1000),
     AndWhen(When(Colour(6011, 106, 0xFFFFFF), 4, true), 1, true, true),
-    When(Check(7176, 100, 11159, 0), 1),
+    When(Between(Check(7176, 100, 11159, 0)), 1),
     When(Colour(6703, 107, 0x1B0DFD, true), 1)};
 constexpr int kCustomRectMeasure[] = {6109, 7176, 7016, 6036, 6011};
 constexpr int kCustomRectOrder[] = {1, 4, 3, 5, 2};
@@ -91,22 +91,22 @@ constexpr SZE_ADJUST_ROW kRoundedRect[] = {
     Tenths(6109, 101, 0, 0, 1000),
     Tenths(6036, 109, 1000, 0, 1000),
     AndWhen(When(Colour(6011, 107, 0xFFFFFF), 9, true), 6, true, true),
-    When(Check(7176, 100, 11159, 0), 6),
+    When(Between(Check(7176, 100, 11159, 0)), 6),
     When(Colour(6703, 108, 0x1B0DFD, true), 6)};
 constexpr int kRoundedRectMeasure[] = {6107, 6861, 6109, 6036, 6011};
 constexpr int kCornerGroup[] = {7672, 7673, 7674, 7675};
 constexpr int kRoundedRectOrder[] = {6, 9, 1, 2, 4, 3, 8, 10, 5, 7};
 
-constexpr SZE_ADJUST_ROW kStar[] = {AndWhen(When(Colour(6011, 106, 0x00FFFF), 2, true), 6, true, true),
+constexpr SZE_ADJUST_ROW kStar[] = {AndWhen(When(Colour(6011, 106, 0x00FFFF), 1, true), 6, true, true),
+                                    When(Between(Check(7176, 101, 11159, 0)), 6),
                                     When(Colour(6703, 107, 0x0000FF, true), 6),
-                                    When(Check(7176, 101, 11159, 0), 6),
                                     Slider(6683, 100, 5, 3, 50),
                                     Tenths(6861, 102, 0, 0, 1000),
                                     Tenths(7709, 103, 500, 0, 1000),
                                     Tenths(6109, 104, 0, 0, 1000),
                                     Tenths(6036, 105, 1000, 0, 1000)};
 constexpr int kStarMeasure[] = {6683, 6061, 7709, 6861, 6109, 6036, 6011};
-constexpr int kStarOrder[] = {0, 1, 3, 4, 5, 6, 7, 2};
+constexpr int kStarOrder[] = {0, 2, 3, 4, 5, 6, 7, 1};
 
 constexpr SZE_ADJUST_ROW kFlower01[] = {Slider(7741, 100, 12, 1, 30), Tenths(7742, 101, 500, 0, 1000),
                                         Tenths(6036, 102, 1000, 0, 1000), Colour(6266, 103, 0x76F1FF),

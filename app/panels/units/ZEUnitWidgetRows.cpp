@@ -46,14 +46,14 @@ constexpr int kProgressCircleOrder[] = {4, 1, 2, 0, 3, 5};
 
 // ---- Analog clock ------------------------------------------------------------
 // Current time (row 11) stops the clock's time rows; the seconds and the
-// second hand's colour follow the second hand (12); transparency (3) turns
+// second hand's colour follow the second hand (12); transparency (2) turns
 // the fifth colour off.
 
 constexpr SZE_ADJUST_ROW kAnalogClock[] = {
     Note(7730, 16),
-    When(Colour(7679, 110, 0xC8C8C8), 3, true),
+    When(Colour(7679, 110, 0xC8C8C8), 2, true),
+    Between(Check(7176, 103, 11159, 1)),
     Colour(7678, 109, 0xFFFFFF, true),
-    Check(7176, 103, 11159, 1),
     When(Grouped(Slider(7677, 100, 10, 0, 11)), 11, true),
     Colour(7732, 106, 0xFF0000),
     When(Grouped(Slider(7091, 101, 10, 0, 59)), 11, true),
@@ -65,7 +65,7 @@ constexpr SZE_ADJUST_ROW kAnalogClock[] = {
     Check(7681, 104, 11376, 1, true)};
 constexpr int kAnalogClockMeasure[] = {6061, 7730};
 constexpr int kAnalogClockGroup[] = {7677, 7091, 7520, 6783, 7679};
-constexpr int kAnalogClockOrder[] = {5, 7, 9, 2, 1, 4, 6, 8, 10, 3, 12, 11};
+constexpr int kAnalogClockOrder[] = {5, 7, 9, 3, 1, 4, 6, 8, 10, 2, 12, 11};
 
 // ---- Digital clock, date and timers ------------------------------------------
 
@@ -74,8 +74,8 @@ constexpr SZE_ADJUST_ROW kDigitalClock[] = {
     Slider(6061, 103, 100, 10, 100),
     Note(7730, 16),
     When(Colour(6011, 110, 0xFFFFFF), 4, true),
-    Check(7684, 108, 11380, 0, true),
-    Check(6143, 106, 11378, 0),
+    Between(Check(7684, 108, 11380, 0)),
+    Check(6143, 106, 11378, 0, true),
     When(Grouped(Slider(7677, 100, 12, 0, 23)), 10, true),
     When(Grouped(Slider(7091, 101, 0, 0, 59)), 10, true),
     When(Grouped(Slider(7520, 102, 0, 0, 59)), 10, true),
@@ -92,8 +92,8 @@ constexpr SZE_ADJUST_ROW kDigitalDate[] = {
     Combo(7689, 106, 11274, 2, 12, kDateFormats),
     Note(7731, 32),
     When(Colour(6011, 109, 0xFFFFFF), 5, true),
-    Check(7684, 108, 11380, 0, true),
-    Check(6143, 107, 11378, 0)};
+    Between(Check(7684, 108, 11380, 0)),
+    Check(6143, 107, 11378, 0, true)};
 constexpr int kDigitalDateMeasure[] = {6843, 6061, 7689, 7731};
 constexpr int kDigitalDateOrder[] = {0, 1, 2, 6, 5, 4};
 
@@ -103,8 +103,8 @@ constexpr int kDigitalDateOrder[] = {0, 1, 2, 6, 5, 4};
      Combo(7735, 108, 11274, 1, 2, kTimeFormats),                                                                \
      Note(7736, 16),                                                                                             \
      When(Colour(6011, 109, 0xFFFFFF), 5, true),                                                                 \
-     Check(7684, 107, 11380, 0, true),                                                                           \
-     Check(6143, 106, 11378, 0),                                                                                 \
+     Between(Check(7684, 107, 11380, 0)),                                                                        \
+     Check(6143, 106, 11378, 0, true),                                                                               \
      Grouped(Slider(7677, 100, 0, 0, 99)),                                                                       \
      Grouped(Slider(7091, 101, minute, 0, 59)),                                                                  \
      Grouped(Slider(7520, 102, 0, 0, 59))}
