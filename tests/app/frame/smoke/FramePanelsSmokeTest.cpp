@@ -319,11 +319,16 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_TRUE(covered()) << "no pick after Select:\n" << Tree();
-    input.MoveTo(spot);
-    input.Click(spot);
+    // Clicked again while the cover stays (a press before the pick took
+    // the pointer reached the player).
     const auto pickedUntil = Clock::now() + kLimit;
-    while (covered() && Clock::now() < pickedUntil)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (covered() && Clock::now() < pickedUntil) {
+        input.MoveTo(spot);
+        input.Click(spot);
+        const auto gone = Clock::now() + std::chrono::seconds(3);
+        while (covered() && Clock::now() < gone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     ASSERT_FALSE(covered()) << "the click did not end the pick";
     const bool closed = ClickAway(kPaneOk);
     if (!closed)
