@@ -362,6 +362,9 @@ void JourneyValues::StepEffectValues()
     const QImage plain = Grab();
     ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 1: Blur's add mark";
     ASSERT_FALSE(Refused(plain)) << "step 1: Blur refused";
+    // Saved with Blur first: the save after Colorama's add then waits for
+    // the add (an unchanged project is not written again).
+    ASSERT_EQ(Count(Save(), "<CRFilter "), 1) << "step 1: Blur saved";
     const std::optional<TreeWindow> found = SearchEffects("colorama");
     ASSERT_TRUE(found.has_value()) << "step 1: the search for Colorama";
     ASSERT_TRUE(TileDrawn(*found, 0)) << "step 1: Colorama's tile";
