@@ -362,8 +362,6 @@ void JourneyValues::StepEffectValues()
     const QImage plain = Grab();
     ASSERT_TRUE(AddFromPage(*effects, 3)) << "step 1: Blur's add mark";
     ASSERT_FALSE(Refused(plain)) << "step 1: Blur refused";
-    // Saved with Blur first: the save after Colorama's add then waits for
-    // the add (an unchanged project is not written again).
     ASSERT_EQ(Count(Save(), "<CRFilter "), 1) << "step 1: Blur saved";
     const std::optional<TreeWindow> found = SearchEffects("colorama");
     ASSERT_TRUE(found.has_value()) << "step 1: the search for Colorama";
@@ -377,10 +375,22 @@ void JourneyValues::StepEffectValues()
             << "step 1: the search found more than Colorama";
     }
     Record("01-search.png", "The effect page's search finds Colorama.", GrabWindow(C(), m_input->Root()));
-    ASSERT_TRUE(AddFromPage(*found, 0)) << "step 1: Colorama's add mark";
-    // The clip's effect badge shows already: the saved project tells.
-    std::string xml = Save();
-    EXPECT_EQ(Count(xml, "<CRFilter "), 2) << "step 1: two effects saved";
+    // The clip's effect badge shows already: the saved project tells. A
+    // click on the add mark while the searched list is still refilled is
+    // lost: the mark is clicked again.
+    bool colorama = false;
+    for (int attempt = 0; attempt < 3 && !colorama; ++attempt) {
+        ASSERT_TRUE(AddFromPage(*found, 0)) << "step 1: Colorama's add mark";
+        for (const auto until = Clock::now() + std::chrono::seconds(30); !colorama && Clock::now() < until;) {
+            PointAtFrame();
+            m_input->Key('s', {kControl});
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const std::string text = ReadFile(m_project);
+            colorama = text.find("</CBRANWEKP>") != std::string::npos && Count(text, "<CRFilter ") == 2;
+        }
+    }
+    std::string xml = ReadFile(m_project);
+    ASSERT_EQ(Count(xml, "<CRFilter "), 2) << "step 1: two effects saved";
     const std::vector<std::string> added = Filters(xml);
     const std::optional<QRect> preview = PreviewBox();
     ASSERT_TRUE(preview.has_value()) << "step 1: the player's picture";
