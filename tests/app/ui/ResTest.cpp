@@ -262,7 +262,7 @@ std::vector<int> UsedIds()
                                       {7623, 7638}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
-    for (int id : {6790, 7368})
+    for (int id : {6790, 7368, 7363})
         ids.push_back(id);
     return ids;
 }
