@@ -248,11 +248,10 @@ std::vector<int> UsedIds()
                    6421, 6447, 6843, 7385, 7428, 7429, 7430, 7431, 7432, 7433, 7434, 7435, 7436, 7437, 7438, 7439,
                    7440, 7441, 7442, 7443, 7444, 7445, 7446, 7447})
         ids.push_back(id);
-    // ... the clip length and speed dialogs' texts (9650-9661), the
-    // contents window's property panes (9704-9714) and the names of the
+    // ... the contents window's property panes (9704-9714) and the names of the
     // shipped backgrounds (32) and sound effects (22).
     for (const auto& [base, count] :
-         {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}, {9850, 22}})
+         {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9704, 11}, {9715, 32}, {9850, 22}})
         for (int i = 0; i < count; ++i)
             ids.push_back(base + i);
     // The transition pane: its check boxes, labels, variant lists and the
@@ -263,6 +262,9 @@ std::vector<int> UsedIds()
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
     for (int id : {6790, 7368, 7363})
+        ids.push_back(id);
+    // The clip length and speed dialogs.
+    for (int id : {6783, 6784, 6785, 6786, 6826, 6827, 6947, 6948, 6949, 6952})
         ids.push_back(id);
     return ids;
 }
