@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZEDraw.h"
 #include "ZENotify.h"
 #include "ui/ClassRegistry.h"
 #include "ui/Screen.h"
@@ -66,6 +67,11 @@ ui::LRESULT CZEScrollWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
         LayoutContent(width, height);
         return result;
     }
+    case ui::WM_ERASEBKGND:
+        // The bar's place, kept while no bar shows, in the bar's colour
+        // rather than left black beside the content.
+        ZE_FillClientBackground(GetSafeHwnd(), reinterpret_cast<gdi::Dc*>(wParam), m_crBarBackground);
+        return 1;
     case ui::WM_HSCROLL:
     case ui::WM_VSCROLL: {
         const int code = ui::LOWORD(wParam);

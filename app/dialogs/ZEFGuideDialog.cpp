@@ -1,5 +1,7 @@
 #include "ZEFGuideDialog.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -13,9 +15,11 @@
 #include "ui/Messages.h"
 #include "ui/Window.h"
 
-CZEFGuideDialog::CZEFGuideDialog(ui::Wnd* target, gdi::COLORREF boxColor, int contentWidth, int contentHeight)
+CZEFGuideDialog::CZEFGuideDialog(ui::Wnd* target, gdi::COLORREF boxColor, int contentWidth, int contentHeight,
+                                 double factor)
     : CZEDialog(ZE_GUIDE_OVERLAY_TEMPLATE, target), m_pTarget(target), m_crBox(boxColor),
-      m_nContentWidth(ZE_ScaleInt(contentWidth)), m_nContentHeight(ZE_ScaleInt(contentHeight))
+      m_dFactor(factor > 0.0 ? factor : ZE_GetScaleFactor()), m_nContentWidth(Scaled(contentWidth)),
+      m_nContentHeight(Scaled(contentHeight))
 {
     m_nFlags |= ZE_DLG_ESC_CLOSES;
 }
@@ -28,13 +32,15 @@ CZEFGuideDialog::~CZEFGuideDialog()
 
 void CZEFGuideDialog::DrawBox(QPainter& painter, const ui::RECT& box)
 {
-    const double r = ZE_ScaleInt(7);
+    const double r = Scaled(7);
     painter.setPen(Qt::NoPen);
     painter.setBrush(gdi::QColorFromColorRef(m_crBox));
     painter.drawRoundedRect(QRectF(box.left, box.top, box.Width(), box.Height()), r, r);
 }
 
 bool CZEFGuideDialog::CreateContent() { return true; }
+
+int CZEFGuideDialog::Scaled(int value) const { return static_cast<int>(std::lround(value * m_dFactor)); }
 
 ui::RECT CZEFGuideDialog::ContentRect(int width, int height) const
 {
@@ -44,7 +50,7 @@ ui::RECT CZEFGuideDialog::ContentRect(int width, int height) const
 
 ui::RECT CZEFGuideDialog::BoxRect(int width, int height) const
 {
-    const int d = ZE_ScaleInt(7);
+    const int d = Scaled(7);
     const ui::RECT c = ContentRect(width, height);
     return ui::RECT{c.left - d, c.top - d, c.right + d, c.bottom + d};
 }

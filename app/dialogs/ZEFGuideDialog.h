@@ -21,11 +21,14 @@ inline constexpr int ZE_GUIDE_DARKEN_ALPHA = 0xB2;
 
 class CZEFGuideDialog : public CZEDialog {
 public:
-    // contentWidth and contentHeight at 100 %.
-    CZEFGuideDialog(ui::Wnd* target, gdi::COLORREF boxColor, int contentWidth, int contentHeight);
+    // contentWidth and contentHeight at 100 %, laid out at factor (0: the
+    // UI's scale factor).
+    CZEFGuideDialog(ui::Wnd* target, gdi::COLORREF boxColor, int contentWidth, int contentHeight,
+                    double factor = 0.0);
     ~CZEFGuideDialog() override;
 
-    // Fills the box with the box colour, every corner rounded by 7 (scaled).
+    // Fills the box with the box colour, every corner rounded by 7 (at the
+    // overlay's factor).
     virtual void DrawBox(QPainter& painter, const ui::RECT& box);
     // Makes the content window (m_pContent) as a child; the base makes none
     // and answers true.
@@ -39,12 +42,15 @@ public:
     // (scaled) on every side.
     ui::RECT BoxRect(int width, int height) const;
     ui::RECT ContentRect(int width, int height) const;
+    // A length at 100 % at the overlay's factor.
+    int Scaled(int value) const;
     const QImage& Overlay() const { return m_overlay; }
 
     ui::Wnd* m_pTarget;
     std::unique_ptr<ui::Wnd> m_pContent;
     gdi::COLORREF m_crBox;
-    int m_nContentWidth;  // scaled
+    double m_dFactor;    // the content's scale factor
+    int m_nContentWidth; // at m_dFactor
     int m_nContentHeight;
 
 protected:

@@ -172,6 +172,9 @@ ui::BOOL CZEProjectSetDlg::OnInitDialog()
     SetWindowText(title.GetString() ? title.GetString() : u"");
     if (!CreateControls())
         return result;
+    // Made after the base handed its font out: without it the labels and
+    // size boxes keep the unscaled default font.
+    SetFontToChildren();
     InitControls();
     ui::RECT client{};
     ui::GetClientRect(m_hWnd, &client);

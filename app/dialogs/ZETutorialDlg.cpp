@@ -1,6 +1,7 @@
 #include "ZETutorialDlg.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <QPainter>
@@ -12,6 +13,8 @@
 #include "ZENotify.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
 #include "gdi/Dc.h"
 #include "ui/Messages.h"
 #include "ui/Window.h"
@@ -42,7 +45,40 @@ constexpr gdi::COLORREF kTourBox = 0x2D2D2D, kTopicFace = 0x353535, kTopicHover 
 constexpr gdi::COLORREF kAccentFaces[4] = {0x5636F2, 0x6B4EF4, 0x452BC2, 0x2D2D2D};
 constexpr gdi::COLORREF kPlainFaces[4] = {0x353535, 0x444444, 0x2D2D2D, 0x2D2D2D};
 
-int TS(int v) { return ZE_ScaleInt(v); }
+// The tour's own factor: the UI's, or less while a tour is open over a window
+// too small for its content at the UI's (1190 x 801 at 1.5 on a 1080-line
+// screen); 0 when no tour sets one.
+double g_dTourFactor = 0.0;
+
+double TourFactor() { return g_dTourFactor > 0.0 ? g_dTourFactor : ZE_GetScaleFactor(); }
+
+int TS(int v) { return static_cast<int>(std::lround(v * TourFactor())); }
+
+// A home font at the tour's factor: its point size follows the factor's
+// share of the UI's.
+gdi::HFONT TourHomeFont(int offset, bool bold)
+{
+    const double share = TourFactor() / ZE_GetScaleFactor();
+    if (share >= 1.0)
+        return ZE_HomeFont(offset, bold);
+    const CZEUIResources* resources = CZEUIResources::Get();
+    const int size = (resources ? resources->GetFontSizeBase() : 0) + offset;
+    return ZE_GetUIFont(std::max(1, static_cast<int>(std::lround(size * share))), bold ? ZE_FONT_BOLD : 0);
+}
+
+// The tour's factor over target: the UI's, lowered to what lets the content
+// and its box margins fit the target window, never below half the UI's.
+double FitTourFactor(ui::Wnd* target, int contentWidth, int contentHeight)
+{
+    const double factor = ZE_GetScaleFactor();
+    ui::RECT rect{};
+    if (target && target->GetSafeHwnd())
+        target->GetWindowRect(&rect);
+    if (rect.Width() <= 0 || rect.Height() <= 0)
+        return factor;
+    const double fit = std::min(rect.Width() / double(contentWidth + 14), rect.Height() / double(contentHeight + 14));
+    return std::clamp(fit, factor / 2, factor);
+}
 
 std::u16string TourText(int id)
 {
@@ -126,16 +162,16 @@ ui::BOOL CZEGuideCategoryDlg::OnInitDialog()
         button.m_clrPushedFace = kTopicHover;
         button.m_nHorzInset = TS(19);
         button.SetTextColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF);
-        TourFont(button, ZE_HomeFont(11, true));
-        button.m_hSecondFont = ZE_HomeFont(9, false);
+        TourFont(button, TourHomeFont(11, true));
+        button.m_hSecondFont = TourHomeFont(9, false);
     }
     ok = ok && m_btnClose.Create(TourText(m_nFirstRun ? kCloseFirstRunText : kCloseText).c_str(), child, none, this,
                                  ID_CLOSE) != 0;
     m_btnClose.SetBackImage(3332);
     SetFaces(m_btnClose, kAccentFaces);
     m_btnClose.SetTextColors(0xFFFFFF, 0xFFFFFF, 0xB4AAE7);
-    TourFont(m_btnClose, ZE_HomeFont(9, true));
-    TourFont(m_heading, ZE_HomeFont(22, true));
+    TourFont(m_btnClose, TourHomeFont(9, true));
+    TourFont(m_heading, TourHomeFont(22, true));
     if (!ok)
         return result;
     if (m_nCurrentStep != 0)
@@ -226,8 +262,8 @@ ui::BOOL CZEGuideStepDlg::OnInitDialog()
         label->m_clrText = 0xFFFFFF;
         ok = ok && label->Create(u"", child | ui::SS_CENTERIMAGE, none, this, ui::UINT(id)) != 0;
     }
-    TourFont(m_leftLabel, ZE_HomeFont(9, true));
-    TourFont(m_rightLabel, ZE_HomeFont(9, true));
+    TourFont(m_leftLabel, TourHomeFont(9, true));
+    TourFont(m_rightLabel, TourHomeFont(9, true));
     ok = ok && m_btnPrevious.Create(u"", child, none, this, ID_PREVIOUS) != 0;
     ok = ok && m_btnNext.Create(u"", child, none, this, ID_NEXT) != 0;
     ok = ok && m_btnClose.Create(u"", child, none, this, ID_CLOSE) != 0;
@@ -400,9 +436,12 @@ ui::LRESULT CZEGuideMainDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
 // ---- the overlay ----
 
 CZETutorialDlg::CZETutorialDlg(ui::Wnd* parent, int firstRun)
-    : CZEFGuideDialog(parent, kTourBox, 1190, 801), m_nFirstRun(firstRun)
+    : CZEFGuideDialog(parent, kTourBox, 1190, 801, FitTourFactor(parent, 1190, 801)), m_nFirstRun(firstRun)
 {
+    g_dTourFactor = m_dFactor;
 }
+
+CZETutorialDlg::~CZETutorialDlg() { g_dTourFactor = 0.0; }
 
 void CZETutorialDlg::DrawBox(QPainter& painter, const ui::RECT& box)
 {

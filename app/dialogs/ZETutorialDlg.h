@@ -111,7 +111,10 @@ private:
 class CZETutorialDlg : public CZEFGuideDialog {
 public:
     // firstRun: 1 after a new project (the close button's first-run text).
+    // Laid out at the UI's factor, or smaller where the parent is too small
+    // for the content at it (the tour's own factor, while it lives).
     CZETutorialDlg(ui::Wnd* parent, int firstRun);
+    ~CZETutorialDlg() override;
 
     // The left 250 (scaled) in 0x353535 with its left corners rounded, the
     // rest in the box colour with its right corners rounded.

@@ -47,7 +47,7 @@ public:
     void SetValue(int section, int key, double value);
     void SetValue(int section, int key, const CVXWString& value);
     void SetValue(int section, int key, const std::vector<uint32_t>& colours);
-    void SetValue(int section, int key, const std::vector<CVXWString>& texts);
+    void SetValue(int section, int key, const std::vector<CVXWString>& texts) override;
 
     // The export dialog's writes of sections 1-3: stored without the engine
     // hand-over (the engine gets the whole records at export start). Other
@@ -81,7 +81,7 @@ public:
     bool Load();
     // Writes the settings file; false when not initialised, without a
     // document layer or when writing failed (the old file stays).
-    bool Save();
+    bool Save() override;
     void ReadRegistry();
     // Writes the section 4 values when initialised and the key is open.
     bool WriteRegistry();

@@ -411,9 +411,11 @@ void CMainFrame::ShowHome(int show, int mode)
         m_pDock->ShowOverlays(show ? 1 : 0, 1);
     if (!m_pHome || !m_pHome->GetSafeHwnd())
         return;
-    // Panes never painted under the home screen are painted before it goes.
+    // Panes never painted under the home screen are painted before it goes,
+    // their backgrounds too (the first show validated their erase away).
     if (!show && std::exchange(m_bPanesUnpainted, false) && m_wndSplitter.GetSafeHwnd())
-        m_wndSplitter.RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_FRAME | ui::RDW_ALLCHILDREN | ui::RDW_UPDATENOW);
+        m_wndSplitter.RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_FRAME | ui::RDW_ALLCHILDREN |
+                                                ui::RDW_UPDATENOW);
     if (show) {
         m_pHome->Prepare(mode);
         m_pHome->SetWindowPos(nullptr, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);

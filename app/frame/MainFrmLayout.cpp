@@ -52,6 +52,7 @@ SZEFrameDefaults Defaults()
         defaults.windowCy = scale->m_nWindowHeight;
         defaults.playerCx = scale->m_nPaneWidth;
         defaults.playerCy = scale->m_nPaneHeight;
+        defaults.scalePercent = int(std::lround(scale->m_dScale * 100.0));
     }
     return defaults;
 }
@@ -275,6 +276,7 @@ void CMainFrame::SaveLayout()
     layout.posX = m_nPosX;
     layout.posY = m_nPosY;
     layout.listViewType = documents->Settings().ReadDword(u"ListViewType", 1);
+    layout.scalePercent = uint32_t(std::lround(ZE_GetScaleFactor() * 100.0));
     documents->SaveLayout(layout);
 }
 

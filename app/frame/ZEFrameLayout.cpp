@@ -39,9 +39,21 @@ SZEFrameLayout ZE_ReadFrameLayout(const ZEDwordReader& read, const SZEFrameDefau
         out = int(value);
         return true;
     };
+    // Sizes saved at another UI scale are pixels of that scale: converted,
+    // not reused as they stand (a file without the scale is at this one).
+    uint32_t saved = 0;
+    const double convert = read(u"Layout.Scale", saved) && saved >= 50 && saved <= 400 && defaults.scalePercent > 0
+                               ? double(defaults.scalePercent) / double(saved)
+                               : 1.0;
+    auto readScaled = [&](const char16_t* name, int& out) {
+        if (!readSize(name, out))
+            return false;
+        out = std::max(1, int(std::lround(out * convert)));
+        return true;
+    };
     int cx = 0, cy = 0;
     bool readPlayer = true;
-    if (readSize(u"Layout.cx", cx) && readSize(u"Layout.cy", cy)) {
+    if (readScaled(u"Layout.cx", cx) && readScaled(u"Layout.cy", cy)) {
         if (cx > primary.Width() || cy > primary.Height())
             readPlayer = false; // both sizes stay at their defaults
         else {
@@ -51,7 +63,7 @@ SZEFrameLayout ZE_ReadFrameLayout(const ZEDwordReader& read, const SZEFrameDefau
     }
     if (readPlayer) {
         int px = 0, py = 0;
-        if (readSize(u"Player.cx", px) && readSize(u"Player.cy", py)) {
+        if (readScaled(u"Player.cx", px) && readScaled(u"Player.cy", py)) {
             layout.playerCx = px;
             layout.playerCy = py;
         }

@@ -31,6 +31,9 @@ struct SZEFrameDefaults {
     int windowCy = 0;
     int playerCx = 0;
     int playerCy = 0;
+    // The UI scale in percent the sizes are at; stored sizes saved at
+    // another scale ("Layout.Scale") are converted to it.
+    int scalePercent = 100;
 };
 
 // Reads one REG_DWORD value: false when it is missing or of another type.

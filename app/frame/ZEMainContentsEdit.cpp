@@ -17,6 +17,7 @@
 #include "ZEObjectContentWnd.h"
 #include "ZEPropertyPaneDlg.h"
 #include "ZEPropertyWnd.h"
+#include "ZETextPropertyDlg.h"
 #include "ZETrackData.h"
 
 namespace {
@@ -102,6 +103,9 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
     }
     if (!pane->Bind(media->GetName()))
         return;
+    // A title's pane edits its text and places it by its frame.
+    if (auto* text = dynamic_cast<CZETextPropertyDlg*>(pane))
+        text->LoadTextUnit(media->GetProducer(nullptr), media);
     // A generated unit's pane shows its panel (a new unit's while its
     // preset edit runs).
     if (auto* unitPane = dynamic_cast<CZEUnitPropertyDlg*>(pane))
@@ -318,4 +322,11 @@ void CZEMainContentsWnd::SelectClipEffect(int index)
     pane->GetList()->SetFrameHandleMode(1);
     pane->GetList()->SelectPannel(index, true, false);
     pane->UpdateOrderButtons();
+}
+
+int CZEMainContentsWnd::GetEditEndCode() const
+{
+    // An emptied title ends as a cancel: nothing of it is kept.
+    auto* text = dynamic_cast<CZETextPropertyDlg*>(GetPane(PANE_TEXT));
+    return text && m_pShown == text && text->IsTextEmpty() ? 1 : 0;
 }

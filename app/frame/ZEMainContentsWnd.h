@@ -99,9 +99,9 @@ public:
     // Ends the open edit (0 accept, 1 cancel), the clip edit it takes part
     // in or else its preset edit, and shows the contents.
     void EndCurrentEdit(int result);
-    // The end code the edit's own end uses: 1 (cancel) for an emptied text,
-    // which a pane without an editor never has: 0.
-    int GetEditEndCode() const { return 0; }
+    // The end code the edit's own end uses: 1 (cancel) for an emptied
+    // title, else 0.
+    int GetEditEndCode() const;
 
     // CZEClipEditParter: edits of timeline clips, transitions and
     // trans-filters show their pane while they run.

@@ -79,7 +79,7 @@ const SZE_ADJUST_RECORD* ZE_FindAdjustRecord(int kind, int index)
 {
     for (std::span<const SZE_ADJUST_RECORD> family : kFamilies)
         for (const SZE_ADJUST_RECORD& record : family)
-            if (record.kind == kind && record.index == index)
+            if (record.kind == kind && index >= record.index && index < record.index + record.serves)
                 return &record;
     return ZE_FindAdjustHead(kind, index);
 }

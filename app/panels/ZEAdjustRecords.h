@@ -60,6 +60,7 @@ enum EZE_ADJUST_PLACE : uint8_t {
     ZE_ADJ_PLACE_INDENT = 2,  // its own row from the label column to the right edge
     ZE_ADJ_PLACE_HALF = 3,    // beside the previous row, from half the width
     ZE_ADJ_PLACE_BESIDE = 4,  // a value row centred on the colour button before it, right of the button
+    ZE_ADJ_PLACE_NEXT = 5,    // a check box right of the colour button before it, to the middle
 };
 
 // One control of a panel.
@@ -77,13 +78,22 @@ struct SZE_ADJUST_ROW {
     int text = 0;          // a strip's first picture, a pop-up's kind, a combo's first item text (-1: the blend modes, -2: the numbers 1 to count), a tab's first text, a palette button's first picture
     int count = 0;         // choices of a strip, pop-up, combo or tab bar; a number box's scale
     int ctrlId = 0;        // the template control it binds (check boxes, combos), else 0
-    int dependsOn = -1;    // the index of the check row that enables it, -1 none
+    // The index of the row that enables it (a check row while ticked, a
+    // value row while not 0), -1 none.
+    int dependsOn = -1;
     uint8_t gap = 16;      // above the row, at 100 %
     bool keyed = false;    // key-framed when the panel has a bar
     // A user's change is written (and committed) only when the effect holds
     // another value; resets write it regardless.
     bool compare = false;
     bool inverse = false;  // enabled while the check of dependsOn is off
+    // A second condition, with the first (or either, with dependsEither).
+    int dependsOn2 = -1;
+    bool inverse2 = false;
+    bool dependsEither = false;
+    // Its label as wide as the panel's group column (a group of rows
+    // beside a caption or a column of their own), not the label column.
+    bool group = false;
     int8_t offset = 0;     // a choice's parameter is its index + offset (1-based types on a strip)
     int8_t valueKind = -1; // a value row's display kind, -1 by its conversion
     EZE_ADJUST_PLACE place = ZE_ADJ_PLACE_ROW;
@@ -126,6 +136,7 @@ struct SZE_ADJUST_HOOKS {
 struct SZE_ADJUST_RECORD {
     int kind = -1;   // 0 colour filter, 1 video effect, 2 audio filter
     int index = -1;  // the first index it serves (the lookup tables serve 14)
+    int serves = 1;  // how many indexes from index it serves
     const char* className = nullptr;
     int templateId = 0;
     EZE_ADJUST_BASE base = ZE_ADJ_BASE_PLAIN;
@@ -136,6 +147,9 @@ struct SZE_ADJUST_RECORD {
     // The four-point base: the parameter of each corner (top-left,
     // bottom-left, bottom-right, top-right), a float pair each.
     int points[4] = {-1, -1, -1, -1};
+    // Their defaults, x and y of each in the same order: a frame just
+    // inside the picture unless the record says otherwise.
+    float corners[8] = {0.1f, 0.1f, 0.1f, 0.9f, 0.9f, 0.9f, 0.9f, 0.1f};
     // The rectangle base: the effect keeps the centre lock (id 13), and the
     // lock's default.
     bool lock = false;

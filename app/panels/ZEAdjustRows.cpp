@@ -255,7 +255,7 @@ std::vector<int> CZEAdjustRows::LabelIds() const
     return ids;
 }
 
-void CZEAdjustRows::InitLabels(int labelColumn)
+void CZEAdjustRows::InitLabels(int labelColumn, int groupColumn)
 {
     for (auto& item : m_items) {
         const SZE_ADJUST_ROW& row = item->row;
@@ -264,7 +264,7 @@ void CZEAdjustRows::InitLabels(int labelColumn)
         switch (row.kind) {
         case ZE_ADJ_VALUE: {
             auto* value = item->As<CZECommonCtrlWnd>();
-            value->m_nLabelWidth = labelColumn;
+            value->m_nLabelWidth = row.group && groupColumn >= 0 ? groupColumn : labelColumn;
             // A range past three digits (a fallback's widened one) gets the
             // wide box, so that its value is not cut off.
             value->m_bWideBox = NeedsWideBox(row) ? 1 : 0;
@@ -711,19 +711,29 @@ bool CZEAdjustRows::KeyedEnabled() const
     return true;
 }
 
+bool CZEAdjustRows::Holds(int row) const
+{
+    const Item& on = *m_items[size_t(row)];
+    return on.row.kind == ZE_ADJ_VALUE ? ValueAt(row) != 0 : on.flag != 0;
+}
+
 bool CZEAdjustRows::Enabled(const Item& item) const
 {
-    const int depends = item.row.dependsOn;
-    if (depends < 0 || depends >= Count())
-        return true;
-    if (item.row.enableValues != 0) {
-        const int v = ParamValue(depends);
-        const bool in = v >= 0 && v < 32 && ((item.row.enableValues >> unsigned(v)) & 1u) != 0;
-        return in != item.row.inverse;
-    }
-    if (RowAt(depends).kind == ZE_ADJ_TAB)
-        return true; // a page: shown or hidden, never greyed
-    return (m_items[size_t(depends)]->flag != 0) != item.row.inverse;
+    const auto met = [this, &item](int depends, bool inverse, bool none) {
+        if (depends < 0 || depends >= Count())
+            return none;
+        if (item.row.enableValues != 0 && depends == item.row.dependsOn) {
+            const int v = ParamValue(depends);
+            const bool in = v >= 0 && v < 32 && ((item.row.enableValues >> unsigned(v)) & 1u) != 0;
+            return in != inverse;
+        }
+        if (RowAt(depends).kind == ZE_ADJ_TAB)
+            return true; // a page: shown or hidden, never greyed
+        return Holds(depends) != inverse;
+    };
+    if (item.row.dependsEither && item.row.dependsOn2 >= 0)
+        return met(item.row.dependsOn, item.row.inverse, false) || met(item.row.dependsOn2, item.row.inverse2, false);
+    return met(item.row.dependsOn, item.row.inverse, true) && met(item.row.dependsOn2, item.row.inverse2, true);
 }
 
 void CZEAdjustRows::Refresh(bool editable)
@@ -754,14 +764,15 @@ void CZEAdjustRows::Refresh(bool editable)
 
 // ---- Layout ----------------------------------------------------------------
 
-int CZEAdjustRows::Layout(int width, int y, int labelColumn)
+int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last)
 {
     // The line a caption opened, and the previous row's top (halves).
     int captionTop = -1, lastTop = y;
     // Pages of a tab bar: where they start, the lowest bottom so far, and
     // the page of the previous row.
     int pageTop = y, pageBottom = y, lastPage = -1;
-    for (size_t index = 0; index < m_items.size(); ++index) {
+    last = std::min(last, Count() - 1);
+    for (size_t index = size_t(std::max(0, first)); int(index) <= last; ++index) {
         auto& item = m_items[index];
         if (!item->Live())
             continue;
@@ -784,7 +795,7 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
         }
         const bool beside = captionTop >= 0 || row.place == ZE_ADJ_PLACE_INDENT;
         const bool half = row.place == ZE_ADJ_PLACE_HALF;
-        const bool onLast = half || row.place == ZE_ADJ_PLACE_BESIDE;
+        const bool onLast = half || row.place == ZE_ADJ_PLACE_BESIDE || row.place == ZE_ADJ_PLACE_NEXT;
         const int top = onLast ? lastTop : captionTop >= 0 ? captionTop : y + ZE_ScaleInt(row.gap);
         captionTop = -1;
         lastTop = top;
@@ -810,6 +821,15 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn)
         }
         switch (row.kind) {
         case ZE_ADJ_CHECK: {
+            if (row.place == ZE_ADJ_PLACE_NEXT) {
+                // Between the colour button before it and the middle, on its line.
+                const int height = std::max(ZE_ScaleInt(20), below - top);
+                gdi::RECT r{labelColumn + ZE_ScaleInt(59) + ZE_ScaleInt(16), top, std::max(0, width / 2 - ZE_ScaleInt(16)),
+                            top + height};
+                ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
+                y = std::max(below, top + height);
+                break;
+            }
             // Beside the previous row: in its right half, its height.
             const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(20);
             gdi::RECT r{half ? width / 2 : 0, top, width, top + height};

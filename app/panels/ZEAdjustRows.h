@@ -52,7 +52,8 @@ public:
     bool Create(CZEDialog* panel);
     void Exchange(ui::kit::DataExchange* dx);
     // Texts, backgrounds and the label column's width.
-    void InitLabels(int labelColumn);
+    // groupColumn: the label width of the rows marked group (-1: the column).
+    void InitLabels(int labelColumn, int groupColumn = -1);
     // The label texts of the value rows, for the label column.
     std::vector<int> LabelIds() const;
 
@@ -99,9 +100,9 @@ public:
     bool KeyedEnabled() const;
     bool HasKeyed() const;
 
-    // Stacks the rows from y (the previous row's bottom) in width; answers
-    // the last row's bottom. Nothing before the controls exist.
-    int Layout(int width, int y, int labelColumn);
+    // Stacks rows first-last from y (the previous row's bottom) in width;
+    // answers the last row's bottom. Nothing before the controls exist.
+    int Layout(int width, int y, int labelColumn, int first = 0, int last = 1 << 20);
     void ExcludeFromClip(ui::HWND panel, gdi::Dc* dc) const;
 
     int Count() const { return int(m_items.size()); }
@@ -119,6 +120,8 @@ public:
 private:
     struct Item;
     bool Enabled(const Item& item) const;
+    // Whether row's condition holds: a check ticked, a value not 0.
+    bool Holds(int row) const;
     // Row i's value as its parameter holds it (a choice's index + offset).
     int ParamValue(int i) const;
     std::vector<std::unique_ptr<Item>> m_items;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ZEAdjustFamilies.h"
+#include "ZEAdjustFirstSeriesHooks.h"
 #include "ZEAdjustSecondSeriesHooks.h"
 #include "ZEAdjustTable.h"
 
@@ -608,6 +609,70 @@ constexpr SZE_ADJUST_ROW kTransformRows[] = {
 };
 constexpr int kTransformMeasure[] = {6061, 6047, 6036};
 
+// Four corners (the base's points) with a type that frees one of them.
+constexpr SZE_ADJUST_ROW kPageCurlRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 106, .def = 1, .text = 2692, .count = 2, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 100, .def = 10, .label = 6274, .keyed = true},
+    {.kind = ZE_ADJ_CHECK, .id = 105, .minimum = 0, .maximum = 1, .def = 0, .label = 6973, .ctrlId = 11076, .compare = true},
+};
+constexpr int kPageCurlMeasure[] = {6035, 6315, 6316, 6274};
+constexpr SZE_ADJUST_ROW kPagePeelRows[] = {
+    {.kind = ZE_ADJ_NOTE, .label = 6035},
+    {.kind = ZE_ADJ_STRIP, .id = 105, .def = 3, .text = 2691, .count = 4, .gap = 6, .offset = 1},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6973, .ctrlId = 11076},
+};
+constexpr int kPagePeelMeasure[] = {6035, 6315, 6316};
+// The offset pair binds nothing: it moves the four corners together.
+constexpr SZE_ADJUST_ROW kPerspectiveRows[] = {
+    {.kind = ZE_ADJ_PAIR, .id = -1, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 7016},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 0, .label = 6178, .keyed = true},
+};
+constexpr int kPerspectiveMeasure[] = {6178, 7016};
+
+// Below the family's list of tables (the hook's): the exposure and gamma.
+constexpr SZE_ADJUST_ROW kLookupTableRows[] = {
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = -100, .maximum = 100, .def = 0, .label = 6079, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 1, .maximum = 28, .def = 10, .label = 6080},
+};
+
+// Four tiles of four colours, one tile's on the page of its tab; with the
+// invert on, the pop-up chooses the tile (the hook's) and the tabs rest.
+constexpr SZE_ADJUST_ROW kWarholRows[] = {
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 6450, .ctrlId = 10503},
+    {.kind = ZE_ADJ_POPUP, .id = 102, .minimum = 1, .maximum = 4, .def = 1, .label = 6035, .text = 33, .count = 4, .dependsOn = 0, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 119, .minimum = 0, .maximum = 1, .def = 1, .label = 6985, .ctrlId = 10902},
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 100, .def = 50, .label = 6288},
+    {.kind = ZE_ADJ_TAB, .id = -1, .def = 0, .text = 7168, .count = 4, .dependsOn = 0, .inverse = true},
+    {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0x47D8F1, .label = 6299, .dependsOn = 4, .page = 0},
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x3A3AF2, .label = 6298, .dependsOn = 4, .place = ZE_ADJ_PLACE_HALF, .page = 0},
+    {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6297, .dependsOn = 4, .page = 0},
+    {.kind = ZE_ADJ_COLOR, .id = 115, .conv = ZE_ADJ_COLORREF, .def = 0xC78051, .label = 7174, .dependsOn = 4, .dependsOn2 = 2, .place = ZE_ADJ_PLACE_HALF, .page = 0},
+    {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xBBB3F1, .label = 6299, .dependsOn = 4, .page = 1},
+    {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x26C5FC, .label = 6298, .dependsOn = 4, .place = ZE_ADJ_PLACE_HALF, .page = 1},
+    {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xA4B000, .label = 6297, .dependsOn = 4, .page = 1},
+    {.kind = ZE_ADJ_COLOR, .id = 116, .conv = ZE_ADJ_COLORREF, .def = 0x838BF9, .label = 7174, .dependsOn = 4, .dependsOn2 = 2, .place = ZE_ADJ_PLACE_HALF, .page = 1},
+    {.kind = ZE_ADJ_COLOR, .id = 109, .conv = ZE_ADJ_COLORREF, .def = 0xF7E40C, .label = 6299, .dependsOn = 4, .page = 2},
+    {.kind = ZE_ADJ_COLOR, .id = 110, .conv = ZE_ADJ_COLORREF, .def = 0x1CDFF7, .label = 6298, .dependsOn = 4, .place = ZE_ADJ_PLACE_HALF, .page = 2},
+    {.kind = ZE_ADJ_COLOR, .id = 111, .conv = ZE_ADJ_COLORREF, .def = 0xE42270, .label = 6297, .dependsOn = 4, .page = 2},
+    {.kind = ZE_ADJ_COLOR, .id = 117, .conv = ZE_ADJ_COLORREF, .def = 0x63CD78, .label = 7174, .dependsOn = 4, .dependsOn2 = 2, .place = ZE_ADJ_PLACE_HALF, .page = 2},
+    {.kind = ZE_ADJ_COLOR, .id = 112, .conv = ZE_ADJ_COLORREF, .def = 0xC2CFAD, .label = 6299, .dependsOn = 4, .page = 3},
+    {.kind = ZE_ADJ_COLOR, .id = 113, .conv = ZE_ADJ_COLORREF, .def = 0x959D4F, .label = 6298, .dependsOn = 4, .place = ZE_ADJ_PLACE_HALF, .page = 3},
+    {.kind = ZE_ADJ_COLOR, .id = 114, .conv = ZE_ADJ_COLORREF, .def = 0xC68051, .label = 6297, .dependsOn = 4, .page = 3},
+    {.kind = ZE_ADJ_COLOR, .id = 118, .conv = ZE_ADJ_COLORREF, .def = 0x3A3AF2, .label = 7174, .dependsOn = 4, .dependsOn2 = 2, .place = ZE_ADJ_PLACE_HALF, .page = 3},
+};
+constexpr int kWarholMeasure[] = {6288, 6299, 6298, 6297, 7174, 6035};
+
+// The colour to balance, set by its button or picked on the screen (the
+// hook's Select button), then the tint and the two channels.
+constexpr SZE_ADJUST_ROW kWhiteBalance02Rows[] = {
+    {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6011},
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -100, .maximum = 100, .def = 0, .label = 6112},
+    {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -100, .maximum = 100, .def = 0, .label = 6113},
+};
+constexpr int kWhiteBalance02Measure[] = {6112, 6113, 6114, 6011};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -683,6 +748,12 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 169, .className = "CZEPIPAdjust", .templateId = 390, .base = ZE_ADJ_BASE_RECT, .measure = kPIPMeasure, .rows = kPIPRows, .lock = true, .lockDefault = true, .frame = {0.0f, 0.15f, 0.5f, 0.7f}, .hooks = &kZELayoutsHooks},
     {.kind = 1, .index = 170, .className = "CZEPIPAspectAdjust", .templateId = 391, .base = ZE_ADJ_BASE_PLAIN, .measure = kPIPAspectMeasure, .rows = kPIPAspectRows, .hooks = &kZELayoutsSquareHooks},
     {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTransformMeasure, .rows = kTransformRows, .hooks = &kZETransformHooks},
+    {.kind = 1, .index = 165, .className = "CZEPageCurlAdjust", .templateId = 383, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPageCurlMeasure, .rows = kPageCurlRows, .points = {100, 101, 102, 103}, .corners = {0.0f, 0.0f, 0.2f, 0.8f, 0.8f, 0.8f, 1.0f, 0.0f}, .hooks = &kZEPageTypeHooks},
+    {.kind = 1, .index = 164, .className = "CZEPagePeelAdjust", .templateId = 382, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPagePeelMeasure, .rows = kPagePeelRows, .points = {100, 101, 102, 103}, .corners = {0.05f, 0.02f, 0.05f, 0.98f, 0.95f, 0.98f, 0.95f, 0.02f}, .hooks = &kZEPageTypeHooks},
+    {.kind = 1, .index = 35, .className = "CZEPerspective4PosAdjust", .templateId = 225, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPerspectiveMeasure, .rows = kPerspectiveRows, .points = {101, 102, 103, 104}, .corners = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f}, .hooks = &kZEOffsetPointsHooks},
+    {.kind = 1, .index = 40, .serves = 14, .className = "CZELookupTableAdjust", .templateId = 232, .base = ZE_ADJ_BASE_PLAIN, .rows = kLookupTableRows, .hooks = &kZELookupTableHooks},
+    {.kind = 1, .index = 71, .className = "CZEWarholAdjust", .templateId = 255, .base = ZE_ADJ_BASE_PLAIN, .measure = kWarholMeasure, .rows = kWarholRows, .hooks = &kZEWarholHooks},
+    {.kind = 1, .index = 136, .className = "CZEWhiteBalance02Adjust", .templateId = 352, .base = ZE_ADJ_BASE_PLAIN, .measure = kWhiteBalance02Measure, .rows = kWhiteBalance02Rows, .hooks = &kZEScreenPickHooks},
 };
 
 // clang-format on

@@ -19,6 +19,13 @@
 #include "ZEEIFWrappers.h"
 #include "ZEGenericAdjust.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEAdjustScreenPick.h"
+#include "ZEBtnContents.h"
+#include "ZEContentsPannel.h"
+#include "ZEExtraMemObjData.h"
+#include "ZENotify.h"
+#include "ZESettingStore.h"
+#include "ZEUIResources.h"
 #include "ZEKeyFrmBar.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
@@ -648,6 +655,436 @@ private:
     }
 };
 
+// ---- Pages --------------------------------------------------------------
+
+// The page panels' type chooses the one corner the user may move (the
+// frame's shape number is that corner); corners stay within the picture.
+// The curl moves only its two lower corners: the upper pair is hidden.
+struct SZE_PAGE_TYPES {
+    int index;
+    int typeId;
+    int count;
+    int editable[4];  // the corner of types 1..count
+    int pictures[4];  // the type buttons' pictures
+};
+constexpr SZE_PAGE_TYPES kPageTypes[] = {
+    {165, 106, 2, {1, 2}, {2692, 2694}},                      // page curl
+    {164, 105, 4, {0, 1, 3, 2}, {2691, 2692, 2693, 2694}},    // page peel
+};
+
+class CZEPageTypeAdjust : public CZEHookedAdjust<CZEPolyFrameBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+
+    void ResetExtraDefaults() override
+    {
+        CZEHookedAdjust::ResetExtraDefaults();
+        m_bHandles = 0; // no outline: the page's own frame
+    }
+    int ApplyPoint(int index, SZE_FPOINT point, int commit) override
+    {
+        point.x = std::isfinite(point.x) ? std::clamp(point.x, 0.0f, 1.0f) : 0.0f;
+        point.y = std::isfinite(point.y) ? std::clamp(point.y, 0.0f, 1.0f) : 0.0f;
+        return CZEHookedAdjust::ApplyPoint(index, point, commit);
+    }
+    void RefreshControls() override
+    {
+        CZEHookedAdjust::RefreshControls();
+        Follow();
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
+        Follow();
+        return result;
+    }
+    // The corner the type lets the user move, -1 for none.
+    int EditableCorner()
+    {
+        const SZE_PAGE_TYPES* page = Page();
+        const int row = page ? RowOf(page->typeId, ZE_ADJ_STRIP) : -1;
+        const int type = row >= 0 ? Rows().ValueAt(row) : -1; // 0-based
+        return page && type >= 0 && type < page->count ? page->editable[type] : -1;
+    }
+
+private:
+    bool m_bPictures = false;
+
+    const SZE_PAGE_TYPES* Page() const
+    {
+        for (const SZE_PAGE_TYPES& page : kPageTypes)
+            if (GetEffectKind() == 1 && page.index == GetEffectIndex())
+                return &page;
+        return nullptr;
+    }
+    void Follow()
+    {
+        const SZE_PAGE_TYPES* page = Page();
+        if (!page || !m_pairA.GetSafeHwnd())
+            return;
+        if (auto* types = Control<CZEImgBtnWnd>(RowOf(page->typeId, ZE_ADJ_STRIP)); types && !m_bPictures) {
+            // The curl's two pictures are not consecutive.
+            for (size_t i = 0; i < types->m_buttons.size() && i < size_t(page->count); ++i)
+                if (types->m_buttons[i])
+                    types->m_buttons[i]->SetImages(page->pictures[i], 0, 0, 0, 0);
+            m_bPictures = true;
+        }
+        const int corner = EditableCorner();
+        const bool editable = CanEditAtFrame();
+        for (int i = 0; i < 4; ++i)
+            if (CZEPairCtrlWnd* pair = PairOfPoint(i))
+                pair->EnableControl(editable && i == corner);
+        if (page->index == 165)
+            for (ui::Wnd* hidden : {static_cast<ui::Wnd*>(&m_pairA), static_cast<ui::Wnd*>(&m_pairB),
+                                    static_cast<ui::Wnd*>(&m_upperCaption), static_cast<ui::Wnd*>(&m_lowerCaption)})
+                hidden->ShowWindow(ui::SW_HIDE);
+        if (m_nRecordTag != corner) {
+            m_nRecordTag = corner;
+            CZEObjFrameData* frame = GetPreviewFrameInfo();
+            if (frame && frame->m_pInfo) {
+                frame->m_pInfo->m_nValue2 = corner;
+                frame->m_pInfo->m_nChanged |= 0x08;
+                NotifyEffectChange(frame, ZE_ADJ_FRAME_MOVED);
+            }
+        }
+    }
+};
+
+// ---- Look-up tables --------------------------------------------------------
+
+// The fourteen families of colour look-up tables: one list of the family's
+// tables (its caption numbered, or the fixed captions of family 45) whose
+// choice is the table's place in the family (102); the family itself is the
+// effect's and never written.
+struct SZE_LUT_FAMILY {
+    int index, count, textId, firstImage;
+};
+constexpr SZE_LUT_FAMILY kLutFamilies[] = {
+    {40, 10, 6322, 1311}, {41, 12, 6323, 1299}, {42, 24, 6324, 1321}, {43, 8, 6325, 1345}, {44, 12, 6326, 1353},
+    {45, 42, 0, 1365},    {46, 12, 6328, 1407}, {47, 6, 6329, 1419},  {48, 10, 6330, 1425}, {49, 6, 6331, 1435},
+    {50, 6, 6332, 1441},  {51, 8, 6333, 1447},  {52, 12, 6334, 1455}, {53, 14, 6335, 1467},
+};
+constexpr const char16_t* kLutCaptions45[42] = {
+    u"SNS_197*",     u"SNS_Ade*",    u"SNS_Ama**",    u"SNS_Ash**",    u"SNS_Bran***", u"SNS_Brook***",
+    u"SNS_Charm**",  u"SNS_Claren***", u"SNS_Crem*",  u"SNS_Dog*****", u"SNS_Early****", u"SNS_Ging***",
+    u"SNS_Ginz*",    u"SNS_goth**",  u"SNS_Hef*",     u"SNS_Helen*",   u"SNS_Hud***",  u"SNS_Ink****",
+    u"SNS_Jun*",     u"SNS_Kelv**",  u"SNS_Lar*",     u"SNS_Lo-F*",    u"SNS_Lud***",  u"SNS_Mav**",
+    u"SNS_May****",  u"SNS_Moo*",    u"SNS_Nash*****", u"SNS_Normal",  u"SNS_Perp****", u"SNS_Rey**",
+    u"SNS_Ris*",     u"SNS_Sier**",  u"SNS_Sky****",  u"SNS_Slum***",  u"SNS_Stins**", u"SNS_Sut**",
+    u"SNS_Toast**",  u"SNS_Valen***", u"SNS_Vesp**",  u"SNS_Wald**",   u"SNS_Will**",  u"SNS_X-pr****",
+};
+
+class CZELookupTableAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+    ~CZELookupTableAdjust() override
+    {
+        if (m_pList && m_pList->GetSafeHwnd())
+            m_pList->DestroyWindow();
+    }
+
+    void ResetExtraDefaults() override
+    {
+        CZEHookedAdjust::ResetExtraDefaults();
+        m_nSelected = 0;
+    }
+    // The defaults with the first table, one commit.
+    void ResetToDefaults() override
+    {
+        ResetExtraDefaults();
+        RefreshControls();
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        const int32_t table = m_nSelected;
+        effect->GetFilter()->SetValue(102, &table);
+        Rows().WriteAll(effect, Keys(0));
+        CZEBaseAdjust::Commit(effect);
+    }
+    void ReloadValues(int rebind, int frame) override
+    {
+        CZEEIFFilter* effect = GetEffectInstance(rebind != 0);
+        int32_t table = 0;
+        // A table past the family shows the first, written only when chosen.
+        if (effect && effect->GetFilter() && effect->GetFilter()->GetValue(102, &table))
+            m_nSelected = table >= 0 && table < Count() ? table : 0;
+        CZEHookedAdjust::ReloadValues(rebind, frame);
+    }
+    void RefreshControls() override
+    {
+        CZEHookedAdjust::RefreshControls();
+        if (m_pList && m_pList->m_bKeepSelection && m_pList->GetList() && m_pList->GetList()->GetSafeHwnd())
+            m_pList->GetList()->SelectItem(m_nSelected, 34, true);
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        if (code == ZE_NOTIFY_HEIGHT_CHANGED && m_pList && reinterpret_cast<ui::Wnd*>(lParam) == m_pList.get()) {
+            // Folded or unfolded: the pane lays out again, then the panel.
+            ZE_SendSelfToParent(this, ZE_NOTIFY_HEIGHT_CHANGED);
+            ui::RECT client{};
+            GetClientRect(&client);
+            LayoutControls(client.right, client.bottom);
+            return 0;
+        }
+        if (code == ZE_NOTIFY_VALUE_CHANGED && lParam && m_pList && SenderOf(code, lParam) == m_pList.get()) {
+            CZENotifyRecord record(lParam);
+            auto* item = static_cast<CZEItemData*>(record.Value());
+            if (!record.IsKind(ZE_CONTENTS_KIND_ITEM) || !item)
+                return 0;
+            ChooseTable(item->GetUnitIndex());
+            return 0;
+        }
+        return CZEHookedAdjust::OnCtrlNotify(code, lParam);
+    }
+    // Table n of the family chosen and written, one commit.
+    bool ChooseTable(int n)
+    {
+        if (n < 0 || n >= Count())
+            return false;
+        m_nSelected = n;
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return false;
+        const int32_t table = n;
+        effect->GetFilter()->SetValue(102, &table);
+        CZEBaseAdjust::Commit(effect);
+        return true;
+    }
+    int GetHeightForWidth(int width) override
+    {
+        return (m_pList ? m_pList->CalcHeight(width) : 0) + ZE_ScaleInt(16) + ZE_ScaleInt(6) + 2 * ZE_ScaleInt(18) +
+               ZE_ScaleInt(16) + ZE_ScaleInt(16);
+    }
+    void LayoutControls(int width, int height) override
+    {
+        (void)height;
+        if (!m_pList || !m_pList->GetSafeHwnd())
+            return;
+        const int top = ZE_ScaleInt(16), list = m_pList->CalcHeight(width);
+        m_pList->MoveWindow(0, top, width, list, ui::TRUE);
+        const int bottom = Rows().Layout(width, top + list, GetLabelColumnWidth());
+        m_nTotalHeight = bottom + ZE_ScaleInt(16);
+        RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_UPDATENOW);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEHookedAdjust::PaintLabels(dc);
+        if (m_pList && m_pList->GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_pList->GetSafeHwnd());
+    }
+
+    int Selected() const { return m_nSelected; }
+    CZEContentsPannel* List() const { return m_pList.get(); }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (message != ui::WM_CREATE)
+            return CZEHookedAdjust::WindowProc(message, wParam, lParam);
+        if (CZEHookedAdjust::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        m_pList = std::make_unique<CZEContentsPannel>();
+        if (!ZE_CreateZEWnd(m_pList.get(), ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0)) {
+            if (m_pList->GetSafeHwnd())
+                m_pList->DestroyWindow();
+            m_pList.reset();
+            return -1;
+        }
+        m_pList->m_nTopMargin = m_pList->m_nBottomMargin = ZE_ScaleInt(5);
+        m_pList->m_nLeftMargin = m_pList->m_nRightMargin = 0;
+        m_pList->m_bKeepSelection = 1;
+        Fill();
+        return 0;
+    }
+
+private:
+    const SZE_LUT_FAMILY* Family() const
+    {
+        for (const SZE_LUT_FAMILY& family : kLutFamilies)
+            if (GetEffectKind() == 1 && family.index == GetEffectIndex())
+                return &family;
+        return nullptr;
+    }
+    int Count() const { return Family() ? Family()->count : 0; }
+    void Fill()
+    {
+        const SZE_LUT_FAMILY* family = Family();
+        if (!family)
+            return;
+        // The number on a line of its own in the Japanese captions.
+        const bool ownLine = ZE_GetLanguageSetting() == 3;
+        const CVXWString name = family->textId ? ZE_GetResText(family->textId) : CVXWString();
+        for (int i = 1; i <= family->count; ++i) {
+            auto* item = new CZEExtraMemObjData(6, 1, i - 1, 0, family->firstImage + i - 1);
+            if (family->index == 45) {
+                item->SetName(kLutCaptions45[i - 1]);
+            } else {
+                std::u16string caption(name.GetString());
+                caption += ownLine ? u"\n" : u" ";
+                caption += char16_t(u'0' + i / 10);
+                caption += char16_t(u'0' + i % 10);
+                item->SetName(caption.c_str());
+            }
+            m_pList->AddItem(item);
+        }
+    }
+
+    std::unique_ptr<CZEContentsPannel> m_pList;
+    int m_nSelected = 0;
+};
+
+// ---- Warhol's tiles -------------------------------------------------------
+
+// With the invert on, the pop-up's tile is the page shown (the tab bar
+// rests); a tab chosen shows its tile and writes nothing.
+class CZEWarholAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+
+    void RefreshControls() override
+    {
+        Follow();
+        CZEHookedAdjust::RefreshControls();
+    }
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
+        Follow();
+        Rows().Refresh(CanEditAtFrame());
+        return result;
+    }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        const ui::LRESULT result = CZEHookedAdjust::WindowProc(message, wParam, lParam);
+        if (message == ui::WM_COMMAND && Rows().Count() > 0) {
+            Follow();
+            Rows().Refresh(CanEditAtFrame());
+        }
+        return result;
+    }
+
+private:
+    void Follow()
+    {
+        const int invert = RowOf(101, ZE_ADJ_CHECK), tile = RowOf(102, ZE_ADJ_POPUP), tab = RowOf(-1, ZE_ADJ_TAB);
+        if (invert < 0 || tile < 0 || tab < 0 || Rows().ValueAt(invert) == 0)
+            return;
+        Rows().SetValueAt(tab, std::clamp(Rows().ValueAt(tile) - 1, 0, 3));
+    }
+};
+
+// ---- Screen pick -----------------------------------------------------------
+
+// The second white balance's Select button picks its colour anywhere on
+// the screen, the effect showing its pick mode (100) only while the pick
+// runs; the mode is the panel's own, saved and left as off.
+class CZEScreenPickAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+public:
+    using CZEHookedAdjust::CZEHookedAdjust;
+    static constexpr ui::UINT kSelect = 10905;
+    static constexpr int kPickModeId = 100, kColourId = 104;
+
+    ~CZEScreenPickAdjust() override { m_alive.reset(); }
+
+    // The pick: nothing while one runs; a left press sets the colour.
+    void RunPick()
+    {
+        if (m_bPicking)
+            return;
+        m_bPicking = true;
+        SetPickMode(1);
+        const std::weak_ptr<void> alive = m_alive;
+        const SZE_SCREEN_PICK pick = ZE_RunScreenPick(this, alive);
+        if (pick.panelGone || alive.expired())
+            return; // the panel went while it ran: nothing of it is left to touch
+        m_bPicking = false;
+        const int colour = RowOf(kColourId, ZE_ADJ_COLOR);
+        if (pick.colour && colour >= 0)
+            if (CZEEIFFilter* effect = GetEffectInstance(true)) {
+                Rows().SetValueAt(colour, int(*pick.colour & 0x00FFFFFFu));
+                Rows().WriteRow(effect, colour, Keys(0)); // the mode's end commits it
+            }
+        SetPickMode(0);
+        if (!pick.quit)
+            if (ui::HWND main = ZE_GetMainWindow())
+                ui::SetForegroundWindow(main);
+    }
+    bool Picking() const { return m_bPicking; }
+
+    void LayoutControls(int width, int height) override
+    {
+        CZEHookedAdjust::LayoutControls(width, height);
+        const int colour = RowOf(kColourId, ZE_ADJ_COLOR);
+        if (!m_select.GetSafeHwnd() || !Live(colour))
+            return;
+        ui::RECT r{};
+        Rows().WindowAt(colour)->GetWindowRect(&r);
+        ui::POINT corner{r.right, r.top};
+        ScreenToClient(&corner);
+        const int side = ZE_ScaleInt(24);
+        m_select.MoveWindow(corner.x + ZE_ScaleInt(16), corner.y + (ZE_ScaleInt(30) - side) / 2, side, side, ui::TRUE);
+    }
+    void PaintLabels(gdi::Dc* dc) override
+    {
+        CZEHookedAdjust::PaintLabels(dc);
+        if (m_select.GetSafeHwnd())
+            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, m_select.GetSafeHwnd());
+    }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        switch (message) {
+        case ui::WM_CREATE: {
+            const ui::LRESULT result = CZEHookedAdjust::WindowProc(message, wParam, lParam);
+            if (result == -1)
+                return -1;
+            m_select.SetImages(2096, 2097, 2100, 2098, 2099);
+            if (!m_select.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this, kSelect))
+                return -1;
+            return result;
+        }
+        case ui::WM_COMMAND:
+            if (ui::LOWORD(wParam) == kSelect) {
+                RunPick();
+                return 0;
+            }
+            break;
+        case ui::WM_DESTROY:
+            // The closed panel leaves the pick mode off.
+            m_alive.reset();
+            if (CZEEIFFilter* effect = GetEffectInstance(false); effect && effect->GetFilter()) {
+                int32_t mode = 0;
+                if (effect->GetFilter()->GetValue(kPickModeId, &mode) && mode != 0) {
+                    const int32_t off = 0;
+                    effect->GetFilter()->SetValue(kPickModeId, &off);
+                    CZEBaseAdjust::Commit(effect);
+                }
+            }
+            break;
+        default: break;
+        }
+        return CZEHookedAdjust::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    void SetPickMode(int on)
+    {
+        CZEEIFFilter* effect = GetEffectInstance(true);
+        if (!effect || !effect->GetFilter())
+            return;
+        const int32_t mode = on;
+        effect->GetFilter()->SetValue(kPickModeId, &mode);
+        CZEBaseAdjust::Commit(effect);
+    }
+
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
+    bool m_bPicking = false;
+    CZEImageButton m_select;
+};
+
 // ---- Layouts of cells ------------------------------------------------------
 
 // Ready-made layouts of the pictures in picture: a type chooses the layout
@@ -830,6 +1267,14 @@ const SZE_ADJUST_HOOKS kZESquareFrameHooks{zesecondhooks::MakeHooked<zesecondhoo
                                            "a square over the player without a frame base, centred by its bar"};
 const SZE_ADJUST_HOOKS kZETransformHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETransformFrameAdjust>,
                                          "the clip's picture as a square over the player, fitted on a reset"};
+const SZE_ADJUST_HOOKS kZEPageTypeHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPageTypeAdjust>,
+                                        "the type chooses the one corner to move"};
+const SZE_ADJUST_HOOKS kZELookupTableHooks{zesecondhooks::MakeHooked<zesecondhooks::CZELookupTableAdjust>,
+                                           "the family's tables as a list; its choice is the table"};
+const SZE_ADJUST_HOOKS kZEWarholHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEWarholAdjust>,
+                                      "with the invert on the pop-up chooses the tile shown"};
+const SZE_ADJUST_HOOKS kZEScreenPickHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEScreenPickAdjust>,
+                                          "the Select button picks the colour on the screen"};
 const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
 const SZE_ADJUST_HOOKS kZELayoutsHooks{

@@ -12,6 +12,10 @@ extern const SZE_ADJUST_HOOKS kZESquareFrameHooks;
 extern const SZE_ADJUST_HOOKS kZEFrameAngleHooks;
 extern const SZE_ADJUST_HOOKS kZELayoutsHooks;
 extern const SZE_ADJUST_HOOKS kZETransformHooks;
+extern const SZE_ADJUST_HOOKS kZEPageTypeHooks;
+extern const SZE_ADJUST_HOOKS kZELookupTableHooks;
+extern const SZE_ADJUST_HOOKS kZEWarholHooks;
+extern const SZE_ADJUST_HOOKS kZEScreenPickHooks;
 
 // The corner of the object's picture (objectWidth x objectHeight pixels, -1
 // for a whole-frame picture) fitted to the preview and scaled by size,

@@ -18,9 +18,6 @@ constexpr bool kRect = std::is_same_v<Base, CZERectFrameBaseAdjust>;
 template <class Base>
 constexpr bool kPoly = std::is_same_v<Base, CZEPolyFrameBaseAdjust>;
 
-// The corners' defaults: a frame just inside the picture.
-constexpr SZE_FPOINT kCorners[4] = {{0.1f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}, {0.9f, 0.1f}};
-
 } // namespace
 
 template <class Base>
@@ -67,7 +64,7 @@ void CZEGenericAdjustOn<Base>::ResetExtraDefaults()
     }
     if constexpr (kPoly<Base>)
         for (int i = 0; i < 4; ++i)
-            this->m_points[size_t(i)] = kCorners[i];
+            this->m_points[size_t(i)] = SZE_FPOINT{m_pRecord->corners[2 * i], m_pRecord->corners[2 * i + 1]};
 }
 
 template <class Base>

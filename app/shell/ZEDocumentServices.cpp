@@ -61,6 +61,7 @@ bool CZEDocumentServices::SaveLayout(const SZE_FRAME_LAYOUT& layout)
                   {u"Pos.x", uint32_t(layout.posX)},
                   {u"Pos.y", uint32_t(layout.posY)},
                   {u"ListViewType", layout.listViewType},
+                  {u"Layout.Scale", layout.scalePercent},
                   {u"Backup", 0}};
     for (const auto& v : values)
         if (!m_settings->WriteDword(v.name, v.value))

@@ -35,6 +35,7 @@ struct SZE_FRAME_LAYOUT {
     uint32_t frameOption = 0;
     int32_t posX = 0, posY = 0;
     uint32_t listViewType = 1;
+    uint32_t scalePercent = 100; // the UI scale the sizes are at
 };
 
 class CZEDocumentServices {

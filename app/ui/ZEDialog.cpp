@@ -108,6 +108,12 @@ ui::BOOL CZEDialog::OnInitDialog()
     return ui::TRUE;
 }
 
+void CZEDialog::SetFontToChildren()
+{
+    if (!(m_nFlags & ZE_DLG_KEEP_FONTS) && m_pFont)
+        SetFontToDescendants(m_hWnd, m_pFont);
+}
+
 ui::BOOL CZEDialog::PreTranslateMessage(ui::MSG* msg)
 {
     if (!msg)

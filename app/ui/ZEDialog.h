@@ -63,6 +63,9 @@ public:
 
     ui::BOOL OnInitDialog() override;
     ui::BOOL PreTranslateMessage(ui::MSG* msg) override;
+    // Gives the dialog font to every descendant, as OnInitDialog does: for
+    // controls made in code after it (unless the dialog keeps its fonts).
+    void SetFontToChildren();
 
     uint8_t m_nFlags = 0;
     gdi::HFONT m_pFont = nullptr; // the font cache's

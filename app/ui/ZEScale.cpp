@@ -83,8 +83,13 @@ void CZEScaleInfo::Init()
             m_nFitFlags |= 1;
         }
     }
-    if (m_nWindowHeight < height)
+    if (m_nWindowHeight < height) {
         lowerPane -= height - m_nWindowHeight;
+        // The upper panes give up their share too, so a window made lower
+        // still shows the timeline's three default tracks (at 1.5 on a
+        // 1080-line screen the timeline kept only V2).
+        m_nPaneHeight = static_cast<int>((static_cast<long long>(m_nPaneHeight) * m_nWindowHeight + height / 2) / height);
+    }
     m_nLowerPaneHeight = lowerPane;
 
     m_nWindowWidth -= 2 * ui::Screen::GetSystemMetrics(ui::SM_CXFIXEDFRAME);

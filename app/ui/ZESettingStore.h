@@ -48,6 +48,14 @@ public:
     {
         (void)section, (void)key, (void)value;
     }
+    // Writes a list of texts (the recent faces (5, 5)); a store without the
+    // pair ignores it.
+    virtual void SetValue(int section, int key, const std::vector<CVXWString>& value)
+    {
+        (void)section, (void)key, (void)value;
+    }
+    // Puts the stored values on disk; false when the store cannot.
+    virtual bool Save() { return false; }
 };
 
 inline CZESettingStore* g_pZESettingStore = nullptr;

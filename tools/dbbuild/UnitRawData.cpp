@@ -12,6 +12,7 @@
 #include "ZEGPTextGCAttData.h"
 #include "ZELogGCUnit.h"
 #include "ZEProjElement.h"
+#include "VXLogFont.h"
 #include "ZEUIFont.h"
 
 namespace {
@@ -36,10 +37,10 @@ std::string Stored(int type, const CZEGPObject& object)
 }
 
 // The text databases' styles, in their rows' order (ShippedRows.cpp).
-// Font style bits: 1 bold, 2 italic. Colours written ARGB here and stored in
-// the program's order (alpha, blue, green, red: the style records hand them
-// to the engine with red and blue exchanged); a zero width or alpha leaves
-// the outline or shadow off.
+// The font style is the font's own bits (EVX_FONT_BOLD, EVX_FONT_ITALIC).
+// Colours written ARGB here and stored in the program's order (alpha, blue,
+// green, red: the style records hand them to the engine with red and blue
+// exchanged); a zero width or alpha leaves the outline or shadow off.
 struct STextStyle {
     int size;
     int fontStyle;
@@ -51,14 +52,14 @@ struct STextStyle {
     int align; // 0 left, 1 centre, 2 right
 };
 const STextStyle kStyles[] = {
-    {100, 1, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},           // Title
-    {150, 1, 0xFFFFD24A, 0.12f, 0xFF3A2400, 0.1f, 0xA0000000, 1}, // Big Title
-    {70, 0, 0xFFFFFFFF, 0.0f, 0, 0.1f, 0xC0000000, 1},            // Subtitle
-    {60, 1, 0xFF9ED8FF, 0.08f, 0xFF0C2A44, 0.0f, 0, 0},           // Lower Third
-    {50, 0, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},            // Caption
-    {64, 2, 0xFFE8E8E8, 0.0f, 0, 0.1f, 0x90000000, 1},            // Quote
-    {60, 0, 0xFFFFFFFF, 0.0f, 0, 0.0f, 0, 1},                     // Credits
-    {130, 1, 0xFFE8453C, 0.1f, 0xFF200000, 0.1f, 0xB0000000, 1},  // The End
+    {100, EVX_FONT_BOLD, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},           // Title
+    {150, EVX_FONT_BOLD, 0xFFFFD24A, 0.12f, 0xFF3A2400, 0.1f, 0xA0000000, 1}, // Big Title
+    {70, 0, 0xFFFFFFFF, 0.0f, 0, 0.1f, 0xC0000000, 1},                        // Subtitle
+    {60, EVX_FONT_BOLD, 0xFF9ED8FF, 0.08f, 0xFF0C2A44, 0.0f, 0, 0},           // Lower Third
+    {50, 0, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},                        // Caption
+    {64, EVX_FONT_ITALIC, 0xFFE8E8E8, 0.0f, 0, 0.1f, 0x90000000, 1},          // Quote
+    {60, 0, 0xFFFFFFFF, 0.0f, 0, 0.0f, 0, 1},                                 // Credits
+    {130, EVX_FONT_BOLD, 0xFFE8453C, 0.1f, 0xFF200000, 0.1f, 0xB0000000, 1},  // The End
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "ArtCanvas.h"
 #include "ColourArt.h"
 #include "PresetArt.h"
+#include "ShapeArt.h"
 #include "DateArt.h"
 #include "ExportArt.h"
 #include "HomeArt.h"
@@ -525,7 +526,7 @@ int main(int argc, char** argv)
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
                         &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt,
-                        &PresetArt, &TourArt, &VoiceArt, &PaneArt})
+                        &PresetArt, &TourArt, &VoiceArt, &PaneArt, &ShapeArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

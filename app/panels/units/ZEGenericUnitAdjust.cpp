@@ -8,6 +8,7 @@
 #include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
 #include "ZEStatic.h"
+#include "ZETextWidth.h"
 #include "ZEUnitAdjustTarget.h"
 #include "ui/kit/Dialog.h"
 
@@ -48,7 +49,16 @@ void CZEGenericUnitAdjust::InitLabels()
         const std::vector<int> ids = m_rows.LabelIds();
         MeasureLabelColumn(ids.data(), int(ids.size()));
     }
-    m_rows.InitLabels(m_nLabelColumnWidth);
+    // A column without the 75 minimum; a group of rows with its own.
+    if (m_pRecord && m_pRecord->bareColumn)
+        m_nLabelColumnWidth = ZE_ScaleInt(5) + ZE_GetMaxTextWidthById(m_pRecord->measure.data(),
+                                                                      int(m_pRecord->measure.size()), m_pLabelFont);
+    int group = -1;
+    if (m_pRecord && !m_pRecord->groupMeasure.empty())
+        group = std::max(ZE_ScaleInt(50),
+                         ZE_ScaleInt(5) + ZE_GetMaxTextWidthById(m_pRecord->groupMeasure.data(),
+                                                                 int(m_pRecord->groupMeasure.size()), m_pLabelFont));
+    m_rows.InitLabels(m_nLabelColumnWidth, group);
     // Position pairs: fractions 0.0-1.0 (shown as percents, in boxes wide
     // enough for 100.0); note and hint lines in grey.
     for (int i = 0; i < m_rows.Count(); ++i) {
@@ -177,8 +187,8 @@ void CZEGenericUnitAdjust::ApplyColorPreset(int presetId)
     // An id outside the table changes nothing.
     if (presetId < preset.first || presetId > preset.last)
         return;
-    const int count = TargetCount(preset.targets, 5);
-    int values[10] = {};
+    const int count = TargetCount(preset.targets, 6);
+    int values[12] = {};
     for (int k = 0, at = 0; k < count; ++k) {
         values[at++] = m_rows.ValueAt(preset.targets[k], 0);
         if (m_rows.RowAt(preset.targets[k]).kind == ZE_ADJ_PAIR)
@@ -231,6 +241,9 @@ ui::LRESULT CZEGenericUnitAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lPara
     // none when a compare-first row found the value already held.
     if (wrote)
         RefreshUnit();
+    // Rows enabled by a value (a line width) follow it.
+    if (row >= 0)
+        m_rows.Refresh(true);
     return 0;
 }
 

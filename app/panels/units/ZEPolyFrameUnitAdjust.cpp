@@ -11,6 +11,8 @@
 #include "ZEScale.h"
 #include "ZETextWidth.h"
 #include "ZEUIResources.h"
+#include "ZERectFrameUnitAdjust.h"
+#include "ZEUnitAdjustRecords.h"
 
 namespace {
 
@@ -73,7 +75,12 @@ void CZEPolyFrameUnitAdjust::ResetExtraDefaults()
     std::copy(std::begin(m_defaultPoints), std::end(m_defaultPoints), m_pPoints);
 }
 
-void CZEPolyFrameUnitAdjust::TakeFrameDefaults(CZEEIFClipUnit* unit) { ReadPoints(unit, m_defaultPoints); }
+void CZEPolyFrameUnitAdjust::TakeFrameDefaults(CZEEIFClipUnit* unit)
+{
+    // A record's panel keeps the points it was made with.
+    if (!m_pRecord || !m_pRecord->HasFrameDefaults())
+        ReadPoints(unit, m_defaultPoints);
+}
 
 int CZEPolyFrameUnitAdjust::LoadValues()
 {
@@ -222,10 +229,8 @@ void CZEPolyFrameUnitAdjust::LayoutFrameControls(gdi::RECT& r)
 
 void CZEPolyFrameUnitAdjust::LayoutControls(int width, int height)
 {
-    CZEGenericUnitAdjust::LayoutControls(width, height);
-    gdi::RECT r{0, 0, width, std::max(0, m_nTotalHeight - ZE_ScaleInt(16)) + (m_rows.Count() ? ZE_ScaleInt(16) : 0)};
-    LayoutFrameControls(r);
-    m_nTotalHeight = r.bottom + ZE_ScaleInt(16);
+    m_nTotalHeight = ZE_LayoutFramedRows(this, m_rows, width, height, m_nLabelColumnWidth,
+                                         [&](gdi::RECT& r) { LayoutFrameControls(r); });
 }
 
 void CZEPolyFrameUnitAdjust::PaintLabels(gdi::Dc* dc)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "VXIFObjUnit.h"
 #include "VXInterface.h"
@@ -16,6 +17,8 @@
 #include "ZERowLayout.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
+#include "ZEUnitAdjustRecords.h"
+#include "ZEUnitAdjustTarget.h"
 
 namespace {
 
@@ -49,6 +52,30 @@ void Destroy(std::initializer_list<ui::Wnd*> children)
 }
 
 } // namespace
+
+int ZE_LayoutFramedRows(CZEGenericUnitAdjust* panel, CZEAdjustRows& rows, int width, int height, int labelColumn,
+                        const std::function<void(gdi::RECT&)>& frame, int top)
+{
+    (void)height;
+    const SZE_UNIT_ADJUST_RECORD* record = panel->GetRecord();
+    const int after = record ? record->frameAfter : 1 << 20;
+    const int gap = ZE_ScaleInt(16);
+    if (rows.Count() && (!rows.WindowAt(0) || !rows.WindowAt(0)->GetSafeHwnd()))
+        return gap;
+    // The rows above the frame block, the block 16 below them (at 16 on
+    // top), then the rows below it.
+    int y = top;
+    if (after >= 0 && rows.Count())
+        y = rows.Layout(width, top, labelColumn, 0, after);
+    gdi::RECT r{0, top, width, (after < 0 || rows.Count() == 0) && after < (1 << 20) ? top + gap : y + gap};
+    if (rows.Count() == 0 && after >= (1 << 20))
+        r.bottom = top;
+    frame(r);
+    y = r.bottom;
+    if (after < rows.Count() - 1)
+        y = rows.Layout(width, y, labelColumn, std::max(0, after + 1));
+    return y + gap;
+}
 
 // ---- What both bases share -------------------------------------------------
 
@@ -150,6 +177,14 @@ void CZEFixRectFrameUnitAdjust::TakeFrameDefaults(CZEEIFClipUnit* unit)
     m_fDefaultPosition[0] = 0.359375f;
     m_fDefaultPosition[1] = 0.25f;
     m_fDefaultScale = 0.5f;
+    // A record's own reset values stand for the unit's.
+    if (m_pRecord && m_pRecord->HasFrameDefaults()) {
+        m_nDefaultLock = m_pRecord->frameLock;
+        m_fDefaultPosition[0] = m_pRecord->frameDefaults[0];
+        m_fDefaultPosition[1] = m_pRecord->frameDefaults[1];
+        m_fDefaultScale = m_pRecord->frameDefaults[2];
+        return;
+    }
     if (CZEEIFFixRectFrameUnit* square = SquareUnit(unit)) {
         m_nDefaultLock = square->GetAspectLock();
         m_fDefaultPosition[0] = Finite(square->GetPosX(), m_fDefaultPosition[0]);
@@ -172,6 +207,8 @@ void CZEFixRectFrameUnitAdjust::InitLabels()
     m_lockButton.m_clrBackground = ZE_ADJ_BACKGROUND;
     m_scaleBar.m_nLabelWidth = m_nLabelColumnWidth;
     m_scaleSlider.m_nLabelWidth = m_nLabelColumnWidth;
+    if (m_pRecord && m_pRecord->scaleLabel > 0)
+        m_scaleSlider.SetLabelText(m_pRecord->scaleLabel);
 }
 
 int CZEFixRectFrameUnitAdjust::LoadValues()
@@ -368,10 +405,8 @@ void CZEFixRectFrameUnitAdjust::LayoutFrameControls(gdi::RECT& r, int cx)
 
 void CZEFixRectFrameUnitAdjust::LayoutControls(int width, int height)
 {
-    CZEGenericUnitAdjust::LayoutControls(width, height);
-    gdi::RECT r{0, 0, width, std::max(0, m_nTotalHeight - ZE_ScaleInt(16)) + (m_rows.Count() ? ZE_ScaleInt(16) : 0)};
-    LayoutFrameControls(r, width);
-    m_nTotalHeight = r.bottom + ZE_ScaleInt(16);
+    m_nTotalHeight = ZE_LayoutFramedRows(this, m_rows, width, height, m_nLabelColumnWidth,
+                                         [&](gdi::RECT& r) { LayoutFrameControls(r, width); });
 }
 
 void CZEFixRectFrameUnitAdjust::PaintLabels(gdi::Dc* dc)
@@ -386,6 +421,8 @@ CZERectFrameUnitAdjust::CZERectFrameUnitAdjust(const SZE_UNIT_ADJUST_RECORD* rec
                                                int barMode)
     : CZEFrameUnitAdjustBase(record, std::move(rows)), m_scaleBar(barMode == 1)
 {
+    // A shape with an angle row turns on the player.
+    m_bRotatable = record && record->angleRow >= 0 ? 1 : 0;
     CZERectFrameUnitAdjust::TakeFrameDefaults(nullptr);
 }
 
@@ -403,6 +440,14 @@ void CZERectFrameUnitAdjust::TakeFrameDefaults(CZEEIFClipUnit* unit)
     m_nDefaultLock = 0;
     m_fDefaultPosition[0] = m_fDefaultPosition[1] = 0.25f;
     m_fDefaultSize[0] = m_fDefaultSize[1] = 0.5f;
+    if (m_pRecord && m_pRecord->HasFrameDefaults()) {
+        m_nDefaultLock = m_pRecord->frameLock;
+        for (int k = 0; k < 2; ++k) {
+            m_fDefaultPosition[k] = m_pRecord->frameDefaults[k];
+            m_fDefaultSize[k] = m_pRecord->frameDefaults[2 + k];
+        }
+        return;
+    }
     if (CZEEIFRectFrameUnit* rect = RectUnit(unit)) {
         m_nDefaultLock = rect->GetAspectLock();
         m_fDefaultPosition[0] = Finite(rect->GetPosX(), 0.25f);
@@ -429,6 +474,11 @@ void CZERectFrameUnitAdjust::InitLabels()
     m_lockButton.m_clrBackground = ZE_ADJ_BACKGROUND;
     for (CZEPercentNumCtrl* box : {&m_size.m_first, &m_size.m_second})
         box->SetRange(0.0f, kMaxSize);
+    // A bar is never thinner than a tenth by a fiftieth of the picture.
+    if (m_pRecord && m_pRecord->barSize) {
+        m_size.m_first.SetRange(0.1f, 1.0f);
+        m_size.m_second.SetRange(0.02f, 1.0f);
+    }
     m_size.m_xLabel.SetWindowText(u"W");
     m_size.m_yLabel.SetWindowText(u"H");
     m_scaleBar.m_nLabelWidth = m_nLabelColumnWidth;
@@ -449,6 +499,9 @@ int CZERectFrameUnitAdjust::LoadValues()
 
 void CZERectFrameUnitAdjust::RefreshControls()
 {
+    // The angle row holds the angle the frame shows.
+    if (AngleRow() >= 0)
+        m_nAngle = m_rows.ValueAt(AngleRow());
     if (CZERectFrameInfo* info = PreviewRect()) {
         SyncLockStyle(info);
         info->m_position[0] = m_position.m_first.m_fValue;
@@ -635,6 +688,52 @@ bool CZERectFrameUnitAdjust::OnFrameControlNotify(const void* sender, const void
     return true;
 }
 
+int CZERectFrameUnitAdjust::AngleRow() const
+{
+    return m_pRecord && m_pRecord->angleRow >= 0 && m_pRecord->angleRow < m_rows.Count() ? m_pRecord->angleRow : -1;
+}
+
+void CZERectFrameUnitAdjust::ShowAngle()
+{
+    if (AngleRow() >= 0)
+        m_rows.SetValueAt(AngleRow(), m_nAngle);
+}
+
+int CZERectFrameUnitAdjust::ApplyAngleToUnit()
+{
+    if (AngleRow() < 0 || !m_pUnit)
+        return 0;
+    m_nAngle = m_rows.ValueAt(AngleRow());
+    CZEUnitAdjustTarget target(m_pUnit, CZEUnitAdjustTarget::SINGLE);
+    m_rows.WriteRow(target, AngleRow(), SZE_ADJUST_KEYS{});
+    RefreshUnit();
+    return 0;
+}
+
+void CZERectFrameUnitAdjust::PushAngleToFrame()
+{
+    CZERectFrameInfo* info = PreviewRect();
+    if (AngleRow() < 0 || !info)
+        return;
+    m_nAngle = m_rows.ValueAt(AngleRow());
+    info->m_nValue = m_nAngle;
+    info->m_nChanged |= 0x08;
+    NotifyFrameChanged();
+}
+
+ui::LRESULT CZERectFrameUnitAdjust::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
+{
+    // The angle row writes as a row does, then turns the frame.
+    const void* sender = code == ZE_NOTIFY_VALUE_CHANGED && lParam
+                             ? reinterpret_cast<const ui::SZE_NOTIFY_DATA*>(lParam)->sender
+                             : nullptr;
+    const bool angle = sender && AngleRow() >= 0 && sender == m_rows.WindowAt(AngleRow());
+    const ui::LRESULT result = CZEFrameUnitAdjustBase::OnCtrlNotify(code, lParam);
+    if (angle && m_pUnit)
+        PushAngleToFrame();
+    return result;
+}
+
 void CZERectFrameUnitAdjust::EnableFrameControls(ui::BOOL on)
 {
     m_scaleBar.EnableControl(on != ui::FALSE);
@@ -651,10 +750,8 @@ void CZERectFrameUnitAdjust::LayoutFrameControls(gdi::RECT& r, int cx)
 
 void CZERectFrameUnitAdjust::LayoutControls(int width, int height)
 {
-    CZEGenericUnitAdjust::LayoutControls(width, height);
-    gdi::RECT r{0, 0, width, std::max(0, m_nTotalHeight - ZE_ScaleInt(16)) + (m_rows.Count() ? ZE_ScaleInt(16) : 0)};
-    LayoutFrameControls(r, width);
-    m_nTotalHeight = r.bottom + ZE_ScaleInt(16);
+    m_nTotalHeight = ZE_LayoutFramedRows(this, m_rows, width, height, m_nLabelColumnWidth,
+                                         [&](gdi::RECT& r) { LayoutFrameControls(r, width); });
 }
 
 void CZERectFrameUnitAdjust::PaintLabels(gdi::Dc* dc)

@@ -8,6 +8,8 @@
 // thread only.
 #pragma once
 
+#include <functional>
+
 #include "ZECheckRadioButton.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEGenericUnitAdjust.h"
@@ -91,12 +93,14 @@ public:
     void PaintLabels(gdi::Dc* dc) override;
     void CreateFrameInfo() override;
     void LayoutControls(int width, int height) override;
-    // The angle slots of the angled shapes: the base has no angle control.
-    virtual int ApplyAngleToUnit() { return 0; }
+    // The angle of the shapes whose record names an angle row (nothing for
+    // the others): the frame's angle into the row, the row into the unit
+    // (one refresh; answers 0) and into the frame.
+    virtual int ApplyAngleToUnit();
     virtual void EnableFrameControls(ui::BOOL on);
     virtual void LayoutFrameControls(gdi::RECT& row, int cx);
-    virtual void PushAngleToFrame() {}
-    virtual void ShowAngle() {}
+    virtual void PushAngleToFrame();
+    virtual void ShowAngle();
 
     void PushPositionToFrame();
     void ApplyPositionToUnit();
@@ -115,4 +119,12 @@ public:
 
 protected:
     bool CreateFrameControls() override;
+    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override;
+    int AngleRow() const;
 };
+
+// Lays a frame panel out: its rows with the frame block (placed by frame
+// from the rectangle's bottom, which it leaves at its last control) where
+// the record puts it; answers the content height.
+int ZE_LayoutFramedRows(CZEGenericUnitAdjust* panel, CZEAdjustRows& rows, int width, int height, int labelColumn,
+                        const std::function<void(gdi::RECT&)>& frame, int top = 0);

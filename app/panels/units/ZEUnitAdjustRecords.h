@@ -39,7 +39,7 @@ struct SZE_UNIT_PRESET_POPUP {
 struct SZE_UNIT_ID_PRESET {
     int first = 0, last = -1;
     ZEUnitPresetFill fill = nullptr;
-    int targets[5] = {-1, -1, -1, -1, -1};
+    int targets[6] = {-1, -1, -1, -1, -1, -1};
     int columns = 3; // of the preset window
 };
 
@@ -64,8 +64,23 @@ struct SZE_UNIT_ADJUST_RECORD {
     std::span<const SZE_UNIT_PRESET_POPUP> popups;
     SZE_UNIT_ID_PRESET preset;
     const SZE_UNIT_HOOKS* hooks = nullptr;
+    // The frame block among the rows: after row frameAfter (-1: first, at
+    // the top; past the rows: after them).
+    int frameAfter = 1 << 20;
+    // The frame's reset values: position x, y, then the scale (square) or
+    // width and height; lock 0/1. frameLock -1: read from the unit made.
+    float frameDefaults[4] = {0, 0, 0, 0};
+    int8_t frameLock = -1;
+    // The rectangle base's angle row (its value the frame's angle), -1 none.
+    int angleRow = -1;
+    int scaleLabel = 0;         // the square base's scale label (0: 6061)
+    bool barSize = false;       // the size pair limited to 0.1-1.0 by 0.02-1.0 (bars)
+    bool bareColumn = false;    // the label column without its 75 minimum
+    // The group column of rows marked group: max(50, 5 + the widest text).
+    std::span<const int> groupMeasure;
 
     constexpr bool HasRows() const { return !rows.empty(); }
+    constexpr bool HasFrameDefaults() const { return frameLock >= 0; }
     constexpr bool HasPresets() const { return preset.last >= preset.first && preset.first > 0; }
 };
 

@@ -1,54 +1,20 @@
-// The records of the generated-clip panels: the factory's table of the 32
-// backgrounds and 24 shape clips, and the rows of the colour, pattern and
-// scene backgrounds. The rows list the controls in screen order; an order
+// The records of the generated-clip panels: the colour, pattern and scene
+// backgrounds' rows here, and the one list of all 55 with the texture,
+// widget and shape families (ZEUnitFamilies.h). The rows list the controls in screen order; an order
 // list gives the load and whole-write order where it differs.
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "ZEColorBkgdHooks.h"
 #include "ZEPresetTables.h"
 #include "ZEUnitAdjustRecords.h"
+#include "ZEUnitFamilies.h"
+#include "ZEUnitRowMakers.h"
 
 namespace {
 
-// ---- Row makers ---------------------------------------------------------
-
-constexpr SZE_ADJUST_ROW Slider(int label, int id, int def, int minimum, int maximum, bool thousandths = false)
-{
-    return {.kind = ZE_ADJ_VALUE, .id = id, .minimum = minimum, .maximum = maximum, .def = def, .label = label,
-            .valueKind = int8_t(thousandths ? 2 : -1)};
-}
-constexpr SZE_ADJUST_ROW Colour(int label, int id, int def, bool beside = false)
-{
-    return {.kind = ZE_ADJ_COLOR, .id = id, .conv = ZE_ADJ_COLORREF, .minimum = 0, .maximum = 0xFFFFFF, .def = def,
-            .label = label, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
-}
-// A pop-up of kind popupKind; id -1: a preset pop-up.
-constexpr SZE_ADJUST_ROW Popup(int label, int id, int popupKind, int def, int count)
-{
-    return {.kind = ZE_ADJ_POPUP, .id = id, .minimum = 1, .maximum = count, .def = def, .label = label,
-            .text = popupKind, .count = count};
-}
-constexpr SZE_ADJUST_ROW Pair(int label, int idX, int idY, int defX, int defY)
-{
-    return {.kind = ZE_ADJ_PAIR, .id = idX, .id2 = idY, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000,
-            .def = defX, .def2 = defY, .label = label};
-}
-// A switch written only when the unit holds the other state.
-constexpr SZE_ADJUST_ROW Check(int label, int id, int ctrlId, int def, bool beside = false)
-{
-    return {.kind = ZE_ADJ_CHECK, .id = id, .minimum = 0, .maximum = 1, .def = def, .label = label,
-            .ctrlId = ctrlId, .compare = true, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
-}
-// The grey line under the controls (or a caption line).
-constexpr SZE_ADJUST_ROW Note(int label = 6431, uint8_t gap = 6, bool beside = false)
-{
-    return {.kind = ZE_ADJ_NOTE, .label = label, .gap = gap, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
-}
-constexpr SZE_ADJUST_ROW Gap(SZE_ADJUST_ROW row, uint8_t gap)
-{
-    row.gap = gap;
-    return row;
-}
+using namespace zeunitrows;
 
 // ---- Tables of the preset pop-ups and ids -------------------------------
 
@@ -251,14 +217,6 @@ constexpr SZE_UNIT_HOOKS kRadialHooks{.make = ZE_MakeColorRadialBkgd,
 
 // ---- The table -------------------------------------------------------------
 
-constexpr SZE_UNIT_ADJUST_RECORD Bkgd(int sub, const char* name, int templateId)
-{
-    return {.kind = 8, .subKind = sub, .className = name, .templateId = templateId};
-}
-constexpr SZE_UNIT_ADJUST_RECORD Shape(int sub, const char* name, int templateId, EZE_UNIT_FRAME frame, int mode = 0)
-{
-    return {.kind = 9, .subKind = sub, .className = name, .templateId = templateId, .frame = frame, .barMode = mode};
-}
 
 constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
     {.kind = 8, .subKind = 0, .className = "CZEColorMonoBkgd", .templateId = 176, .measure = kMonoMeasure,
@@ -295,13 +253,6 @@ constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
     {.kind = 8, .subKind = 12, .className = "CZEPatternZigzagBkgd", .templateId = 185, .measure = kZigzagMeasure,
      .rows = kZigzag, .order = kZigzagOrder,
      .preset = {.first = 1481, .last = 1520, .fill = PatternPreset, .targets = {2, 3, -1, -1, -1}, .columns = 4}},
-    {.kind = 8, .subKind = 13, .className = "CZETextureMarbleBkgd", .templateId = 252,
-     .preset = {.first = 2314, .last = 2318}},
-    Bkgd(14, "CZETextureChessMarbleBkgd", 187),
-    Bkgd(15, "CZETextureClayBkgd", 188),
-    Bkgd(16, "CZETextureGrassBkgd", 189),
-    Bkgd(18, "CZETextureWood1Bkgd", 191),
-    Bkgd(19, "CZETextureWood2Bkgd", 192),
     {.kind = 8, .subKind = 20, .className = "CZENatureSpace1Bkgd", .templateId = 194, .measure = kSpaceMeasure,
      .rows = kSpace1, .order = kSpace1Order},
     {.kind = 8, .subKind = 21, .className = "CZENatureSpace2Bkgd", .templateId = 195, .measure = kSpaceMeasure,
@@ -315,46 +266,30 @@ constexpr SZE_UNIT_ADJUST_RECORD kRecords[] = {
      .rows = kHeart, .order = kHeartOrder, .popups = kHeartPopups},
     {.kind = 8, .subKind = 26, .className = "CZEEtcPaintBkgd", .templateId = 198, .measure = kPaintMeasure,
      .rows = kPaint, .order = kPaintOrder},
-    Bkgd(27, "CZETextureTileBkgd", 250),
-    Bkgd(28, "CZETextureGrungeBkgd", 252),
-    {.kind = 8, .subKind = 29, .className = "CZETextureDuotoneBkgd", .templateId = 398,
-     .preset = {.first = 2209, .last = 2238}},
     {.kind = 8, .subKind = 30, .className = "CZEEtcColorCheckerBkgd", .templateId = 425, .rows = kColorChecker},
-    Bkgd(31, "CZETextureWeavingBkgd", 508),
-
-    Shape(0, "CZEShapeLineClip", 245, ZE_UNIT_FRAME_RECT, 1),
-    Shape(1, "CZEShapeRectClip", 246, ZE_UNIT_FRAME_RECT, 1),
-    Shape(2, "CZEShapeCircleClip", 247, ZE_UNIT_FRAME_FIXRECT),
-    Shape(3, "CZEPieChartClip", 304, ZE_UNIT_FRAME_FIXRECT),
-    Shape(4, "CZEProgressCircleClip", 305, ZE_UNIT_FRAME_FIXRECT),
-    Shape(5, "CZEProgressBarClip", 307, ZE_UNIT_FRAME_RECT, 0),
-    Shape(6, "CZEProgressBar02Clip", 319, ZE_UNIT_FRAME_RECT, 0),
-    Shape(7, "CZELoading01Clip", 320, ZE_UNIT_FRAME_FIXRECT),
-    Shape(8, "CZELoading02Clip", 321, ZE_UNIT_FRAME_FIXRECT),
-    Shape(9, "CZESparkLineClip", 322, ZE_UNIT_FRAME_FIXRECT),
-    Shape(10, "CZESparkCircleClip", 323, ZE_UNIT_FRAME_FIXRECT),
-    Shape(11, "CZEOpticalFlaresClip", 326, ZE_UNIT_FRAME_NONE),
-    Shape(12, "CZEShapeDoubleLine01Clip", 334, ZE_UNIT_FRAME_RECT, 1),
-    Shape(13, "CZEShapeDoubleLine02Clip", 335, ZE_UNIT_FRAME_RECT, 1),
-    Shape(14, "CZEShapeCustomRectClip", 483, ZE_UNIT_FRAME_POLY),
-    Shape(15, "CZEShapeRoundedRectClip", 484, ZE_UNIT_FRAME_RECT, 1),
-    Shape(16, "CZEShapeAnalogClockClip", 485, ZE_UNIT_FRAME_FIXRECT),
-    Shape(17, "CZEShapeDigitalClockClip", 486, ZE_UNIT_FRAME_NONE),
-    Shape(18, "CZEShapeDigitalDateClip", 487, ZE_UNIT_FRAME_NONE),
-    Shape(19, "CZEShapeDigitalTimer01Clip", 488, ZE_UNIT_FRAME_NONE),
-    Shape(20, "CZEShapeDigitalTimer02Clip", 489, ZE_UNIT_FRAME_NONE),
-    Shape(21, "CZEShapeStar01Clip", 490, ZE_UNIT_FRAME_FIXRECT),
-    Shape(22, "CZEShapeFlower01Clip", 496, ZE_UNIT_FRAME_FIXRECT),
-    Shape(23, "CZEShapeFlower02Clip", 497, ZE_UNIT_FRAME_FIXRECT),
 };
 
 } // namespace
 
-std::span<const SZE_UNIT_ADJUST_RECORD> ZE_UnitAdjustRecords() { return kRecords; }
+std::span<const SZE_UNIT_ADJUST_RECORD> ZE_UnitAdjustRecords()
+{
+    // The colour, pattern and scene backgrounds here, the texture, widget and
+    // shape families in their own tables; by kind and subkind.
+    static const std::vector<SZE_UNIT_ADJUST_RECORD> all = [] {
+        std::vector<SZE_UNIT_ADJUST_RECORD> records(std::begin(kRecords), std::end(kRecords));
+        for (auto family : {ZE_TextureUnitRecords(), ZE_WidgetUnitRecords(), ZE_ShapeUnitRecords()})
+            records.insert(records.end(), family.begin(), family.end());
+        std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
+            return a.kind != b.kind ? a.kind < b.kind : a.subKind < b.subKind;
+        });
+        return records;
+    }();
+    return all;
+}
 
 const SZE_UNIT_ADJUST_RECORD* ZE_FindUnitAdjustRecord(int kind, int subKind)
 {
-    for (const SZE_UNIT_ADJUST_RECORD& record : kRecords)
+    for (const SZE_UNIT_ADJUST_RECORD& record : ZE_UnitAdjustRecords())
         if (record.kind == kind && record.subKind == subKind)
             return &record;
     return nullptr;

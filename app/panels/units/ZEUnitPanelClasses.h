@@ -1,12 +1,16 @@
 // The generated-clip panels by their class names: each is the generic unit
-// panel over its record (ZEUnitAdjustTable.cpp), which the factory builds;
-// the circle and the radial backgrounds are thin subclasses
-// (ZEColorBkgdHooks.h).
+// panel or a frame base over its record (ZEUnitAdjustTable.cpp and the family
+// tables), which the factory builds; the circle and the radial backgrounds
+// are thin subclasses (ZEColorBkgdHooks.h).
 // Written out so that a search for a class name finds it. UI thread.
 #pragma once
 
 #include "ZEColorBkgdHooks.h"
 #include "ZEGenericUnitAdjust.h"
+#include "ZEPolyFrameUnitAdjust.h"
+#include "ZERectFrameUnitAdjust.h"
+#include "ZEUnitShapeHooks.h"
+#include "ZEUnitWidgetHooks.h"
 
 // Colour backgrounds.
 using CZEColorMonoBkgd = CZEGenericUnitAdjust;
@@ -40,28 +44,27 @@ using CZETextureGrungeBkgd = CZEGenericUnitAdjust;
 using CZETextureDuotoneBkgd = CZEGenericUnitAdjust;
 using CZEEtcColorCheckerBkgd = CZEGenericUnitAdjust;
 using CZETextureWeavingBkgd = CZEGenericUnitAdjust;
-// Shape clips (the frame values as rows until their frame bases come).
-using CZEShapeLineClip = CZEGenericUnitAdjust;
-using CZEShapeRectClip = CZEGenericUnitAdjust;
-using CZEShapeCircleClip = CZEGenericUnitAdjust;
-using CZEPieChartClip = CZEGenericUnitAdjust;
-using CZEProgressCircleClip = CZEGenericUnitAdjust;
-using CZEProgressBarClip = CZEGenericUnitAdjust;
-using CZEProgressBar02Clip = CZEGenericUnitAdjust;
-using CZELoading01Clip = CZEGenericUnitAdjust;
-using CZELoading02Clip = CZEGenericUnitAdjust;
-using CZESparkLineClip = CZEGenericUnitAdjust;
-using CZESparkCircleClip = CZEGenericUnitAdjust;
+// Shape clips: on their frame bases (ZERectFrameUnitAdjust.h,
+// ZEPolyFrameUnitAdjust.h); the pie chart, the date, the rectangle and the
+// custom rectangle are thin subclasses (ZEUnitWidgetHooks.h,
+// ZEUnitShapeHooks.h).
+using CZEShapeLineClip = CZERectFrameUnitAdjust;
+using CZEShapeCircleClip = CZEFixRectFrameUnitAdjust;
+using CZEProgressCircleClip = CZEFixRectFrameUnitAdjust;
+using CZEProgressBarClip = CZERectFrameUnitAdjust;
+using CZEProgressBar02Clip = CZERectFrameUnitAdjust;
+using CZELoading01Clip = CZEFixRectFrameUnitAdjust;
+using CZELoading02Clip = CZEFixRectFrameUnitAdjust;
+using CZESparkLineClip = CZEFixRectFrameUnitAdjust;
+using CZESparkCircleClip = CZEFixRectFrameUnitAdjust;
 using CZEOpticalFlaresClip = CZEGenericUnitAdjust;
-using CZEShapeDoubleLine01Clip = CZEGenericUnitAdjust;
-using CZEShapeDoubleLine02Clip = CZEGenericUnitAdjust;
-using CZEShapeCustomRectClip = CZEGenericUnitAdjust;
-using CZEShapeRoundedRectClip = CZEGenericUnitAdjust;
-using CZEShapeAnalogClockClip = CZEGenericUnitAdjust;
+using CZEShapeDoubleLine01Clip = CZERectFrameUnitAdjust;
+using CZEShapeDoubleLine02Clip = CZERectFrameUnitAdjust;
+using CZEShapeRoundedRectClip = CZERectFrameUnitAdjust;
+using CZEShapeAnalogClockClip = CZEFixRectFrameUnitAdjust;
 using CZEShapeDigitalClockClip = CZEGenericUnitAdjust;
-using CZEShapeDigitalDateClip = CZEGenericUnitAdjust;
 using CZEShapeDigitalTimer01Clip = CZEGenericUnitAdjust;
 using CZEShapeDigitalTimer02Clip = CZEGenericUnitAdjust;
-using CZEShapeStar01Clip = CZEGenericUnitAdjust;
-using CZEShapeFlower01Clip = CZEGenericUnitAdjust;
-using CZEShapeFlower02Clip = CZEGenericUnitAdjust;
+using CZEShapeStar01Clip = CZEFixRectFrameUnitAdjust;
+using CZEShapeFlower01Clip = CZEFixRectFrameUnitAdjust;
+using CZEShapeFlower02Clip = CZEFixRectFrameUnitAdjust;

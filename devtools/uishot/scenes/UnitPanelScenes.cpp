@@ -23,6 +23,7 @@
 #include "ZEUnitAdjustRecords.h"
 #include "ZEUnitCreator.h"
 #include "ZEUnitPropertyDlg.h"
+#include "ZEUnitWidgetHooks.h"
 #include "ZEWaitWnd.h"
 #include "ui/Window.h"
 #include "ui/testkit/TestKit.h"
@@ -188,8 +189,36 @@ private:
     std::unique_ptr<CZEShapeClipPropertyDlg> m_pane;
 };
 
+// The pie chart on its items page: the ten slices.
+class CPieItemsScene : public CUnitSceneBase {
+public:
+    ~CPieItemsScene() override { m_panel.reset(); }
+    bool Build() override
+    {
+        if (!MakeUnit(9, 3, 380, 520))
+            return false;
+        CZEUnitCreator creator;
+        m_panel.reset(dynamic_cast<CZEPieChartClip*>(creator.Create(m_unit.get(), 9, m_host.get())));
+        if (!m_panel)
+            return false;
+        m_panel->Bind(m_unit.get(), nullptr);
+        m_panel->MoveWindow(0, 0, ZE_ScaleInt(380), ZE_ScaleInt(520), ui::TRUE);
+        m_panel->ShowPage(1, false);
+        m_panel->m_pTabBar->SelectTab(1);
+        m_panel->MoveWindow(0, 0, ZE_ScaleInt(380), std::max(1, m_panel->GetContentHeight()), ui::TRUE);
+        m_panel->ShowWindow(ui::SW_SHOW);
+        m_panel->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEPieChartClip> m_panel;
+};
+
 } // namespace
 
+ZE_SHOT_SCENE(unit-panel-PieChartClip-items, CPieItemsScene);
 ZE_SHOT_SCENE(pane-Background, CBackgroundPaneScene);
 ZE_SHOT_SCENE(pane-Background-presets, CBackgroundPresetsScene);
 ZE_SHOT_SCENE(pane-ShapeClip, CShapeClipPaneScene);

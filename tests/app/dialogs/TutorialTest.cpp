@@ -203,4 +203,38 @@ TEST_F(TutorialTest, TheOverlayDarkensThePictureTakenAtOpeningAndDrawsTheBox)
     });
 }
 
+// Over a window too small for the content at the UI's factor (the tour at
+// 1.5 on a 1080-line screen), the tour is laid out smaller: the box, the
+// step's picture, the close buttons and the last topic lie inside the window.
+TEST_F(TutorialTest, OverASmallWindowTheWholeTourFitsInside)
+{
+    m_target->SetWindowPos(nullptr, 0, 0, ZE_ScaleInt(1000), ZE_ScaleInt(640), SWP_NOZORDER | SWP_NOMOVE);
+    Run(1, [this](CZETutorialDlg& tour) {
+        RECT target;
+        m_target->GetWindowRect(&target);
+        EXPECT_LT(tour.m_dFactor, ZE_GetScaleFactor());
+        const RECT box = tour.BoxRect(target.Width(), target.Height());
+        EXPECT_GE(box.left, 0);
+        EXPECT_GE(box.top, 0);
+        EXPECT_LE(box.right, target.Width());
+        EXPECT_LE(box.bottom, target.Height());
+        CZEGuideMainDlg* main = tour.GetMain();
+        ASSERT_NE(main, nullptr);
+        for (Wnd* control : {static_cast<Wnd*>(&main->m_step.m_picture), static_cast<Wnd*>(&main->m_step.m_btnClose),
+                             static_cast<Wnd*>(&main->m_category.m_btnClose),
+                             static_cast<Wnd*>(&main->m_category.m_topics[ZE_GUIDE_TOPIC_COUNT - 1])}) {
+            RECT placed;
+            control->GetWindowRect(&placed);
+            EXPECT_GE(placed.left, target.left);
+            EXPECT_GE(placed.top, target.top);
+            EXPECT_LE(placed.right, target.right);
+            EXPECT_LE(placed.bottom, target.bottom);
+        }
+        // Its fonts follow: the heading's text is narrower than at the UI's.
+        EXPECT_LT(ZE_GetTextWidth(TourRes(7323).c_str(), main->m_category.m_heading.GetFont()),
+                  ZE_GetTextWidth(TourRes(7323).c_str(), ZE_GetUIFont(m_resources->GetFontSizeBase() + 22, ZE_FONT_BOLD)));
+        tour.EndDialog(1);
+    });
+}
+
 } // namespace tutorial_test

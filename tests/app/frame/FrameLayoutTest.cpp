@@ -73,7 +73,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"position_on_the_second_monitor", {{u"Pos.x", 2500}, {u"Pos.y", 100}}, kTwoMonitors,
                  {1274, 889, 577, 448, 0, 2500, 100}},
         ReadCase{"position_needs_both", {{u"Pos.x", 100}}, kOneMonitor,
-                 {1274, 889, 577, 448, 0, kCentreX, kCentreY}}),
+                 {1274, 889, 577, 448, 0, kCentreX, kCentreY}},
+        // Saved at 1.5 and read at 1.0: the pixels of 1.5 converted, the
+        // position kept (a window wider than the screen at 1.5 fits at 1.0).
+        ReadCase{"saved_at_another_scale",
+                 {{u"Layout.cx", 1911}, {u"Layout.cy", 1334}, {u"Player.cx", 866}, {u"Player.cy", 672},
+                  {u"Layout.Scale", 150}, {u"Pos.x", 40}, {u"Pos.y", 30}},
+                 kOneMonitor,
+                 {1274, 889, 577, 448, 0, 40, 30}},
+        ReadCase{"saved_at_this_scale",
+                 {{u"Layout.cx", 1500}, {u"Layout.cy", 900}, {u"Player.cx", 700}, {u"Player.cy", 500},
+                  {u"Layout.Scale", 100}},
+                 kOneMonitor,
+                 {1500, 900, 700, 500, 0, (1920 - 1500) / 2, (1080 - 900) / 2}},
+        ReadCase{"an_unusable_scale_is_ignored",
+                 {{u"Layout.cx", 1500}, {u"Layout.cy", 900}, {u"Player.cx", 700}, {u"Player.cy", 500},
+                  {u"Layout.Scale", 0}},
+                 kOneMonitor,
+                 {1500, 900, 700, 500, 0, (1920 - 1500) / 2, (1080 - 900) / 2}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct PaneCase {

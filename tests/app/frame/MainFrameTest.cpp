@@ -264,6 +264,8 @@ TEST_F(MainFrame, WritesTheLayoutOnCloseAndReadsItAtTheNextStart)
     EXPECT_EQ(ReadDword(u"Pos.x"), std::optional<uint32_t>(40));
     EXPECT_EQ(ReadDword(u"Pos.y"), std::optional<uint32_t>(30));
     EXPECT_EQ(ReadDword(u"ListViewType"), std::optional<uint32_t>(1));
+    // The scale the sizes are at, so a start at another scale converts them.
+    EXPECT_EQ(ReadDword(u"Layout.Scale"), std::optional<uint32_t>(uint32_t(std::lround(ZE_GetScaleFactor() * 100))));
     EXPECT_EQ(ReadDword(u"Backup"), std::optional<uint32_t>(0));
     const std::optional<uint32_t> playerCx = ReadDword(u"Player.cx");
     ASSERT_TRUE(playerCx.has_value());

@@ -25,6 +25,7 @@
 #include "QVExtRes.h"
 #include "VXAudioLevelData.h"
 #include "VXInterface.h"
+#include "VXLogFont.h"
 #include "VXMIDefs.h"
 #include "ZEEIFGPUnit.h"
 #include "ZEGPObject.h"
@@ -475,6 +476,18 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
                     ASSERT_FALSE(text->GetLines()[0].empty());
                     EXPECT_EQ(QString::fromStdU16String(text->GetLines()[0][0]->m_strText.GetString()).toStdString(),
                               row->m_strTitle);
+                    // The heavy titles are bold and upright, the quote
+                    // italic: the style byte is the font's own bits.
+                    const CZEGPString& run = *text->GetLines()[0][0];
+                    const auto* font = dynamic_cast<const CZELogGCFont*>(
+                        text->GetTextAtt()->GetPools()->GetPool(1)->GetAt(run.m_nFont));
+                    ASSERT_NE(font, nullptr);
+                    const std::map<std::string, uint8_t> styles = {
+                        {"Title", EVX_FONT_BOLD},  {"Big Title", EVX_FONT_BOLD}, {"Lower Third", EVX_FONT_BOLD},
+                        {"The End", EVX_FONT_BOLD}, {"Quote", EVX_FONT_ITALIC},  {"Subtitle", 0}};
+                    if (styles.count(row->m_strTitle))
+                        EXPECT_EQ(font->m_nStyle & (EVX_FONT_BOLD | EVX_FONT_ITALIC), styles.at(row->m_strTitle))
+                            << row->m_strTitle;
                 }
                 const std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer);
                 ASSERT_FALSE(pixels.empty());

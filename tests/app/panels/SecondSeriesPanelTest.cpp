@@ -22,6 +22,12 @@
 #include "ZECommonCtrlWnd.h"
 #include "ZEObjFrame.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEColorExtDlg.h"
+#include "ZEWnd.h"
+#include "ui/MessageLoop.h"
+#include "ZEContentsPannel.h"
+#include "ZEUIResources.h"
+#include "ZEScale.h"
 #include "ZEOffsetCtrls.h"
 #include "ZEEIFVEffectFilter.h"
 #include "VXInterface.h"
@@ -176,7 +182,7 @@ protected:
 TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 {
     const std::span<const SZE_ADJUST_RECORD> records = ZE_SecondSeriesAdjustRecords();
-    EXPECT_EQ(records.size(), 73u) << "the series' panels that walk rows";
+    EXPECT_EQ(records.size(), 79u) << "the series' panels that walk rows";
     for (const SZE_ADJUST_RECORD& record : records) {
         SCOPED_TRACE(record.className);
         EXPECT_EQ(ZE_FindAdjustRecord(record.kind, record.index), &record) << "the factory serves the record";
@@ -1007,6 +1013,251 @@ TEST_F(SecondSeries, TransformFitsThePictureToThePreview)
     panel->Rows().SetValueAt(1, 2500);
     Moved(panel, panel->Rows().WindowAt(1));
     EXPECT_FLOAT_EQ(FloatOf(transform, 101), 2.5f);
+}
+
+// The page panels' type frees one corner, kept within the picture; the
+// perspective's offset pair moves all four, unclamped.
+TEST_F(SecondSeries, PageCornersAndThePerspectiveOffset)
+{
+    auto* peel = dynamic_cast<CZEPagePeelAdjust*>(Make(1, 164));
+    ASSERT_NE(peel, nullptr);
+    peel->ResetValues();
+    CZEEIFFilter* page = Effect(1, 164);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(IntOf(page, 105), 4);
+    EXPECT_EQ(IntOf(page, 104), 0);
+    float point[2];
+    PairOf(page, 102, point);
+    EXPECT_FLOAT_EQ(point[0], 0.95f);
+    EXPECT_FLOAT_EQ(point[1], 0.98f);
+    auto editable = [](CZEGenericPolyAdjust* panel, int corner) {
+        return ui::IsWindowEnabled(panel->PairOfPoint(corner)->GetSafeHwnd()) != ui::FALSE;
+    };
+    EXPECT_TRUE(editable(peel, 2)) << "type 4 moves the lower right";
+    EXPECT_FALSE(editable(peel, 0));
+    EXPECT_FALSE(editable(peel, 1));
+    EXPECT_FALSE(editable(peel, 3));
+    peel->Rows().SetValueAt(1, 2); // type 3
+    Moved(peel, peel->Rows().WindowAt(1));
+    EXPECT_EQ(IntOf(page, 105), 3);
+    EXPECT_TRUE(editable(peel, 3)) << "type 3 moves the upper right";
+    EXPECT_FALSE(editable(peel, 2));
+    EXPECT_NE(peel->ApplyPoint(3, SZE_FPOINT{1.2f, -0.5f}, 1), 0);
+    PairOf(page, 103, point);
+    EXPECT_FLOAT_EQ(point[0], 1.0f) << "within the picture";
+    EXPECT_FLOAT_EQ(point[1], 0.0f);
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* curl = dynamic_cast<CZEPageCurlAdjust*>(Make(1, 165));
+    ASSERT_NE(curl, nullptr);
+    curl->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 165), 106), 2);
+    EXPECT_TRUE(editable(curl, 2));
+    EXPECT_FALSE(editable(curl, 1));
+    EXPECT_FALSE(ui::IsWindowVisible(curl->PairOfPoint(0)->GetSafeHwnd())) << "the upper corners are hidden";
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    auto* perspective = dynamic_cast<CZEPerspective4PosAdjust*>(Make(1, 35));
+    ASSERT_NE(perspective, nullptr);
+    ASSERT_NE(perspective->GetKeyFrmBar(), nullptr);
+    perspective->ResetValues();
+    CZEEIFFilter* corners = Effect(1, 35);
+    ASSERT_NE(corners, nullptr);
+    PairOf(corners, 103, point);
+    EXPECT_FLOAT_EQ(point[0], 1.0f) << "the lower right corner";
+    EXPECT_FLOAT_EQ(point[1], 1.0f);
+    perspective->Rows().SetValueAt(0, 100, 0);
+    Moved(perspective, perspective->Rows().WindowAt(0));
+    perspective->Rows().SetValueAt(0, 150, 0);
+    Moved(perspective, perspective->Rows().WindowAt(0));
+    PairOf(corners, 101, point);
+    EXPECT_NEAR(point[0], 0.15f, 1e-6) << "moved 0.1, then 0.05";
+    PairOf(corners, 104, point);
+    EXPECT_NEAR(point[0], 1.15f, 1e-6) << "unclamped";
+}
+
+// One panel serves the fourteen look-up-table families: the family's
+// tables in a list whose choice is the table (102), the header the
+// family's name.
+TEST_F(SecondSeries, LookupTablesListTheirFamily)
+{
+    const struct {
+        int index, count;
+        const char16_t *first, *last;
+    } cases[] = {{45, 42, u"SNS_197*", u"SNS_X-pr****"}, {40, 10, nullptr, nullptr}, {53, 14, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto* panel = dynamic_cast<CZELookupTableAdjust*>(Make(1, c.index));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GetNameTextId(), 6282 + c.index);
+        CZEContentsPannel* list = nullptr;
+        for (ui::HWND child = ui::GetWindow(panel->GetSafeHwnd(), ui::GW_CHILD); child;
+             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+            if (auto* w = dynamic_cast<CZEContentsPannel*>(ui::Wnd::FromHandle(child)))
+                list = w;
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(int(list->m_items.size()), c.count);
+        if (c.first) {
+            EXPECT_EQ(std::u16string(list->m_items.front()->GetName()), c.first);
+            EXPECT_EQ(std::u16string(list->m_items.back()->GetName()), c.last);
+        } else {
+            const std::u16string name(ZE_GetResText(6282 + c.index).GetString());
+            EXPECT_EQ(std::u16string(list->m_items[1]->GetName()), name + u" 02");
+        }
+        if (ZE_ScaleInt(90) == 90) {
+            EXPECT_EQ(panel->GetPanelHeightForWidth(300), list->CalcHeight(300) + 90) << "the list and 90 more";
+        }
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(IntOf(effect, 102), 0);
+        EXPECT_EQ(IntOf(effect, 100), 0);
+        EXPECT_FLOAT_EQ(FloatOf(effect, 103), 1.0f);
+        EXPECT_EQ(IntOf(effect, 101), c.index - 40) << "the family is the effect's";
+        // Table 7 clicked.
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_CONTENTS_KIND_ITEM, 0,
+                                                                         list->m_items[7].get(), list)));
+        EXPECT_EQ(IntOf(effect, 102), 7);
+        EXPECT_EQ(IntOf(effect, 101), c.index - 40);
+        // A table past the family shows the first and writes nothing.
+        const int32_t far = 99;
+        effect->GetFilter()->SetValue(102, &far);
+        panel->ReloadValues(0, 0);
+        EXPECT_EQ(IntOf(effect, 102), 99);
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+}
+
+// Warhol's tab t shows the colours of cells 3t..3t + 2 and 12 + t; with the
+// invert on, the pop-up chooses the tile and the tabs rest.
+TEST_F(SecondSeries, WarholShowsOneTileAtATime)
+{
+    auto* panel = dynamic_cast<CZEWarholAdjust*>(Make(1, 71));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* warhol = Effect(1, 71);
+    ASSERT_NE(warhol, nullptr);
+    EXPECT_EQ(IntOf(warhol, 103), 0x47D8F1);
+    EXPECT_EQ(IntOf(warhol, 118), 0x3A3AF2);
+    CZEAdjustRows& rows = panel->Rows();
+    auto shown = [&](int id) {
+        for (int i = 0; i < rows.Count(); ++i)
+            if (rows.RowAt(i).id == id && rows.RowAt(i).kind == ZE_ADJ_COLOR)
+                return ui::IsWindowVisible(rows.WindowAt(i)->GetSafeHwnd()) != ui::FALSE;
+        return false;
+    };
+    auto tileShown = [&](int t) {
+        for (int cell = 0; cell < 16; ++cell) {
+            const bool of = cell / 3 == t && cell < 12 ? true : cell == 12 + t;
+            if (shown(103 + cell) != of)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(tileShown(0));
+    rows.SetValueAt(4, 2); // the third tab
+    Moved(panel, rows.WindowAt(4));
+    EXPECT_TRUE(tileShown(2));
+    EXPECT_EQ(IntOf(warhol, 102), 1) << "a tab writes nothing";
+    // Invert on: the pop-up's tile.
+    rows.SetValueAt(1, 4);
+    Moved(panel, rows.WindowAt(1));
+    EXPECT_EQ(IntOf(warhol, 102), 4);
+    panel->SendMessage(ui::WM_COMMAND, Command(10503, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(warhol, 101), 1);
+    EXPECT_TRUE(tileShown(3));
+    EXPECT_FALSE(ui::IsWindowEnabled(rows.WindowAt(4)->GetSafeHwnd())) << "the tabs rest";
+    // Transparency off greys the fourth colour of each tile.
+    panel->SendMessage(ui::WM_COMMAND, Command(10902, ui::BN_CLICKED), 0);
+    EXPECT_EQ(IntOf(warhol, 119), 0);
+    for (int i = 0; i < rows.Count(); ++i)
+        if (rows.RowAt(i).id == 118) {
+            EXPECT_FALSE(ui::IsWindowEnabled(rows.WindowAt(i)->GetSafeHwnd()));
+        }
+    // A stored tile past the four shows the first and writes nothing.
+    const int32_t far = 9;
+    warhol->GetFilter()->SetValue(102, &far);
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(rows.ValueAt(1), 1);
+    EXPECT_EQ(IntOf(warhol, 102), 9);
+}
+
+// The second white balance's screen pick: the effect shows its pick mode
+// only while it runs; a left press takes the pixel under the pointer; Esc,
+// Enter, a right press, the panel's end and a quit end it without a colour
+// (the quit posted again); other keys reach nothing.
+TEST_F(SecondSeries, WhiteBalancePicksOnTheScreen)
+{
+    auto* panel = dynamic_cast<CZEWhiteBalance02Adjust*>(Make(1, 136));
+    ASSERT_NE(panel, nullptr);
+    panel->ResetValues();
+    CZEEIFFilter* balance = Effect(1, 136);
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(IntOf(balance, 104), 0xFFFFFF);
+    int modeWhileRead = -1;
+    ZE_SetScreenPixelReader([&](ui::POINT, uint32_t& colour) {
+        modeWhileRead = IntOf(balance, 100);
+        colour = 0x123456;
+        return true;
+    });
+    auto select = [&] { panel->SendMessage(ui::WM_COMMAND, Command(10905, ui::BN_CLICKED), 0); };
+
+    // A pointer move and a left press take the pixel.
+    ui::PostMessage(nullptr, ui::WM_MOUSEMOVE, 0, ui::MAKELPARAM(10, 10));
+    ui::PostMessage(nullptr, ui::WM_LBUTTONDOWN, 0, ui::MAKELPARAM(10, 10));
+    select();
+    EXPECT_EQ(modeWhileRead, 1) << "the pick mode while picking";
+    EXPECT_EQ(IntOf(balance, 104), 0x123456);
+    EXPECT_EQ(IntOf(balance, 100), 0) << "and off after";
+
+    // Keys other than Esc and Enter reach nothing; Esc, Enter and a right
+    // press end it with the colour unchanged.
+    const int32_t white = 0xFFFFFF;
+    balance->GetFilter()->SetValue(104, &white);
+    panel->ReloadValues(0, 0);
+    for (const ui::UINT end : {ui::UINT(ui::VK_ESCAPE), ui::UINT(ui::VK_RETURN), ui::UINT(0)}) {
+        SCOPED_TRACE(end);
+        ui::PostMessage(nullptr, ui::WM_KEYDOWN, 'A', 0);
+        if (end)
+            ui::PostMessage(nullptr, ui::WM_KEYDOWN, end, 0);
+        else
+            ui::PostMessage(nullptr, ui::WM_RBUTTONDOWN, 0, 0);
+        select();
+        EXPECT_EQ(IntOf(balance, 104), 0xFFFFFF);
+        EXPECT_EQ(IntOf(balance, 100), 0);
+    }
+
+    // A quit ends it and is posted again.
+    ui::PostQuitMessage(3);
+    select();
+    EXPECT_EQ(IntOf(balance, 100), 0);
+    ui::MSG quit{};
+    ASSERT_TRUE(ui::PeekMessage(&quit, nullptr, ui::WM_QUIT, ui::WM_QUIT, ui::PM_REMOVE)) << "the quit is kept";
+    EXPECT_EQ(int(quit.wParam), 3);
+
+    // The panel's window going while it picks ends it; nothing of the
+    // panel is touched after.
+    struct CCloser : public ui::Wnd {
+        ui::Wnd* panel = nullptr;
+        ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+        {
+            if (message == ui::WM_USER && panel && panel->GetSafeHwnd())
+                panel->DestroyWindow();
+            return ui::Wnd::WindowProc(message, wParam, lParam);
+        }
+    } closer;
+    closer.panel = panel;
+    ASSERT_TRUE(closer.CreateEx(0, ZE_RegisterWndClass(u"PickCloser").c_str(), u"", ui::WS_POPUP, 0, 0, 1, 1, nullptr, 0));
+    ui::PostMessage(closer.GetSafeHwnd(), ui::WM_USER, 0, 0);
+    select();
+    EXPECT_EQ(panel->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(IntOf(balance, 100), 0) << "the closed panel leaves the mode off";
+    closer.DestroyWindow();
+    ZE_SetScreenPixelReader(nullptr);
 }
 
 } // namespace secondseries

@@ -20,14 +20,15 @@ struct ScreenCase {
     int windowWidth, windowHeight, fitFlags, lowerPane, paneWidth, paneHeight;
 };
 
-// Window sizes are less twice the fixed frame (3 pixels).
+// Window sizes are less twice the fixed frame (3 pixels). A window made lower
+// than its default lowers the upper panes in proportion.
 constexpr ScreenCase kCases[] = {
     {"96dpi", 96, 1920, 1080, 1.0, 18, 7, 1274, 889, 0, 315, 577, 448},
     {"100dpi", 100, 1920, 1080, 1.0, 18, 7, 1274, 889, 0, 315, 577, 448}, // 1.0417 is taken as 1
-    {"120dpi", 120, 1920, 1080, 1.25, 23, 9, 1594, 1074, 2, 355, 721, 560},
-    {"144dpi", 144, 1920, 1080, 1.5, 27, 11, 1914, 1074, 2, 210, 866, 672},
-    {"1366x768", 96, 1366, 768, 1.0, 18, 7, 1274, 762, 2, 188, 577, 448},
-    {"800x600", 96, 800, 600, 1.0, 18, 7, 1274, 714, 1, 140, 577, 448},
+    {"120dpi", 120, 1920, 1080, 1.25, 23, 9, 1594, 1074, 2, 355, 721, 540},
+    {"144dpi", 144, 1920, 1080, 1.5, 27, 11, 1914, 1074, 2, 210, 866, 540},
+    {"1366x768", 96, 1366, 768, 1.0, 18, 7, 1274, 762, 2, 188, 577, 384},
+    {"800x600", 96, 800, 600, 1.0, 18, 7, 1274, 714, 1, 140, 577, 360},
 };
 
 const ScreenCase& CurrentCase()

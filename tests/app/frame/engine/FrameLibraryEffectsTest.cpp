@@ -42,6 +42,7 @@
 #include "ZEMediaDlg.h"
 #include "ZEObjEditModeData.h"
 #include "ZEPropertyPaneDlg.h"
+#include "ZETextPropertyDlg.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
@@ -570,6 +571,17 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
                       std::u16string(ZE_LoadString(6001).GetString()));
             continue;
         }
+        if (row.pane == CZEMainContentsWnd::PANE_TEXT) {
+            // The text pane: its title in simple mode, OK and Cancel.
+            const std::u16string title = std::u16string(ZE_LoadString(7859).GetString()) + u" > " +
+                                         ZE_LoadString(7860).GetString();
+            EXPECT_EQ(pane->GetDlgItem(CZETextPropertyDlg::ID_TITLE)->GetWindowText(), title);
+            EXPECT_EQ(pane->GetDlgItem(CZETextPropertyDlg::ID_OK)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6000).GetString()));
+            EXPECT_EQ(pane->GetDlgItem(CZETextPropertyDlg::ID_CANCEL)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6001).GetString()));
+            continue;
+        }
         if (row.pane == CZEMainContentsWnd::PANE_BACKGROUND || row.pane == CZEMainContentsWnd::PANE_SHAPE) {
             // The unit panes: the title line, OK and Cancel.
             EXPECT_NE(pane->GetDlgItem(ZE_UNITPANE_TITLE_ID), nullptr);
@@ -643,7 +655,7 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
     });
     atRest();
 
-    // 11 with the title's clip: an edit of the unit in the text pane. Done
+    // 11 with the title's clip: an edit of the unit in the text pane. OK
     // accepts it, command 1 ends it with the pane's own code, and a cancel
     // ends it too; none leaves an undo step or changes the timeline.
     CZETrackData* clip = Row()->GetTrackItem(1)->GetUnit();
@@ -652,7 +664,13 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         const char* what;
         std::function<void()> end;
     } endings[] = {
-        {"Done", [&] { done5(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)); }},
+        {"OK", [&] {
+             WithoutBox([&] {
+                 Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)
+                     ->SendMessage(ui::WM_COMMAND, ui::WPARAM(CZETextPropertyDlg::ID_OK), 0);
+                 ui::testkit::DrainPosted();
+             });
+         }},
         {"command 1", [&] { WithoutBox([&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_END_EDIT, 0); }); }},
         {"cancel", [&] { WithoutBox([&] { Contents()->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 1); }); }},
     };
@@ -663,7 +681,8 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
                                  reinterpret_cast<ui::LPARAM>(clip));
         });
         ASSERT_TRUE(shows(CZEMainContentsWnd::PANE_TEXT));
-        EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)->GetItemName(), CVXWString(u"Title"));
+        // OK names the item after its text.
+        EXPECT_EQ(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)->GetItemName(), CVXWString(clip->m_pMedia->GetName()));
         EXPECT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 1);
         EXPECT_EQ(contentsWord() & (ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE),
                   ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);

@@ -13,6 +13,7 @@
 #include "ZEEIFFrameUnits.h"
 #include "ZEObjFrame.h"
 #include "ZEPolyFrameUnitAdjust.h"
+#include "ZERectFrameBaseAdjust.h"
 #include "ZERectFrameUnitAdjust.h"
 #include "ZEUnitAdjustRecords.h"
 
@@ -125,7 +126,7 @@ TEST_F(FramePanels, EachShapeIsOnTheBaseItsRecordNames)
         EXPECT_EQ(ZE_ShapeFrameKind(record.subKind),
                   record.frame == ZE_UNIT_FRAME_RECT ? 1 : record.frame == ZE_UNIT_FRAME_FIXRECT ? 2 : 0);
         for (int i = 0; i < panel->Rows().Count(); ++i)
-            EXPECT_TRUE(record.frame == ZE_UNIT_FRAME_NONE || panel->Rows().RowAt(i).id > 5) << i;
+            EXPECT_TRUE(record.frame == ZE_UNIT_FRAME_NONE || panel->Rows().RowAt(i).id < 0 || panel->Rows().RowAt(i).id > 5) << i;
         if (auto* rect = dynamic_cast<CZERectFrameUnitAdjust*>(panel))
             EXPECT_EQ(rect->m_scaleBar.m_bExtraButtons != 0, record.barMode == 1);
         m_panel.reset();
@@ -319,6 +320,51 @@ TEST_F(FramePanels, ACornerDraggedChangesOnlyItsPair)
     EXPECT_EQ(Told(), 1);
     panel->GetUnit()->GetUnit()->GetValue(102, p, 0);
     EXPECT_FLOAT_EQ(p[0], 0.05f);
+}
+
+
+// The angled shapes: the line's frame turned to 270 on the player shows and
+// writes 270; -90 typed turns the frame; a new frame starts rotatable at the
+// row's angle. The circle's and the pie chart's first drag is applied, the
+// scale slider following a corner.
+TEST_F(FramePanels, AnAngledFrameTurnsBothWaysAndTheFirstDragCounts)
+{
+    SpyUnit* spy = nullptr;
+    auto* line = OpenWithFrame<CZERectFrameUnitAdjust>(0, &spy);
+    ASSERT_NE(line, nullptr);
+    CZEObjFrameData* frame = line->GetPreviewFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->m_pInfo->m_nStyle & ZE_RECT_FRAME_ROTATES);
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    spy->calls.clear();
+    info->m_nValue = 270;
+    info->m_nChanged = 0x08;
+    line->OnFrameChanged(nullptr, 2);
+    EXPECT_EQ(line->Rows().ValueAt(1), 270);
+    EXPECT_EQ(spy->Last(100), 270);
+    EXPECT_GE(spy->Refreshes(), 1);
+    m_log.clear();
+    line->Rows().SetValueAt(1, -90);
+    spy->calls.clear();
+    Moved(line, line->Rows().WindowAt(1));
+    EXPECT_EQ(spy->WrittenIds(), std::vector<int>{100});
+    EXPECT_EQ(spy->Last(100), -90);
+    EXPECT_EQ(info->m_nValue, -90);
+    EXPECT_EQ(Told(), 1);
+    m_panel.reset();
+
+    for (int sub : {2, 3}) {
+        SCOPED_TRACE(sub);
+        auto* square = OpenWithFrame<CZEFixRectFrameUnitAdjust>(sub, &spy);
+        ASSERT_NE(square, nullptr);
+        ASSERT_NE(square->GetPreviewFrame(), nullptr);
+        spy->calls.clear();
+        Dragged(square, 0x04 | 0x02, 0.2f, 0.1f, 0.3f, 0.3f);
+        EXPECT_FLOAT_EQ(FloatOf(square->GetUnit(), 2), 0.3f);
+        EXPECT_FLOAT_EQ(FloatOf(square->GetUnit(), 3), 0.2f);
+        EXPECT_EQ(square->m_scaleSlider.m_nValue, 300);
+        m_panel.reset();
+    }
 }
 
 } // namespace

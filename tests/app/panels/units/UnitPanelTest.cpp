@@ -76,8 +76,9 @@ bool PresetPopup(const SZE_UNIT_ADJUST_RECORD& record, int row)
 
 TEST_F(UnitPanels, EveryRowReadsWritesAndResetsItsValue)
 {
+    // The backgrounds (the shape clips' frame panels: ShapePanelTest).
     for (const SZE_UNIT_ADJUST_RECORD& record : ZE_UnitAdjustRecords()) {
-        if (!record.HasRows())
+        if (!record.HasRows() || record.kind != 8)
             continue;
         SCOPED_TRACE(record.className);
         SpyUnit* spy = nullptr;

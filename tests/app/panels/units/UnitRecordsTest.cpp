@@ -80,7 +80,7 @@ TEST(UnitRecords, TheTwentyOneBackgroundsMatchTheirTables)
     int withRows = 0;
     for (const SZE_UNIT_ADJUST_RECORD& record : ZE_UnitAdjustRecords())
         withRows += record.HasRows();
-    EXPECT_EQ(withRows, 21);
+    EXPECT_EQ(withRows, 55) << "every panel has its rows";
     for (const Panel& panel : Transcribed()) {
         SCOPED_TRACE(panel.name);
         const SZE_UNIT_ADJUST_RECORD* record = ZE_FindUnitAdjustRecord(8, panel.sub);
@@ -133,7 +133,9 @@ TEST(UnitRecords, BoundIdsAreTheUnitsIntsWithTheEnginesDefaults)
 static_assert(std::is_same_v<CZEColorLinear2Bkgd, CZEGenericUnitAdjust>);
 static_assert(std::is_same_v<CZEColorRadial4Bkgd, CZEColorRadialBkgd>);
 static_assert(std::is_base_of_v<CZEGenericUnitAdjust, CZEColorCircle2Bkgd>);
-static_assert(std::is_same_v<CZEShapeCustomRectClip, CZEGenericUnitAdjust>);
+static_assert(std::is_base_of_v<CZEPolyFrameUnitAdjust, CZEShapeCustomRectClip>);
+static_assert(std::is_same_v<CZEShapeLineClip, CZERectFrameUnitAdjust>);
+static_assert(std::is_base_of_v<CZEFixRectFrameUnitAdjust, CZEPieChartClip>);
 
 class UnitFactory : public UnitPanelSuite {};
 
@@ -173,7 +175,9 @@ TEST_F(UnitFactory, EveryOtherIdentityGetsItsClassHiddenAndUnbound)
         EXPECT_NE(panel->GetSafeHwnd(), nullptr);
         EXPECT_FALSE(ui::IsWindowVisible(panel->GetSafeHwnd()));
         EXPECT_EQ(panel->GetUnit(), nullptr);
-        EXPECT_GE(panel->GetLabelColumnWidth(), 75);
+        // Wood2's column has no minimum.
+        if (!record.bareColumn)
+            EXPECT_GE(panel->GetLabelColumnWidth(), 75);
         auto* generic = dynamic_cast<CZEGenericUnitAdjust*>(panel.get());
         ASSERT_NE(generic, nullptr);
         if (!record.HasRows()) {
