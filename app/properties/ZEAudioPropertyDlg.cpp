@@ -97,10 +97,6 @@ CZEEIFClipUnit* CZEClipEditVolumeDlg::Unit() const
 ui::BOOL CZEClipEditVolumeDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
-    const ui::RECT none{};
-    ZE_CreateZEWnd(&m_level, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0);
-    m_mute.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP | ui::BS_AUTOCHECKBOX, none, this,
-                  ZE_CLIPVOLUME_MUTE_ID);
     LoadValues();
     ui::RECT client;
     GetClientRect(&client);
@@ -177,6 +173,16 @@ void CZEClipEditVolumeDlg::ResetValues()
 ui::LRESULT CZEClipEditVolumeDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
+    case ui::WM_CREATE: {
+        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        const ui::RECT none{};
+        const bool made =
+            ZE_CreateZEWnd(&m_level, ui::WS_CHILD | ui::WS_VISIBLE, nullptr, this, 0) != ui::FALSE &&
+            m_mute.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP | ui::BS_AUTOCHECKBOX, none, this,
+                          ZE_CLIPVOLUME_MUTE_ID) != ui::FALSE;
+        return made ? 0 : -1;
+    }
     case ui::WM_ERASEBKGND: return 1;
     case ui::WM_PAINT: {
         ui::PAINTSTRUCT ps;
