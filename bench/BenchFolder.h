@@ -1,9 +1,11 @@
 // The benchmarks' temporary files: one private folder per process, made on
-// first use under the system's temporary folder and removed at exit, so
+// first use under the system's temporary folder and removed at exit (kept,
+// and its path printed, with VX_BENCH_KEEP set: to probe the outputs), so
 // benchmarks run side by side (or a second checkout's) never read, lock or
 // overwrite each other's files. Any thread after the first use.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -23,7 +25,9 @@ inline const std::filesystem::path& PrivateFolder()
         ~Folder()
         {
             std::error_code ignored;
-            if (!path.empty())
+            if (!path.empty() && std::getenv("VX_BENCH_KEEP"))
+                std::fprintf(stderr, "the benchmark's files are kept in %s\n", path.c_str());
+            else if (!path.empty())
                 std::filesystem::remove_all(path, ignored);
         }
         std::filesystem::path path;

@@ -1,5 +1,7 @@
 #include "ZEAppPopups.h"
 
+#include "ZEStylePopupDlg.h"
+
 #include <iterator>
 
 #include "ZEScale.h"
@@ -129,4 +131,23 @@ gdi::SIZE CZEColorPresetPopupWnd::PopupSize() const
 std::unique_ptr<CZEBasePopupDlg> CZEColorPresetPopupWnd::MakeDialog(const SZE_POPUP_GRID& /*grid*/)
 {
     return std::make_unique<CZEColorPresetPopupDlg>(this, m_nValue);
+}
+
+ui::BOOL CZEStylePopupWnd::Create(ui::Wnd* owner)
+{
+    if (!CZERoundRectWnd::Create(owner))
+        return ui::FALSE;
+    MoveWindow(0, 0, ZE_ScaleInt(255), ZE_ScaleInt(405), ui::TRUE);
+    return ui::TRUE;
+}
+
+int CZEStylePopupWnd::InitLayout()
+{
+    CZERoundRectWnd::InitLayout();
+    auto dialog = std::make_unique<CZEStylePopupDlg>(this, m_pNotifyTarget);
+    if (!dialog->Create(ZE_STYLE_POPUP_TEMPLATE, this))
+        return 0;
+    m_szInset = gdi::SIZE{std::max(ZE_ScaleInt(10), m_szInset.cx), std::max(ZE_ScaleInt(10), m_szInset.cy)};
+    m_pCompanion = std::move(dialog);
+    return 1;
 }

@@ -74,5 +74,9 @@ class CZEStylePopupWnd : public CZERoundRectWnd {
 public:
     using CZERoundRectWnd::CZERoundRectWnd;
     virtual void OnClosing() {}
+    // 255 x 405 (scaled), its content the text styles (ZEStylePopupDlg.h)
+    // for the notify target.
+    ui::BOOL Create(ui::Wnd* owner) override;
+    int InitLayout() override;
     int m_nSelection = -1;
 };

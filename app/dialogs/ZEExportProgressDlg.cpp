@@ -162,6 +162,9 @@ void CZEExportProgressDlg::InitControls()
     m_lblLine.Create(u"", child, ui::RECT{}, this, ID_LINE);
     ZE_CreateExportCombo(m_cmbAfter, this, ID_AFTER);
     ZE_FillExportCombo(m_cmbAfter, {ZE_ExportText(7006), ZE_ExportText(6879), ZE_ExportText(7007)});
+    // Made after the base handed its font out: the check's and the time's
+    // labels would keep the unscaled default.
+    SetFontToChildren();
 
     m_pProgress->m_nMin = 0;
     m_pProgress->m_nMax = 100;

@@ -68,9 +68,11 @@ void ZE_SetExportFont(std::initializer_list<ui::Wnd*> children, gdi::HFONT font)
 {
     if (!font)
         return;
+    // Redrawn: a font handed out after the first paint (a dialog's deferred
+    // step) otherwise shows only at the next hover.
     for (ui::Wnd* child : children)
         if (child && child->GetSafeHwnd())
-            child->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 0);
+            child->SendMessage(ui::WM_SETFONT, reinterpret_cast<ui::WPARAM>(font), 1);
 }
 
 void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> lines)

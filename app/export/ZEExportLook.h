@@ -32,7 +32,7 @@ void ZE_FillExportCombo(CZEComboBox& combo, std::initializer_list<std::u16string
 // The label column of the advanced settings' pages: the widest of the video
 // page's labels in bold + 20 (at 100 %), so the audio page lines up with it.
 int ZE_ExportPageLabelWidth();
-// Sends font to every listed child.
+// Sends font to every listed child and redraws it.
 void ZE_SetExportFont(std::initializer_list<ui::Wnd*> children, gdi::HFONT font);
 // Fills the client with the export background (painting the dialog).
 void ZE_PaintExportBackground(ui::Wnd* window, std::initializer_list<ui::RECT> lines);

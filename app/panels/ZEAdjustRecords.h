@@ -59,7 +59,9 @@ enum EZE_ADJUST_PLACE : uint8_t {
     ZE_ADJ_PLACE_CAPTION = 1, // a note in the label column; the next row shares its line from the label column
     ZE_ADJ_PLACE_INDENT = 2,  // its own row from the label column to the right edge
     ZE_ADJ_PLACE_HALF = 3,    // beside the previous row, from half the width
-    ZE_ADJ_PLACE_BESIDE = 4,  // a value row centred on the colour button before it, right of the button
+    // A value row centred on the colour button before it, right of the button;
+    // a colour row a bare button at the right edge beside the row before it.
+    ZE_ADJ_PLACE_BESIDE = 4,
     ZE_ADJ_PLACE_NEXT = 5,    // a check box right of the colour button before it, to the middle
 };
 

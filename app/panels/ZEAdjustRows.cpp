@@ -814,8 +814,20 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last
             y = std::max(below, top + ZE_ScaleInt(6) + ZE_ScaleInt(18));
             continue;
         }
+        if (row.place == ZE_ADJ_PLACE_BESIDE && row.kind == ZE_ADJ_COLOR) {
+            // A bare colour button at the right edge, centred on the row before it.
+            const int h = ZE_ScaleInt(30), w = ZE_ScaleInt(59);
+            const int at = top - (h - ZE_ScaleInt(18)) / 2;
+            item->wnd->MoveWindow(std::max(0, width - w), at, w, h, ui::TRUE);
+            y = std::max(below, at + h);
+            continue;
+        }
         if (beside && row.kind == ZE_ADJ_VALUE) {
-            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
+            // It leaves the right edge to a colour button beside it.
+            const bool button = index + 1 < m_items.size() && m_items[index + 1]->row.kind == ZE_ADJ_COLOR &&
+                                m_items[index + 1]->row.place == ZE_ADJ_PLACE_BESIDE;
+            const int right = button ? width - ZE_ScaleInt(59) - ZE_ScaleInt(16) : width;
+            item->wnd->MoveWindow(labelColumn, top, std::max(0, right - labelColumn), ZE_ScaleInt(18), ui::TRUE);
             y = top + ZE_ScaleInt(18);
             continue;
         }

@@ -10,6 +10,8 @@
 
 #include "VXIFObjUnit.h"
 #include "ZEChildInput.h"
+#include "ZEClipMgr.h"
+#include "ZEPopupToggles.h"
 #include "ZEEIFGPAtt.h"
 #include "ZELogGCUnit.h"
 #include "ZEEIFGPUnit.h"
@@ -170,7 +172,7 @@ CZETextAttrDlg::CZETextAttrDlg(ui::Wnd* parent)
     m_pStyle->m_font.m_nSize = 100;
 }
 
-CZETextAttrDlg::~CZETextAttrDlg() = default;
+CZETextAttrDlg::~CZETextAttrDlg() { ToggleStylePopup(false); }
 
 CZEXRPushImgButton& CZETextAttrDlg::GetFontButton(int flag)
 {
@@ -786,8 +788,24 @@ void CZETextAttrDlg::Paint()
 
 ui::LRESULT CZETextAttrDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
 {
+    if (code == ZE_NOTIFY_POPUP_OUTSIDE && m_pStylePopup &&
+        reinterpret_cast<ui::Wnd*>(lParam) == static_cast<ui::Wnd*>(m_pStylePopup.get())) {
+        ToggleStylePopup(false);
+        return 1;
+    }
     if (code != ZE_NOTIFY_VALUE_CHANGED)
         return CZEGPMotionDataDlg::OnCtrlNotify(code, lParam);
+    // A style chosen in the pop-up: its record carries the style's own copy.
+    if (m_pStylePopup && lParam &&
+        reinterpret_cast<const ui::SZE_NOTIFY_DATA*>(lParam)->sender ==
+            static_cast<void*>(static_cast<CZERoundRectWnd*>(m_pStylePopup.get()))) {
+        CZENotifyRecord record(lParam);
+        std::unique_ptr<CZEStyleData> style(record.ValueAs<CZEStyleData>());
+        ToggleStylePopup(false);
+        if (style)
+            ApplyStyle(*style);
+        return 1;
+    }
     CZENotifyRecord record(lParam);
     switch (record.Kind()) {
     case ZE_NOTIFY_KIND_EDIT_CARET: SyncSelection(true); break;
@@ -858,6 +876,10 @@ ui::LRESULT CZETextAttrDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
             return 0;
         }
         if (notice == int(ui::BN_CLICKED) && !ZE_IsSwallowedClick(wParam, lParam)) {
+            if (id == ID_STYLE) {
+                ToggleStylePopup(!m_pStylePopup);
+                return 0;
+            }
             for (const SPushButton& b : kFontButtons)
                 if (id == b.id) {
                     OnFontButton(b.value);
@@ -887,4 +909,52 @@ bool CZETextAttrDlg::IsInEdit(ui::HWND hwnd) const
 ui::BOOL CZETextAttrDlg::PreTranslateEnter(ui::MSG* msg)
 {
     return msg && IsInEdit(msg->hwnd) ? ui::FALSE : CZEGPMotionDataDlg::PreTranslateEnter(msg);
+}
+
+// ---- Styles ----------------------------------------------------------------------
+
+void CZETextAttrDlg::ToggleStylePopup(bool open)
+{
+    ZE_ToggleStylePopup(open, m_pStylePopup, &m_styleButton, this);
+}
+
+CVXInterface* CZETextAttrDlg::GetStyleEngine() const
+{
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager ? manager->Engine() : nullptr;
+}
+
+void CZETextAttrDlg::GetCurrentLook(CZEStyleData& look) const
+{
+    look.m_font.m_strFace = m_pStyle->m_font.m_strFace;
+    look.m_font.m_nStyle = m_pStyle->m_font.m_nStyle;
+    look.m_fillBrush = m_pStyle->m_fillBrush;
+    look.m_border = m_pStyle->m_outline;
+    look.m_shadow = m_pStyle->m_shadow;
+}
+
+void CZETextAttrDlg::ApplyStyle(const CZEStyleData& style)
+{
+    if (!m_pUnit)
+        return;
+    CZEGPTextGCAttData& record = *m_pStyle;
+    if (!style.m_font.m_strFace.IsEmpty())
+        record.m_font.m_strFace = style.m_font.m_strFace;
+    record.m_fillBrush = style.m_fillBrush;
+    record.m_outline = style.m_border;
+    record.m_shadow = style.m_shadow;
+    record.m_font.m_nStyle = style.m_font.m_nStyle;
+    if (style.m_secondBrush.m_nBrushType != ZE_GC_BRUSH_NONE && (style.m_secondBrush.m_nFlags & 1)) {
+        record.m_secondBrush = style.m_secondBrush;
+        std::unique_ptr<CZELogGCUnit> unit(record.MakeUnit(5));
+        m_pUnit->SetStyleUnit(5, unit.get());
+    }
+    for (int part : {1, 6, 4, 2}) {
+        std::unique_ptr<CZELogGCUnit> unit(record.MakeUnit(part));
+        m_pUnit->SetStyleUnit(part, unit.get());
+    }
+    m_pUnit->GetUnit()->Refresh(1);
+    ReadStyle();
+    RefreshFromStyle(true);
+    NotifyLayout();
 }

@@ -12,12 +12,14 @@
 #include <memory>
 
 #include "VXWString.h"
+#include "ZEAppPopups.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEFontComboBox.h"
 #include "ZEGPMotionDataDlg.h"
 #include "ZEGPTextGCAttData.h"
 #include "ZEOffsetCtrls.h"
 #include "ZERoundEditCtrl.h"
+#include "ZEStylePopupDlg.h"
 #include "ZEXRPushImgButton.h"
 
 class CZEEIFGPTextUnit;
@@ -38,7 +40,7 @@ std::u16string ZE_PasteTextForEdit(const std::u16string& clipboard);
 // one blank.
 CVXWString ZE_TextItemName(const CVXWString& text);
 
-class CZETextAttrDlg : public CZEGPMotionDataDlg {
+class CZETextAttrDlg : public CZEGPMotionDataDlg, public CZETextStyleOwner {
 public:
     enum : int {
         ID_EDIT = 10085, ID_FACE = 10086, ID_BOLD = 10105, ID_ITALIC = 10106, ID_UNDERLINE = 10143,
@@ -109,6 +111,18 @@ public:
 
     void InitControls() override;
     void RefreshControls() override;
+
+    // The style pop-up: opened under the style button, closed by a second
+    // press, a choice or a click outside.
+    void ToggleStylePopup(bool open);
+    CZEStylePopupWnd* GetStylePopup() const { return m_pStylePopup.get(); }
+    // A chosen style: face (when it names one) and style flags, fill,
+    // outline and shadow, the second brush only when on and filled; the
+    // parts written as 1, 6, 4, 2.
+    void ApplyStyle(const CZEStyleData& style);
+    bool HasTextObject() const override { return m_pUnit != nullptr; }
+    void GetCurrentLook(CZEStyleData& look) const override;
+    CVXInterface* GetStyleEngine() const override;
     ui::BOOL OnInitDialog() override;
     // Enter in the edit is a line break, not the dialog's.
     ui::BOOL PreTranslateEnter(ui::MSG* msg) override;
@@ -162,4 +176,5 @@ private:
     int m_bImeResult = 0;
     bool m_bFilling = false;
     std::unique_ptr<CZEGPTextGCAttData> m_pStyle;
+    std::unique_ptr<CZEStylePopupWnd> m_pStylePopup;
 };

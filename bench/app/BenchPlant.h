@@ -21,3 +21,14 @@ inline CZEClipPlant* ZEBench_Plant()
     }();
     return plant;
 }
+
+// Null while this process has no engine, else why a case that starts the
+// main window over an engine of its own cannot run in it: the engine loads
+// once per process, and a second load refused ends in the program's
+// "engine could not be started" box.
+inline const char* ZEBench_EngineTaken()
+{
+    return ZE_GetClipPlant() ? "an earlier case of this program loaded the engine: run this case in a process of "
+                               "its own (scripts/bench.sh runs each case family so)"
+                             : nullptr;
+}

@@ -25,6 +25,7 @@
 
 #include <QGuiApplication>
 
+#include "BenchPlant.h"
 #include "../engine/EngineBenchMedia.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
@@ -74,6 +75,10 @@ public:
         }
         CZEScaleInfo().Init();
         ZE_InstallVisualManager();
+        if (const char* taken = ZEBench_EngineTaken()) {
+            why = taken;
+            return false;
+        }
         frame = std::make_unique<CMainFrame>(0);
         if (!frame->InitFrame()) {
             why = "the engine or the window did not start";

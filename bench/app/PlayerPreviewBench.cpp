@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "BenchPlant.h"
 #include "../engine/EngineBenchMedia.h"
 #include "IVXHostTarget.h"
 #include "MainFrm.h"
@@ -171,6 +172,10 @@ public:
         }
         CZEScaleInfo().Init();
         ZE_InstallVisualManager();
+        if (const char* taken = ZEBench_EngineTaken()) {
+            why = taken;
+            return false;
+        }
         frame = std::make_unique<CMainFrame>(0);
         if (!frame->InitFrame()) {
             why = "the engine or the window did not start";

@@ -8,7 +8,8 @@
 //   fresh unit of its kind, against tinyxml2 parsing the file;
 // - an auto-backup's split: the steps the UI thread runs (document, root,
 //   sections) against the printing and writing its saver thread does.
-// Counters are medians of the repetitions, in milliseconds. With
+// Counters are medians of the repetitions, in milliseconds. The backup's
+// split alone runs at 1,000 and 5,000 clips too. With
 // QV_PROJECT_BENCH_KEEP set, the last saved file is copied to that path.
 #include <benchmark/benchmark.h>
 
@@ -117,28 +118,30 @@ std::unique_ptr<CZEGPText> TwoLineTitle(int n)
     return text;
 }
 
-// 1,000 engine units and their wrappers; the moving pictures' clips are
+// count engine units and their wrappers (four tenths backgrounds, three
+// shapes, two titles, one moving pictures); the moving pictures' clips are
 // released with the set.
 class UnitSet {
 public:
-    UnitSet(CZEClipPlant* plant, CZEClipMgr& mgr, const std::string& picture) : m_plant(plant)
+    UnitSet(CZEClipPlant* plant, CZEClipMgr& mgr, const std::string& picture, int count = 1000)
+        : m_plant(plant), m_count(count)
     {
         CVXInterface* engine = plant->GetEngine();
         auto generated = [&](int kind, int sub) -> CZEEIFClipUnit* {
             CZEMediaData* media = mgr.CreateNormalUnitData(kind, sub, nullptr, 1, u"Unit", 0, 40, -1);
             return media ? ZE_NewClipUnitOf(engine, media->GetProducer(nullptr)) : nullptr;
         };
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < count * 4 / 10; ++i)
             Add(generated(8, i % 32));
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < count * 3 / 10; ++i)
             Add(generated(9, i % 24));
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < count * 2 / 10; ++i) {
             CZEEIFClipUnit* unit = generated(12, 0);
             if (auto* title = dynamic_cast<CZEEIFGPClipUnit*>(unit))
                 title->LoadEngineObject(*TwoLineTitle(i));
             Add(unit);
         }
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < count / 10; ++i) {
             CVXIFObject* clip = plant->OpenFileProducer(picture.c_str(), 11, 1.0f, -1, 0);
             if (clip)
                 m_clips.push_back(clip);
@@ -151,7 +154,7 @@ public:
         for (CVXIFObject*& clip : m_clips)
             m_plant->GetEngine()->ReleaseObject(&clip);
     }
-    bool Complete() const { return m_complete && m_units.size() == 1000; }
+    bool Complete() const { return m_complete && int(m_units.size()) == m_count; }
     const std::vector<std::unique_ptr<CZEEIFClipUnit>>& Units() const { return m_units; }
 
 private:
@@ -162,6 +165,7 @@ private:
             m_units.emplace_back(unit);
     }
     CZEClipPlant* m_plant;
+    int m_count;
     std::vector<std::unique_ptr<CZEEIFClipUnit>> m_units;
     std::vector<CVXIFObject*> m_clips;
     bool m_complete = true;
@@ -326,5 +330,64 @@ void BM_ProjectSaveAndOpen1000Clips(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ProjectSaveAndOpen1000Clips)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// An auto-backup alone at 1,000 and 5,000 clips: the part the UI thread
+// runs (document, root, sections) against the saver thread's (printing and
+// the atomic write), medians in milliseconds, and the UI thread's share.
+void BM_AutoBackupSplit(benchmark::State& state)
+{
+    CZEClipPlant* plant = ProjectPlant();
+    if (!plant || !plant->GetEngine()) {
+        state.SkipWithError("no engine");
+        return;
+    }
+    const int count = int(state.range(0));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qv-backup-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    struct RemoveDir {
+        std::filesystem::path dir;
+        ~RemoveDir() { std::filesystem::remove_all(dir); }
+    } removeDir{dir};
+    const std::string picture = (dir / "moving.png").string();
+    const std::string make = "ffmpeg -y -loglevel error -f lavfi -i testsrc2=s=320x240:d=1 -frames:v 1 '" + picture + "'";
+    if (std::system(make.c_str()) != 0) {
+        state.SkipWithError("ffmpeg made no picture");
+        return;
+    }
+    const CVXWString path = ZE_FromQString(QString::fromStdString((dir / "Bench.qvxp").string()));
+    CZEClipMgr mgr(plant);
+    UnitSet units(plant, mgr, picture, count);
+    if (!units.Complete()) {
+        state.SkipWithError("the engine made fewer units than asked");
+        return;
+    }
+    BenchContent content(units);
+    CZEProjectContent* previous = ZE_GetProjectContent();
+    ZE_SetProjectContent(&content);
+    std::vector<double> ui, saver;
+    bool failed = false;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        CZEProjectSaver backup;
+        backup.SetPath(path.GetString(), 0);
+        backup.OpenNew();
+        backup.WriteRootAttributes(path.GetString());
+        backup.WriteMediaSections();
+        failed = failed || backup.WriteTrackSection() != CZEProjectSaver::STATE_TRACKS;
+        ui.push_back(MsSince(start));
+        start = Clock::now();
+        failed = failed || !vx::WriteFileAtomic((dir / "Backup.qvxp").string(), backup.GetText());
+        saver.push_back(MsSince(start));
+        backup.Close();
+    }
+    ZE_SetProjectContent(previous);
+    if (failed)
+        state.SkipWithError("a backup failed");
+    state.counters["backup_ui_ms"] = Median(ui);
+    state.counters["backup_saver_ms"] = Median(saver);
+    state.counters["backup_ui_share"] = Median(ui) / std::max(Median(ui) + Median(saver), 1e-6);
+}
+BENCHMARK(BM_AutoBackupSplit)->Arg(1000)->Arg(5000)->Iterations(9)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,6 +25,7 @@
 
 #include <QCoreApplication>
 
+#include "BenchPlant.h"
 #include "FrameScreen.h"
 #include "LocalSite.h"
 #include "MainFrm.h"
@@ -76,6 +77,10 @@ double Ms(Clock::time_point from, Clock::time_point to)
 
 void BM_StartToFirstShowing(benchmark::State& state)
 {
+    if (const char* taken = ZEBench_EngineTaken()) {
+        state.SkipWithError(taken);
+        return;
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
     // The session's runtime folder stays: the pack fonts' files are kept

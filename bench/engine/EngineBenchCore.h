@@ -9,17 +9,23 @@
 
 #include <framework/mlt.h>
 
+#include "VXLog.h"
 #include "VXMIFactory.h"
 #include "vxmlcore.h"
 
 namespace vxbench {
 
-// Null when the core runs with the program's loader, else why not.
+// Null when the core runs with the program's loader, else why not. The
+// engine's reports go to standard error, so that a case that fails says why.
 inline const char* StartCore()
 {
-    // Made once and kept: closing the core ends the process's framework.
-    static CVXMIFactory* factory = new CVXMIFactory;
-    if (!factory || !mlt_factory_repository())
+    static const bool logging = [] { return CVXLog::Open(nullptr, EVX_LOG_WARNING) != nullptr; }();
+    (void)logging;
+    // Kept: closing the core ends the process's framework. A case before
+    // may have closed it (an engine unloaded): it starts again.
+    if (!mlt_factory_repository())
+        (void)new CVXMIFactory;
+    if (!mlt_factory_repository())
         return "MLT did not start";
     const char* loader = mlt_environment("MLT_PRODUCER");
     if (!loader || std::strcmp(loader, VXMLCORE_LOADER) != 0)

@@ -29,8 +29,12 @@
 // trimmed so that its fade covers the same 25 frames of the 250. The
 // journey case is the user journey's export: a 720p clip with a blur in the
 // 1080p25 project, exported at 1280x720 and 30 fps, 2 s of it (no peer:
-// timed before and after a change). VX_BENCH_RENDER_AHEAD=0 makes the
-// engine's encoder wait for every picture.
+// timed before and after a change). The 4K pair scales a 2160p clip into
+// the 1080p output. The timeline pair is a person's kind of
+// project (four tracks, a 4K clip, effects, a fade and a wipe, pictures, a
+// GIF, a title) against one ffmpeg -filter_complex command (see below).
+// VX_BENCH_RENDER_AHEAD=0 makes the engine's encoder wait for every
+// picture; an export that fails (a failed record) is a failed case.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -170,16 +174,86 @@ constexpr int kFadeFrames = 25;
 constexpr int FadeIn(int cut) { return cut + kFadeFrames / 2 - kFadeFrames; }
 constexpr int FadeOut(int cut) { return cut + kFadeFrames / 2 - 1; }
 
-// The clip of file on the profile as the engine opens one, or null.
-CVXRProducer* OpenClip(CVXMIProfile* profile, const std::string& file)
+// The clip of file on the profile as the engine opens one of its type (1:
+// a picture), or null.
+CVXRProducer* OpenClip(CVXMIProfile* profile, const std::string& file, int type = EVX_OBJ_VIDEO)
 {
     auto* producer = new CVXRProducer();
     CVXString resource;
-    CVXRProducer::MakeProducerResource(resource, file.c_str(), EVX_OBJ_VIDEO, 0.0f, nullptr);
-    if (producer->Open(profile, resource.GetBuffer(), EVX_OBJ_VIDEO))
+    CVXRProducer::MakeProducerResource(resource, file.c_str(), EVX_OBJ_TYPE(type), 0.0f, nullptr);
+    if (producer->Open(profile, resource.GetBuffer(), EVX_OBJ_TYPE(type)))
         return producer;
     producer->Release();
     return nullptr;
+}
+
+// The settings of every engine case: the output's size and rate (0 keeps
+// the project's), the engine's x264 options and AAC at 128 kbit/s.
+void SetExportSettings(CVXExportStore& store, int width, int height, double rate)
+{
+    SVX_EXPORT_VIDEO video;
+    video.encoder = 1;
+    video.rateControl = 2;
+    video.quality = 23;
+    video.gop = 25;
+    video.bFrames = 2;
+    video.profile = 1;
+    video.width = width;
+    video.height = height;
+    video.frameRate = rate;
+    store.SetSettings(EVX_EXPORT_VIDEO, &video);
+    SVX_EXPORT_AUDIO audio;
+    audio.bitRate = 128;
+    store.SetSettings(EVX_EXPORT_AUDIO, &audio);
+}
+
+// Exports tractor, shown by controller, into target and times it (wall
+// time, the process's CPU seconds); the records are read as the program
+// reads them, and a failed one (a frame whose effects could not be drawn, a
+// write refused) fails the case. False when the export failed.
+bool TimeExport(benchmark::State& state, CVXGLController& controller, CVXTractor* tractor, CVXExportStore& store,
+                const char* target, int width, int height)
+{
+    CVXExportController exporter;
+    // VX_BENCH_RENDER_AHEAD=0: the encoder waits for every picture (to
+    // weigh the read-ahead's time and memory).
+    if (const char* ahead = std::getenv("VX_BENCH_RENDER_AHEAD"); ahead && std::strcmp(ahead, "0") == 0)
+        exporter.SetRenderAhead(false);
+    BenchFacts facts(exporter, width, height);
+    const double cpu = CpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    if (!exporter.StartExport(&controller, tractor, store, Target(target).c_str(), 0)) {
+        state.SkipWithError("the export did not start (the engine's error above says why)");
+        return false;
+    }
+    bool failed = false;
+    // When each fifty frames were done: where a timeline's time goes.
+    std::vector<double> reached;
+    const auto readRecords = [&] {
+        SVX_EXPORT_FRAME_INFO info;
+        while (exporter.TakeFrameInfo(&info)) {
+            std::free(info.image.pixels);
+            failed = failed || info.failed != 0;
+            while (!info.failed && int(reached.size()) * 50 <= info.position)
+                reached.push_back(Seconds(start));
+        }
+    };
+    // The limit only catches a hung export: on a loaded machine the effects
+    // case ran past five minutes and was cut off unmeasured.
+    while (!exporter.IsEncodeStopped() && Seconds(start) < 1800) {
+        readRecords();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    readRecords();
+    state.SetIterationTime(Seconds(start));
+    state.counters["cpu_s"] = CpuSeconds() - cpu;
+    for (size_t i = 1; i < reached.size(); ++i)
+        state.counters["s_to_" + std::to_string(i * 50)] = reached[i] - reached[i - 1];
+    exporter.StopEncoding();
+    exporter.ReleaseExport(1);
+    if (failed)
+        state.SkipWithError("the export failed (the engine's error above says why)");
+    return !failed;
 }
 
 void ExportEngine(benchmark::State& state, const EngineCase& c)
@@ -193,20 +267,7 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
     }
     vxbench::RegisterProducerStandIn();
     CVXExportStore store;
-    SVX_EXPORT_VIDEO video;
-    video.encoder = 1;
-    video.rateControl = 2;
-    video.quality = 23;
-    video.gop = 25;
-    video.bFrames = 2;
-    video.profile = 1;
-    video.width = c.width;
-    video.height = c.height;
-    video.frameRate = c.rate;
-    store.SetSettings(EVX_EXPORT_VIDEO, &video);
-    SVX_EXPORT_AUDIO audio;
-    audio.bitRate = 128;
-    store.SetSettings(EVX_EXPORT_AUDIO, &audio);
+    SetExportSettings(store, c.width, c.height, c.rate);
 
     for (auto _ : state) {
         BenchHost host;
@@ -256,31 +317,14 @@ void ExportEngine(benchmark::State& state, const EngineCase& c)
         tractor->SetBaseLength(tractor->GetContentLength(0));
         controller->ShowProducer(CVXRTRTorProcucer::GetTractorProducer(tractor));
 
-        CVXExportController exporter;
-        // VX_BENCH_RENDER_AHEAD=0: the encoder waits for every picture (to
-        // weigh the read-ahead's time and memory).
-        if (const char* ahead = std::getenv("VX_BENCH_RENDER_AHEAD"); ahead && std::strcmp(ahead, "0") == 0)
-            exporter.SetRenderAhead(false);
-        BenchFacts facts(exporter, c.width, c.height);
-        const double cpu = CpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        if (!exporter.StartExport(controller.get(), tractor, store, Target(c.target).c_str(), 0)) {
-            state.SkipWithError("the export did not start");
-            return;
-        }
-        // The limit only catches a hung export: on a loaded machine the
-        // effects case ran past five minutes and was cut off unmeasured.
-        while (!exporter.IsEncodeStopped() && Seconds(start) < 1800)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        state.SetIterationTime(Seconds(start));
-        state.counters["cpu_s"] = CpuSeconds() - cpu;
-        exporter.StopEncoding();
-        exporter.ReleaseExport(1);
+        const bool exported = TimeExport(state, *controller, tractor, store, c.target, c.width, c.height);
         controller.reset();
         track.reset();
         timeline.reset();
         fade.reset();
         filters.clear();
+        if (!exported)
+            return;
     }
 }
 
@@ -299,9 +343,169 @@ void BM_ExportEngineScaled(benchmark::State& state)
 {
     ExportEngine(state, {.clipSize = "1280x720", .target = "engine-scaled.mp4", .second = "smptehdbars"});
 }
+// A 4K clip scaled down into the 1080p output.
+void BM_ExportEngineUhd(benchmark::State& state)
+{
+    ExportEngine(state, {.clipSize = "3840x2160", .target = "engine-uhd.mp4"});
+}
 void BM_ExportEngineJourney(benchmark::State& state)
 {
     ExportEngine(state, {"1280x720", {"VXGLVF.Blur"}, 1280, 720, 30.0, "engine-journey.mp4", 50});
+}
+
+// --- The real timeline: a person's kind of project against one ffmpeg
+// command composing the same picture ---
+//
+// 10 s of 1080p25 on four video tracks. V1: a 4K clip scaled down with the
+// saturation and the blur (4 s), a cross-fade ("VXGLVF.Fade") into a 720p
+// clip scaled up with the vignette (4 s), a wipe ("VXGLVF.TR.Wipe.To") into
+// a 3000 x 2000 JPEG photo (2 s), each transition 25 frames centred on its
+// cut; V2: a PNG logo with alpha over the whole; V3: an animated 10 fps GIF
+// scaled to the frame from 6 s to 8 s; V4: a title, 0 to 3 s. The title is
+// a pre-rendered full-frame PNG with alpha in both (our title renderer has a
+// benchmark of its own). The peer decodes the same files, scales them,
+// applies "eq", "gblur" and "vignette", joins V1 with "xfade" (fade, then
+// wipeleft, each clip trimmed so that its 1 s covers the same 25 frames),
+// overlays the logo, the GIF and the title, cross-fades the two clips'
+// sound, and encodes with the same x264 and AAC settings.
+constexpr int kCutFade = 100, kCutWipe = 200;
+constexpr int kGifFrom = 150, kGifFrames = 50, kTitleFrames = 75;
+
+struct TimelineMedia {
+    std::string uhd, hd, photo, logo, gif, title;
+};
+
+// Made once in the benchmark's folder with ffmpeg; empty names when one failed.
+const TimelineMedia& RealTimelineMedia()
+{
+    static const TimelineMedia media = [] {
+        TimelineMedia m;
+        const std::filesystem::path folder = vxbench::BenchFolder("vxbench-media");
+        const auto still = [&](const char* name, const std::string& source) {
+            const std::string file = (folder / name).string();
+            if (!std::filesystem::exists(file) &&
+                !vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v", "1",
+                                      file}))
+                return std::string();
+            return file;
+        };
+        m.uhd = vxbench::Media("testsrc2", "3840x2160");
+        m.hd = vxbench::Media("testsrc2", "1280x720");
+        m.photo = still("photo.jpg", "testsrc2=s=3000x2000,hue=h=90");
+        // An orange box at 80 % in the top right corner, transparent around.
+        m.logo = still("logo.png", "color=c=black@0.0:s=1920x1080,format=rgba,"
+                                   "geq=r='if(between(X,1560,1860)*between(Y,60,210),255,0)':"
+                                   "g='if(between(X,1560,1860)*between(Y,60,210),160,0)':b=0:"
+                                   "a='if(between(X,1560,1860)*between(Y,60,210),204,0)'");
+        m.title = still("title.png", "color=c=black@0.0:s=1920x1080,format=rgba,"
+                                     "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:"
+                                     "text='Summer trip':fontsize=120:fontcolor=white:borderw=6:"
+                                     "bordercolor=black:x=(w-tw)/2:y=h*0.7");
+        const std::string gif = (folder / "moving.gif").string();
+        if (std::filesystem::exists(gif) ||
+            vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=480x270:r=10:d=2",
+                                 gif}))
+            m.gif = gif;
+        return m;
+    }();
+    return media;
+}
+
+bool Complete(const TimelineMedia& m)
+{
+    for (const std::string* file : {&m.uhd, &m.hd, &m.photo, &m.logo, &m.gif, &m.title})
+        if (file->empty() || !std::filesystem::exists(*file))
+            return false;
+    return true;
+}
+
+void BM_ExportEngineTimeline(benchmark::State& state)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const TimelineMedia& media = RealTimelineMedia();
+    if (!Complete(media)) {
+        state.SkipWithError("ffmpeg did not make the timeline's media");
+        return;
+    }
+    if (const char* why = vxbench::StartCore(); why || !VXI_CreateResLoader()) {
+        state.SkipWithError(why ? why : "the resource loader did not start");
+        return;
+    }
+    vxbench::RegisterProducerStandIn();
+    CVXExportStore store;
+    SetExportSettings(store, 1920, 1080, 0);
+    constexpr const char* kFirstEffects[] = {"VXGLVF.Saturation", "VXGLVF.Blur"};
+    constexpr const char* kSecondEffects[] = {"VXGLVF.Vignette.Circle"};
+    constexpr int kPicture = 1, kMultiImage = EVX_OBJ_MULTI_IMAGE;
+
+    for (auto _ : state) {
+        BenchHost host;
+        auto controller = std::make_unique<CVXGLController>(&host);
+        CVXMIProfile* profile = controller->GetPreviewProfile();
+        controller->SetManagerFilter(new CVXMIFilter(profile, "VXGLVFilter"));
+        auto timeline = std::make_unique<CVXMultiTrack>(profile, &CVXVirtualTractor::Make);
+        std::vector<std::unique_ptr<CVXMIFilter>> filters;
+        std::vector<std::unique_ptr<CVXTrack>> tracks;
+        std::vector<std::unique_ptr<CVXMITransFilter>> transitions;
+        const char* why = nullptr;
+        // Appends file's clip [0, frames) to track, after a blank of gap
+        // frames, with the effects of ids on it.
+        const auto place = [&](CVXTrack& track, const std::string& file, int type, int gap, int frames,
+                               const std::vector<const char*>& ids) {
+            CVXRProducer* producer = OpenClip(profile, file, type);
+            if (!producer) {
+                why = "a clip of the timeline did not open";
+                return;
+            }
+            if (!vxbench::AttachEffects(profile, producer, ids, filters))
+                why = "an effect service is missing";
+            // A picture lasts as long as it is placed (the engine gives a
+            // still the length its clip asks for).
+            mlt_properties props = MLT_PRODUCER_PROPERTIES(producer->GetProducerHandle());
+            if (mlt_properties_get_int(props, "length") < frames)
+                mlt_properties_set_int(props, "length", frames);
+            if (gap > 0)
+                track.AddBlank(gap - 1);
+            track.AppendClip(producer, 0, frames - 1);
+            producer->Release();
+        };
+        const auto transition = [&](CVXTrack& track, const char* service, int cut, int index) {
+            transitions.push_back(std::make_unique<CVXMITransFilter>(profile, service, nullptr));
+            if (!transitions.back()->GetTransFilterHandle()) {
+                why = "a transition filter service is missing";
+                return;
+            }
+            transitions.back()->SetSection(FadeIn(cut), FadeOut(cut));
+            if (!track.InsertTransFilter(transitions.back().get(), index))
+                why = "a transition filter was refused";
+        };
+        for (int t = 0; t < 4; ++t)
+            tracks.emplace_back(timeline->AddTrack(1));
+        place(*tracks[0], media.uhd, EVX_OBJ_VIDEO, 0, kCutFade, {std::begin(kFirstEffects), std::end(kFirstEffects)});
+        place(*tracks[0], media.hd, EVX_OBJ_VIDEO, 0, kCutWipe - kCutFade,
+              {std::begin(kSecondEffects), std::end(kSecondEffects)});
+        place(*tracks[0], media.photo, kPicture, 0, kFrames - kCutWipe, {});
+        transition(*tracks[0], "VXGLVF.Fade", kCutFade, 0);
+        transition(*tracks[0], "VXGLVF.TR.Wipe.To", kCutWipe, 1);
+        place(*tracks[1], media.logo, kPicture, 0, kFrames, {});
+        place(*tracks[2], media.gif, kMultiImage, kGifFrom, kGifFrames, {});
+        place(*tracks[3], media.title, kPicture, 0, kTitleFrames, {});
+        if (why) {
+            state.SkipWithError(why);
+            return;
+        }
+        CVXTractor* tractor = timeline->GetTractor();
+        tractor->SetBaseLength(tractor->GetContentLength(0));
+        controller->ShowProducer(CVXRTRTorProcucer::GetTractorProducer(tractor));
+        const bool exported = TimeExport(state, *controller, tractor, store, "engine-timeline.mp4", 1920, 1080);
+        controller.reset();
+        tracks.clear();
+        timeline.reset();
+        transitions.clear();
+        filters.clear();
+        if (!exported)
+            return;
+    }
 }
 
 // Times a peer's program (ffmpeg, melt): its wall time and CPU seconds.
@@ -351,7 +555,56 @@ void ExportFfmpegScaled(benchmark::State& state)
     TimeProgram(state, args);
 }
 
+// The real timeline's peer: one ffmpeg command composing the same picture.
+void ExportFfmpegTimeline(benchmark::State& state)
+{
+    const TimelineMedia& media = RealTimelineMedia();
+    if (!Complete(media)) {
+        state.SkipWithError("ffmpeg did not make the timeline's media");
+        return;
+    }
+    const auto at = [](int frames) { return std::to_string(double(frames) / 25); };
+    // Each clip's length so that a 1 s xfade starting on the engine's first
+    // transition frame ends on its last: the fade's clips overlap from
+    // FadeIn(cut) for 25 frames.
+    const int first = FadeIn(kCutFade) + kFadeFrames;
+    const int second = FadeIn(kCutWipe) + kFadeFrames - FadeIn(kCutFade);
+    const int third = kFrames - FadeIn(kCutWipe);
+    const std::string graph =
+        "[0:v]scale=1920:1080,eq=saturation=1.5,gblur=sigma=7.5,fps=25,settb=AVTB[a];"
+        "[1:v]scale=1920:1080,vignette,fps=25,settb=AVTB[b];"
+        "[2:v]scale=1920:1080,format=yuv420p,fps=25,settb=AVTB[c];"
+        "[a][b]xfade=transition=fade:duration=1:offset=" + at(FadeIn(kCutFade)) + "[ab];"
+        "[ab][c]xfade=transition=wipeleft:duration=1:offset=" + at(FadeIn(kCutWipe)) + "[v1];"
+        "[v1][3:v]overlay=eof_action=pass[v2];"
+        "[4:v]scale=1920:1080,setpts=PTS-STARTPTS+" + at(kGifFrom) + "/TB[g];"
+        "[v2][g]overlay=eof_action=pass[v3];"
+        "[v3][5:v]overlay=eof_action=pass,format=yuv420p[v];"
+        "[0:a][1:a]acrossfade=d=1,apad=whole_dur=10[s]";
+    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y",
+                                     "-t", at(first), "-i", media.uhd,
+                                     "-t", at(second), "-i", media.hd,
+                                     "-loop", "1", "-framerate", "25", "-t", at(third), "-i", media.photo,
+                                     "-loop", "1", "-framerate", "25", "-t", at(kFrames), "-i", media.logo,
+                                     "-i", media.gif,
+                                     "-loop", "1", "-framerate", "25", "-t", at(kTitleFrames), "-i", media.title,
+                                     "-filter_complex", graph, "-map", "[v]", "-map", "[s]", "-t", at(kFrames)};
+    args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
+    args.push_back(Target("ffmpeg-timeline.mp4"));
+    TimeProgram(state, args);
+}
+
 void BM_ExportFfmpeg(benchmark::State& state) { ExportFfmpeg(state); }
+// The 4K clip scaled down (bilinear, as the engine's rescale option says).
+void BM_ExportFfmpegUhd(benchmark::State& state)
+{
+    std::vector<std::string> args = {"ffmpeg", "-v", "error", "-y", "-i", vxbench::Media("testsrc2", "3840x2160"),
+                                     "-vf", "scale=1920:1080"};
+    args.insert(args.end(), kFfmpegOutput.begin(), kFfmpegOutput.end());
+    args.push_back(Target("ffmpeg-uhd.mp4"));
+    TimeProgram(state, args);
+}
+void BM_ExportFfmpegTimeline(benchmark::State& state) { ExportFfmpegTimeline(state); }
 void BM_ExportFfmpegScaled(benchmark::State& state) { ExportFfmpegScaled(state); }
 void BM_ExportFfmpegThreeEffects(benchmark::State& state) { ExportFfmpeg(state, true); }
 
@@ -380,5 +633,9 @@ BENCHMARK(BM_ExportFfmpegThreeEffects)
     ->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportMeltBrightness)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_ExportEngineJourney)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineUhd)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegUhd)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportEngineTimeline)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportFfmpegTimeline)->Iterations(1)->Repetitions(Repeats())->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

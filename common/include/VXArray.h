@@ -93,7 +93,8 @@ struct ArrayElements {
 } // namespace vx::detail
 
 // Growable array of T. Elements [0, count) are live; the block grows by the
-// grow step, or by count / 8 clamped to 4 ... 1024 when the step is 0, and never
+// grow step (4 when the step is 0) or by count / 8, whichever is more, so a
+// long run of appends costs a constant number of moves per element; it never
 // shrinks on removal. Copies are deep (element by element).
 template <class T, class ARG_T = const T&>
 class CVXArray {
@@ -220,7 +221,8 @@ public:
         if (!m_pData)
             return CreateData(n);
         if (n > m_nMaxCount) {
-            const int64_t grow = m_nGrowBy > 0 ? m_nGrowBy : std::clamp(m_nCount / 8, 4, 1024);
+            // Geometric: a fixed step made a million appends quadratic.
+            const int64_t grow = std::max(m_nGrowBy > 0 ? m_nGrowBy : 4, m_nCount / 8);
             // The capacity is an int: growth stops at INT_MAX elements.
             const int64_t capacity =
                 std::min<int64_t>(std::max<int64_t>(n, m_nMaxCount + grow), INT_MAX);

@@ -18,7 +18,8 @@ VX_API uint64_t VXI_GetProcessUsageMem();
 VX_API uint64_t VXI_SetPreProcessUsageMem();
 // The resident memory minus the baseline, wrapping when it has shrunk below it.
 VX_API uint64_t VXI_GetVariationProcessUsageMem();
-// The number of processors, at least 1.
+// The number of processors the calling thread may run on (its CPU
+// affinity), at least 1.
 VX_API int VXI_GetMaxThreadsPerProcess();
 
 // Sleeps milliseconds; above 10 ms in steps of 10 ms, after each of which a

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <thread>
 
+#include <sched.h>
+
 namespace {
 
 std::atomic<uint64_t> g_nBaselineMiB{0};
@@ -73,6 +75,16 @@ uint64_t VXI_GetVariationProcessUsageMem() { return VXI_GetProcessUsageMem() - g
 
 int VXI_GetMaxThreadsPerProcess()
 {
+    // The processors this thread may run on (taskset, a container's CPU
+    // set), which threads it starts inherit: more workers than that only
+    // take turns on the same cores.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0)
+            return n;
+    }
     const unsigned n = std::thread::hardware_concurrency();
     return n > 0 ? int(n) : 1;
 }

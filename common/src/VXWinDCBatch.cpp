@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "VXSysFunc.h"
+
 namespace vxdc {
 
 namespace {
@@ -241,7 +243,9 @@ void Batch::Play(QImage& target, Kept& kept)
         m_ops.clear();
         return;
     }
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    // The cores this process may use, not the machine's: on two of them,
+    // eight workers only queue behind each other.
+    const unsigned workers = std::clamp(unsigned(VXI_GetMaxThreadsPerProcess()), 1u, kMaxWorkers);
     const std::vector<int> edges = BandEdges({&m_ops, &kept.ops}, top, bottom, int(workers) * kBandsPerWorker);
     const int bands = int(edges.size()) - 1;
     // The costliest bands first, so no worker starts a long band last: a

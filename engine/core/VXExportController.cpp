@@ -120,8 +120,17 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
 
     controller->ClearData();
     // The encoder pulls frames on its own thread without announcing it: the
-    // effects the user set render only once the GL side is initialised.
+    // effects the user set render only once the GL side is initialised. An
+    // effects module that cannot draw would make every picture a stand-in:
+    // no export rather than a file of empty frames reported as done (the
+    // stop restores the preview, as for an encoder that does not start).
     controller->InitEffects();
+    if (controller->EffectsUnavailable()) {
+        VXI_LogOut(EVX_LOG_ERROR, "export: the GL effects module did not load or could not start its GL; "
+                                  "the export does not start");
+        m_nFlags = 0;
+        return 0;
+    }
     m_nUndrawnAtStart = controller->GetUndrawnFrames();
     m_pFrameEvent.reset(c.SetEvtListener("consumer-frame-show", this, FrameListener));
     m_pStoppedEvent.reset(c.SetEvtListener("consumer-stopped", this, StoppedListener));
@@ -394,6 +403,15 @@ void CVXExportController::ReleaseExport(int deleteConsumer)
         taken.swap(m_queue);
     }
     FreeQueue(taken);
+}
+
+void CVXExportController::ReportRefusedStart()
+{
+    std::lock_guard<std::recursive_mutex> hold(m_queueLock);
+    FreeQueue(m_queue);
+    SVX_EXPORT_FRAME_INFO record;
+    record.failed = 1;
+    m_queue.push_back(record);
 }
 
 void CVXExportController::FreeQueue(Queue& queue)

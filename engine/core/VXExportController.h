@@ -65,6 +65,10 @@ public:
     // the listeners, the profile, the producer, the consumer when
     // deleteConsumer is set, and every queued record.
     void ReleaseExport(int deleteConsumer);
+    // After a refused start (released): one failed record, so that a host
+    // polling the records learns the export failed rather than finding no
+    // frame and a stopped encoder.
+    void ReportRefusedStart();
 
     // "EncodePause" / "EncodePlay": hold or release the encoder before its
     // next frame (under the controller mutex); 0 without an export consumer.

@@ -41,6 +41,9 @@ public:
     bool EffectsReady() const;
     // The manager's "_vxglvf.undrawn".
     int GetUndrawnFrames() const override;
+    // A manager filter is set but is not ready (its service missing, or its
+    // INIT failed).
+    bool EffectsUnavailable() const override { return m_pManager && !EffectsReady(); }
 
     // The GL effect manager filter ("VXGLVFilter"); the controller owns it.
     void SetManagerFilter(CVXMIFilter* filter);

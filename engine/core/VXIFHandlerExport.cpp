@@ -77,6 +77,7 @@ void CVXIFHandler::StartExport(const char* path)
     m_pExport->controller.StopEncoding();
     m_pExport->controller.RestorePreview();
     m_pExport->controller.ReleaseExport(1);
+    m_pExport->controller.ReportRefusedStart();
     // An export refused before it took the preview over leaves nobody to
     // restart it.
     controller->StartConsumer();

@@ -86,6 +86,10 @@ public:
     // How many frames the GL effects could not draw since they were loaded
     // (each a transparent stand-in); 0 here.
     virtual int GetUndrawnFrames() const { return 0; }
+    // True when GL effects are wanted (a manager filter is set) but cannot
+    // draw: its module did not load or its GL state did not start, so every
+    // frame through them would be a stand-in; false here.
+    virtual bool EffectsUnavailable() const { return false; }
 
     // --- The consumer, started and stopped through the stopped bit ---
     // Starts the consumer when the engine stopped it and waits for its

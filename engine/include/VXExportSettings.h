@@ -85,5 +85,7 @@ struct SVX_EXPORT_FRAME_INFO {
     int32_t position = 0; // from the start of the exported range
     int32_t last = 0;     // the exported producer's length - 1
     SVX_IMGDATA image;
-    int32_t failed = 0;   // 1: the encoder could not write the file and stopped
+    // 1: the export failed (the encoder could not write, a frame's effects
+    // could not be drawn, or the export could not start).
+    int32_t failed = 0;
 };

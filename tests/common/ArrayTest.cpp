@@ -94,8 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, ArrayGrowth,
                          testing::Values(GrowthCase{0, 0, 1},          // first block holds 1
                                          GrowthCase{1, 0, 5},          // 1/8 clamped up to 4
                                          GrowthCase{80, 0, 90},        // 80/8
-                                         GrowthCase{16000, 0, 17024},  // clamped down to 1024
+                                         GrowthCase{16000, 0, 18000},  // 16000/8: geometric, unclamped
                                          GrowthCase{10, 3, 13},        // explicit step
+                                         GrowthCase{16000, 100, 18000}, // count/8 beyond the step
                                          GrowthCase{10, 100, 100}));   // room left: no growth
 
 TEST(Array, SetSizeWithStepReservesAndFreeingKeepsTheStep)

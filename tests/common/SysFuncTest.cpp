@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+
 #include "VXSysFunc.h"
 
 namespace {
@@ -38,10 +40,23 @@ TEST(SysMemoryTest, VariationCountsFromTheBaseline)
     EXPECT_GE(VXI_GetProcessUsageMem(), baseline + 32u);
 }
 
-TEST(SysProcessorTest, AtLeastOne)
+TEST(SysProcessorTest, CountsTheProcessorsOfTheThreadsAffinity)
 {
-    const unsigned n = std::thread::hardware_concurrency();
-    EXPECT_EQ(VXI_GetMaxThreadsPerProcess(), n ? int(n) : 1);
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(VXI_GetMaxThreadsPerProcess(), CPU_COUNT(&all));
+    // Narrowed to one of them (as taskset does), the count follows.
+    int first = 0;
+    while (!CPU_ISSET(first, &all))
+        ++first;
+    std::thread([first] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(first, &one);
+        ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+        EXPECT_EQ(VXI_GetMaxThreadsPerProcess(), 1);
+    }).join();
 }
 
 TEST(WaitTest, SleepsTheWholeTimeWithoutAStop)

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -109,6 +110,42 @@ TEST_F(ExportEffectsTest, AnExportWithoutAPreviewThreadRendersTheClipsEffects)
     const Picture picture = ExportedPicture(file, 0, 64, 36);
     ASSERT_FALSE(picture.empty());
     EXPECT_LE(ColourDistance(MeanColour(picture), {0.0, 255.0, 255.0}), 6.0);
+}
+
+// The effects module did not load: the manager filter the engine asks for
+// is not served, so the clip's effect could only draw stand-ins. The export
+// does not start (no file of empty frames reported as done).
+class MissingEffectsModuleTest : public EffectsExportFixture {
+protected:
+    void SetUp() override
+    {
+        PreviewTest::SetUp();
+        m_controller = std::make_unique<NoConsumerController>(&m_host);
+        m_controller->SetManagerFilter(new CVXMIFilter(Profile(), "VXGLVFilter.NotLoaded"));
+    }
+};
+
+TEST_F(MissingEffectsModuleTest, AnExportWithAnEffectWhoseModuleIsMissingDoesNotStart)
+{
+    m_clip = NewClip("color:red", 2);
+    ASSERT_NE(m_clip, nullptr);
+    if (mlt_filter invert = mlt_factory_filter(Profile()->GetHandle(), "VXGLVF.Invert", nullptr)) {
+        mlt_producer_attach(m_clip->GetProducerHandle(), invert);
+        mlt_filter_close(invert);
+    }
+    EXPECT_EQ(m_controller->SetProducer(m_clip, nullptr, 0), 0);
+    ASSERT_EQ(m_controller->GetShownProducer(), m_clip);
+    ASSERT_TRUE(m_controller->EffectsUnavailable());
+
+    CVXExportStore store;
+    SVX_EXPORT_VIDEO video;
+    video.width = 64;
+    video.height = 36;
+    store.SetSettings(EVX_EXPORT_VIDEO, &video);
+    const std::string file = m_dir.File("missing.mp4");
+    EXPECT_EQ(m_export.StartExport(m_controller.get(), nullptr, store, file.c_str(), 0), 0);
+    EXPECT_EQ(m_export.IsEncodeStopped(), 1);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // Largest difference of two files' 4 x 4 block means, per plane, in code

@@ -118,6 +118,20 @@ TEST_F(ExportProgress, ShowsPercentTimeLeftAndTheEnd)
     EXPECT_EQ(result, 1);
 }
 
+// The check's and the time's labels, made after the dialog hands its font
+// out, carry it (at 1.5 they kept the unscaled default).
+TEST_F(ExportProgress, ItsLabelsCarryTheDialogFont)
+{
+    Run([&](CZEExportProgressDlg& dialog) {
+        ASSERT_NE(dialog.m_pFont, nullptr);
+        EXPECT_EQ(dialog.m_chkPreview.GetFont(), dialog.m_pFont);
+        EXPECT_EQ(dialog.m_lblTime.GetFont(), dialog.m_pFont);
+        SVX_EXPORT_FRAME_INFO last = Record(249, 249);
+        dialog.ShowFrameInfo(last);
+        dialog.SendMessage(ui::WM_COMMAND, CZEExportProgressDlg::ID_CANCEL, 0); // Close, once finished
+    });
+}
+
 // While the export runs Enter and Escape leave the window alone; once it is
 // finished either closes it as its Close button does.
 TEST_F(ExportProgress, EnterAndEscapeCloseTheFinishedWindowOnly)

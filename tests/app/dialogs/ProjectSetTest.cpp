@@ -101,6 +101,23 @@ TEST_F(ProjectSet, AProfileOpensOnItsAspectResolutionAndRate)
     }
 }
 
+// The labels and size boxes are made after the dialog hands its font out;
+// they carry it too (at 1.5 they kept the unscaled default).
+TEST_F(ProjectSet, EveryLabelAndBoxCarriesTheDialogFont)
+{
+    CZENewProjectDlg dialog(&m_spy);
+    RunModal(dialog, [&] {
+        ASSERT_NE(dialog.m_pFont, nullptr);
+        for (ui::Wnd* control :
+             {static_cast<ui::Wnd*>(&dialog.m_lblName), static_cast<ui::Wnd*>(&dialog.m_lblFolder),
+              static_cast<ui::Wnd*>(&dialog.m_lblAspect), static_cast<ui::Wnd*>(&dialog.m_lblResolution),
+              static_cast<ui::Wnd*>(&dialog.m_lblRate), static_cast<ui::Wnd*>(&dialog.m_numWidth),
+              static_cast<ui::Wnd*>(&dialog.m_numHeight)})
+            EXPECT_EQ(reinterpret_cast<gdi::HFONT>(control->SendMessage(ui::WM_GETFONT, 0, 0)), dialog.m_pFont)
+                << ui::GetDlgCtrlID(control->GetSafeHwnd());
+    });
+}
+
 TEST_F(ProjectSet, TheLockKeepsTheRatioWithinTheSidesLimits)
 {
     struct Case {

@@ -104,6 +104,8 @@ std::vector<int> UsedIds()
                             // The text pane: its title, views, font and alignment
                             // buttons, style label and refusal.
                             6142, 6144, 6146, 6147, 6148, 6781, 6782, 7085, 7366, 7859, 7860, 7861,
+                            // The text-style pop-up: its heading and Save.
+                            7485, 7486,
                             // The information, update and urgent-notice dialogs (6541,
                             // 6544, 6879 and 7863 are listed elsewhere).
                             6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546,

@@ -780,4 +780,62 @@ TEST_F(ShapePanes, OkUndoRedoAndReopenKeepTheEdit)
     }
 }
 
+
+// Every one of the 34 through its pane: its first value or colour row moved,
+// OK is one step, undo and redo give the two saved forms, and a unit loaded
+// from the saved form shows the moved value.
+TEST_F(ShapePanes, EachPanelsEditSurvivesUndoRedoAndReopen)
+{
+    int panes = 0;
+    for (const SZE_UNIT_ADJUST_RECORD& record : ZE_UnitAdjustRecords()) {
+        if (!IsFamily(record))
+            continue;
+        SCOPED_TRACE(record.className);
+        m_history.Clear();
+        CZEMediaData* media = m_mgr->CreateNormalUnitData(record.kind, record.subKind, nullptr, 1, u"Edited", 0, 40, -1);
+        ASSERT_NE(media, nullptr);
+        CZEUnitPropertyDlg* pane = OpenPane(record.kind, media);
+        ASSERT_NE(pane, nullptr);
+        auto* panel = dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+        ASSERT_NE(panel, nullptr);
+        int row = -1;
+        for (int i = 0; i < panel->Rows().Count() && row < 0; ++i) {
+            const SZE_ADJUST_ROW& r = panel->Rows().RowAt(i);
+            if (r.id >= 0 && (r.kind == ZE_ADJ_VALUE || r.kind == ZE_ADJ_COLOR))
+                row = i;
+        }
+        ASSERT_GE(row, 0);
+        tinyxml2::XMLDocument doc;
+        const std::string opening = Saved(media->GetProducer(nullptr), doc);
+        const int moved = MovedValue(panel->Rows().RowAt(row), panel->Rows().ValueAt(row));
+        panel->Rows().SetValueAt(row, moved);
+        Moved(panel, panel->Rows().WindowAt(row));
+        pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+        EXPECT_EQ(m_history.GetDoneCount(), 1);
+        const std::string edited = Saved(media->GetProducer(nullptr), doc);
+        EXPECT_NE(edited, opening);
+        ZE_Undo();
+        EXPECT_EQ(Saved(media->GetProducer(nullptr), doc), opening);
+        ZE_Redo();
+        EXPECT_EQ(Saved(media->GetProducer(nullptr), doc), edited);
+        CZEMediaData* reopened =
+            m_mgr->CreateNormalUnitData(record.kind, record.subKind, nullptr, 1, u"Reopened", 0, 40, -1);
+        ASSERT_NE(reopened, nullptr);
+        {
+            Saved(media->GetProducer(nullptr), doc);
+            std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(Engine(), reopened->GetProducer(nullptr)));
+            CZEProjElement element(doc.RootElement());
+            EXPECT_EQ(unit->LoadXml(&element), 1);
+        }
+        pane = OpenPane(record.kind, reopened);
+        ASSERT_NE(pane, nullptr);
+        panel = dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->Rows().ValueAt(row), moved);
+        m_pane.reset();
+        ++panes;
+    }
+    EXPECT_EQ(panes, 34);
+}
+
 } // namespace
