@@ -248,6 +248,14 @@ void CZEGenericAdjustOn<Base>::LayoutControls(int width, int height)
 }
 
 template <class Base>
+int CZEGenericAdjustOn<Base>::GetHeightForWidth(int width)
+{
+    if (this->GetSafeHwnd() && width > 0)
+        this->LayoutControls(width, 0);
+    return this->m_nTotalHeight;
+}
+
+template <class Base>
 void CZEGenericAdjustOn<Base>::PaintLabels(gdi::Dc* dc)
 {
     if constexpr (!std::is_same_v<Base, CZEBaseAdjust>)
