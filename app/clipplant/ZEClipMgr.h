@@ -300,6 +300,8 @@ public:
     int SetTrackClipMute(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int mute);
     // Sets a track clip's level (dB) and mute flag; 0 without a clip or unit.
     int SetTrackClipLevel(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int level, int mute);
+    // Reads them; false without a clip or unit.
+    bool GetTrackClipLevel(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int& level, int& mute);
     CZETrackData* ReinsertTrackClip(CZEClipTrackArray& tracks, int trackIndex, int& clipIndex,
                                     const CZEClipIndex& clip, const CZEFilterData* filters);
     int RemoveTrackClip(int trackIndex, int clipIndex, CZETrackData* record);

@@ -9,8 +9,6 @@
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZETrackEffectListCtrl.h"
-#include "VXInterface.h"
-#include "ZEEIFClipUnit.h"
 #include "ZEEIFWrappers.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZEObjEditAttData.h"
@@ -146,20 +144,10 @@ int CZETrackWnd::TakeOverLevelEdit(CZETClipEditModeData* record, const CZETClipB
     CZETrackListCtrl* row = GetTrackRow(kind, trackIndex);
     CZETrackData* unit = record->GetTrackItem();
     const int index = row && unit ? row->IndexOfUnit(unit) : -1;
-    CZEClipTrack* track = index >= 0 ? m_pManager->GetClipTrack(kind, trackIndex) : nullptr;
-    CVXInterface* engine = m_pManager->Engine();
-    CVXIFObject* clip = track && engine ? engine->GetTrackClip(track->m_pTrack, index) : nullptr;
-    if (!clip || !snapshot->m_bHasLevel) {
-        if (clip)
-            engine->ReleaseObject(&clip);
-        return 0;
-    }
     int after[2] = {snapshot->m_nLevel, snapshot->m_nMute};
-    if (const std::unique_ptr<CZEEIFClipUnit> clipUnit(ZE_NewClipUnitOf(engine, clip)); clipUnit) {
-        after[0] = clipUnit->GetLevel();
-        after[1] = clipUnit->GetMute();
-    }
-    engine->ReleaseObject(&clip);
+    if (index < 0 || !snapshot->m_bHasLevel ||
+        !m_pManager->GetTrackClipLevel(m_pManager->TracksOfKind(kind), trackIndex, index, after[0], after[1]))
+        return 0;
     const int before[2] = {snapshot->m_nLevel, snapshot->m_nMute};
     if (before[0] == after[0] && before[1] == after[1])
         return 0;
