@@ -116,6 +116,10 @@ struct SZE_ADJUST_ROW {
     // rows share one place below the tab bar.
     int8_t page = -1;
     uint8_t height = 0; // the row's height at 100 % where its kind's differs (0: the kind's)
+    // A strip's pictures and tooltip texts, one per button (count of them),
+    // where its pictures are not consecutive from text or it has tips.
+    const int* pictures = nullptr;
+    const int* tips = nullptr;
 };
 
 // The set of enableValues for the values listed.

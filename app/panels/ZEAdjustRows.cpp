@@ -255,6 +255,15 @@ std::vector<int> CZEAdjustRows::LabelIds() const
     return ids;
 }
 
+std::vector<int> CZEAdjustRows::GroupLabelIds() const
+{
+    std::vector<int> ids;
+    for (const auto& item : m_items)
+        if (item->row.kind == ZE_ADJ_VALUE && item->row.group && item->row.label > 0)
+            ids.push_back(item->row.label);
+    return ids;
+}
+
 void CZEAdjustRows::InitLabels(int labelColumn, int groupColumn)
 {
     for (auto& item : m_items) {
@@ -314,6 +323,18 @@ void CZEAdjustRows::InitLabels(int labelColumn, int groupColumn)
             break;
         }
         case ZE_ADJ_NOTE: item->As<CZEStatic>()->m_clrBack = ZE_ADJ_BACKGROUND; break;
+        case ZE_ADJ_STRIP: {
+            auto* strip = item->As<CZEImgBtnWnd>();
+            for (int k = 0; k < int(strip->m_buttons.size()) && k < row.count; ++k) {
+                if (row.pictures)
+                    strip->m_buttons[size_t(k)]->SetImages(row.pictures[k], 0, 0, 0, 0);
+                if (row.tips) {
+                    const CVXWString tip = ZE_GetResText(row.tips[k]);
+                    strip->m_buttons[size_t(k)]->SetTooltipText(tip.GetString() ? tip.GetString() : u"");
+                }
+            }
+            break;
+        }
         case ZE_ADJ_EASE: item->As<CZEEaseCtrlWnd>()->ApplySettings(); break;
         case ZE_ADJ_COLOR_TYPE: item->As<CZEXRDropImgButton>()->m_clrOuter = ZE_ADJ_BACKGROUND; break;
         default: break;

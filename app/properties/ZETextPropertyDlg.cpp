@@ -180,6 +180,7 @@ int CZETextPropertyDlg::BindUnit(CZEEIFGPTextUnit* unit, CZEItemData* item)
     m_snapshot.RemoveAll();
     m_pUnit->SnapshotValues(&m_snapshot);
     m_nOpenPlacement = IntValue(m_pUnit->GetUnit(), 504);
+    m_bOpenedEmpty = IsTextEmpty();
     m_bOpen = true;
     CVXIFObjUnit* engine = m_pUnit->GetUnit();
     CZETextAttrDlg* page = GetPage();
@@ -357,8 +358,17 @@ void CZETextPropertyDlg::EndEdit(int result)
     SetInt(engine, 513, MODE_MOTION);
     if (result != 0) {
         m_pUnit->ApplyValues(&m_snapshot);
-        // The placement is no snapshot value: it comes back by itself.
+        // The placement is no snapshot value: it comes back by itself. A
+        // title opened empty has no text in the snapshot: it is emptied.
         SetInt(engine, 504, m_nOpenPlacement);
+        auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(m_pUnit->GetFeature());
+        if (m_bOpenedEmpty && feature && !IsTextEmpty()) {
+            CVXWString text;
+            m_pUnit->GetText(text);
+            const CVXIdxRange all{0, text.GetLength()};
+            feature->SetCurSel(&all);
+            feature->InputKey(46);
+        }
         SetInt(engine, 513, MODE_MOTION);
         engine->Refresh(1);
         m_snapshot.RemoveAll();

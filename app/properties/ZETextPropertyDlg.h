@@ -105,5 +105,6 @@ private:
     int m_nHeldMode = 0;
     bool m_bOpen = false;
     int m_nOpenPlacement = 0;
+    bool m_bOpenedEmpty = false;
     CZEValueData m_snapshot;
 };

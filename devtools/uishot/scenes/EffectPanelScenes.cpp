@@ -1,8 +1,9 @@
 // The effect panels and the clip effects pane on the run's engine: a clip of
 // the test pattern on a (hidden) timeline carries the effects; the panel
 // scenes show the factory's panel of Blur, CropCircleMask, Crop4PointsMask,
-// a few of the four-screen to halftone series and every panel of the heart
-// beat to zoom rectangle series in a host as wide as the pane's list; the pane scenes
+// a few of the four-screen to halftone series, every panel of the heart
+// beat to zoom rectangle series and every generator and look panel in a
+// host as wide as the pane's list; the pane scenes
 // show the clip effects pane with three effects (the first expanded) and
 // with none (the empty notice); the trial scene shows the effect pane
 // trying CropCircleMask on the clip.
@@ -159,6 +160,59 @@ using CHalftonePanelScene = CSeriesPanelScene<147>;
 using CColoramaPanelScene = CSeriesPanelScene<187>;
 using CColormapPanelScene = CSeriesPanelScene<188>;
 using CBlurCollectsPanelScene = CSeriesPanelScene<21>;
+// The generator and look panels, brilliant to passing bokeh, rain to
+// spurting heart.
+using CBrilliantPanelScene = CSeriesPanelScene<94>;
+using CComicHalftonePanelScene = CSeriesPanelScene<148>;
+using CConcentratedLinePanelScene = CSeriesPanelScene<69>;
+using CConcentratedLine02PanelScene = CSeriesPanelScene<152>;
+using CConcentricCircle4PanelScene = CSeriesPanelScene<109>;
+using CConfettiPanelScene = CSeriesPanelScene<3>;
+using CDiagonalSlopeSlidingPanelScene = CSeriesPanelScene<7>;
+using CDiagonalSlopeSliding02PanelScene = CSeriesPanelScene<8>;
+using CDiagonalSlopeSliding03PanelScene = CSeriesPanelScene<9>;
+using CExplosiveTurbulentNoisePanelScene = CSeriesPanelScene<171>;
+using CFallingDownBokehPanelScene = CSeriesPanelScene<103>;
+using CFlamePanelScene = CSeriesPanelScene<185>;
+using CFloatShape01PanelScene = CSeriesPanelScene<5>;
+using CFloatShape02PanelScene = CSeriesPanelScene<6>;
+using CFlyingPetalsPanelScene = CSeriesPanelScene<67>;
+using CGarland01PanelScene = CSeriesPanelScene<93>;
+using CGaussPanelScene = CSeriesPanelScene<125>;
+using CGradationRectPanelScene = CSeriesPanelScene<106>;
+using CGrungeVignettePanelScene = CSeriesPanelScene<137>;
+using CHaloPanelScene = CSeriesPanelScene<108>;
+using CHalo02PanelScene = CSeriesPanelScene<161>;
+using CLetterBoxPanelScene = CSeriesPanelScene<105>;
+using CLightLeakPanelScene = CSeriesPanelScene<173>;
+using CMagicParticlesPanelScene = CSeriesPanelScene<98>;
+using CNoiseVignettePanelScene = CSeriesPanelScene<176>;
+using COverlayColorLinear2PanelScene = CSeriesPanelScene<111>;
+using COverlayColorLinear3PanelScene = CSeriesPanelScene<113>;
+using COverlayColorRadial2PanelScene = CSeriesPanelScene<112>;
+using COverlayColorRadial3PanelScene = CSeriesPanelScene<114>;
+using CPassBy01PanelScene = CSeriesPanelScene<184>;
+using CPassingBokehPanelScene = CSeriesPanelScene<97>;
+using CRadialPanelScene = CSeriesPanelScene<133>;
+using CRain01PanelScene = CSeriesPanelScene<54>;
+using CRain02PanelScene = CSeriesPanelScene<55>;
+using CRisingBokeh01PanelScene = CSeriesPanelScene<101>;
+using CRisingBokeh02PanelScene = CSeriesPanelScene<102>;
+using CShockWavePanelScene = CSeriesPanelScene<195>;
+using CSnow01PanelScene = CSeriesPanelScene<36>;
+using CSnow02PanelScene = CSeriesPanelScene<37>;
+using CSpace01PanelScene = CSeriesPanelScene<128>;
+using CSpace02PanelScene = CSeriesPanelScene<129>;
+using CSparksFromFirePanelScene = CSeriesPanelScene<104>;
+using CSpurtingHeartPanelScene = CSeriesPanelScene<100>;
+using CStripes01PanelScene = CSeriesPanelScene<134>;
+using CStripes02PanelScene = CSeriesPanelScene<135>;
+using CTravelingMistPanelScene = CSeriesPanelScene<107>;
+using CTremblingPanelScene = CSeriesPanelScene<96>;
+using CUFOPanelScene = CSeriesPanelScene<132>;
+using CUnderWater01PanelScene = CSeriesPanelScene<130>;
+using CUnderWater02PanelScene = CSeriesPanelScene<131>;
+using CVignetteCirclePanelScene = CSeriesPanelScene<99>;
 
 // A panel of the heart beat to zoom rectangle series by its kind and index.
 template <int Kind, int Id>
@@ -339,6 +393,57 @@ ZE_SHOT_SCENE(panel-Halftone, CHalftonePanelScene);
 ZE_SHOT_SCENE(panel-Colorama, CColoramaPanelScene);
 ZE_SHOT_SCENE(panel-Colormap, CColormapPanelScene);
 ZE_SHOT_SCENE(panel-BlurCollects, CBlurCollectsPanelScene);
+ZE_SHOT_SCENE(panel-Brilliant, CBrilliantPanelScene);
+ZE_SHOT_SCENE(panel-ComicHalftone, CComicHalftonePanelScene);
+ZE_SHOT_SCENE(panel-ConcentratedLine, CConcentratedLinePanelScene);
+ZE_SHOT_SCENE(panel-ConcentratedLine02, CConcentratedLine02PanelScene);
+ZE_SHOT_SCENE(panel-ConcentricCircle4, CConcentricCircle4PanelScene);
+ZE_SHOT_SCENE(panel-Confetti, CConfettiPanelScene);
+ZE_SHOT_SCENE(panel-DiagonalSlopeSliding, CDiagonalSlopeSlidingPanelScene);
+ZE_SHOT_SCENE(panel-DiagonalSlopeSliding02, CDiagonalSlopeSliding02PanelScene);
+ZE_SHOT_SCENE(panel-DiagonalSlopeSliding03, CDiagonalSlopeSliding03PanelScene);
+ZE_SHOT_SCENE(panel-ExplosiveTurbulentNoise, CExplosiveTurbulentNoisePanelScene);
+ZE_SHOT_SCENE(panel-FallingDownBokeh, CFallingDownBokehPanelScene);
+ZE_SHOT_SCENE(panel-Flame, CFlamePanelScene);
+ZE_SHOT_SCENE(panel-FloatShape01, CFloatShape01PanelScene);
+ZE_SHOT_SCENE(panel-FloatShape02, CFloatShape02PanelScene);
+ZE_SHOT_SCENE(panel-FlyingPetals, CFlyingPetalsPanelScene);
+ZE_SHOT_SCENE(panel-Garland01, CGarland01PanelScene);
+ZE_SHOT_SCENE(panel-Gauss, CGaussPanelScene);
+ZE_SHOT_SCENE(panel-GradationRect, CGradationRectPanelScene);
+ZE_SHOT_SCENE(panel-GrungeVignette, CGrungeVignettePanelScene);
+ZE_SHOT_SCENE(panel-Halo, CHaloPanelScene);
+ZE_SHOT_SCENE(panel-Halo02, CHalo02PanelScene);
+ZE_SHOT_SCENE(panel-LetterBox, CLetterBoxPanelScene);
+ZE_SHOT_SCENE(panel-LightLeak, CLightLeakPanelScene);
+ZE_SHOT_SCENE(panel-MagicParticles, CMagicParticlesPanelScene);
+ZE_SHOT_SCENE(panel-NoiseVignette, CNoiseVignettePanelScene);
+ZE_SHOT_SCENE(panel-OverlayColorLinear2, COverlayColorLinear2PanelScene);
+ZE_SHOT_SCENE(panel-OverlayColorLinear3, COverlayColorLinear3PanelScene);
+ZE_SHOT_SCENE(panel-OverlayColorRadial2, COverlayColorRadial2PanelScene);
+ZE_SHOT_SCENE(panel-OverlayColorRadial3, COverlayColorRadial3PanelScene);
+ZE_SHOT_SCENE(panel-PassBy01, CPassBy01PanelScene);
+ZE_SHOT_SCENE(panel-PassingBokeh, CPassingBokehPanelScene);
+ZE_SHOT_SCENE(panel-Radial, CRadialPanelScene);
+ZE_SHOT_SCENE(panel-Rain01, CRain01PanelScene);
+ZE_SHOT_SCENE(panel-Rain02, CRain02PanelScene);
+ZE_SHOT_SCENE(panel-RisingBokeh01, CRisingBokeh01PanelScene);
+ZE_SHOT_SCENE(panel-RisingBokeh02, CRisingBokeh02PanelScene);
+ZE_SHOT_SCENE(panel-ShockWave, CShockWavePanelScene);
+ZE_SHOT_SCENE(panel-Snow01, CSnow01PanelScene);
+ZE_SHOT_SCENE(panel-Snow02, CSnow02PanelScene);
+ZE_SHOT_SCENE(panel-Space01, CSpace01PanelScene);
+ZE_SHOT_SCENE(panel-Space02, CSpace02PanelScene);
+ZE_SHOT_SCENE(panel-SparksFromFire, CSparksFromFirePanelScene);
+ZE_SHOT_SCENE(panel-SpurtingHeart, CSpurtingHeartPanelScene);
+ZE_SHOT_SCENE(panel-Stripes01, CStripes01PanelScene);
+ZE_SHOT_SCENE(panel-Stripes02, CStripes02PanelScene);
+ZE_SHOT_SCENE(panel-TravelingMist, CTravelingMistPanelScene);
+ZE_SHOT_SCENE(panel-Trembling, CTremblingPanelScene);
+ZE_SHOT_SCENE(panel-UFO, CUFOPanelScene);
+ZE_SHOT_SCENE(panel-UnderWater01, CUnderWater01PanelScene);
+ZE_SHOT_SCENE(panel-UnderWater02, CUnderWater02PanelScene);
+ZE_SHOT_SCENE(panel-VignetteCircle, CVignetteCirclePanelScene);
 ZE_SHOT_SCENE(pane-ClipEffects, CClipEffectsThreeScene);
 ZE_SHOT_SCENE(pane-ClipEffects-empty, CClipEffectsEmptyScene);
 ZE_SHOT_SCENE(pane-EffectTrial, CEffectTrialScene);
