@@ -3,6 +3,8 @@
 #   VXCommon declares, so no file of theirs includes an engine header;
 # - in the engine, the effects and units build on its base only, and the base
 #   on neither them nor the host side (core).
+# - the timeline asks the engine through the clip manager only: no file of
+#   app/timeline includes the engine's interface or fetches the engine.
 # And the app names its control notification codes (NotifyCodes.cmake).
 # Usage: cmake -DROOT=<checkout> -P LayerIncludes.cmake
 cmake_policy(VERSION 3.20)
@@ -45,6 +47,19 @@ endfunction()
 check("common;mlobjects;plugins" "engine")
 check("engine/effects;engine/units" "engine/core")
 check("engine/base" "engine/core;engine/effects;engine/units")
+# The timeline's questions to the engine go through the clip manager.
+file(GLOB_RECURSE timeline_sources ${ROOT}/app/timeline/*.h ${ROOT}/app/timeline/*.cpp)
+foreach(source IN LISTS timeline_sources)
+  file(RELATIVE_PATH shown ${ROOT} ${source})
+  file(STRINGS ${source} engine_includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*/)?VXInterface\\.h[\">]")
+  if(engine_includes)
+    list(APPEND faults "${shown} includes VXInterface.h (the timeline asks the clip manager)")
+  endif()
+  file(STRINGS ${source} engine_fetches REGEX "ZE_GetEngine[ \t]*\\(")
+  if(engine_fetches)
+    list(APPEND faults "${shown} calls ZE_GetEngine() (the timeline asks the clip manager)")
+  endif()
+endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/NotifyCodes.cmake)
 
 if(faults)

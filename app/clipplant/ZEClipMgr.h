@@ -10,6 +10,7 @@
 // consumer thread may still render with them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "VXArray.h"
@@ -22,8 +23,16 @@
 #include "ZETrackData.h"
 #include "ZEUndoSeams.h"
 
+class CVXIFObjUnit;
+class CZEEIFClipUnit;
+class CZEMediaDataArray;
+class CVXIFTransition;
 class CZEClipPlant;
 class CZETransFilterPackData;
+class VXValue;
+struct ST_RANGE;
+struct ST_SIZE;
+struct SVX_MTIME;
 
 using CZEClipTrackArray = CVXPTRArray<CZEClipTrack>;
 
@@ -174,6 +183,46 @@ public:
     void EndExportProxies(const SZE_EXPORT_SOURCE& source);
     void ChangeProfile(const int size[2], double rate, bool notify);
     void SetTimeRuler(CZETimeRulerSeam* ruler) { m_pRuler = ruler; }
+
+    // --- The timeline's questions to the engine (ZEClipMgrEngine.cpp) ---
+    // The engine's answers by its own names; without an engine each answers
+    // nothing (0, null, false) and each write does nothing.
+    bool HasEngine() const { return Engine() != nullptr; }
+    int GetLength(CVXIFObject* object) const;
+    int GetClipLength(CVXIFObject* object) const;
+    int GetSection(CVXIFObject* object, int* in, int* out) const;
+    void GetClipResolution(CVXIFObject* object, int* width, int* height) const;
+    int GetPlayTime(CVXIFObject* object, SVX_MTIME* time) const;
+    double GetFPS() const;
+    int64_t GetProjectSize(ST_SIZE* size) const;
+    int GetMaxTimelineSeconds() const;
+    int GetEngineTimelineLength() const;
+    void SetTimelineLength(int frames);
+    int SetFixedTimelineLength(int flag);
+    int GrowTimelineLength();
+    void SetPlayLoopRange(ST_RANGE* range, int loop);
+    void ClearPlayLoopRange();
+    void RefreshPreview();
+    // A track's clip at index, held until ReleaseObject.
+    CVXIFObject* GetTrackClip(CVXIFObject* track, int index) const;
+    int GetClipStartPosition(CVXIFObject* track, int index) const;
+    int GetClipWarpSpeed(CVXIFObject* trackClip) const;
+    int GetClipWarpReverse(CVXIFObject* trackClip) const;
+    int GetTrackClipWarpSpeed(CVXIFObject* track, int index) const;
+    int GetTrackClipWarpReverse(CVXIFObject* track, int index) const;
+    int SetUnlimitedClipLength(CVXIFObject* track, int index, int length, int flag);
+    void SetTrackHide(CVXIFObject* track, int audio, int hide);
+    void BeginTrackAppends(CVXIFObject* track);
+    void EndTrackAppends(CVXIFObject* track);
+    int PlantTransition(CVXIFTransition* transition, int trackIndex);
+    void ReleaseObject(CVXIFObject** object);
+    void ReleaseObjUnit(CVXIFObjUnit** unit);
+    VXValue CallNamedCommand(const char* name, VXValue argument);
+    // A clip's facts: its unit's wrapper (owned by the caller; null when
+    // the clip has none) and the length a run of media takes on a track.
+    CZEEIFClipUnit* NewClipUnitOf(CVXIFObject* clip) const;
+    CZEEIFClipUnit* WrapClipUnit(CVXIFObjUnit* unit) const;
+    int GetTotalLength(const CZEMediaDataArray& media) const;
 
     // --- Undo replay ---
     // Hands a command to the window of its kind (kinds 1-3 the contents

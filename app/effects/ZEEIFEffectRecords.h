@@ -104,6 +104,9 @@ struct SZE_PLAIN_FILTER_RECORD {
     int valueCount;
     int levelId; // -1 for none
     int auxId;   // -1 for none
+    // Added from the library, the aux value starts at one second of the
+    // project's frames (the fade-out's length: 30 at 30 fps, 29 at 29.97).
+    bool auxStartsAtOneSecond = false;
 };
 
 // clang-format off
@@ -117,13 +120,25 @@ inline constexpr SZE_PLAIN_FILTER_RECORD kZEColorFilterRecords[] = {
 };
 inline constexpr SZE_PLAIN_FILTER_RECORD kZEAudioFilterRecords[] = {
     {.id = 0, .name = "FadeIn", .kind = 1, .valueIds = {8}, .valueCount = 1, .levelId = -1, .auxId = 8},
-    {.id = 1, .name = "FadeOut", .kind = 2, .valueIds = {8}, .valueCount = 1, .levelId = -1, .auxId = 8},
+    {.id = 1, .name = "FadeOut", .kind = 2, .valueIds = {8}, .valueCount = 1, .levelId = -1, .auxId = 8, .auxStartsAtOneSecond = true},
     {.id = 2, .name = "Gain", .kind = 3, .valueIds = {3}, .valueCount = 1, .levelId = 3, .auxId = -1},
     {.id = 3, .name = "AudioWave", .kind = 4, .valueIds = {}, .valueCount = 0, .levelId = -1, .auxId = -1},
 };
 // clang-format on
 inline constexpr int ZE_COLOR_FILTER_COUNT = int(std::size(kZEColorFilterRecords));
 inline constexpr int ZE_AUDIO_FILTER_COUNT = int(std::size(kZEAudioFilterRecords));
+
+// Whether a filter of the category (0 colour, 2 audio) and id added from the
+// library starts with its aux value at one second of the project's frames.
+constexpr bool ZE_FilterAuxStartsAtOneSecond(int category, int id)
+{
+    const std::span<const SZE_PLAIN_FILTER_RECORD> records = category == 0   ? std::span(kZEColorFilterRecords)
+                                                             : category == 2 ? std::span(kZEAudioFilterRecords)
+                                                                             : std::span<const SZE_PLAIN_FILTER_RECORD>();
+    return id >= 0 && id < int(records.size()) && records[size_t(id)].auxStartsAtOneSecond;
+}
+static_assert(ZE_FilterAuxStartsAtOneSecond(2, 1) && !ZE_FilterAuxStartsAtOneSecond(2, 0) &&
+              !ZE_FilterAuxStartsAtOneSecond(1, 1));
 
 // --- Transitions and trans-filters ---
 

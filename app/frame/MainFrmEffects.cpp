@@ -5,10 +5,10 @@
 // 24). A refusal is explained in a message
 // box and changes nothing.
 #include "MainFrm.h"
-#include "VXInterface.h"
 #include "ZEAutoBackup.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEEIFEffectRecords.h"
 #include "ZEEIFWrappers.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZEMediaData.h"
@@ -142,11 +142,11 @@ bool CMainFrame::AddLibraryEffect(CZEItemData* item)
     // timeline records it as one step as the preset edit ends.
     const CTimelinePreset preset(ClipManager(), m_pContents, 2);
     CZEEIFFilter* filter = m_pDock->AddEffectToSelectedClip(kind, index);
-    // The audio fade-out runs a second of the project's frames: 30 at 30
-    // fps, 29 at 29.97 (truncated).
-    if (filter && kind == 2 && index == 1)
-        if (CVXInterface* engine = ZE_GetEngine())
-            filter->SetAuxValue(int(engine->GetFPS()));
+    // A filter that lasts a second (the audio fade-out) is given the
+    // project's frames in one, truncated.
+    if (filter && ZE_FilterAuxStartsAtOneSecond(kind, index))
+        if (CZEClipMgr* manager = ClipManager(); manager && manager->HasEngine())
+            filter->SetAuxValue(int(manager->GetFPS()));
     if (filter)
         RefreshPlantPreview(ClipManager());
     return filter != nullptr;

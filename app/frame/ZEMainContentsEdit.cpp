@@ -271,7 +271,8 @@ ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
         ShowContentsPane(int(lParam));
     } else if (code == ZE_NOTIFY_CONTENT_CHANGED && m_pAnchor) {
         m_pAnchor->NotifyPartersUpdate(this, 1);
-    } else if (code == ZE_NOTIFY_SAVE_OBJECT && lParam && m_pShown == GetPane(PANE_SHAPE)) {
+    } else if (code == ZE_NOTIFY_SAVE_OBJECT && lParam &&
+               (m_pShown == GetPane(PANE_SHAPE) || m_pShown == GetPane(PANE_TEXT))) {
         SaveObjectItem(reinterpret_cast<CZEMediaData*>(lParam));
     }
     return 1;

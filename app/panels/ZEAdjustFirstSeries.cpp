@@ -89,9 +89,12 @@ constexpr SZE_ADJUST_ROW kBumpMappingSeamlessRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 0, .maximum = 100, .def = 50, .label = 6401},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 0, .maximum = 100, .def = 50, .label = 6402},
 };
+// The blur types' pictures and tooltips, type 0 first.
+constexpr int kBlurTypePictures[] = {1186, 1187, 1188, 1189, 1190, 1191, 2470, 2471, 3343, 3344};
+constexpr int kBlurTypeTips[] = {6887, 6888, 6895, 6889, 6890, 6891, 6896, 6892, 6893, 6894};
 constexpr SZE_ADJUST_ROW kBlurCollectsRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
-    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6, .perRow = 5},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 1186, .count = 10, .gap = 6, .perRow = 5, .pictures = kBlurTypePictures, .tips = kBlurTypeTips},
     {.kind = ZE_ADJ_PAIR, .id = 102, .id2 = 103, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 50, .label = 6173},
 };
@@ -275,8 +278,8 @@ constexpr SZE_ADJUST_ROW kFarNNearRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 0, .maximum = 10000, .def = 1000, .label = 6061, .keyed = true, .valueKind = 2},
     {.kind = ZE_ADJ_NOTE, .label = 7082, .place = ZE_ADJ_PLACE_CAPTION},
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -720, .maximum = 720, .def = 0, .label = 6707, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -720, .maximum = 720, .def = 0, .label = 6708, .keyed = true, .place = ZE_ADJ_PLACE_INDENT},
-    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -720, .maximum = 720, .def = 0, .label = 6709, .keyed = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -720, .maximum = 720, .def = 0, .label = 6708, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = -720, .maximum = 720, .def = 0, .label = 6709, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
     {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
 };
 constexpr SZE_ADJUST_ROW kDuotoneRows[] = {
@@ -351,20 +354,22 @@ constexpr SZE_ADJUST_ROW kFractalNoiseRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 1000, .def = 100, .label = 6114, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6056, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 10, .maximum = 1000, .def = 100, .label = 6046, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 10, .maximum = 1000, .def = 100, .label = 7260, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 10, .maximum = 1000, .def = 100, .label = 7261, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 116, .conv = ZE_ADJ_TENTHS, .minimum = -1000, .maximum = 1000, .def = 0, .label = 7274, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 117, .conv = ZE_ADJ_TENTHS, .minimum = -1000, .maximum = 1000, .def = 0, .label = 7275, .keyed = true},
+    {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 10, .maximum = 1000, .def = 100, .label = 7260, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 10, .maximum = 1000, .def = 100, .label = 7261, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 116, .conv = ZE_ADJ_TENTHS, .minimum = -1000, .maximum = 1000, .def = 0, .label = 7274, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 117, .conv = ZE_ADJ_TENTHS, .minimum = -1000, .maximum = 1000, .def = 0, .label = 7275, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
     {.kind = ZE_ADJ_VALUE, .id = 112, .conv = ZE_ADJ_TENTHS, .minimum = 10, .maximum = 100, .def = 50, .label = 7265, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 108, .minimum = 0, .maximum = 500, .def = 10, .label = 7262, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 360, .def = 0, .label = 7263, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 115, .minimum = 0, .maximum = 100, .def = 10, .label = 6016, .keyed = true},
-    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 100, .def = 0, .label = 7264},
+    {.kind = ZE_ADJ_VALUE, .id = 109, .minimum = 0, .maximum = 360, .def = 0, .label = 7263, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_VALUE, .id = 115, .minimum = 0, .maximum = 100, .def = 10, .label = 6016, .keyed = true, .group = true, .place = ZE_ADJ_PLACE_INDENT},
+    {.kind = ZE_ADJ_NOTE, .label = 6431, .gap = 6},
+    {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 100, .def = 0, .label = 7264, .group = true, .place = ZE_ADJ_PLACE_INDENT},
     {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
     {.kind = ZE_ADJ_COLOR, .id = 118, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6266},
     {.kind = ZE_ADJ_COLOR, .id = 119, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
-    {.kind = ZE_ADJ_NOTE, .label = 6431},
 };
+// The label column of the full rows; the indented rows measure their own.
+constexpr int kFractalNoiseMeasure[] = {6114, 6056, 6046, 7265, 6214, 7245, 7255, 7262, 6036, 6266};
 constexpr SZE_ADJUST_ROW kFlipRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 6035},
     {.kind = ZE_ADJ_STRIP, .id = 100, .def = 0, .text = 2050, .count = 4, .gap = 6},
@@ -547,7 +552,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 83, .className = "CZEDeNoiseAdjust", .templateId = 266, .base = ZE_ADJ_BASE_PLAIN, .rows = kDeNoiseRows},
     {.kind = 1, .index = 189, .className = "CZEDirectionalBlurAdjust", .templateId = 451, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kDirectionalBlurRows},
     {.kind = 1, .index = 89, .className = "CZEDoorwayAdjust", .templateId = 275, .base = ZE_ADJ_BASE_PLAIN, .rows = kDoorwayRows},
-    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFractalNoiseRows, .hooks = &kZEFractalNoiseHooks},
+    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kFractalNoiseMeasure, .rows = kFractalNoiseRows, .hooks = &kZEFractalNoiseHooks},
     {.kind = 1, .index = 1, .className = "CZEFlipAdjust", .templateId = 146, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRows},
     {.kind = 1, .index = 90, .className = "CZEFlipRollAdjust", .templateId = 277, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRollRows},
     {.kind = 1, .index = 172, .className = "CZEGlowAdjust", .templateId = 393, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlowRows, .hooks = &kZEGlowHooks},

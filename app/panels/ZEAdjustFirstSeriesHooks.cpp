@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 #include "VXIFFilter.h"
@@ -820,6 +821,46 @@ public:
     // The pick-mode and key-colour parameters of the two effects.
     int PickModeId() const { return GetEffectIndex() == 78 ? 103 : 102; }
     int KeyColorId() const { return GetEffectIndex() == 78 ? 104 : 103; }
+
+    // A reset while the player edits this frame puts it at the top-left
+    // corner of the clip's picture fitted into the preview.
+    void ResetToDefaults() override
+    {
+        ResetExtraDefaults();
+        FitDefaultPosition();
+        RefreshControls();
+        WriteAll();
+    }
+    // The fitted picture's corner into the position pair; nothing while the
+    // player edits another frame or a size is unknown or empty (no division
+    // by nothing).
+    void FitDefaultPosition()
+    {
+        CZEObjFrameData* frame = GetPreviewFrameInfo();
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        CVXInterface* engine = manager ? manager->Engine() : nullptr;
+        const int pair = RowOf(14, ZE_ADJ_PAIR);
+        if (!frame || !engine || pair < 0)
+            return;
+        int preview[2] = {0, 0}, isExport = 0;
+        engine->GetPreviewSize(preview, &isExport);
+        const int W = std::abs(preview[0]), H = std::abs(preview[1]);
+        const int w = std::abs(frame->m_unitSize.cx), h = std::abs(frame->m_unitSize.cy);
+        if (W == 0 || H == 0 || w == 0 || h == 0 || frame->m_unitSize.cx == -1 || frame->m_unitSize.cy == -1)
+            return;
+        const double rx = double(W) / double(w), ry = double(H) / double(h);
+        double s = ry;
+        int fh = 0;
+        if (ry > rx) {
+            s = rx;
+            fh = int(double(h) * s) + 1;
+        } else {
+            fh = int(double(h) * s);
+        }
+        const int fw = int(double(w) * s);
+        const float x = float(W / 2 - fw / 2) / float(W), y = float(H / 2 - fh / 2) / float(H);
+        Rows().SetValueAt(pair, ZE_AdjustToPerMille(x), ZE_AdjustToPerMille(y));
+    }
 
     void LayoutControls(int width, int height) override
     {

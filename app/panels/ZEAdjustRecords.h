@@ -59,7 +59,9 @@ enum EZE_ADJUST_PLACE : uint8_t {
     ZE_ADJ_PLACE_CAPTION = 1, // a note in the label column; the next row shares its line from the label column
     ZE_ADJ_PLACE_INDENT = 2,  // its own row from the label column to the right edge
     ZE_ADJ_PLACE_HALF = 3,    // beside the previous row, from half the width
-    ZE_ADJ_PLACE_BESIDE = 4,  // a value row centred on the colour button before it, right of the button
+    // A value row centred on the colour button before it, right of the button;
+    // a colour row a bare button at the right edge beside the row before it.
+    ZE_ADJ_PLACE_BESIDE = 4,
     ZE_ADJ_PLACE_NEXT = 5,    // a check box right of the colour button before it, to the middle
 };
 
@@ -114,6 +116,10 @@ struct SZE_ADJUST_ROW {
     // rows share one place below the tab bar.
     int8_t page = -1;
     uint8_t height = 0; // the row's height at 100 % where its kind's differs (0: the kind's)
+    // A strip's pictures and tooltip texts, one per button (count of them),
+    // where its pictures are not consecutive from text or it has tips.
+    const int* pictures = nullptr;
+    const int* tips = nullptr;
 };
 
 // The set of enableValues for the values listed.

@@ -255,6 +255,15 @@ std::vector<int> CZEAdjustRows::LabelIds() const
     return ids;
 }
 
+std::vector<int> CZEAdjustRows::GroupLabelIds() const
+{
+    std::vector<int> ids;
+    for (const auto& item : m_items)
+        if (item->row.kind == ZE_ADJ_VALUE && item->row.group && item->row.label > 0)
+            ids.push_back(item->row.label);
+    return ids;
+}
+
 void CZEAdjustRows::InitLabels(int labelColumn, int groupColumn)
 {
     for (auto& item : m_items) {
@@ -314,6 +323,18 @@ void CZEAdjustRows::InitLabels(int labelColumn, int groupColumn)
             break;
         }
         case ZE_ADJ_NOTE: item->As<CZEStatic>()->m_clrBack = ZE_ADJ_BACKGROUND; break;
+        case ZE_ADJ_STRIP: {
+            auto* strip = item->As<CZEImgBtnWnd>();
+            for (int k = 0; k < int(strip->m_buttons.size()) && k < row.count; ++k) {
+                if (row.pictures)
+                    strip->m_buttons[size_t(k)]->SetImages(row.pictures[k], 0, 0, 0, 0);
+                if (row.tips) {
+                    const CVXWString tip = ZE_GetResText(row.tips[k]);
+                    strip->m_buttons[size_t(k)]->SetTooltipText(tip.GetString() ? tip.GetString() : u"");
+                }
+            }
+            break;
+        }
         case ZE_ADJ_EASE: item->As<CZEEaseCtrlWnd>()->ApplySettings(); break;
         case ZE_ADJ_COLOR_TYPE: item->As<CZEXRDropImgButton>()->m_clrOuter = ZE_ADJ_BACKGROUND; break;
         default: break;
@@ -814,8 +835,20 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last
             y = std::max(below, top + ZE_ScaleInt(6) + ZE_ScaleInt(18));
             continue;
         }
+        if (row.place == ZE_ADJ_PLACE_BESIDE && row.kind == ZE_ADJ_COLOR) {
+            // A bare colour button at the right edge, centred on the row before it.
+            const int h = ZE_ScaleInt(30), w = ZE_ScaleInt(59);
+            const int at = top - (h - ZE_ScaleInt(18)) / 2;
+            item->wnd->MoveWindow(std::max(0, width - w), at, w, h, ui::TRUE);
+            y = std::max(below, at + h);
+            continue;
+        }
         if (beside && row.kind == ZE_ADJ_VALUE) {
-            item->wnd->MoveWindow(labelColumn, top, std::max(0, width - labelColumn), ZE_ScaleInt(18), ui::TRUE);
+            // It leaves the right edge to a colour button beside it.
+            const bool button = index + 1 < m_items.size() && m_items[index + 1]->row.kind == ZE_ADJ_COLOR &&
+                                m_items[index + 1]->row.place == ZE_ADJ_PLACE_BESIDE;
+            const int right = button ? width - ZE_ScaleInt(59) - ZE_ScaleInt(16) : width;
+            item->wnd->MoveWindow(labelColumn, top, std::max(0, right - labelColumn), ZE_ScaleInt(18), ui::TRUE);
             y = top + ZE_ScaleInt(18);
             continue;
         }

@@ -56,6 +56,8 @@ public:
     void InitLabels(int labelColumn, int groupColumn = -1);
     // The label texts of the value rows, for the label column.
     std::vector<int> LabelIds() const;
+    // The label texts of the value rows marked group.
+    std::vector<int> GroupLabelIds() const;
 
     // Every control and flag at its default (no write).
     void Reset();

@@ -27,7 +27,17 @@ public:
     uint32_t m_nUnder = 0;
     bool m_bRead = false;
 
+    // Ends the pick; the loop, waiting for a queued message, wakes.
+    void End()
+    {
+        if (!m_bDone && GetSafeHwnd())
+            ui::PostMessage(GetSafeHwnd(), ui::WM_NULL, 0, 0);
+        m_bDone = true;
+    }
+
 protected:
+    // Input reaches the sink directly (it holds the capture and the focus),
+    // not through the pick's loop.
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
     {
         switch (message) {
@@ -39,16 +49,30 @@ protected:
             m_bRead = true;
             if (message == ui::WM_LBUTTONDOWN) {
                 m_taken = m_nUnder;
-                m_bDone = true;
+                End();
             }
             return 0;
         }
+        case ui::WM_RBUTTONDOWN:
+        case ui::WM_MBUTTONDOWN:
+            End();
+            return 0;
+        case ui::WM_KEYDOWN:
+        case ui::WM_SYSKEYDOWN:
+            if (wParam == ui::VK_ESCAPE || wParam == ui::VK_RETURN)
+                End();
+            return 0; // no other key reaches any window while picking
+        case ui::WM_KEYUP:
+        case ui::WM_SYSKEYUP:
+        case ui::WM_CHAR:
+        case ui::WM_SYSCHAR:
+            return 0;
         case ui::WM_ACTIVATEAPP:
             if (!wParam)
-                m_bDone = true; // another application came forward
+                End(); // another application came forward
             break;
         case ui::WM_CANCELMODE:
-            m_bDone = true;
+            End();
             break;
         default: break;
         }
@@ -64,17 +88,25 @@ SZE_SCREEN_PICK ZE_RunScreenPick(ui::Wnd* panel, const std::weak_ptr<void>& aliv
     if (!panel || alive.expired())
         return result;
     CPickSink sink;
+    if (!sink.Make())
+        return result;
+    // The capture (and the keys) before the cover shows: a press on the
+    // cover is the pick's.
+    ui::SetCapture(sink.GetSafeHwnd());
+    const ui::HWND focus = ui::SetFocus(sink.GetSafeHwnd());
     auto cover = std::make_unique<CZEColorScreenWnd>();
-    if (!sink.Make() || !cover->Create(&sink)) {
+    if (!cover->Create(&sink)) {
+        if (ui::GetCapture() == sink.GetSafeHwnd())
+            ui::ReleaseCapture();
+        if (ui::GetFocus() == sink.GetSafeHwnd())
+            ui::SetFocus(focus && ui::IsWindow(focus) ? focus : nullptr);
         if (cover->GetSafeHwnd())
             cover->DestroyWindow();
-        if (sink.GetSafeHwnd())
-            sink.DestroyWindow();
+        sink.DestroyWindow();
         return result;
     }
     QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
     ui::SetForegroundWindow(panel->GetSafeHwnd());
-    ui::SetCapture(sink.GetSafeHwnd());
     ui::MSG msg{};
     while (!sink.m_bDone && !alive.expired()) {
         if (!ui::GetMessage(&msg, nullptr, 0, 0)) {
@@ -112,6 +144,8 @@ SZE_SCREEN_PICK ZE_RunScreenPick(ui::Wnd* panel, const std::weak_ptr<void>& aliv
     result.panelGone = alive.expired();
     if (ui::GetCapture() == sink.GetSafeHwnd())
         ui::ReleaseCapture();
+    if (ui::GetFocus() == sink.GetSafeHwnd())
+        ui::SetFocus(focus && ui::IsWindow(focus) ? focus : nullptr);
     cover->DestroyWindow();
     sink.DestroyWindow();
     QGuiApplication::restoreOverrideCursor();

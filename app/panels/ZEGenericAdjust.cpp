@@ -1,5 +1,6 @@
 #include "ZEGenericAdjust.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "VXIFFilter.h"
@@ -8,6 +9,7 @@
 #include "ZEEIFWrappers.h"
 #include "ZEKeyFrmBar.h"
 #include "ZEScale.h"
+#include "ZETextWidth.h"
 #include "ZETimeButton.h"
 #include "ZEWnd.h"
 
@@ -78,7 +80,16 @@ void CZEGenericAdjustOn<Base>::InitLabels()
         const std::vector<int> ids = m_rows.LabelIds();
         this->MeasureLabelColumn(ids.data(), int(ids.size()));
     }
-    m_rows.InitLabels(this->m_nLabelColumnWidth);
+    // A group of rows has its own, narrower label column: L(5) + their
+    // widest label, at least L(50).
+    int groupColumn = -1;
+    if (const std::vector<int> grouped = m_rows.GroupLabelIds(); !grouped.empty()) {
+        const double scale = ZE_GetScaleFactor();
+        const auto L = [scale](int x) { return scale == 1.0 ? x : int(x * scale + 0.5); };
+        const int widest = ZE_GetMaxTextWidthById(grouped.data(), int(grouped.size()), this->m_pLabelFont);
+        groupColumn = std::max(L(50), L(5) + widest);
+    }
+    m_rows.InitLabels(this->m_nLabelColumnWidth, groupColumn);
     if constexpr (kRect<Base>)
         this->m_scaleBar.m_nLabelWidth = this->m_nLabelColumnWidth;
 }
@@ -245,6 +256,14 @@ void CZEGenericAdjustOn<Base>::LayoutControls(int width, int height)
     }
     y = m_rows.Layout(width, y, this->m_nLabelColumnWidth);
     this->m_nTotalHeight = y + ZE_ScaleInt(16);
+}
+
+template <class Base>
+int CZEGenericAdjustOn<Base>::GetHeightForWidth(int width)
+{
+    if (this->GetSafeHwnd() && width > 0)
+        this->LayoutControls(width, 0);
+    return this->m_nTotalHeight;
 }
 
 template <class Base>

@@ -33,6 +33,9 @@ public:
     void ReloadValues(int rebind, int frame) override;
     void RefreshControls() override;
     void LayoutControls(int width, int height) override;
+    // Laid out at width first: a pane asks before it gives the panel that
+    // width, and the rows' stack is the height.
+    int GetHeightForWidth(int width) override;
     void PaintLabels(gdi::Dc* dc) override;
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override;
 

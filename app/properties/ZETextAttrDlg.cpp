@@ -53,6 +53,21 @@ constexpr SPushButton kAlignButtons[3] = {
     {CZETextAttrDlg::ID_RIGHT, 2, 10, 836, 835, 837, 838, 6148},
 };
 
+// The quick controls, one group per style part.
+struct SQuickGroup {
+    int part, checkId, chipId, chipKind;
+};
+constexpr SQuickGroup kQuickGroups[4] = {
+    {4, 11433, 10087, 1}, // fill
+    {2, 11434, 10088, 2}, // outline
+    {5, 11435, 10089, 3}, // background fill
+    {6, 11436, 10090, 4}, // shadow
+};
+
+// Opacity percent <-> alpha: 50 % writes 128 and shows 50.
+int AlphaOfPercent(int percent) { return (std::clamp(percent, 0, 100) * 255 + 50) / 100; }
+int PercentOfAlpha(uint32_t alpha) { return int((alpha & 0xFF) * 100 / 255); }
+
 std::u16string Res(int id)
 {
     const CVXWString text = ZE_GetResText(id);
@@ -167,6 +182,8 @@ CZETextAttrDlg::CZETextAttrDlg(ui::Wnd* parent)
     const CZEUIResources* resources = CZEUIResources::Get();
     m_nFontSize = (resources ? resources->GetFontSizeBase() : 0) + 8;
     m_bKeepKeys = true;
+    for (int i = 0; i < 4; ++i)
+        m_chips[i] = std::make_unique<CZEColorButton>(kQuickGroups[i].chipKind, kPageBack);
     m_sizeBox.m_nMin = 10;
     m_sizeBox.m_nMax = 1000;
     m_pStyle->m_font.m_nSize = 100;
@@ -208,6 +225,14 @@ bool CZETextAttrDlg::CreateControls()
     }
     if (!m_styleButton.Create(u"", child, none, this, ID_STYLE))
         return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!m_quickChecks[i].Create(u"", child | ui::WS_TABSTOP | ui::BS_AUTOCHECKBOX, none, this,
+                                     ui::UINT(kQuickGroups[i].checkId)))
+            return false;
+        m_quickChecks[i].m_clrBackground = kPageBack;
+        if (!m_chips[i]->Create(u"", child, none, this, ui::UINT(kQuickGroups[i].chipId)))
+            return false;
+    }
     for (CZENumCtrl* box : {static_cast<CZENumCtrl*>(&m_xBox), static_cast<CZENumCtrl*>(&m_yBox),
                             static_cast<CZENumCtrl*>(&m_sizeBox)})
         if (!box->Create(u"", child | ui::SS_CENTERIMAGE, none, this, 0))
@@ -697,6 +722,7 @@ void CZETextAttrDlg::RefreshFromStyle(bool redraw)
     m_sizeBox.SetValue(std::clamp(int(font.m_nSize), 10, 1000), false);
     for (const SPushButton& b : kFontButtons)
         GetFontButton(b.value).SetPushed((font.m_nStyle & b.value) != 0);
+    RefreshQuickControls();
     LayoutPage(m_nLastWidth > 0 ? m_nLastWidth : 300);
     if (redraw && GetSafeHwnd())
         RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
@@ -747,7 +773,13 @@ void CZETextAttrDlg::LayoutPage(int W)
     // The style row (simple mode: the style button after the label).
     const int styleTop = S(142);
     move(m_styleLabel, 0, styleTop, m_nLabelWidth, b);
-    move(m_styleButton, m_nLabelWidth, styleTop, S(59), b);
+    int pair = m_nLabelWidth;
+    for (int i = 0; i < 4; ++i) {
+        move(m_quickChecks[i], pair, styleTop + (b - S(20)) / 2, S(20), S(20));
+        move(*m_chips[i], pair + S(20) + S(3), styleTop, S(59), b);
+        pair += S(20) + S(3) + S(59) + S(10);
+    }
+    move(m_styleButton, pair, styleTop, S(59), b);
     // Placement.
     int y = styleTop + b + S(16);
     const int letter = S(10);
@@ -880,6 +912,18 @@ ui::LRESULT CZETextAttrDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
                 ToggleStylePopup(!m_pStylePopup);
                 return 0;
             }
+            for (int i = 0; i < 4; ++i)
+                if (id == kQuickGroups[i].checkId) {
+                    OnQuickCheck(i);
+                    return 0;
+                }
+        }
+        if (notice == 0) {
+            for (int i = 0; i < 4; ++i)
+                if (id == kQuickGroups[i].chipId) {
+                    OnChipPicked(i);
+                    return 0;
+                }
             for (const SPushButton& b : kFontButtons)
                 if (id == b.id) {
                     OnFontButton(b.value);
@@ -957,4 +1001,92 @@ void CZETextAttrDlg::ApplyStyle(const CZEStyleData& style)
     ReadStyle();
     RefreshFromStyle(true);
     NotifyLayout();
+}
+
+// ---- The quick controls -------------------------------------------------------
+
+void CZETextAttrDlg::RefreshQuickControls()
+{
+    for (int i = 0; i < 4; ++i) {
+        const SQuickGroup& g = kQuickGroups[i];
+        const CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
+        const bool on = part && (part->m_nFlags & 1);
+        if (m_quickChecks[i].GetSafeHwnd())
+            m_quickChecks[i].SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
+        CZEColorButton& chip = *m_chips[i];
+        if (chip.GetSafeHwnd())
+            chip.EnableWindow(on ? ui::TRUE : ui::FALSE);
+        uint32_t colour = 0xFFFFFFFF;
+        if (const auto* brush = dynamic_cast<const CZEGCBrushData*>(part)) {
+            colour = brush->m_nBrushType == ZE_GC_BRUSH_PATTERN ? (brush->m_nPatternForeColor | 0xFF000000u)
+                     : brush->m_nBrushType == ZE_GC_BRUSH_GRADIENT ? brush->m_nGradientColor1
+                                                                   : brush->m_nSolidColor;
+        } else if (const auto* border = dynamic_cast<const CZEGCBorderData*>(part)) {
+            colour = border->m_nColor;
+        } else if (const auto* shadow = dynamic_cast<const CZEGCShadowData*>(part)) {
+            colour = shadow->m_nColor;
+        }
+        chip.m_nOpacity = PercentOfAlpha(colour >> 24);
+        chip.SetColor(colour & 0xFFFFFF);
+    }
+}
+
+void CZETextAttrDlg::ApplyPart(int part)
+{
+    if (!m_pUnit)
+        return;
+    std::unique_ptr<CZELogGCUnit> unit(m_pStyle->MakeUnit(part));
+    m_pUnit->SetStyleUnit(part, unit.get());
+    m_pUnit->GetUnit()->Refresh(1);
+    NotifyLayout();
+}
+
+void CZETextAttrDlg::OnQuickCheck(int group)
+{
+    const SQuickGroup& g = kQuickGroups[group];
+    CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
+    if (!part || !m_pUnit)
+        return;
+    const bool on = !(part->m_nFlags & 1);
+    part->m_nFlags = on ? (part->m_nFlags | 1) : (part->m_nFlags & ~1);
+    // An outline or shadow switched on that was never sized gets the size a
+    // chip's pick gives it, so that it shows.
+    if (auto* border = dynamic_cast<CZEGCBorderData*>(part); border && on && border->m_fWidth < 0)
+        border->m_fWidth = 0.1f;
+    if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part); shadow && on && !(shadow->m_fValueA > 0))
+        shadow->m_fValueA = 0.15f;
+    m_quickChecks[group].SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
+    m_chips[group]->EnableWindow(on ? ui::TRUE : ui::FALSE);
+    ApplyPart(g.part);
+}
+
+void CZETextAttrDlg::OnChipPicked(int group)
+{
+    const SQuickGroup& g = kQuickGroups[group];
+    CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
+    if (!part || !m_pUnit)
+        return;
+    const CZEColorButton& chip = *m_chips[group];
+    const uint32_t colour = (chip.GetColor() & 0xFFFFFF) | (uint32_t(AlphaOfPercent(chip.m_nOpacity)) << 24);
+    if (auto* brush = dynamic_cast<CZEGCBrushData*>(part)) {
+        if (brush->m_nBrushType == ZE_GC_BRUSH_SOLID && brush->m_nSolidColor == colour &&
+            !m_pUnit->IsMixedSelection(g.part, 'd'))
+            return;
+        brush->m_nBrushType = ZE_GC_BRUSH_SOLID;
+        brush->m_nSolidColor = colour;
+    } else if (auto* border = dynamic_cast<CZEGCBorderData*>(part)) {
+        if (border->m_nColor == colour && !m_pUnit->IsMixedSelection(g.part, 'e'))
+            return;
+        if (border->m_fWidth < 0)
+            border->m_fWidth = 0.1f;
+        border->m_nColor = colour;
+    } else if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part)) {
+        if (shadow->m_nColor == colour && !m_pUnit->IsMixedSelection(5, 'e'))
+            return;
+        // A shadow never sized (its records start at 0) gets a size it shows by.
+        if (!(shadow->m_fValueA > 0))
+            shadow->m_fValueA = 0.15f;
+        shadow->m_nColor = colour;
+    }
+    ApplyPart(g.part);
 }

@@ -13,6 +13,8 @@
 
 #include "VXWString.h"
 #include "ZEAppPopups.h"
+#include "ZECheckRadioButton.h"
+#include "ZEColorButton.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEFontComboBox.h"
 #include "ZEGPMotionDataDlg.h"
@@ -106,6 +108,10 @@ public:
     CZECommonCtrlWnd& GetRotation() { return m_rotation; }
     CZEOffsetArrowCtrlWnd& GetNinePositions() { return m_nine; }
     CZEXRPushImgButton& GetFontButton(int flag);
+    // The quick controls of the style parts (0 fill, 1 outline, 2 background
+    // fill, 3 shadow): the on check box and the colour chip.
+    CZECheckRadioButton& GetQuickCheck(int group) { return m_quickChecks[group & 3]; }
+    CZEColorButton& GetChip(int group) { return *m_chips[group & 3]; }
     CZEXRPushImgButton& GetAlignButton(int align) { return m_alignButtons[align < 0 || align > 2 ? 0 : align]; }
     int GetAlignment() const { return m_nAlign; }
 
@@ -153,6 +159,10 @@ private:
     void BuildRecentSection(CZEFontInfoMgr* catalogue, bool rebuild);
     void AddRecentFace(const CVXWString& face);
     void ReadStyle();
+    void RefreshQuickControls();
+    void OnQuickCheck(int group);
+    void OnChipPicked(int group);
+    void ApplyPart(int part);
 
     CZEEIFGPTextUnit* m_pUnit = nullptr; // the pane's
     CTextEdit m_edit;
@@ -177,4 +187,6 @@ private:
     bool m_bFilling = false;
     std::unique_ptr<CZEGPTextGCAttData> m_pStyle;
     std::unique_ptr<CZEStylePopupWnd> m_pStylePopup;
+    CZECheckRadioButton m_quickChecks[4];
+    std::unique_ptr<CZEColorButton> m_chips[4];
 };

@@ -18,6 +18,7 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUnitValueStep.h"
+#include "ui/Input.h"
 #include "ui/Window.h"
 
 namespace {
@@ -178,6 +179,8 @@ int CZETextPropertyDlg::BindUnit(CZEEIFGPTextUnit* unit, CZEItemData* item)
     m_nHeldMode = 0;
     m_snapshot.RemoveAll();
     m_pUnit->SnapshotValues(&m_snapshot);
+    m_nOpenPlacement = IntValue(m_pUnit->GetUnit(), 504);
+    m_bOpenedEmpty = IsTextEmpty();
     m_bOpen = true;
     CVXIFObjUnit* engine = m_pUnit->GetUnit();
     CZETextAttrDlg* page = GetPage();
@@ -340,6 +343,14 @@ void CZETextPropertyDlg::OnTextLayout()
 void CZETextPropertyDlg::EndEdit(int result)
 {
     CZEPropertyPaneDlg::EndEdit(result);
+    // The keys go back to the main window: the pane is about to hide, and
+    // its edit would keep Ctrl+Z and the frame's other keys.
+    if (const ui::HWND focus = ui::GetFocus(); focus && ui::IsChild(GetSafeHwnd(), focus)) {
+        ui::HWND top = GetSafeHwnd();
+        for (ui::HWND up = ui::GetParent(top); up; up = ui::GetParent(up))
+            top = up;
+        ui::SetFocus(top);
+    }
     CVXIFObjUnit* engine = m_pUnit ? m_pUnit->GetUnit() : nullptr;
     if (!engine || !m_bOpen)
         return;
@@ -347,6 +358,17 @@ void CZETextPropertyDlg::EndEdit(int result)
     SetInt(engine, 513, MODE_MOTION);
     if (result != 0) {
         m_pUnit->ApplyValues(&m_snapshot);
+        // The placement is no snapshot value: it comes back by itself. A
+        // title opened empty has no text in the snapshot: it is emptied.
+        SetInt(engine, 504, m_nOpenPlacement);
+        auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(m_pUnit->GetFeature());
+        if (m_bOpenedEmpty && feature && !IsTextEmpty()) {
+            CVXWString text;
+            m_pUnit->GetText(text);
+            const CVXIdxRange all{0, text.GetLength()};
+            feature->SetCurSel(&all);
+            feature->InputKey(46);
+        }
         SetInt(engine, 513, MODE_MOTION);
         engine->Refresh(1);
         m_snapshot.RemoveAll();
@@ -457,7 +479,8 @@ ui::LRESULT CZETextPropertyDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, 
             case ID_ADVANCED: ToggleAdvanced(); return 0;
             case ID_SAVE:
                 if (ui::Wnd* parent = GetParent())
-                    parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SAVE_OBJECT, reinterpret_cast<ui::LPARAM>(m_pItem));
+                    if (auto* media = dynamic_cast<CZEMediaData*>(m_pItem))
+                        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_SAVE_OBJECT, reinterpret_cast<ui::LPARAM>(media));
                 return 0;
             default: break;
             }

@@ -104,5 +104,7 @@ private:
     int m_nEditMode = MODE_EDIT;
     int m_nHeldMode = 0;
     bool m_bOpen = false;
+    int m_nOpenPlacement = 0;
+    bool m_bOpenedEmpty = false;
     CZEValueData m_snapshot;
 };

@@ -1,7 +1,7 @@
 #include "ZEFloatUnitItem.h"
 
-#include "VXInterface.h"
 #include "ZEEIFWrappers.h"
+#include "ZEClipMgr.h"
 #include "ZEItemData.h"
 #include "ZETrackData.h"
 
@@ -45,8 +45,8 @@ CZETrackFloatTClipItem::~CZETrackFloatTClipItem() { CZETrackFloatTClipItem::Rele
 void CZETrackFloatTClipItem::Release()
 {
     if (m_pHandle)
-        if (CVXInterface* engine = ZE_GetEngine())
-            engine->ReleaseObject(&m_pHandle);
+        if (CZEClipMgr* manager = ZE_GetClipMgr())
+            manager->ReleaseObject(&m_pHandle);
     m_pHandle = nullptr;
     if (m_pTransFilters) {
         ZE_DeleteObjHolderPair(*m_pTransFilters);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ZEClipMgr.h"
 #include "ZEFieldList.h"
-#include "VXInterface.h"
 #include "ZEMediaData.h"
 #include "ZETrackData.h"
 #include "ZETrackEffectListCtrl.h"
@@ -35,8 +35,8 @@ int CZETClipUnitList::IsSelectedStillOrGenerated() const
         // length, so the free-length flag tells it apart from a sequence.
         if (unit->m_pMedia->IsUnlimited())
             return 1;
-        CVXInterface* engine = ZE_GetEngine();
-        return engine && engine->GetLength(unit->m_pMedia->GetProducer(nullptr)) == 1 ? 1 : 0;
+        CZEClipMgr* manager = ZE_GetClipMgr();
+        return manager && manager->GetLength(unit->m_pMedia->GetProducer(nullptr)) == 1 ? 1 : 0;
     }
     return kind == 8 || kind == 9 || kind == 11 || kind == 12 || kind == 13 ? 1 : 0;
 }

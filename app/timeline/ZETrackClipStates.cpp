@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "VXInterface.h"
+#include "VXValue.h"
+#include "ZEClipMgr.h"
 #include "ZEEIFClipUnit.h"
 #include "ZEMediaData.h"
 #include "ZETrackData.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 
-CZETrackClipStates::CZETrackClipStates(CVXInterface* engine, CZETrackListCtrl* row) : m_pEngine(engine)
+CZETrackClipStates::CZETrackClipStates(CZEClipMgr* manager, CZETrackListCtrl* row) : m_pManager(manager)
 {
     CVXIFObject* track = row ? row->GetEngineTrack() : nullptr;
     const int count = row ? row->GetItemCount() : 0;
-    if (!m_pEngine || !track || count <= 0)
+    if (!m_pManager || !m_pManager->HasEngine() || !track || count <= 0)
         return;
     const int32_t unit = ZE_GetEIFClipUnitFactory() ? VX_TRACK_CLIP_UNIT : 0;
     m_states.resize(size_t(count));
@@ -28,7 +29,7 @@ CZETrackClipStates::CZETrackClipStates(CVXInterface* engine, CZETrackListCtrl* r
     argument.array[0] = VXValue::Object(track);
     argument.array[1] = VXValue::Object(m_states.data());
     argument.array[2] = VXValue::Int(count);
-    const VXValue filled = m_pEngine->CallNamedCommand(VX_CMD_GET_TRACK_CLIP_STATES, std::move(argument));
+    const VXValue filled = m_pManager->CallNamedCommand(VX_CMD_GET_TRACK_CLIP_STATES, std::move(argument));
     m_nFilled = filled.type == VXValue::kInt ? std::clamp(filled.intValue, 0, count) : 0;
 }
 
@@ -36,5 +37,5 @@ CZETrackClipStates::~CZETrackClipStates()
 {
     for (SVX_TRACK_CLIP_STATE& state : m_states)
         if (state.unit)
-            m_pEngine->ReleaseObjUnit(&state.unit);
+            m_pManager->ReleaseObjUnit(&state.unit);
 }

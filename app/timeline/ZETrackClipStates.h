@@ -1,5 +1,5 @@
 // CZETrackClipStates: the engine's states of a clip row's clips for one
-// write of the row, read in one engine call ("GetTrackClipStates"): the
+// write of the row, read in one engine call ("GetTrackClipStates") through the clip manager: the
 // speed of speed copies, and the unit of every clip when units are wrapped
 // (its level and mute). Entry i is the track's clip at the row's item i. The
 // unit handles no item took are released when it goes. UI thread.
@@ -10,12 +10,12 @@
 
 #include "VXTrackClipStates.h"
 
-class CVXInterface;
+class CZEClipMgr;
 class CZETrackListCtrl;
 
 class CZETrackClipStates {
 public:
-    CZETrackClipStates(CVXInterface* engine, CZETrackListCtrl* row);
+    CZETrackClipStates(CZEClipMgr* manager, CZETrackListCtrl* row);
     ~CZETrackClipStates();
     CZETrackClipStates(const CZETrackClipStates&) = delete;
     CZETrackClipStates& operator=(const CZETrackClipStates&) = delete;
@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    CVXInterface* m_pEngine;
+    CZEClipMgr* m_pManager;
     std::vector<SVX_TRACK_CLIP_STATE> m_states;
     int m_nFilled = 0;
 };

@@ -2,7 +2,6 @@
 // cursor, each change one undo step the dock replays.
 #include <algorithm>
 
-#include "VXInterface.h"
 #include "VXTextFunc.h"
 #include "ZEAutoBackup.h"
 #include "ZEClipMgr.h"
@@ -73,7 +72,7 @@ int CZETrackDockWnd::GetPlayLength() const
     if (!target || !target->m_pProducer || !plant->GetEngine())
         return 0;
     SVX_MTIME time{};
-    return plant->GetEngine()->GetPlayTime(target->m_pProducer, &time);
+    return m_pManager->GetPlayTime(target->m_pProducer, &time);
 }
 
 int CZETrackDockWnd::ActivatePartRange(int forward)

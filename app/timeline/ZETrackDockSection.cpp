@@ -6,7 +6,6 @@
 
 #include <tinyxml2.h>
 
-#include "VXInterface.h"
 #include "VXLog.h"
 #include "ZEBMarkList.h"
 #include "ZEBookmarkData.h"
@@ -60,10 +59,9 @@ int CZETrackDockWnd::SaveXmlText(std::string& out, int depth)
     ZE_TagPoolMedia(m_pManager);
     CZEXmlTextWriter writer(depth);
     writer.OpenElement("CRTrackArr");
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
     writer.IntAttribute("Snap", IsSnapOn() ? 1 : 0);
     writer.IntAttribute("Zoom", m_pZoomBar ? m_pZoomBar->GetZoom() : 0);
-    writer.IntAttribute("Length", engine ? engine->GetTimelineLength() : 0);
+    writer.IntAttribute("Length", m_pManager ? m_pManager->GetEngineTimelineLength() : 0);
     if (!m_pTracks->WriteTrackArray(writer, m_pTracks->GetRows(0)) ||
         !m_pTracks->WriteEffectTrackArray(writer, m_pTracks->GetEffectRows(0), false) ||
         !m_pTracks->WriteTrackArray(writer, m_pTracks->GetRows(1)) ||
@@ -109,11 +107,11 @@ int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMa
         m_pRuler->m_nZoomAnchor = -1;
         m_pRuler->SetZoom(float(m_pZoomBar->GetZoom()), false);
     }
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
+    const bool engine = m_pManager && m_pManager->HasEngine();
     const int length = element->IntAttribute("Length", 0);
     if (length > 0 && engine) {
-        engine->SetTimelineLength(length);
-        engine->SetFixedTimelineLength(1);
+        m_pManager->SetTimelineLength(length);
+        m_pManager->SetFixedTimelineLength(1);
     }
     m_pTracks->ResetLostMediaClips();
     CZEThumbMaker* maker = m_pTracks->GetThumbMaker();
@@ -135,7 +133,7 @@ int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMa
             ReadBookmarks(child);
     }
     if (length > 0 && engine)
-        engine->SetFixedTimelineLength(0);
+        m_pManager->SetFixedTimelineLength(0);
     if (answer == 0)
         answer = m_pTracks->FinishTrackLoad();
     if (answer != 0) {

@@ -5,7 +5,6 @@
 #include <map>
 #include <utility>
 
-#include "VXInterface.h"
 #include "VXTextFunc.h"
 #include "ZEAppState.h"
 #include "ZEAppStateWords.h"
@@ -125,9 +124,9 @@ int CZETrackDockWnd::OnCreate()
     m_pZoomBar->SetZoom(kDefaultZoom);
     if (!m_pZoomBar->Create(this))
         return -1;
-    if (CVXInterface* engine = ZE_GetEngine())
+    if (m_pManager && m_pManager->HasEngine())
         if (m_pRuler->GetMaxFrames() == -1)
-            m_pRuler->SetMaxSeconds(engine->GetMaxTimelineSeconds());
+            m_pRuler->SetMaxSeconds(m_pManager->GetMaxTimelineSeconds());
     // The ruler takes the bar's zoom before its length: the bar's first
     // report then changes no scale and moves no view.
     m_pRuler->SetZoom(float(kDefaultZoom), false);
@@ -719,14 +718,12 @@ void CZETrackDockWnd::UpdateVScroll()
 
 int CZETrackDockWnd::UpdateTimelineLength()
 {
-    CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
     if (!m_pRuler)
         return 0;
-    if (engine)
-        engine->GrowTimelineLength();
+    if (m_pManager)
+        m_pManager->GrowTimelineLength();
     FollowPlayedLength();
-    const int length = engine ? engine->GetTimelineLength() : 0;
+    const int length = m_pManager ? m_pManager->GetEngineTimelineLength() : 0;
     if (length == m_pRuler->GetLength())
         return 0;
     const bool scaled = m_pRuler->SetLength(length);
@@ -814,7 +811,7 @@ int CZETrackDockWnd::GetTimelineLength() const
     if (!target || !target->m_pProducer || !plant->GetEngine() || plant->GetPreviewMode() != ZE_PREVIEW_TIMELINE)
         return 0;
     SVX_MTIME time;
-    return plant->GetEngine()->GetPlayTime(target->m_pProducer, &time);
+    return m_pManager->GetPlayTime(target->m_pProducer, &time);
 }
 
 bool CZETrackDockWnd::GetActiveRowClipLengths(std::vector<int>& lengths) const

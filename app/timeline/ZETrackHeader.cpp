@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "VXInterface.h"
 #include "ZEChildInput.h"
+#include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEDraw.h"
 #include "ZEFileNameChars.h"
@@ -286,8 +286,8 @@ void CZETrackHeader::SetHidden(uint8_t bit, uint32_t rowFlag, int engineKind, bo
     m_nState = on ? uint8_t(m_nState | bit) : uint8_t(m_nState & ~bit);
     if (m_pRow) {
         m_pRow->SetFlag(rowFlag, on);
-        if (CVXInterface* engine = ZE_GetEngine(); engine && m_pRow->GetEngineTrack())
-            engine->SetTrackHide(m_pRow->GetEngineTrack(), engineKind, on ? 1 : 0);
+        if (CZEClipMgr* manager = ZE_GetClipMgr(); manager && m_pRow->GetEngineTrack())
+            manager->SetTrackHide(m_pRow->GetEngineTrack(), engineKind, on ? 1 : 0);
         m_pRow->Invalidate(ui::TRUE);
     }
     UpdateButtons();

@@ -11,11 +11,11 @@
 #include <QFontMetrics>
 #include <tinyxml2.h>
 
-#include "VXInterface.h"
 #include "VXTrackClipStates.h"
 #include "ZEDraw.h"
 #include "ZEEIFClipUnit.h"
 #include "ZEBitmap.h"
+#include "ZEClipMgr.h"
 #include "ZEImageHelpers.h"
 #include "ZEMediaData.h"
 #include "ZEThumbMaker.h"
@@ -115,12 +115,12 @@ bool CZETrackItem::IsBlank() const { return !m_pUnit || m_pUnit->IsBlank(); }
 
 int CZETrackItem::UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow)
 {
-    CVXInterface* engine = ZE_GetEngine();
-    if (!clip || !engine)
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    if (!clip || !manager || !manager->HasEngine())
         return 0;
     const int oldLength = GetLength();
     int in = 0, out = -1;
-    engine->GetSection(clip, &in, &out);
+    manager->GetSection(clip, &in, &out);
     const int length = out - in + 1;
     m_nStart = start;
     const int width = m_pRow ? m_pRow->FrameToContentPixel(start + length, 1, 0) - m_pRow->FrameToContentPixel(start, 1, 0)
@@ -141,7 +141,8 @@ int CZETrackItem::UpdateGeometry(CVXIFObject* clip, int start, bool refreshNow)
 
 void CZETrackItem::UpdateUnitFlag(CVXIFObject* clip)
 {
-    const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(ZE_GetEngine(), clip));
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(manager ? manager->Engine() : nullptr, clip));
     if (!unit)
         return;
     if (unit->GetMute())
@@ -163,11 +164,11 @@ int CZETrackItem::UpdateFromClip(CVXIFObject* clip, int start, bool refreshNow)
     const VXWChar* name = media->GetName();
     m_title = name ? std::u16string(name) : std::u16string();
     std::replace(m_title.begin(), m_title.end(), u'\n', u' ');
-    CVXInterface* engine = ZE_GetEngine();
-    if (media->GetStoreKind() == 1 && engine) {
-        m_nSpeed = engine->GetClipWarpSpeed(clip);
-        m_nItemFlags = engine->GetClipWarpReverse(clip) ? (m_nItemFlags | ZE_ITEM_REVERSED)
-                                                        : (m_nItemFlags & ~ZE_ITEM_REVERSED);
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    if (media->GetStoreKind() == 1 && manager && manager->HasEngine()) {
+        m_nSpeed = manager->GetClipWarpSpeed(clip);
+        m_nItemFlags = manager->GetClipWarpReverse(clip) ? (m_nItemFlags | ZE_ITEM_REVERSED)
+                                                         : (m_nItemFlags & ~ZE_ITEM_REVERSED);
     } else {
         m_nSpeed = -1;
         m_nItemFlags &= ~ZE_ITEM_REVERSED;
@@ -179,24 +180,25 @@ int CZETrackItem::WriteXml(CZEXmlTextWriter& out, SVX_TRACK_CLIP_STATE* state)
 {
     out.OpenElement("CRTrackClip");
     CZEMediaData* media = IsBlank() ? nullptr : m_pUnit->m_pMedia;
-    CVXInterface* engine = ZE_GetEngine();
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    const bool hasEngine = manager && manager->HasEngine();
     const int storeKind = media ? media->GetStoreKind() : 0;
     out.IntAttribute("Type", storeKind);
     out.IntAttribute("ClipIndex", media ? media->GetTag() : -1);
     out.IntAttribute("Pos", m_nIn);
     out.IntAttribute("Length", m_nOut - m_nIn + 1);
     int clipLength = -1;
-    if (media && engine && (storeKind == 2 || storeKind == 3))
-        clipLength = engine->GetClipLength(media->GetProducer(nullptr));
+    if (media && hasEngine && (storeKind == 2 || storeKind == 3))
+        clipLength = manager->GetClipLength(media->GetProducer(nullptr));
     out.IntAttribute("ClipLength", clipLength);
     // Speed, level and mute are the engine's state of the track's clip at
     // this item's index (the row's read counts past a blank an overlay
     // placement put into the track, as the row does).
-    if (!media || !engine)
+    if (!media || !hasEngine)
         state = nullptr;
     out.IntAttribute("Speed", state && storeKind == 1 ? state->warpSpeed : -1);
     int level = 0, mute = 0;
-    if (const std::unique_ptr<CZEEIFClipUnit> unit{state ? ZE_WrapClipUnit(engine, std::exchange(state->unit, nullptr))
+    if (const std::unique_ptr<CZEEIFClipUnit> unit{state ? manager->WrapClipUnit(std::exchange(state->unit, nullptr))
                                                          : nullptr}) {
         level = unit->GetLevel();
         mute = unit->GetMute();

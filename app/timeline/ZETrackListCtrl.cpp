@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "VXInterface.h"
+#include "ZEClipMgr.h"
 #include "ZEMediaData.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZENotify.h"
@@ -141,16 +141,27 @@ void CZETrackListCtrl::ScrollToPos(int x)
 
 // ---- engine ----
 
+namespace {
+
+// Lets go of a clip the row asked the engine for.
+void ReleaseRowClip(CVXIFObject*& clip)
+{
+    if (CZEClipMgr* manager = ZE_GetClipMgr())
+        manager->ReleaseObject(&clip);
+}
+
+} // namespace
+
 CVXIFObject* CZETrackListCtrl::EngineClip(int index) const
 {
-    CVXInterface* engine = ZE_GetEngine();
-    return engine && m_pEngineTrack ? engine->GetTrackClip(m_pEngineTrack, index) : nullptr;
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager && m_pEngineTrack ? manager->GetTrackClip(m_pEngineTrack, index) : nullptr;
 }
 
 int CZETrackListCtrl::EngineStart(int index) const
 {
-    CVXInterface* engine = ZE_GetEngine();
-    return engine && m_pEngineTrack ? engine->GetClipStartPosition(m_pEngineTrack, index) : 0;
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager && m_pEngineTrack ? manager->GetClipStartPosition(m_pEngineTrack, index) : 0;
 }
 
 // ---- items ----
@@ -183,8 +194,8 @@ int CZETrackListCtrl::InsertClipItem(CZETrackData* unit, int index, bool update,
         if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
             selection->SelectOnlyTrackRow(this);
     }
-    if (CVXInterface* engine = ZE_GetEngine(); engine && !held)
-        engine->ReleaseObject(&clip);
+    if (!held)
+        ReleaseRowClip(clip);
     return inserted;
 }
 
@@ -204,8 +215,7 @@ int CZETrackListCtrl::InsertTrackItem(CZETrackItem* item, int index)
         if (CZEMultiSelTrackUnit* selection = m_pOwner ? m_pOwner->GetMultiSel() : nullptr)
             selection->SelectOnlyTrackRow(this);
     }
-    if (CVXInterface* engine = ZE_GetEngine())
-        engine->ReleaseObject(&clip);
+    ReleaseRowClip(clip);
     return inserted;
 }
 
@@ -266,8 +276,8 @@ void CZETrackListCtrl::RelayoutItemsFrom(int index)
     int running = EngineStart(index);
     CVXIFObject* clip = EngineClip(index);
     Refresh(GetTrackItem(index), clip, running, false);
-    if (CVXInterface* engine = ZE_GetEngine(); clip && engine)
-        engine->ReleaseObject(&clip);
+    if (clip)
+        ReleaseRowClip(clip);
     running += GetTrackItem(index)->GetLength();
     for (int i = index + 1; i < GetItemCount(); ++i) {
         CZETrackItem* item = GetTrackItem(i);
@@ -285,21 +295,20 @@ void CZETrackListCtrl::RefreshItem(int index, bool update)
         return;
     CVXIFObject* clip = EngineClip(index);
     Refresh(item, clip, EngineStart(index), update);
-    if (CVXInterface* engine = ZE_GetEngine(); clip && engine)
-        engine->ReleaseObject(&clip);
+    if (clip)
+        ReleaseRowClip(clip);
     InvalidateItem(index);
 }
 
 void CZETrackListCtrl::RefreshAllItems()
 {
     int running = 0;
-    CVXInterface* engine = ZE_GetEngine();
     for (int i = 0; i < GetItemCount(); ++i) {
         CZETrackItem* item = GetTrackItem(i);
         CVXIFObject* clip = EngineClip(i);
         Refresh(item, clip, running, false);
-        if (clip && engine)
-            engine->ReleaseObject(&clip);
+        if (clip)
+            ReleaseRowClip(clip);
         running += item->GetLength();
     }
     RecalcLayout();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "VXInterface.h"
 #include "ZEClipEditUnit.h"
+#include "ZEClipMgr.h"
 #include "ZEItemData.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDataArray.h"
@@ -24,9 +24,17 @@ using zetrack::PlaceOf;
 // The length a dragged media lands with: its producer's, else its own.
 int DroppedLength(CZEMediaData* media)
 {
-    CVXInterface* engine = ZE_GetEngine();
+    CZEClipMgr* manager = ZE_GetClipMgr();
     CVXIFObject* producer = media ? media->GetProducer(nullptr) : nullptr;
-    return producer && engine ? engine->GetLength(producer) : media ? media->GetUnitLength() : 0;
+    return producer && manager && manager->HasEngine() ? manager->GetLength(producer)
+                                                        : media ? media->GetUnitLength() : 0;
+}
+
+// The frames a run of dragged media takes.
+int DroppedRunLength(const CZEMediaDataArray& media)
+{
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    return manager ? manager->GetTotalLength(media) : media.GetTotalLength(nullptr);
 }
 
 } // namespace
@@ -46,7 +54,7 @@ void CZETrackListCtrl::TrackMediaDrop(const CZEMediaDataArray& media, CZEDropGui
             state = 2;
     } else {
         // The dragged media come from no item and move as a body.
-        CZEClipEditUnit unit(this, nullptr, frame, frame + media.GetTotalLength(ZE_GetEngine()), ZE_DRAG_HIT_BODY,
+        CZEClipEditUnit unit(this, nullptr, frame, frame + DroppedRunLength(media), ZE_DRAG_HIT_BODY,
                              place->m_bLeftward);
         if (m_pOwner->SnapTClipMove(&unit, nullptr)) {
             frame = unit.m_nStart;
@@ -64,7 +72,7 @@ void CZETrackListCtrl::TrackMediaDrop(const CZEMediaDataArray& media, CZEDropGui
     place->m_pRow = this;
     place->m_pEffectRow = nullptr;
     place->m_nPosition = frame;
-    place->m_nLength = media.GetTotalLength(ZE_GetEngine());
+    place->m_nLength = DroppedRunLength(media);
     UpdateDropRects(media, guide, x, frame);
 }
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "VXInterface.h"
 #include "ZEAppState.h"
+#include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipboard.h"
 #include "ZEEIFClipUnit.h"
@@ -45,9 +45,10 @@ bool ClipboardHolds(int dataKind, int rowKind)
 
 // Whether the clip's engine unit has an audio part (the engine gives such
 // clips their volume filter).
-bool ClipHasAudio(CVXInterface* engine, CVXIFObject* clip)
+bool ClipHasAudio(CZEClipMgr* manager, CVXIFObject* clip)
 {
-    const std::unique_ptr<CZEEIFClipUnit> unit(engine && clip ? ZE_NewClipUnitOf(engine, clip) : nullptr);
+    const std::unique_ptr<CZEEIFClipUnit> unit(manager && manager->HasEngine() && clip ? manager->NewClipUnitOf(clip)
+                                                                                       : nullptr);
     return unit && unit->HasVolume();
 }
 
@@ -243,12 +244,12 @@ void CZETrackListCtrl::PrepareContextState(int x)
     }
     const int kind = unit && unit->m_pMedia ? unit->m_pMedia->GetKind() : -1;
     if (kind == 3 || kind == 4 || kind == 10) {
-        CVXInterface* engine = ZE_GetEngine();
+        CZEClipMgr* manager = ZE_GetClipMgr();
         CVXIFObject* clip = EngineClip(selected);
-        if (ClipHasAudio(engine, clip))
+        if (ClipHasAudio(manager, clip))
             m_nContextState |= ZE_CTX_AUDIO;
-        if (engine && clip)
-            engine->ReleaseObject(&clip);
+        if (manager && clip)
+            manager->ReleaseObject(&clip);
     }
 }
 
@@ -377,9 +378,10 @@ void CZETrackListCtrl::PostVoiceFromText()
     // The selected text clip's words, a new text the AI voice window takes
     // over (a post never delivered frees it).
     CZETrackData* unit = GetSelectedUnit();
-    CVXInterface* engine = ZE_GetEngine();
-    const std::unique_ptr<CZEEIFClipUnit> wrapper{
-        engine && unit && unit->m_pMedia ? ZE_NewClipUnitOf(engine, unit->m_pMedia->GetProducer(nullptr)) : nullptr};
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    const std::unique_ptr<CZEEIFClipUnit> wrapper{manager && manager->HasEngine() && unit && unit->m_pMedia
+                                                      ? manager->NewClipUnitOf(unit->m_pMedia->GetProducer(nullptr))
+                                                      : nullptr};
     auto* text = new CVXWString;
     if (auto* words = dynamic_cast<CZEEIFGPTextUnit*>(wrapper.get()))
         words->GetText(*text);

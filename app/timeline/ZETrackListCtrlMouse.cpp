@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "VXInterface.h"
 #include "ZEAppState.h"
+#include "ZEClipMgr.h"
 #include "ZEFrameCommands.h"
 #include "ZEMediaData.h"
 #include "ZEMultiSelTrackUnit.h"
@@ -250,11 +250,11 @@ int CZETrackListCtrl::GetUnitMediaLength(int index) const
 {
     const CZETrackItem* item = GetTrackItem(index);
     CZEMediaData* media = item && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
-    CVXInterface* engine = ZE_GetEngine();
+    CZEClipMgr* manager = ZE_GetClipMgr();
     // A picture or a unit lengthens with its trim: no source bounds it.
-    if (!media || !engine || media->IsUnlimited())
+    if (!media || !manager || !manager->HasEngine() || media->IsUnlimited())
         return -1;
-    const int length = engine->GetLength(media->GetProducer(nullptr));
+    const int length = manager->GetLength(media->GetProducer(nullptr));
     return length > 0 ? length : -1;
 }
 

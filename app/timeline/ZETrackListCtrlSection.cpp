@@ -7,7 +7,6 @@
 
 #include <tinyxml2.h>
 
-#include "VXInterface.h"
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEEIFClipUnit.h"
@@ -55,16 +54,16 @@ bool LoadedSharedOwnedUnits()
 // long the track grows, and the track takes up its new clips once at the end.
 class TrackAppendRun {
 public:
-    TrackAppendRun(CVXInterface* engine, CVXIFObject* track) : m_engine(engine), m_track(track)
+    TrackAppendRun(CZEClipMgr* manager, CVXIFObject* track) : m_manager(manager), m_track(track)
     {
-        m_engine->BeginTrackAppends(m_track);
+        m_manager->BeginTrackAppends(m_track);
     }
-    ~TrackAppendRun() { m_engine->EndTrackAppends(m_track); }
+    ~TrackAppendRun() { m_manager->EndTrackAppends(m_track); }
     TrackAppendRun(const TrackAppendRun&) = delete;
     TrackAppendRun& operator=(const TrackAppendRun&) = delete;
 
 private:
-    CVXInterface* m_engine;
+    CZEClipMgr* m_manager;
     CVXIFObject* m_track;
 };
 
@@ -99,13 +98,12 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
     if (!clip)
         return 3;
     CZEClipMgr* manager = m_pOwner ? m_pOwner->GetManager() : nullptr;
-    CVXInterface* engine = manager ? manager->Engine() : nullptr;
-    if (!manager || !engine)
+    if (!manager || !manager->HasEngine())
         return 3;
     CZEClipTrackArray& tracks = manager->TracksOfKind(m_nKind);
     CZEMediaData* blank = manager->GetNormalPool()->GetBlank();
     const bool shared = LoadedSharedOwnedUnits();
-    const TrackAppendRun run(engine, m_pEngineTrack);
+    const TrackAppendRun run(manager, m_pEngineTrack);
     // Each clip starts where the one before it ends.
     int start = GetItemCount() > 0 ? GetTrackItem(GetItemCount() - 1)->GetEnd() : 0;
     for (;;) {
@@ -183,7 +181,7 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
         if (!unit) {
             // A clip of a media file that starts past its end: the file is
             // refused (the open project stays), saying which and where.
-            const int mediaLength = media ? engine->GetLength(media->GetProducer(nullptr)) : 0;
+            const int mediaLength = media ? manager->GetLength(media->GetProducer(nullptr)) : 0;
             if (media && media->GetPath() && m_pOwner && mediaLength > 0 && pos >= mediaLength) {
                 const QString text = ZE_ToQString(ZE_GetResText(ZE_TEXT_CLIP_PAST_MEDIA))
                                          .replace(QStringLiteral("%d"), QString::number(pos))
@@ -207,8 +205,8 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
                     unit->m_pFilters = list.release();
                 }
             }
-            trackClip = engine->GetTrackClip(m_pEngineTrack, index);
-            if (const std::unique_ptr<CZEEIFClipUnit> wrapper{ZE_NewClipUnitOf(engine, trackClip)}) {
+            trackClip = manager->GetTrackClip(m_pEngineTrack, index);
+            if (const std::unique_ptr<CZEEIFClipUnit> wrapper{manager->NewClipUnitOf(trackClip)}) {
                 wrapper->SetLevel(clip->IntAttribute("Level", 0));
                 wrapper->SetMute(clip->IntAttribute("Mute", 0));
             }
@@ -218,7 +216,7 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
             if (CZETrackItem* item = GetTrackItem(itemIndex); item && !(item->m_nItemFlags & ZE_ITEM_THUMB_WANTED))
                 item->RequestThumb(trackClip);
         if (trackClip)
-            engine->ReleaseObject(&trackClip);
+            manager->ReleaseObject(&trackClip);
         if (itemIndex < 0) {
             manager->RemoveTrackClipAt(tracks, trackIndex, index, unit);
             return 3;

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "VXInterface.h"
 #include "VXMIDefs.h"
 #include "VXTextFunc.h"
 #include "ZEAppState.h"
@@ -628,8 +627,8 @@ void CZETrackWnd::SetTrackLocked(bool lock, int kind, int index)
 
 bool CZETrackWnd::CheckAddLengthLimit(CZEMediaData* media, int mode, int position)
 {
-    CVXInterface* engine = ZE_GetEngine();
-    return ExceedsAddLength(media && engine ? engine->GetLength(media->GetProducer(nullptr)) : 0, mode, position);
+    return ExceedsAddLength(media && m_pManager ? m_pManager->GetLength(media->GetProducer(nullptr)) : 0, mode,
+                            position);
 }
 
 bool CZETrackWnd::ExceedsAddLength(int length, int mode, int position)
@@ -851,8 +850,7 @@ void CZETrackWnd::RefreshPreviewUnlessHeld()
 {
     CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
     if (plant && !plant->IsRefreshLocked())
-        if (CVXInterface* engine = plant->GetEngine())
-            engine->RefreshPreview(0, 0, 0);
+        m_pManager->RefreshPreview();
 }
 
 int CZETrackWnd::DeleteActiveTrack(int& kind)
@@ -917,10 +915,9 @@ void CZETrackWnd::DeleteRow(CZETrackListCtrl* row, int index, CZEUndoDocAdt* /*a
     // The units leave the engine's play list from the last to the first (the
     // dock took the track's undo record before), each in the same time
     // however many are left.
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
     CVXIFObject* const engineTrack = row->GetEngineTrack();
-    if (engine && engineTrack)
-        engine->BeginTrackAppends(engineTrack);
+    if (m_pManager && engineTrack)
+        m_pManager->BeginTrackAppends(engineTrack);
     if (m_pManager)
         for (int i = row->GetItemCount() - 1; i >= 0; --i) {
             CZETrackData* unit = row->RemoveClipItem(i);
@@ -929,8 +926,8 @@ void CZETrackWnd::DeleteRow(CZETrackListCtrl* row, int index, CZEUndoDocAdt* /*a
             const int unitKind = unit->GetTrackKind();
             m_pManager->RemoveTrackClipAt(m_pManager->TracksOfKind(unitKind == 1 ? 1 : 0), index, i, unit);
         }
-    if (engine && engineTrack)
-        engine->EndTrackAppends(engineTrack);
+    if (m_pManager && engineTrack)
+        m_pManager->EndTrackAppends(engineTrack);
     if (m_pManager) {
         CZEClipTrackArray& tracks = m_pManager->TracksOfKind(kind);
         m_pManager->RemoveTrack(tracks, index, m_pManager->OffsetOf(tracks));
@@ -1071,9 +1068,9 @@ int CZETrackWnd::ShowPartGuideLayer(int start, int end)
         return 0;
     m_nPartStart = start;
     m_nPartEnd = end;
-    if (CVXInterface* engine = ZE_GetEngine()) {
+    if (m_pManager) {
         ST_RANGE range{start, end};
-        engine->SetPlayLoopRange(&range, 0);
+        m_pManager->SetPlayLoopRange(&range, 0);
     }
     ChangeStateNow(ZE_WORD_EDIT_CMD, ZE_EDITCMD_PART_RANGE, 0);
     // The layer of handles over the rows and the ruler.
@@ -1105,8 +1102,8 @@ int CZETrackWnd::ClosePartGuideLayer(int* record)
         record[0] = m_nPartStart;
         record[1] = m_nPartEnd;
     }
-    if (CVXInterface* engine = ZE_GetEngine())
-        engine->ClearPlayLoopRange();
+    if (m_pManager)
+        m_pManager->ClearPlayLoopRange();
     m_nPartStart = m_nPartEnd = -1;
     m_pPartGuide.reset();
     ChangeStateNow(ZE_WORD_EDIT_CMD, 0, ZE_EDITCMD_PART_RANGE);
@@ -1133,12 +1130,11 @@ bool CZETrackWnd::MovePartGuideEdge(bool start, int frame)
 int CZETrackWnd::GetContentEnd() const
 {
     CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
     const CZEPlayTarget* target = plant ? plant->GetPlayTarget() : nullptr;
-    if (!engine || !target || !target->m_pProducer)
+    if (!plant || !plant->GetEngine() || !target || !target->m_pProducer)
         return 0;
     SVX_MTIME time{};
-    return engine->GetPlayTime(target->m_pProducer, &time);
+    return m_pManager->GetPlayTime(target->m_pProducer, &time);
 }
 
 void CZETrackWnd::ClampPartRange()
@@ -1146,16 +1142,15 @@ void CZETrackWnd::ClampPartRange()
     if (m_nPartStart == -1)
         return;
     CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    CVXInterface* engine = plant ? plant->GetEngine() : nullptr;
     const int played = GetContentEnd();
-    if (!engine || played == 0 || m_nPartStart >= played) {
+    if (!plant || !plant->GetEngine() || played == 0 || m_nPartStart >= played) {
         ClosePartGuideLayer(nullptr);
         return;
     }
     if (m_nPartEnd > played) {
         m_nPartEnd = played;
         ST_RANGE range{m_nPartStart, m_nPartEnd};
-        engine->SetPlayLoopRange(&range, 0);
+        m_pManager->SetPlayLoopRange(&range, 0);
         if (CZEPlayerSeam* player = m_pManager->GetPlayer())
             player->SetMark(6, played - 1);
         if (m_pRuler && m_pRuler->GetSafeHwnd())

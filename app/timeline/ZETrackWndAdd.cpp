@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZETrackData.h"
@@ -23,9 +22,9 @@ bool CZETrackWnd::ResolveSection(CZEMediaData* media, const ST_SECTION* section,
     in = section ? section->in : -1;
     out = section ? section->out : -1;
     if (in == -1 && out == -1) {
-        CVXInterface* engine = ZE_GetEngine();
+        CZEClipMgr* manager = ZE_GetClipMgr();
         CVXIFObject* producer = media->GetKind() == 1 ? nullptr : media->GetProducer(nullptr);
-        if (!engine || !producer || !engine->GetSection(producer, &in, &out))
+        if (!manager || !producer || !manager->GetSection(producer, &in, &out))
             return false;
     }
     return in >= 0 && out >= in;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEMediaDataArray.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEDropData.h"
 #include "ZEItemData.h"
@@ -80,11 +79,10 @@ bool VideoClipTakesFilter(int mediaKind, int category)
 
 void CZETrackWnd::ReportDropSpan(const CZEMediaDataArray& media, int position)
 {
-    CVXInterface* engine = ZE_GetEngine();
-    if (!engine || position < 0)
+    if (!m_pManager || !m_pManager->HasEngine() || position < 0)
         return;
     // 29.97 counts as 30 frames a second.
-    const double fps = engine->GetFPS();
+    const double fps = m_pManager->GetFPS();
     const float perSecond = std::fabs(fps - 29.97003) < 0.001 ? 30.0f : float(fps);
     const SZE_FRAME_RATES rates{perSecond * 3600.0f, perSecond * 60.0f, perSecond};
     const auto packed = [&](int64_t frame) {
@@ -93,7 +91,7 @@ void CZETrackWnd::ReportDropSpan(const CZEMediaDataArray& media, int position)
         return int32_t(uint32_t(code.hours) | uint32_t(code.minutes) << 8 | uint32_t(code.seconds) << 16 |
                        uint32_t(code.frames) << 24);
     };
-    const int length = std::max(1, media.GetTotalLength(engine));
+    const int length = std::max(1, m_pManager->GetTotalLength(media));
     CZEPlayInfo info;
     info.start = packed(position);
     info.end = packed(int64_t(position) + length - 1);
@@ -291,9 +289,9 @@ int CZETrackWnd::DropUnits(CZETargetDropData* drag, CZEDropGuideCtrl* guide, ui:
             const int mode = guide->m_nMode == 2 ? 1 : guide->m_nMode == 4 ? 4 : 2;
             for (int i = 0, at = place->m_nPosition; i < media->GetCount() && !tooLong; ++i) {
                 tooLong = CheckAddLengthLimit(media->Get(i), mode, at);
-                CVXInterface* engine = ZE_GetEngine();
+                const bool engine = m_pManager && m_pManager->HasEngine();
                 if (CVXIFObject* producer = engine && media->Get(i) ? media->Get(i)->GetProducer(nullptr) : nullptr)
-                    at += engine->GetLength(producer);
+                    at += m_pManager->GetLength(producer);
             }
         }
         done = tooLong ? 0 : DropMediaItems(drag, guide, screen);

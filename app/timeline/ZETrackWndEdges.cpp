@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEEIFWrappers.h"

@@ -2,7 +2,6 @@
 // outside the rows: the property panel of the clip (the main frame opens
 // it), the length or speed dialog applied as one undo step, and the seeks to
 // the selected unit they begin with.
-#include "VXInterface.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipEditLengthDlg.h"
 #include "ZEClipEditSpeedDlg.h"
@@ -25,8 +24,8 @@ namespace {
 // The engine's handle of a row's track clip, given back on leaving scope.
 class CTrackClipHandle {
 public:
-    CTrackClipHandle(CVXInterface* engine, CVXIFObject* track, int index)
-        : m_pEngine(engine), m_pClip(engine && track ? engine->GetTrackClip(track, index) : nullptr)
+    CTrackClipHandle(CZEClipMgr* manager, CVXIFObject* track, int index)
+        : m_pManager(manager), m_pClip(manager && track ? manager->GetTrackClip(track, index) : nullptr)
     {
     }
     CTrackClipHandle(const CTrackClipHandle&) = delete;
@@ -34,12 +33,12 @@ public:
     ~CTrackClipHandle()
     {
         if (m_pClip)
-            m_pEngine->ReleaseObject(&m_pClip);
+            m_pManager->ReleaseObject(&m_pClip);
     }
     CVXIFObject* Get() const { return m_pClip; }
 
 private:
-    CVXInterface* m_pEngine;
+    CZEClipMgr* m_pManager;
     CVXIFObject* m_pClip;
 };
 
@@ -105,7 +104,7 @@ void CZETrackWnd::EnterClipEditMode(int type)
         return;
     // The record owns the engine's handle of the track clip; the dock is the
     // edit's primary parter and takes it over into the history at its end.
-    CVXIFObject* clip = engine->GetTrackClip(track->m_pTrack, index);
+    CVXIFObject* clip = m_pManager->GetTrackClip(track->m_pTrack, index);
     auto* record =
         new CZETClipEditModeData(engine, index, item->GetUnit(), clip, start, row->GetKind(), m_nActive, mode);
     m_pManager->BeginClipEdit(m_pDock ? m_pDock->GetEditParter() : nullptr, record);
@@ -159,8 +158,7 @@ int CZETrackWnd::EditClipLengthOrSpeed()
     CZEClipTrack* track = item && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), m_nActive) : nullptr;
     if (!track)
         return 0;
-    CVXInterface* engine = m_pManager->Engine();
-    const CTrackClipHandle clip(engine, track->m_pTrack, index);
+    const CTrackClipHandle clip(m_pManager, track->m_pTrack, index);
     SZE_CLIP_EDIT_RANGE range;
     range.clip = clip.Get();
     range.maxLength = m_pRuler ? m_pRuler->GetMaxFrames() : 0;
@@ -171,14 +169,14 @@ int CZETrackWnd::EditClipLengthOrSpeed()
     range.unlimited = media && media->IsUnlimited() ? 1 : 0;
     int done = 0;
     if (range.unlimited) {
-        CZEClipEditLengthDlg dialog(range, engine, this);
+        CZEClipEditLengthDlg dialog(range, m_pManager->Engine(), this);
         if (dialog.DoModal() == ui::kit::IDOK) {
             const int length = int(ZE_TimecodeToFrames(dialog.m_time, dialog.m_rates));
             done = SetClipLength(length, dialog.m_section, (dialog.m_nResultFlags & ZE_CLIPLEN_OVERRUN) != 0) ? 1 : 0;
             RefreshPreviewAtCursor();
         }
     } else {
-        CZEClipEditSpeedDlg dialog(range, engine, this);
+        CZEClipEditSpeedDlg dialog(range, m_pManager->Engine(), this);
         if (dialog.DoModal() == ui::kit::IDOK) {
             const int reverse = (dialog.m_nResultFlags & ZE_CLIPSPEED_REVERSE) ? 1 : 0;
             // The source's own speed forwards is no speed copy at all.

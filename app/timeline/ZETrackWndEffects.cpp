@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "VXInterface.h"
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"

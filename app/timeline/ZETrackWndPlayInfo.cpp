@@ -2,18 +2,18 @@
 // holds the record, feeds it the dragged edges and publishes it to the
 // play-information listeners, where the dock's control bar shows the time
 // codes of the kind.
-#include "VXInterface.h"
 #include "ZEItemData.h"
 #include "ZETrackCtrlBar.h"
 #include "ZETrackDockWnd.h"
+#include "ZEClipMgr.h"
 #include "ZETrackWnd.h"
 
 namespace {
 
 double EngineFps()
 {
-    CVXInterface* engine = ZE_GetEngine();
-    const double fps = engine ? engine->GetFPS() : 0.0;
+    CZEClipMgr* manager = ZE_GetClipMgr();
+    const double fps = manager ? manager->GetFPS() : 0.0;
     return fps > 0 ? fps : 30.0;
 }
 

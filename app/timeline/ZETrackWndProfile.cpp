@@ -1,7 +1,6 @@
 // The first clip's question: media put on a timeline whose video rows hold
 // no clip yet offers its picture size and frame rate to the project.
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEMediaData.h"
@@ -29,8 +28,8 @@ int CZETrackWnd::AskMatchProfile(CZEMediaData* media, int size[2], double& rate)
 {
     const CZETrackListCtrl* active = GetActiveRow();
     CZEClipPlant* plant = m_pManager ? m_pManager->GetPlant() : nullptr;
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    if (!media || !active || active->GetKind() != 0 || !plant || !engine || VideoRowsHoldAClip(GetRows(0)))
+    if (!media || !active || active->GetKind() != 0 || !plant || !m_pManager->HasEngine() ||
+        VideoRowsHoldAClip(GetRows(0)))
         return 0;
     const int kind = media->GetKind();
     CVXIFObject* producer = media->GetProducer(nullptr);
@@ -38,15 +37,15 @@ int CZETrackWnd::AskMatchProfile(CZEMediaData* media, int size[2], double& rate)
         return 0;
     int pictureWidth = 0, pictureHeight = 0;
     if (kind == 2)
-        engine->GetClipResolution(producer, &pictureWidth, &pictureHeight);
+        m_pManager->GetClipResolution(producer, &pictureWidth, &pictureHeight);
     const bool sizedPicture = kind == 2 && pictureWidth > 0 && pictureHeight > 0;
     SZE_MEDIA_INFO info;
     const bool read = plant->GetMediaInfo(producer, info);
     if (!read && !sizedPicture)
         return 0;
     ST_SIZE projectSize{};
-    engine->GetProjectSize(&projectSize);
-    const SZE_PROFILE project{projectSize.width, projectSize.height, engine->GetFPS()};
+    m_pManager->GetProjectSize(&projectSize);
+    const SZE_PROFILE project{projectSize.width, projectSize.height, m_pManager->GetFPS()};
     SZE_PROFILE candidate;
     if (sizedPicture) {
         if (!ZE_MakeProfileCandidate(pictureWidth, pictureHeight, project.rate, candidate))

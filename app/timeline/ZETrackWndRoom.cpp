@@ -2,7 +2,6 @@
 // split or removed on a row (engine and items together, each step recorded
 // when an adapter is given), the three ways of making room for a new clip
 // (insert, overwrite, insert at a blank), the lone and neighbouring blanks.
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZETrackData.h"

@@ -72,7 +72,7 @@ int CZETrackWnd::WriteTrackArray(CZEXmlTextWriter& out, const CZETrackRowArray& 
         out.TextAttribute("Name", header ? ZE_ToUtf8(header->GetDisplayedName().c_str()).c_str() : "");
         out.IntAttribute("State", row->GetFlags());
         out.IntAttribute("Count", row->GetItemCount());
-        CZETrackClipStates states(m_pManager ? m_pManager->Engine() : nullptr, row);
+        CZETrackClipStates states(m_pManager, row);
         for (int j = 0; j < row->GetItemCount(); ++j) {
             CZETrackItem* item = row->GetTrackItem(j);
             if (!item || !item->WriteXml(out, states.At(j)))

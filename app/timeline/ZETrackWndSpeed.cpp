@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
@@ -52,24 +51,23 @@ bool CZETrackWnd::ReadClipForm(CZETrackListCtrl* row, int trackIndex, int index,
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
     CZEClipTrack* track = item && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
     CZEMediaData* media = track && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    CVXIFObject* clip = media && engine ? engine->GetTrackClip(track->m_pTrack, index) : nullptr;
+    CVXIFObject* clip = media ? m_pManager->GetTrackClip(track->m_pTrack, index) : nullptr;
     if (!clip)
         return false;
     form = SZE_TCLIP_FORM();
-    engine->GetSection(clip, &form.in, &form.out);
-    engine->ReleaseObject(&clip);
+    m_pManager->GetSection(clip, &form.in, &form.out);
+    m_pManager->ReleaseObject(&clip);
     switch (media->GetStoreKind()) {
     case ZE_STORE_NORMAL: form.kind = 0; break;
     case ZE_STORE_SPEED_COPY:
         form.kind = 1;
-        form.value = engine->GetTrackClipWarpSpeed(track->m_pTrack, index);
-        form.reverse = engine->GetTrackClipWarpReverse(track->m_pTrack, index);
+        form.value = m_pManager->GetTrackClipWarpSpeed(track->m_pTrack, index);
+        form.reverse = m_pManager->GetTrackClipWarpReverse(track->m_pTrack, index);
         break;
     case ZE_STORE_ENGINE_COPY:
     case ZE_STORE_OWNED_UNIT:
         form.kind = media->GetStoreKind() == ZE_STORE_ENGINE_COPY ? 2 : 3;
-        form.value = engine->GetClipLength(media->GetProducer(nullptr));
+        form.value = m_pManager->GetClipLength(media->GetProducer(nullptr));
         break;
     default: return false;
     }
@@ -108,7 +106,7 @@ bool CZETrackWnd::ApplyClipForm(CZETrackListCtrl* row, int trackIndex, int index
         break;
     case 3:
         if (current.value != form.value)
-            done = m_pManager->Engine()->SetUnlimitedClipLength(handle, index, form.value, 0) != 0;
+            done = m_pManager->SetUnlimitedClipLength(handle, index, form.value, 0) != 0;
         break;
     default: return false;
     }
@@ -287,7 +285,7 @@ int CZETrackWnd::SetUnitLength(CZETrackListCtrl* row, int trackIndex, int index,
         break;
     case 2:
     case 3:
-        if (!m_pManager->Engine()->SetUnlimitedClipLength(track->m_pTrack, index, length, 0))
+        if (!m_pManager->SetUnlimitedClipLength(track->m_pTrack, index, length, 0))
             return 0;
         result = 0x8;
         break;
@@ -395,12 +393,11 @@ bool CZETrackDockWnd::SetClipSection(int trackKind, int row, int index, int in, 
     CZETrackWnd* window = GetTrackWnd();
     CZETrackListCtrl* control = window ? window->GetTrackRow(trackKind, row) : nullptr;
     CZETrackItem* item = control ? control->GetTrackItem(index) : nullptr;
-    CVXInterface* engine = ZE_GetEngine();
     CZEMediaData* media = item && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
-    if (!media || !engine || (control->GetFlags() & ZE_ROW_LOCKED))
+    if (!media || !m_pManager || !m_pManager->HasEngine() || (control->GetFlags() & ZE_ROW_LOCKED))
         return false;
     // As many frames as its source has.
-    const int maxLength = engine->GetLength(media->GetProducer(nullptr));
+    const int maxLength = m_pManager->GetLength(media->GetProducer(nullptr));
     CZEUndoTClipMakeAdt adapter(window);
     const bool done = window->ApplyClipRange(control, row, index, in, out, maxLength, &adapter) != 0;
     if (done)

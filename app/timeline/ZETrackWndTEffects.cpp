@@ -11,7 +11,6 @@
 #include <memory>
 #include <set>
 
-#include "VXInterface.h"
 #include "ZEAutoBackup.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -117,7 +116,7 @@ struct RowTrack {
         if (!unit)
             return -1;
         unit->SetSection(start, end - 1);
-        if (!engine->PlantTransition(unit->GetTransition(), EngineTrack()))
+        if (!window->GetManager()->PlantTransition(unit->GetTransition(), EngineTrack()))
             return -1;
         CZEEIFTransition* placed = unit.release();
         track->m_transitions.Insert(index, placed);

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
@@ -72,8 +71,7 @@ int CZETrackWnd::DefaultTransFilterLength() const
     double seconds = 2;
     if (CZESettingStore* store = ZE_GetSettingStore())
         store->GetValue(7, 6, seconds);
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    return TransFilterFrames(seconds, engine ? engine->GetFPS() : 0.0);
+    return TransFilterFrames(seconds, m_pManager ? m_pManager->GetFPS() : 0.0);
 }
 
 void CZETrackWnd::RemoveTransFilter(CZETrackListCtrl* row, int trackIndex, CZEEIFTransFilter* filter)

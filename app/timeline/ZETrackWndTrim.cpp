@@ -6,7 +6,6 @@
 // lengthens it, plain media through a longer engine copy.
 #include <algorithm>
 
-#include "VXInterface.h"
 #include "ZEClipTrack.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaData.h"
@@ -52,17 +51,17 @@ bool CZETrackWnd::SetClipSectionExtending(CZETrackListCtrl* row, int trackIndex,
     SZE_TCLIP_FORM before;
     if (!track || !media->IsUnlimited() || !ReadClipForm(row, trackIndex, index, before))
         return SetClipSectionRecorded(row, trackIndex, index, in, out, adapter);
-    CVXInterface* engine = m_pManager->Engine();
     const int length = out - in + 1;
-    const int producerLength = before.kind == 2 || before.kind == 3 ? before.value
-                                                                    : engine->GetLength(media->GetProducer(nullptr));
+    const int producerLength = before.kind == 2 || before.kind == 3
+                                   ? before.value
+                                   : m_pManager->GetLength(media->GetProducer(nullptr));
     if (length <= producerLength)
         return SetClipSectionRecorded(row, trackIndex, index, in, out, adapter);
     // An engine copy or an owned unit is told its longer length; plain media
     // gets a longer engine copy. Either way undo gives back the clip's form.
     bool done = false;
     if (before.kind == 2 || before.kind == 3)
-        done = engine->SetUnlimitedClipLength(track->m_pTrack, index, length, 0) != 0;
+        done = m_pManager->SetUnlimitedClipLength(track->m_pTrack, index, length, 0) != 0;
     else if (before.kind == 0)
         done = m_pManager->ReplaceTrackClipByCopy(track->m_pTrack, index, item->GetUnit(), length, 0) != nullptr;
     if (!done || !m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out)) {
@@ -122,9 +121,8 @@ int CZETrackWnd::TrimTClipEndOnRow(CZETrackListCtrl* row, int trackIndex, int it
     if (!item || item->IsBlank())
         return -1;
     const int in = item->m_nIn, out = item->m_nOut;
-    CVXInterface* engine = ZE_GetEngine();
     CZEMediaData* media = item->GetUnit()->m_pMedia;
-    const int sourceLength = engine && media ? engine->GetLength(media->GetProducer(nullptr)) : 0;
+    const int sourceLength = m_pManager && media ? m_pManager->GetLength(media->GetProducer(nullptr)) : 0;
     CZETrackItem* next = row->GetTrackItem(itemIndex + 1);
     const bool blankAfter = next && next->IsBlank();
     const int gap = blankAfter ? next->GetLength() : 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "BenchFolder.h"
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <spawn.h>
@@ -20,7 +21,9 @@ extern char** environ;
 
 namespace vxbench {
 
-inline bool RunProgram(std::vector<std::string> args)
+// Runs args to its end; true when it exited with 0. peakKiB, when given,
+// gets the program's peak resident memory.
+inline bool RunProgram(std::vector<std::string> args, long* peakKiB = nullptr)
 {
     std::vector<char*> argv;
     for (auto& arg : args)
@@ -28,8 +31,12 @@ inline bool RunProgram(std::vector<std::string> args)
     argv.push_back(nullptr);
     pid_t pid = 0;
     int status = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
-           waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    const bool ran = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 &&
+                     wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (peakKiB)
+        *peakKiB = usage.ru_maxrss;
+    return ran;
 }
 
 // A folder of the temporary folder, made when missing.

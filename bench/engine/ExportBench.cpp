@@ -40,6 +40,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -247,6 +248,16 @@ bool TimeExport(benchmark::State& state, CVXGLController& controller, CVXTractor
     readRecords();
     state.SetIterationTime(Seconds(start));
     state.counters["cpu_s"] = CpuSeconds() - cpu;
+    // The process's peak resident memory so far (run one export case alone
+    // to read it as that export's; the media makers are programs of their own).
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kib = 0;
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+                state.counters["peak_mb"] = double(kib) / 1024.0;
+        std::fclose(status);
+    }
     for (size_t i = 1; i < reached.size(); ++i)
         state.counters["s_to_" + std::to_string(i * 50)] = reached[i] - reached[i - 1];
     exporter.StopEncoding();
@@ -514,10 +525,12 @@ void TimeProgram(benchmark::State& state, const std::vector<std::string>& args)
     for (auto _ : state) {
         const double cpu = CpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
-        if (!vxbench::RunProgram(args))
+        long peak = 0;
+        if (!vxbench::RunProgram(args, &peak))
             state.SkipWithError((args.front() + " failed").c_str());
         state.SetIterationTime(Seconds(start));
         state.counters["cpu_s"] = CpuSeconds(RUSAGE_CHILDREN) - cpu;
+        state.counters["peak_mb"] = double(peak) / 1024.0;
     }
 }
 

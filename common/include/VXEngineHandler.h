@@ -1,7 +1,9 @@
-// The base library's one exported data symbol: the editing engine's interface,
-// through which the graphic objects and the framework producers reach the
-// engine. The engine sets it when it loads and clears it when it unloads;
-// readers on any thread take it as it is (null while no engine is loaded).
+// The editing engine's interface as the engine's own effects, units and core
+// reach it (export values, preview size, preview refreshes); the plug-ins and
+// graphic objects ask the host facts (VXHostFacts.h) instead. Kept in the base
+// library so that the engine's parts share one copy. VXIEG_Load sets it and
+// the unload clears it; readers on any thread take it as it is (null while no
+// engine is loaded).
 #pragma once
 
 #include "VXDefs.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include "ZEClipMgr.h"
 #include "ZEItemData.h"
 #include "ZETrackClipStates.h"
 #include "ZETrackDockWnd.h"
@@ -30,7 +31,7 @@ inline std::string SavedTrackSection(CZETrackDockWnd* dock)
 // under parent; the item's answer.
 inline int WriteItemXml(CZETrackItem* item, tinyxml2::XMLElement* parent, int index)
 {
-    CZETrackClipStates states(ZE_GetEngine(), item->m_pRow);
+    CZETrackClipStates states(ZE_GetClipMgr(), item->m_pRow);
     CZEXmlTextWriter out(1);
     const int answer = item->WriteXml(out, states.At(index));
     EXPECT_TRUE(ZE_InsertParsedElement(parent, out.Text()));

@@ -35,6 +35,13 @@ constexpr SZE_ADJUST_ROW Colour(int label, int id, int def, bool beside = false)
     return {.kind = ZE_ADJ_COLOR, .id = id, .conv = ZE_ADJ_COLORREF, .minimum = 0, .maximum = 0xFFFFFF, .def = def,
             .label = label, .place = beside ? ZE_ADJ_PLACE_HALF : ZE_ADJ_PLACE_ROW};
 }
+// A bare colour button at the right edge, beside the row before it.
+constexpr SZE_ADJUST_ROW Hand(int label, int id, int def)
+{
+    SZE_ADJUST_ROW row = Colour(label, id, def);
+    row.place = ZE_ADJ_PLACE_BESIDE;
+    return row;
+}
 // A pop-up of kind popupKind; id -1: a preset pop-up.
 constexpr SZE_ADJUST_ROW Popup(int label, int id, int popupKind, int def, int count, bool beside = false)
 {

@@ -3916,6 +3916,18 @@ constexpr D kTransitionDefaultsDisplacement[] = {{"_transition_type", 1}, {"dire
                                        {"Horizontal.Intensity", 10}, {"UV.Wrap", 0}};
 
 
+// A transition between two tracks: the family's alpha handling, its two
+// inputs and its flag word, given once (the overlay, which composites, sets
+// its own).
+constexpr STVXGLVF_EFFECT_ROW Transition(STVXGLVF_EFFECT_ROW row)
+{
+    row.family = EVXGLVF_FAMILY_TRANSITION;
+    row.alphaHandling = 3;
+    row.inputs = 2;
+    row.flags = 0x100;
+    return row;
+}
+
 // The records, one per class.
 constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
     {.key = "4Screen", .typeId = 28, .shader = "effects/video/4_screen.frag", .uniforms = kUniforms4Screen,
@@ -4320,84 +4332,84 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Wiggle", .order = 168, .defaults = kDefaultsWiggle, .reads = kReadsWiggle}},
     {.key = "ZoomRect", .typeId = 98, .shader = "effects/distortion/zoom_rect.frag", .uniforms = kUniformsZoomRect,
      .service = {.id = "VXGLVF.Zoom.Rect", .order = 85, .defaults = kDefaultsZoomRect, .reads = kReadsZoomRect}},
-    {.key = "BlendPhotoshop", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 192, .shader = "transitions/blend_photoshop.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsBlendPhotoshop,
-     .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .order = 18, .counter = 16, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}, // BlendPhotoshop: blend mode and reverse
+    Transition({.key = "BlendPhotoshop", .typeId = 192, .shader = "transitions/blend_photoshop.frag", .uniforms = kUniformsBlendPhotoshop,
+                .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .order = 18, .counter = 16, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // BlendPhotoshop: blend mode and reverse
     {.key = "Overlay", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 23, .coreSource = EVXGLVF_SRC_OVERLAY, .alphaHandling = 4, .inputs = 2, .flags = 0x100, .hook = EVXGLVF_HOOK_OVERLAY,
      .transition = {.id = "VXGLVF.Overlay", .order = 0, .counter = 0, .form = EVXGLVF_TFORM_OVERLAY, .defaults = kTransitionDefaultsOverlay}}, // Overlay: composites, no values
-    {.key = "TRAlphaLumaMatte", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRAlphaLumaMatte,
-     .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .order = 19, .counter = 17, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}, // TRAlphaLumaMatte: matte kind and reverse
-    {.key = "TRBlindBand03", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 289, .shader = "transitions/tr_blind_band_03.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Blind.Band.03", .order = 37, .counter = 37, .defaults = kTransitionDefaultsEased}}, // TRBlindBand03: progress
-    {.key = "TRBlindCollect01", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 191, .shader = "transitions/tr_blind_collect_01.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Blind.Collect.01", .order = 12, .counter = 15, .defaults = kTransitionDefaultsEased}}, // TRBlindCollect01: progress and frame size
-    {.key = "TRCircleOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 286, .shader = "transitions/tr_circle_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Circle.Open.Close", .order = 34, .counter = 34, .defaults = kTransitionDefaultsEased}}, // TRCircleOpenClose: progress and frame size
-    {.key = "TRComplexZoom", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 185, .shader = "transitions/tr_complex_zoom.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Complex.Zoom", .order = 10, .counter = 14, .defaults = kTransitionDefaultsEased}}, // TRComplexZoom: progress and frame size
-    {.key = "TRCoverTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 180, .shader = "transitions/tr_cover_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Cover.To", .order = 4, .counter = 4, .defaults = kTransitionDefaultsEased}}, // TRCoverTo: progress
-    {.key = "TRCubeRotate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 189, .shader = "transitions/tr_cube_rotate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Cube.Rotate", .order = 15, .counter = 12, .defaults = kTransitionDefaultsEased}}, // TRCubeRotate: progress and frame size
-    {.key = "TRDiamondOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 284, .shader = "transitions/tr_diamond_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Diamond.Open.Close", .order = 32, .counter = 32, .defaults = kTransitionDefaultsEased}}, // TRDiamondOpenClose: progress and frame size
-    {.key = "TRDirectionalWarpTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 279, .shader = "transitions/tr_directional_warp_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Directional.Warp.To", .order = 27, .counter = 27, .defaults = kTransitionDefaultsEased}}, // TRDirectionalWarpTo: progress
-    {.key = "TRDisplacementMap", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 264, .shader = "transitions/displacement_map.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRDisplacementMap,
-     .transition = {.id = "VXGLVF.TR.Displacement.map", .order = 21, .counter = 21, .form = EVXGLVF_TFORM_DISPLACEMENT, .defaults = kTransitionDefaultsDisplacement}}, // TRDisplacementMap: raw progress, frame size, intensities, wrap
-    {.key = "TRDoomScreen", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 280, .shader = "transitions/tr_doom_screen.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Doom.Screen", .order = 28, .counter = 28, .defaults = kTransitionDefaultsEased}}, // TRDoomScreen: progress
-    {.key = "TRDoorway", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 181, .shader = "transitions/tr_doorway.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Doorway", .order = 6, .counter = 5, .defaults = kTransitionDefaultsEased}}, // TRDoorway: progress
-    {.key = "TREllipseOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 285, .shader = "transitions/tr_ellipse_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Ellipse.Open.Close", .order = 33, .counter = 33, .defaults = kTransitionDefaultsEased}}, // TREllipseOpenClose: progress
-    {.key = "TRFade", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 24, .shader = "transitions/tr_fade.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRFade, .ctorArgs = true,
-     .transition = {.id = "VXGLVF.Fade", .order = 1, .counter = 1, .form = EVXGLVF_TFORM_FADE, .defaults = kTransitionDefaultsFade}}, // TRFade: the two mix weights
-    {.key = "TRFadeTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 199, .shader = "transitions/tr_fade_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Fade.To", .order = 17, .counter = 18, .defaults = kTransitionDefaultsEased}}, // TRFadeTo: progress
-    {.key = "TRFastShift", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 186, .shader = "transitions/tr_fast_shift.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Fast.Shift", .order = 11, .counter = 9, .defaults = kTransitionDefaultsEased}}, // TRFastShift: progress and frame size
-    {.key = "TRFishEye", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 262, .shader = "transitions/tr_fish_eye.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Fish.Eye", .order = 20, .counter = 20, .defaults = kTransitionDefaultsEased}}, // TRFishEye: progress and frame size
-    {.key = "TRFlyingSharpLines", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 282, .shader = "transitions/tr_flying_sharp_lines.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Flying.Sharp.Lines", .order = 30, .counter = 30, .defaults = kTransitionDefaultsEased}}, // TRFlyingSharpLines: progress
-    {.key = "TRHeartOpenClose", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 287, .shader = "transitions/tr_heart_open_close.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Heart.Open.Close", .order = 35, .counter = 35, .defaults = kTransitionDefaultsEased}}, // TRHeartOpenClose: progress and frame size
-    {.key = "TRLuminanceMelt", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 281, .shader = "transitions/tr_luminance_melt.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Luminance.Melt", .order = 29, .counter = 29, .defaults = kTransitionDefaultsEased}}, // TRLuminanceMelt: progress
-    {.key = "TRMorph", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 183, .shader = "transitions/tr_morph.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Morph", .order = 8, .counter = 7, .defaults = kTransitionDefaultsEased}}, // TRMorph: progress
-    {.key = "TRPixelate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 182, .shader = "transitions/tr_pixelate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Pixelate", .order = 7, .counter = 6, .defaults = kTransitionDefaultsEased}}, // TRPixelate: progress
-    {.key = "TRPullTo02", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 290, .shader = "transitions/tr_pull_to_02.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Pull.To.02", .order = 38, .counter = 38, .defaults = kTransitionDefaultsEased}}, // TRPullTo02: progress
-    {.key = "TRPullTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 211, .shader = "transitions/tr_pull_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Pull.To", .order = 5, .counter = 19, .defaults = kTransitionDefaultsEased}}, // TRPullTo: progress
-    {.key = "TRPushNSpreadTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 179, .shader = "transitions/tr_push_n_spread_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseProgressDirectionType,
-     .transition = {.id = "VXGLVF.TR.Push.N.Spread.To", .order = 3, .counter = 3, .defaults = kTransitionDefaultsEased}}, // TRPushNSpreadTo: progress, direction as a float
-    {.key = "TRRotate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 188, .shader = "transitions/tr_rotate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Rotate", .order = 14, .counter = 11, .defaults = kTransitionDefaultsEased}}, // TRRotate: progress and frame size
-    {.key = "TRSimpleZoom", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 184, .shader = "transitions/tr_simple_zoom.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Simple.Zoom", .order = 9, .counter = 8, .linearAt2 = true, .defaults = kTransitionDefaultsEased}}, // TRSimpleZoom: progress
-    {.key = "TRSplitShift", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 288, .shader = "transitions/tr_split_shift.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Split.Shift", .order = 36, .counter = 36, .defaults = kTransitionDefaultsEased}}, // TRSplitShift: progress
-    {.key = "TRSpreadAndShrink", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 283, .shader = "transitions/tr_spread_n_shrink.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Spread.And.Shrink", .order = 31, .counter = 31, .defaults = kTransitionDefaultsEased}}, // TRSpreadAndShrink: progress
-    {.key = "TRSprinkle", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 187, .shader = "transitions/tr_sprinkle.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Sprinkle", .order = 13, .counter = 10, .defaults = kTransitionDefaultsEased}}, // TRSprinkle: progress and frame size
-    {.key = "TRSwapRotate", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 190, .shader = "transitions/tr_swap_rotate.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsTRBlindCollect01Shared,
-     .transition = {.id = "VXGLVF.TR.Swap.Rotate", .order = 16, .counter = 13, .defaults = kTransitionDefaultsEased}}, // TRSwapRotate: progress and frame size
-    {.key = "TRWipe2WayDiagonal", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 276, .shader = "transitions/tr_wipe_2way_diagonal.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Wipe.2Way.Diagonal", .order = 24, .counter = 24, .defaults = kTransitionDefaultsEased}}, // TRWipe2WayDiagonal: progress
-    {.key = "TRWipeBowTie", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 277, .shader = "transitions/tr_wipe_bow_tie.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Wipe.Bow.Tie", .order = 25, .counter = 25, .defaults = kTransitionDefaultsEased}}, // TRWipeBowTie: progress
-    {.key = "TRWipeCircle", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 275, .shader = "transitions/tr_wipe_circle.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Wipe.Circle", .order = 23, .counter = 23, .defaults = kTransitionDefaultsEased}}, // TRWipeCircle: progress
-    {.key = "TRWipeGentlyTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 274, .shader = "transitions/tr_wipe_gently_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .order = 22, .counter = 22, .defaults = kTransitionDefaultsEased}}, // TRWipeGentlyTo: progress
-    {.key = "TRWipePinWheel", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseDirectionTypeProgress,
-     .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .order = 26, .counter = 26, .defaults = kTransitionDefaultsEased}}, // TRWipePinWheel: progress
-    {.key = "TRWipeTo", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .alphaHandling = 3, .inputs = 2, .flags = 0x100, .uniforms = kUniformsReverseProgressDirectionType,
-     .transition = {.id = "VXGLVF.TR.Wipe.To", .order = 2, .counter = 2, .defaults = kTransitionDefaultsEased}}, // TRWipeTo: progress, direction as a float
+    Transition({.key = "TRAlphaLumaMatte", .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .uniforms = kUniformsTRAlphaLumaMatte,
+                .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .order = 19, .counter = 17, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // TRAlphaLumaMatte: matte kind and reverse
+    Transition({.key = "TRBlindBand03", .typeId = 289, .shader = "transitions/tr_blind_band_03.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Blind.Band.03", .order = 37, .counter = 37, .defaults = kTransitionDefaultsEased}}), // TRBlindBand03: progress
+    Transition({.key = "TRBlindCollect01", .typeId = 191, .shader = "transitions/tr_blind_collect_01.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Blind.Collect.01", .order = 12, .counter = 15, .defaults = kTransitionDefaultsEased}}), // TRBlindCollect01: progress and frame size
+    Transition({.key = "TRCircleOpenClose", .typeId = 286, .shader = "transitions/tr_circle_open_close.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Circle.Open.Close", .order = 34, .counter = 34, .defaults = kTransitionDefaultsEased}}), // TRCircleOpenClose: progress and frame size
+    Transition({.key = "TRComplexZoom", .typeId = 185, .shader = "transitions/tr_complex_zoom.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Complex.Zoom", .order = 10, .counter = 14, .defaults = kTransitionDefaultsEased}}), // TRComplexZoom: progress and frame size
+    Transition({.key = "TRCoverTo", .typeId = 180, .shader = "transitions/tr_cover_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Cover.To", .order = 4, .counter = 4, .defaults = kTransitionDefaultsEased}}), // TRCoverTo: progress
+    Transition({.key = "TRCubeRotate", .typeId = 189, .shader = "transitions/tr_cube_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Cube.Rotate", .order = 15, .counter = 12, .defaults = kTransitionDefaultsEased}}), // TRCubeRotate: progress and frame size
+    Transition({.key = "TRDiamondOpenClose", .typeId = 284, .shader = "transitions/tr_diamond_open_close.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Diamond.Open.Close", .order = 32, .counter = 32, .defaults = kTransitionDefaultsEased}}), // TRDiamondOpenClose: progress and frame size
+    Transition({.key = "TRDirectionalWarpTo", .typeId = 279, .shader = "transitions/tr_directional_warp_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Directional.Warp.To", .order = 27, .counter = 27, .defaults = kTransitionDefaultsEased}}), // TRDirectionalWarpTo: progress
+    Transition({.key = "TRDisplacementMap", .typeId = 264, .shader = "transitions/displacement_map.frag", .uniforms = kUniformsTRDisplacementMap,
+                .transition = {.id = "VXGLVF.TR.Displacement.map", .order = 21, .counter = 21, .form = EVXGLVF_TFORM_DISPLACEMENT, .defaults = kTransitionDefaultsDisplacement}}), // TRDisplacementMap: raw progress, frame size, intensities, wrap
+    Transition({.key = "TRDoomScreen", .typeId = 280, .shader = "transitions/tr_doom_screen.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Doom.Screen", .order = 28, .counter = 28, .defaults = kTransitionDefaultsEased}}), // TRDoomScreen: progress
+    Transition({.key = "TRDoorway", .typeId = 181, .shader = "transitions/tr_doorway.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Doorway", .order = 6, .counter = 5, .defaults = kTransitionDefaultsEased}}), // TRDoorway: progress
+    Transition({.key = "TREllipseOpenClose", .typeId = 285, .shader = "transitions/tr_ellipse_open_close.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Ellipse.Open.Close", .order = 33, .counter = 33, .defaults = kTransitionDefaultsEased}}), // TREllipseOpenClose: progress
+    Transition({.key = "TRFade", .typeId = 24, .shader = "transitions/tr_fade.frag", .uniforms = kUniformsTRFade, .ctorArgs = true,
+                .transition = {.id = "VXGLVF.Fade", .order = 1, .counter = 1, .form = EVXGLVF_TFORM_FADE, .defaults = kTransitionDefaultsFade}}), // TRFade: the two mix weights
+    Transition({.key = "TRFadeTo", .typeId = 199, .shader = "transitions/tr_fade_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Fade.To", .order = 17, .counter = 18, .defaults = kTransitionDefaultsEased}}), // TRFadeTo: progress
+    Transition({.key = "TRFastShift", .typeId = 186, .shader = "transitions/tr_fast_shift.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Fast.Shift", .order = 11, .counter = 9, .defaults = kTransitionDefaultsEased}}), // TRFastShift: progress and frame size
+    Transition({.key = "TRFishEye", .typeId = 262, .shader = "transitions/tr_fish_eye.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Fish.Eye", .order = 20, .counter = 20, .defaults = kTransitionDefaultsEased}}), // TRFishEye: progress and frame size
+    Transition({.key = "TRFlyingSharpLines", .typeId = 282, .shader = "transitions/tr_flying_sharp_lines.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Flying.Sharp.Lines", .order = 30, .counter = 30, .defaults = kTransitionDefaultsEased}}), // TRFlyingSharpLines: progress
+    Transition({.key = "TRHeartOpenClose", .typeId = 287, .shader = "transitions/tr_heart_open_close.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Heart.Open.Close", .order = 35, .counter = 35, .defaults = kTransitionDefaultsEased}}), // TRHeartOpenClose: progress and frame size
+    Transition({.key = "TRLuminanceMelt", .typeId = 281, .shader = "transitions/tr_luminance_melt.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Luminance.Melt", .order = 29, .counter = 29, .defaults = kTransitionDefaultsEased}}), // TRLuminanceMelt: progress
+    Transition({.key = "TRMorph", .typeId = 183, .shader = "transitions/tr_morph.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Morph", .order = 8, .counter = 7, .defaults = kTransitionDefaultsEased}}), // TRMorph: progress
+    Transition({.key = "TRPixelate", .typeId = 182, .shader = "transitions/tr_pixelate.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Pixelate", .order = 7, .counter = 6, .defaults = kTransitionDefaultsEased}}), // TRPixelate: progress
+    Transition({.key = "TRPullTo02", .typeId = 290, .shader = "transitions/tr_pull_to_02.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Pull.To.02", .order = 38, .counter = 38, .defaults = kTransitionDefaultsEased}}), // TRPullTo02: progress
+    Transition({.key = "TRPullTo", .typeId = 211, .shader = "transitions/tr_pull_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Pull.To", .order = 5, .counter = 19, .defaults = kTransitionDefaultsEased}}), // TRPullTo: progress
+    Transition({.key = "TRPushNSpreadTo", .typeId = 179, .shader = "transitions/tr_push_n_spread_to.frag", .uniforms = kUniformsReverseProgressDirectionType,
+                .transition = {.id = "VXGLVF.TR.Push.N.Spread.To", .order = 3, .counter = 3, .defaults = kTransitionDefaultsEased}}), // TRPushNSpreadTo: progress, direction as a float
+    Transition({.key = "TRRotate", .typeId = 188, .shader = "transitions/tr_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Rotate", .order = 14, .counter = 11, .defaults = kTransitionDefaultsEased}}), // TRRotate: progress and frame size
+    Transition({.key = "TRSimpleZoom", .typeId = 184, .shader = "transitions/tr_simple_zoom.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Simple.Zoom", .order = 9, .counter = 8, .linearAt2 = true, .defaults = kTransitionDefaultsEased}}), // TRSimpleZoom: progress
+    Transition({.key = "TRSplitShift", .typeId = 288, .shader = "transitions/tr_split_shift.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Split.Shift", .order = 36, .counter = 36, .defaults = kTransitionDefaultsEased}}), // TRSplitShift: progress
+    Transition({.key = "TRSpreadAndShrink", .typeId = 283, .shader = "transitions/tr_spread_n_shrink.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Spread.And.Shrink", .order = 31, .counter = 31, .defaults = kTransitionDefaultsEased}}), // TRSpreadAndShrink: progress
+    Transition({.key = "TRSprinkle", .typeId = 187, .shader = "transitions/tr_sprinkle.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Sprinkle", .order = 13, .counter = 10, .defaults = kTransitionDefaultsEased}}), // TRSprinkle: progress and frame size
+    Transition({.key = "TRSwapRotate", .typeId = 190, .shader = "transitions/tr_swap_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
+                .transition = {.id = "VXGLVF.TR.Swap.Rotate", .order = 16, .counter = 13, .defaults = kTransitionDefaultsEased}}), // TRSwapRotate: progress and frame size
+    Transition({.key = "TRWipe2WayDiagonal", .typeId = 276, .shader = "transitions/tr_wipe_2way_diagonal.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Wipe.2Way.Diagonal", .order = 24, .counter = 24, .defaults = kTransitionDefaultsEased}}), // TRWipe2WayDiagonal: progress
+    Transition({.key = "TRWipeBowTie", .typeId = 277, .shader = "transitions/tr_wipe_bow_tie.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Wipe.Bow.Tie", .order = 25, .counter = 25, .defaults = kTransitionDefaultsEased}}), // TRWipeBowTie: progress
+    Transition({.key = "TRWipeCircle", .typeId = 275, .shader = "transitions/tr_wipe_circle.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Wipe.Circle", .order = 23, .counter = 23, .defaults = kTransitionDefaultsEased}}), // TRWipeCircle: progress
+    Transition({.key = "TRWipeGentlyTo", .typeId = 274, .shader = "transitions/tr_wipe_gently_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .order = 22, .counter = 22, .defaults = kTransitionDefaultsEased}}), // TRWipeGentlyTo: progress
+    Transition({.key = "TRWipePinWheel", .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+                .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .order = 26, .counter = 26, .defaults = kTransitionDefaultsEased}}), // TRWipePinWheel: progress
+    Transition({.key = "TRWipeTo", .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .uniforms = kUniformsReverseProgressDirectionType,
+                .transition = {.id = "VXGLVF.TR.Wipe.To", .order = 2, .counter = 2, .defaults = kTransitionDefaultsEased}}), // TRWipeTo: progress, direction as a float
     {.key = "BG2ColorCircle", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 138, .shader = "backgrounds/color_mats/2_colors_circle.frag", .uniforms = kUniformsBG2ColorCircle,
      .generator = {.id = "VXGLVF.BG.2Color.Circle", .order = 2, .defaults = vxglvf_bg::k2ColorCircleSet, .reads = vxglvf_bg::k2ColorCircleGet}},
     {.key = "BG2ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 137, .shader = "backgrounds/color_mats/2_colors_linear.frag", .uniforms = kUniformsBG2ColorLinear,

@@ -1,9 +1,10 @@
 // The loader's normalising filters "VXGLVF.Resize" (fit the clip's picture
 // into the frame with its aspect kept, pad the rest) and "VXGLVF.Resample"
 // (scale to the requested size, asking the source for a smaller picture when
-// it is larger than needed; outside an export a larger picture of the clip's
-// own is scaled on the CPU before it is uploaded, so that the chain and the
-// clip's effects draw at the size the preview shows). Both
+// it is larger than needed; a larger picture of the clip's own is scaled on
+// the CPU before it is uploaded, so that the chain and the clip's effects
+// draw at the size shown or exported, unless in an export an effect of the
+// clip may magnify it). Both
 // normalisers hold the manager mutex and the GL context around their upstream
 // request and raise the frame's "vxglvf_wait" meanwhile, so the nested
 // conversion keeps the chain format. Before the GL side is ready, MLT's own
@@ -191,6 +192,31 @@ Size SourceRequest(mlt_frame frame, Size requested, Size out, int exporting)
     return requested;
 }
 
+// Services that draw parts of the picture larger (crops, zooms, transforms,
+// perspective, the magnifier): they read the source's own pixels.
+constexpr const char* kMagnifiers[] = {"VXGLVF.Crop.", "VXGLVF.Zoom.", "VXGLVF.Transform", "VXGLVF.Perspective.",
+                                       "VXGLVF.Magnifying."};
+
+// Whether an effect of the frame's clip (on its track cut or on the clip
+// itself) may magnify its picture.
+bool MagnifiedByEffects(mlt_frame frame)
+{
+    mlt_producer cut = mlt_frame_get_original_producer(frame);
+    mlt_producer parent = VXGLVF_ClipParent(frame);
+    if (!cut || !parent)
+        return true;
+    for (mlt_producer producer : {cut, parent}) {
+        mlt_service service = MLT_PRODUCER_SERVICE(producer);
+        for (int i = 0; mlt_filter filter = mlt_service_filter(service, i); ++i) {
+            const char* id = mlt_properties_get(MLT_FILTER_PROPERTIES(filter), "mlt_service");
+            for (const char* prefix : kMagnifiers)
+                if (id && std::strncmp(id, prefix, std::strlen(prefix)) == 0)
+                    return true;
+        }
+    }
+    return false;
+}
+
 int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height, int writable)
 {
     auto filter = static_cast<mlt_filter>(mlt_frame_pop_service(frame));
@@ -210,10 +236,13 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     const Size request = UniformColour(frame) ? target : SourceRequest(frame, asked, out, exporting);
     // Sources hand over their whole picture whatever was asked. A preview
     // takes it at the size it shows it before the upload, so that no pass
-    // draws at the source's size; an export (also one the output size does
-    // not tell) keeps it whole for the chain.
+    // draws at the source's size; so does an export (also one the output
+    // size does not tell), unless an effect of the clip may magnify it: the
+    // chain's own resample of a 4K clip with effects cost ten times its
+    // other passes, and ffmpeg's scaler is bicubic too.
     const auto shrunk = [&](int error) {
-        if (error || exporting || VXGLVF_ExportState() != 0 || *format != VXGLVF_FORMAT_CHAIN ||
+        const bool inExport = exporting || VXGLVF_ExportState() != 0;
+        if (error || (inExport && MagnifiedByEffects(frame)) || *format != VXGLVF_FORMAT_CHAIN ||
             *image != VXGLVF_FRAME_IMAGE || !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height))
             return false;
         *width = target.width, *height = target.height;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "PanelSuite.h"
+#include "PreviewSize.h"
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustFirstSeries.h"
 #include "ZEAdjustTable.h"
@@ -1022,6 +1023,47 @@ TEST_F(SeriesHooks, SquareFramesOverThePlayer)
         while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
         }
     }
+}
+
+// A chroma key's reset while the player edits its frame puts the frame at
+// the corner of the clip's picture fitted into the preview; a picture of no
+// size leaves the corner at 0.
+TEST_F(SeriesHooks, ChromaResetFitsThePictureIntoThePreview)
+{
+    const struct {
+        int width, height, picW, picH, x, y;
+    } cases[] = {{1920, 1080, 640, 480, 125, 0}, {1920, 1080, 1920, 1080, 0, 0}, {1080, 1920, 1920, 1080, 0, 341},
+                 {1920, 1080, 0, 0, 0, 0}};
+    ASSERT_NE(m_dock->AddEffectToSelectedClip(1, 78), nullptr);
+    FramePane pane;
+    m_mgr->SetWindows(m_dock.get(), &pane, nullptr);
+    Rows()->EnterClipEditMode(2);
+    CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+    ASSERT_EQ(anchor->GetEditKind(), 2);
+    pane.Join(anchor);
+    CZEGenericAdjust* panel = Plain(1, 78);
+    ASSERT_NE(panel, nullptr);
+    panel->ReloadValues(1, 0);
+    ASSERT_TRUE(panel->AttachPreviewFrame());
+    CZEObjFrameData* frame = panel->GetPreviewFrameInfo();
+    ASSERT_NE(frame, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.picW) + "x" + std::to_string(c.picH) + " in " + std::to_string(c.width) + "x" +
+                     std::to_string(c.height));
+        vxtest::PreviewSize preview(c.width, c.height);
+        frame->m_unitSize = ui::SIZE{c.picW, c.picH};
+        panel->ResetValues();
+        float at[2] = {-1, -1};
+        PairOf(Effect(1, 78), 14, at);
+        EXPECT_EQ(ZE_AdjustToPerMille(at[0]), c.x);
+        EXPECT_EQ(ZE_AdjustToPerMille(at[1]), c.y);
+        EXPECT_FLOAT_EQ(FloatOf(Effect(1, 78), 100), 1.0f) << "size 1.0";
+    }
+    m_panel.reset();
+    anchor->EndEdit(nullptr, 1);
+    ui::testkit::DrainPosted();
+    pane.Leave();
+    m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
 }
 
 } // namespace firstseries

@@ -20,6 +20,7 @@
 #include "ZEClipMgr.h"
 #include "ZEGenericAdjust.h"
 #include "ZEPresetTables.h"
+#include "ZEUIResources.h"
 #include "ZEAppPopups.h"
 #include "ZEColorButton.h"
 #include "ZEImgBtnWnd.h"
@@ -206,6 +207,12 @@ TEST_F(LookSeries, TheSeriesHasItsPanelsOnTheirBases)
         const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(record.kind, record.index);
         ASSERT_NE(head, nullptr);
         EXPECT_STREQ(head->className, record.className);
+        // Every label and caption text resolves.
+        for (const SZE_ADJUST_ROW& row : record.rows)
+            if (row.label > 0) {
+                const CVXWString text = ZE_GetResText(row.label);
+                EXPECT_TRUE(text.GetString() && text.GetString()[0] != 0) << "text " << row.label;
+            }
     }
 }
 

@@ -1260,4 +1260,51 @@ TEST_F(SecondSeries, WhiteBalancePicksOnTheScreen)
     ZE_SetScreenPixelReader(nullptr);
 }
 
+// Sizes in hundredths and pairs in thousandths read back as themselves:
+// 53, 59 and 105 stay, and a reloaded 251 stays when the other box moves.
+TEST_F(SecondSeries, SizesAndPairsReadBackAsThemselves)
+{
+    for (const int index : {168, 170, 162, 115}) {
+        SCOPED_TRACE(index);
+        CZEBaseAdjust* panel = Make(1, index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, index);
+        CZEAdjustRows* rows = RowsOf(panel);
+        int size = -1, pair = -1;
+        for (int i = 0; i < rows->Count(); ++i) {
+            if (rows->RowAt(i).kind == ZE_ADJ_VALUE && rows->RowAt(i).conv == ZE_ADJ_FLOAT && size < 0)
+                size = i;
+            if (rows->RowAt(i).kind == ZE_ADJ_PAIR && rows->RowAt(i).id == 14)
+                pair = i;
+        }
+        ASSERT_GE(size, 0);
+        ASSERT_GE(pair, 0);
+        for (const int value : {53, 59, 105}) {
+            if (value > rows->RowAt(size).maximum)
+                continue;
+            rows->SetValueAt(size, value);
+            Moved(panel, rows->WindowAt(size));
+            panel->ReloadValues(0, 0);
+            EXPECT_EQ(rows->ValueAt(size), value);
+        }
+        const float stored[2] = {0.251f, 0.3f};
+        effect->GetFilter()->SetValue(14, stored);
+        panel->ReloadValues(0, 0);
+        ASSERT_EQ(rows->ValueAt(pair, 0), 251);
+        rows->SetValueAt(pair, rows->ValueAt(pair, 0), 400);
+        Moved(panel, rows->WindowAt(pair));
+        float held[2];
+        PairOf(effect, 14, held);
+        EXPECT_EQ(ZE_AdjustToPerMille(held[0]), 251) << "the other box moved";
+        m_panel.reset();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
+    // The one conversion's examples.
+    EXPECT_EQ(ZE_AdjustTruncScaled(0.555f, 100.0f), 55);
+    EXPECT_EQ(ZE_AdjustTruncScaled(1.9999f, 10.0f), 19);
+    EXPECT_EQ(ZE_AdjustTruncScaled(0.29999f, 10.0f), 2);
+    EXPECT_EQ(ZE_AdjustTruncScaled(0.53f, 100.0f), 53);
+}
+
 } // namespace secondseries

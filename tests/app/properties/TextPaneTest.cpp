@@ -280,6 +280,13 @@ TEST_F(TextPane, OkNamesTheItemAfterTheTextAndCancelPutsTheTextBack)
     EXPECT_EQ(IntOf(m_pane->GetUnit(), 513), 0);
     EXPECT_EQ(std::u16string(m_media->GetName()), u"Title");
 
+    // A title opened empty is empty again after Cancel.
+    ASSERT_NE(Open(u""), nullptr);
+    Type("ab");
+    ASSERT_EQ(EngineText(), u"ab");
+    Click(CZETextPropertyDlg::ID_CANCEL);
+    EXPECT_EQ(EngineText(), u"");
+
     ASSERT_NE(Open(u"Qor"), nullptr);
     QGuiApplication::clipboard()->setText(QStringLiteral(" 2\nline"));
     Key(Qt::Key_End);

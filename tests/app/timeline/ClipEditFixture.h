@@ -192,7 +192,7 @@ protected:
                 CVXIFObject* track = m_mgr->TracksOfKind(kind)[r]->m_pTrack;
                 // The row's engine states read once, as a save of the row
                 // reads them, not once per item.
-                CZETrackClipStates states(ZE_GetEngine(), row);
+                CZETrackClipStates states(m_mgr.get(), row);
                 text << "row " << kind << "/" << r << ":";
                 int i = 0;
                 for (;; ++i) {

@@ -1,8 +1,9 @@
 // The resample normaliser over a clip whose decoder hands over a picture
-// larger than the frame shows it, in a preview and in an export: the preview
-// uploads the picture at the size it shows (no chain pass draws at the
-// source's size), the export keeps it whole for the chain's resample, and
-// both look the same, also under the blur, whose reach depends on the size.
+// larger than the frame shows it, in a preview and in an export: both upload
+// the picture at the size shown or exported (no chain pass draws at the
+// source's size), but an export of a clip under an effect that may magnify
+// it keeps it whole for the chain's resample; and the two pictures look the
+// same, also under the blur, whose reach depends on the size.
 #include "ServiceTestSupport.h"
 
 #include <cstdlib>
@@ -104,6 +105,18 @@ protected:
             Process(frame, id);
         return frame;
     }
+    // Puts a crop on the frame's clip, as the engine attaches a user's
+    // effect (the frame built here runs only the filters it processes: the
+    // crop marks the clip as one whose effects may magnify it).
+    void AttachMagnifier(mlt_frame frame)
+    {
+        mlt_producer parent = VXGLVF_ClipParent(frame);
+        ASSERT_NE(parent, nullptr);
+        mlt_filter crop = mlt_factory_filter(m_profile.get(), "VXGLVF.Crop.Rect", nullptr);
+        ASSERT_NE(crop, nullptr);
+        ASSERT_EQ(mlt_producer_attach(parent, crop), 0);
+        mlt_filter_close(crop);
+    }
     void Process(mlt_frame frame, const char* id)
     {
         mlt_filter filter = mlt_factory_filter(m_profile.get(), id, nullptr);
@@ -129,31 +142,38 @@ protected:
     std::vector<mlt_filter> m_filters;
 };
 
-// What reaches the chain: in a preview the clip's own picture at the size
-// shown, with no resample pass left for the chain, also where the preview's
-// halved request of a large source is the size shown; in an export the whole
-// picture under a pending resample.
+// What reaches the chain: the clip's own picture at the size shown or
+// exported, with no resample pass left for the chain, also where the
+// preview's halved request of a large source is the size shown; in an
+// export of a clip under a magnifying effect the whole picture under a
+// pending resample.
 TEST_F(PreviewScaleTest, APreviewUploadsThePictureAtTheSizeItShows)
 {
     struct Case {
         const char* name;
         int exporting;
+        bool magnifier; // a crop on the clip
         std::array<int, 2> source, shown;
         bool bare;                  // the clip's own picture, no pass pending
         std::array<int, 2> upload; // the picture the chain uploads
     };
     const std::array<int, 2> small{kSourceWidth, kSourceHeight}, large{2048, 1152};
     for (const Case& c : {
-             Case{"previewing", 0, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
-             Case{"exporting", 1, small, {kWidth, kHeight}, false, small},
-             Case{"previewing at the halved request", 0, large, {1024, 576}, true, {1024, 576}},
-             Case{"exporting at half the size", 1, large, {1024, 576}, false, large},
+             Case{"previewing", 0, false, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
+             Case{"exporting", 1, false, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
+             Case{"exporting under a crop", 1, true, small, {kWidth, kHeight}, false, small},
+             Case{"previewing under a crop", 0, true, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
+             Case{"previewing at the halved request", 0, false, large, {1024, 576}, true, {1024, 576}},
+             Case{"exporting at half the size", 1, false, large, {1024, 576}, true, {1024, 576}},
+             Case{"exporting at half the size under a crop", 1, true, large, {1024, 576}, false, large},
          }) {
         SCOPED_TRACE(c.name);
         m_engine.exporting = c.exporting;
         mlt_frame frame = Frame({"VXGLVF.Resample"}, c.source[0], c.source[1]);
         ASSERT_NE(frame, nullptr);
         std::unique_ptr<mlt_frame_s, void (*)(mlt_frame)> closer(frame, mlt_frame_close);
+        if (c.magnifier)
+            AttachMagnifier(frame);
         int width = c.shown[0], height = c.shown[1];
         mlt_image_format format = VXGLVF_FORMAT_CHAIN;
         uint8_t* image = nullptr;
@@ -174,8 +194,9 @@ TEST_F(PreviewScaleTest, APreviewUploadsThePictureAtTheSizeItShows)
 }
 
 // The preview's picture, scaled before the upload, against the export's,
-// which the chain resamples: alone and under the blur at its strongest (it
-// reaches further on a larger picture; both draw it at the size shown).
+// which the chain resamples (its clip under a magnifying effect): alone and
+// under the blur at its strongest (it reaches further on a larger picture;
+// both draw it at the size shown).
 // Levels differ by what scaling in the picture's own curve rather than in
 // linear light makes of the bar's edges: a level or two on average.
 TEST_F(PreviewScaleTest, APreviewLooksAsTheExportOfTheSameSize)
@@ -192,6 +213,8 @@ TEST_F(PreviewScaleTest, APreviewLooksAsTheExportOfTheSameSize)
             mlt_frame frame = Frame({"VXGLVF.Resample"});
             ASSERT_NE(frame, nullptr);
             std::unique_ptr<mlt_frame_s, void (*)(mlt_frame)> closer(frame, mlt_frame_close);
+            if (exporting)
+                AttachMagnifier(frame);
             for (const char* id : c.above) {
                 Process(frame, id);
                 mlt_properties_set_int(MLT_FILTER_PROPERTIES(m_filters.back()), "intensity", 100);

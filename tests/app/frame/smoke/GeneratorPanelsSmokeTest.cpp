@@ -8,7 +8,7 @@
 // and the program started again on the saved project shows them.
 #include <algorithm>
 
-#include "PictureInTheBin.h"
+#include "EffectTrial.h"
 #include "PlayerPane.h"
 
 namespace generator_panels_smoke { // named: the smoke files share one unity batch
@@ -23,18 +23,13 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
                                  "Version=\"1, 0, 0, 4\" Resolution=\"1920:1080\" Fps=\"25\"><CRClipArr/>"
                                  "</CBRANWEKP>\n";
 
-// Window ids: the effect page's tab, the panes' OK and Cancel, the trial
-// pane's category and name, the search field's edits, a value row's slider.
-constexpr int kEffectTab = 10026, kPaneOk = 10053, kPaneCancel = 10360;
-constexpr int kTrialCategory = 10364, kTrialName = 10031, kSearchA = 10010, kSearchB = 11223;
+// A value row's slider.
 constexpr long long kSliderId = 10997;
 
 // The letter box panel at scale 1: its only value row (opacity) 210 below
 // the panel's top, the strip's first button (4:3) centred 33 right of the
 // panel's left edge and 60 below its top.
 constexpr int kOpacityTop = 210, kFourThreeX = 33, kFourThreeY = 60;
-
-bool Red(QRgb p) { return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90; }
 
 // Width over height of the red picture in box: the rows and columns of
 // which a tenth is red; 0 without any.
@@ -44,14 +39,14 @@ double RedAspect(const QImage& shot, const QRect& box)
     for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), shot.height() - 1); ++y) {
         int reds = 0;
         for (int x = std::max(0, box.left()); x <= std::min(box.right(), shot.width() - 1); ++x)
-            reds += Red(shot.pixel(x, y)) ? 1 : 0;
+            reds += StrongRed(shot.pixel(x, y)) ? 1 : 0;
         if (reds * 10 >= box.width())
             (top < 0 ? top : bottom) = y, bottom = y;
     }
     for (int x = std::max(0, box.left()); x <= std::min(box.right(), shot.width() - 1); ++x) {
         int reds = 0;
         for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), shot.height() - 1); ++y)
-            reds += Red(shot.pixel(x, y)) ? 1 : 0;
+            reds += StrongRed(shot.pixel(x, y)) ? 1 : 0;
         if (reds * 10 >= box.height())
             (left < 0 ? left : right) = x, right = x;
     }
@@ -60,73 +55,8 @@ double RedAspect(const QImage& shot, const QRect& box)
     return double(right - left + 1) / double(bottom - top + 1);
 }
 
-// An int attribute of the first effect in a saved project; nullopt before
-// the file is written whole with it.
-std::optional<int> SavedValue(const std::string& path, const std::string& name)
-{
-    const std::string text = ReadFile(path);
-    const size_t filter = text.find("<CRFilter ");
-    if (text.find("</CBRANWEKP>") == std::string::npos || text.find("<!-- emptied -->") != std::string::npos ||
-        filter == std::string::npos)
-        return std::nullopt;
-    const std::string key = name + "=\"";
-    const size_t at = text.find(key, filter);
-    if (at == std::string::npos)
-        return std::nullopt;
-    return std::atoi(text.c_str() + at + key.size());
-}
-
 class GeneratorPanels : public ProgramSmoke {
 protected:
-    std::vector<TreeWindow> VisibleLists() const
-    {
-        std::vector<TreeWindow> lists;
-        for (const TreeWindow& w : ReadWindowTree(m_dump))
-            if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
-                lists.push_back(w);
-        return lists;
-    }
-
-    // Clicks the tab button until a list shows that did not show before.
-    bool ShowTab(int buttonId)
-    {
-        const WindowLocator locator(m_dump);
-        const std::optional<TreeWindow> button = locator.Wait(WindowQuery().Id(buttonId), kLimit);
-        const std::optional<QPoint> centre = button ? m_run.input->CentreOf(locator, *button) : std::nullopt;
-        if (!centre)
-            return false;
-        std::vector<uint64_t> before;
-        for (const TreeWindow& w : VisibleLists())
-            before.push_back(w.handle);
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) { // clicks are eaten while the busy cover is up
-            m_run.input->Click(*centre);
-            const auto seen = Clock::now() + std::chrono::seconds(3);
-            do {
-                for (const TreeWindow& w : VisibleLists())
-                    if (std::find(before.begin(), before.end(), w.handle) == before.end())
-                        return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            } while (Clock::now() < seen);
-        }
-        return false;
-    }
-
-    // Clicks the visible window's centre and waits until it is gone.
-    bool ClickAway(int id)
-    {
-        const WindowLocator locator(m_dump);
-        const std::optional<TreeWindow> w = locator.Wait(WindowQuery().Id(id), kLimit);
-        const std::optional<QPoint> centre = w ? m_run.input->CentreOf(locator, *w) : std::nullopt;
-        if (!centre)
-            return false;
-        m_run.input->Click(*centre);
-        const auto until = Clock::now() + kLimit;
-        while (locator.Find(WindowQuery().Id(id)) && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return !locator.Find(WindowQuery().Id(id));
-    }
-
     // Grabs the frame until the red picture's aspect in the preview holds
     // done; the last aspect seen.
     template <typename Done> double AspectUntil(Done done, std::chrono::seconds limit = kLimit)
@@ -155,7 +85,7 @@ protected:
             const auto wait = Clock::now() + std::chrono::seconds(10);
             do {
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                value = SavedValue(m_run.project, "VID102");
+                value = SavedEffectValue(m_run.project, "VID102");
             } while (!value && Clock::now() < wait);
         } while (!value && Clock::now() < until);
         return value;
@@ -190,64 +120,18 @@ TEST_F(GeneratorPanels, LetterBoxBarsFromItsTileAndItsFourThreeButton)
     ASSERT_GT(plain, 1.6) << "the clip's 16:9 on the player";
     ASSERT_LT(plain, 1.95);
 
-    // The clip on the rows, where the red of its pictures lies (lower half).
-    const QImage rows = GrabWindow(c, m_run.frame);
-    ASSERT_FALSE(rows.isNull());
-    QPoint clip(-1, -1);
-    for (int y = rows.height() - 1; y > rows.height() / 2 && clip.x() < 0; --y)
-        for (int x = 0; x < rows.width(); ++x)
-            if (Red(rows.pixel(x, y)) && Red(rows.pixel(std::min(x + 20, rows.width() - 1), y))) {
-                clip = QPoint(x + 10, y);
-                break;
-            }
-    ASSERT_GE(clip.x(), 0) << "the clip on the rows";
-    xcb_translate_coordinates_reply_t* origin =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, m_run.frame, input.Root(), 0, 0), nullptr);
-    ASSERT_NE(origin, nullptr);
-    const QPoint onClip = QPoint(origin->dst_x, origin->dst_y) + clip;
-    free(origin);
-
-    // The effect page's search finds Letter Box; its tile tries it.
-    ASSERT_TRUE(ShowTab(kEffectTab)) << "the effect page's list";
-    std::optional<TreeWindow> search;
-    for (const TreeWindow& w : ReadWindowTree(m_dump))
-        if (w.visible && (w.id == kSearchA || w.id == kSearchB) && w.Width() > 20)
-            search = w;
-    ASSERT_TRUE(search.has_value()) << "no search field on the effect page:\n" << Tree();
-    std::optional<TreeWindow> name;
-    const auto trialUntil = Clock::now() + kLimit;
-    while (Clock::now() < trialUntil) {
-        input.Click(*input.CentreOf(locator, *search));
-        input.Key('a', {kControl});
-        ASSERT_TRUE(Type(input, "letter box"));
-        input.Key(kReturn);
-        const std::vector<TreeWindow> lists = VisibleLists();
-        if (lists.empty())
-            continue;
-        input.Click(*input.ToRoot(locator, lists.front(), 40, 30));
-        if (!locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5)))
-            continue;
-        name = locator.Find(WindowQuery().Id(kTrialCategory)) ? locator.Find(WindowQuery().Id(kTrialName))
-                                                               : std::nullopt;
-        if (name && name->title == "Letter Box")
-            break;
-        ASSERT_TRUE(ClickAway(kPaneCancel));
-        name.reset();
-    }
-    ASSERT_TRUE(name.has_value()) << "no trial of Letter Box from its tile:\n" << Tree();
-    ASSERT_TRUE(ClickAway(kPaneOk));
+    // The clip on the rows; the effect page's search finds Letter Box, whose
+    // tile tries it; OK keeps it.
+    const EffectTrial trial(m_run, m_dump, kLimit);
+    const std::optional<QPoint> onClip = trial.ClipOnRows();
+    ASSERT_TRUE(onClip.has_value()) << "the clip on the rows";
+    ASSERT_TRUE(trial.Try("letter box", "Letter Box")) << "no trial of Letter Box from its tile:\n" << Tree();
+    ASSERT_TRUE(trial.ClickAway(kTrialPaneOk));
     const double framed = AspectUntil([](double a) { return a > 2.0; });
     EXPECT_GT(framed, 2.0) << "no bars above and below";
 
     // A double-click on the clip opens the clip effects pane with the panel.
-    std::optional<TreeWindow> ok;
-    const auto openUntil = Clock::now() + kLimit;
-    while (!ok && Clock::now() < openUntil) {
-        input.Click(onClip);
-        input.Click(onClip);
-        ok = locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
-    }
-    ASSERT_TRUE(ok.has_value()) << "no clip effects pane after a double-click on the clip";
+    ASSERT_TRUE(trial.OpenClipPane(*onClip)) << "no clip effects pane after a double-click on the clip";
     // The panel's opacity row: the visible slider's row in the pane.
     std::optional<TreeWindow> opacity;
     const auto rowUntil = Clock::now() + kLimit;
@@ -269,10 +153,10 @@ TEST_F(GeneratorPanels, LetterBoxBarsFromItsTileAndItsFourThreeButton)
     SaveShot(m_shot, "letterbox-panel");
     ASSERT_LT(narrowed, 1.5) << "the 4:3 button left other bars";
     ASSERT_GT(narrowed, 1.2) << "bars left and right only";
-    ASSERT_TRUE(ClickAway(kPaneOk)) << "the pane stayed after OK";
+    ASSERT_TRUE(trial.ClickAway(kTrialPaneOk)) << "the pane stayed after OK";
 
     // Ctrl+Z and Ctrl+Y swap the two looks.
-    input.Click(onClip); // the keys go to the frame
+    input.Click(*onClip); // the keys go to the frame
     ASSERT_TRUE(input.Key('z', {kControl}));
     EXPECT_GT(AspectUntil([](double a) { return a > 2.0; }), 2.0) << "Ctrl+Z did not give the bars above and below back";
     ASSERT_TRUE(input.Key('y', {kControl}));
@@ -282,8 +166,8 @@ TEST_F(GeneratorPanels, LetterBoxBarsFromItsTileAndItsFourThreeButton)
     const std::optional<int> first = SaveBars();
     ASSERT_TRUE(first.has_value()) << ReadFile(m_run.project);
     EXPECT_EQ(*first, 222);
-    EXPECT_EQ(SavedValue(m_run.project, "VID103").value_or(-1), 222);
-    EXPECT_EQ(SavedValue(m_run.project, "VID100").value_or(-1), 0);
+    EXPECT_EQ(SavedEffectValue(m_run.project, "VID103").value_or(-1), 222);
+    EXPECT_EQ(SavedEffectValue(m_run.project, "VID100").value_or(-1), 0);
     const std::string saved = ReadFile(m_run.project);
 
     // Started again on the saved project, the player shows the 4:3 bars.

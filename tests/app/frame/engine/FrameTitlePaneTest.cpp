@@ -1,0 +1,193 @@
+// A title on V1 edited in the text pane, in the program's frame over the real
+// engine: command 11 on its clip shows the pane in the edit view with the
+// title's frame over the player (move and rotate, its size read from the
+// unit); the frame moved or rotated on the player places the title freely;
+// typed text reaches the title; OK is one undo step that Ctrl+Z and Ctrl+Y
+// replay, names the item after the text, and Cancel puts everything back.
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "../FrameKeyInput.h"
+#include "EngineFrame.h"
+#include "EngineTimeline.h"
+#include "MainFrm.h"
+#include "VXIFObjUnit.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipMgr.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEFrameCommands.h"
+#include "ZEMainContentsWnd.h"
+#include "ZEMediaData.h"
+#include "ZEObjFrame.h"
+#include "ZETextAttrDlg.h"
+#include "ZETextPropertyDlg.h"
+#include "ZETrackData.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ui/kit/Edit.h"
+#include "ui/testkit/TestKit.h"
+
+namespace frame_title_pane { // named: the engine tests share unity batches
+
+class FrameTitlePane : public frametest::EngineFrameTest<frametest::TimelineFrame, true> {
+protected:
+    void TearDown() override
+    {
+        frametest::StopPreview(m_plant);
+        ui::testkit::DrainPosted();
+        EngineFrameTest::TearDown();
+    }
+    CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
+    CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
+    CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
+    CZETextPropertyDlg* Pane() const
+    {
+        return dynamic_cast<CZETextPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT));
+    }
+    std::unique_ptr<CZEEIFGPTextUnit> Unit() const
+    {
+        CZEMediaData* media = Row()->GetTrackItem(0)->GetUnit()->m_pMedia;
+        return std::unique_ptr<CZEEIFGPTextUnit>(
+            dynamic_cast<CZEEIFGPTextUnit*>(ZE_NewClipUnitOf(m_manager->Engine(), media->GetProducer(nullptr))));
+    }
+    template <class T> T Value(int id) const
+    {
+        T v{};
+        Unit()->GetUnit()->GetValue(id, &v, 0);
+        return v;
+    }
+    std::u16string Text() const
+    {
+        CVXWString text;
+        Unit()->GetText(text);
+        return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
+    }
+    // A title of text placed by placement on V1, and its edit opened as a
+    // double click opens it.
+    void OpenTitle(const char16_t* text = u"Title", int32_t placement = 0)
+    {
+        int index = -1;
+        CZEMediaData* title = m_manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, index);
+        ASSERT_NE(title, nullptr);
+        {
+            std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(m_manager->Engine(), title->GetProducer(nullptr)));
+            auto* feature = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetFeature()) : nullptr;
+            ASSERT_NE(feature, nullptr);
+            feature->InputString(text, -1);
+            unit->GetUnit()->SetValue(504, &placement, 0);
+        }
+        Window()->SetActiveTrackAt(0, 1);
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({title}, 0));
+        ui::testkit::DrainPosted();
+        ASSERT_GT(Row()->GetItemCount(), 0);
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
+                             reinterpret_cast<ui::LPARAM>(Row()->GetTrackItem(0)->GetUnit()));
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(Contents()->GetShownPane(), Pane());
+    }
+    void Type(const QString& text)
+    {
+        QWidget* inner = ui::kit::EditInnerWidget(Pane()->GetPage()->GetEdit().GetSafeHwnd());
+        ASSERT_NE(inner, nullptr);
+        for (QChar c : text) {
+            const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                            : c.isDigit() ? Qt::Key_0 + (c.unicode() - '0')
+                                          : Qt::Key_Space;
+            QKeyEvent press(QEvent::KeyPress, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(inner, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(inner, &release);
+            ui::testkit::DrainPosted();
+        }
+    }
+    void Click(int id)
+    {
+        Pane()->SendMessage(ui::WM_COMMAND, (ui::WPARAM(ui::BN_CLICKED) << 16) | ui::WPARAM(id), 0);
+        ui::testkit::DrainPosted();
+    }
+};
+
+TEST_F(FrameTitlePane, TheTitlesFrameIsOnThePlayerAndADragPlacesItFreely)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTitle(u"Title", 5));
+    CZETextPropertyDlg* pane = Pane();
+    EXPECT_EQ(pane->GetTitle().GetWindowText(),
+              std::u16string(ZE_GetResText(7859).GetString()) + u" > " + ZE_GetResText(7860).GetString());
+    EXPECT_EQ(Value<int32_t>(513), 1) << "the edit view";
+    CZEClipEditAnchor* anchor = m_manager->GetEditAnchor();
+    CZEObjFrameData* frame = anchor->GetFrameData();
+    ASSERT_NE(frame, nullptr) << "the title's frame is on the player";
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    ASSERT_EQ(info->GetFrameKind(), 2);
+    EXPECT_EQ(info->m_nStyle, 6) << "moved and rotated";
+    EXPECT_FLOAT_EQ(info->m_size[0], Value<float>(602));
+    EXPECT_FLOAT_EQ(info->m_size[1], Value<float>(603));
+
+    // Placed by the centre preset, then the move handle: free placement at
+    // the new place.
+    ASSERT_EQ(Value<int32_t>(504), 5);
+    const int32_t rotation = Value<int32_t>(502);
+    info->m_position[0] = 0.25f;
+    info->m_position[1] = 0.375f;
+    info->m_nChanged = 0x02;
+    anchor->NotifyPartersChanged(nullptr, 2);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(Value<int32_t>(504), 0);
+    EXPECT_FLOAT_EQ(Value<float>(600), 0.25f);
+    EXPECT_FLOAT_EQ(Value<float>(601), 0.375f);
+    EXPECT_EQ(Value<int32_t>(502), rotation) << "a move leaves the rotation";
+    EXPECT_FLOAT_EQ(pane->GetPage()->GetXBox().m_fValue, 0.25f);
+    EXPECT_FLOAT_EQ(pane->GetPage()->GetYBox().m_fValue, 0.375f);
+    // The rotation handle.
+    info->m_nValue = 15;
+    info->m_nChanged = 0x08;
+    anchor->NotifyPartersChanged(nullptr, 2);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(Value<int32_t>(502), 15);
+
+    // The motion view hides the frame's editing; the edit view again.
+    Click(CZETextPropertyDlg::ID_MOTION_VIEW);
+    EXPECT_EQ(Value<int32_t>(513), 0);
+    Click(CZETextPropertyDlg::ID_EDIT_VIEW);
+    EXPECT_EQ(Value<int32_t>(513), 1);
+    Click(CZETextPropertyDlg::ID_CANCEL);
+    EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+    EXPECT_EQ(anchor->GetFrameData(), nullptr) << "the frame goes with the edit";
+    EXPECT_EQ(Value<int32_t>(504), 5) << "Cancel puts the placement back";
+    EXPECT_EQ(Value<int32_t>(502), rotation);
+}
+
+TEST_F(FrameTitlePane, OkIsOneUndoStepThatUndoAndRedoReplay)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTitle());
+    const std::u16string before = Text();
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    const int done = history->GetDoneCount();
+    CZETextAttrDlg* page = Pane()->GetPage();
+    page->GetEdit().SetFocus();
+    page->GetEdit().SetSel(-1, -1);
+    page->SyncSelection(false);
+    Type(" Qor 2");
+    const std::u16string typed = before + u" Qor 2";
+    ASSERT_EQ(Text(), typed);
+    EXPECT_EQ(history->GetDoneCount(), done) << "Q added no clip, Space played nothing";
+    EXPECT_EQ(Row()->GetItemCount(), 1);
+    Click(CZETextPropertyDlg::ID_OK);
+    EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+    EXPECT_EQ(Value<int32_t>(513), 0);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    EXPECT_EQ(std::u16string(Row()->GetTrackItem(0)->GetUnit()->m_pMedia->GetName()), typed);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(history->GetDoneCount(), done);
+    EXPECT_EQ(Text(), before);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Text(), typed);
+}
+
+} // namespace frame_title_pane
