@@ -2,7 +2,9 @@
 
 #include "VXInterface.h"
 #include "ZEClipPlant.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEEIFWrappers.h"
+#include "ZEObjEditAttData.h"
 #include "ZETrackData.h"
 
 namespace {
@@ -62,7 +64,20 @@ void CZETClipBackData::Reset()
     m_section[0] = m_section[1] = 0;
     delete m_pFilters;
     m_pFilters = nullptr;
+    m_nLevel = m_nMute = 0;
+    m_bHasLevel = false;
 }
+
+namespace {
+
+// The unit of a track clip's edit (kind 2), or null.
+CZEEIFClipUnit* ClipUnitOf(CZEObjEditData* edit)
+{
+    CZEObjEditAttData* att = edit && edit->GetEditKind() == 2 ? edit->GetAttData() : nullptr;
+    return att ? static_cast<CZEClipObjEditAttData*>(att)->GetUnitEIF() : nullptr;
+}
+
+} // namespace
 
 int CZETClipBackData::Take(CZEObjEditData* edit)
 {
@@ -72,6 +87,11 @@ int CZETClipBackData::Take(CZEObjEditData* edit)
         return 0;
     m_nPosition = edit->GetPosition();
     edit->GetSection(m_section[0], m_section[1]);
+    if (CZEEIFClipUnit* unit = ClipUnitOf(edit)) {
+        m_nLevel = unit->GetLevel();
+        m_nMute = unit->GetMute();
+        m_bHasLevel = true;
+    }
     if (item->m_pFilters) {
         m_pFilters = new CZEClipFilterBackData;
         for (int i = 0; i < item->m_pFilters->GetCount(); ++i) {
@@ -104,6 +124,12 @@ int CZETClipBackData::Apply(int mode, CZEObjEditData* edit)
                 result |= 2;
             result |= 0x10;
         }
+    }
+    CZEEIFClipUnit* unit = mode == 2 || mode == 4 ? ClipUnitOf(edit) : nullptr;
+    if (unit && m_bHasLevel && (unit->GetLevel() != m_nLevel || unit->GetMute() != m_nMute)) {
+        unit->SetLevel(m_nLevel);
+        unit->SetMute(m_nMute);
+        result |= 0x40;
     }
     CVXInterface* engine = ZE_GetEngine();
     CVXIFObject* clip = (mode == 3 || mode == 4) && engine ? engine->GetTrackClip(edit->GetTrack(), edit->GetClipIndex())

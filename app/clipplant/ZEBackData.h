@@ -54,6 +54,11 @@ public:
     int32_t m_section[2] = {0, 0};
     int32_t m_nUnitValueB = 0;
     CZEClipFilterBackData* m_pFilters = nullptr; // owned
+    // The clip's level (dB) and mute at the edit start; put back by modes 2
+    // and 4 when the clip has a unit.
+    int32_t m_nLevel = 0;
+    int32_t m_nMute = 0;
+    bool m_bHasLevel = false;
 
 private:
     void Reset();

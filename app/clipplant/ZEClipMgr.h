@@ -298,6 +298,10 @@ public:
     // Sets the mute flag of a track clip's unit (mute -1 only reads it);
     // the flag before, -1 without a clip or unit.
     int SetTrackClipMute(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int mute);
+    // Sets a track clip's level (dB) and mute flag; 0 without a clip or unit.
+    int SetTrackClipLevel(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int level, int mute);
+    // Reads them; false without a clip or unit.
+    bool GetTrackClipLevel(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int& level, int& mute);
     CZETrackData* ReinsertTrackClip(CZEClipTrackArray& tracks, int trackIndex, int& clipIndex,
                                     const CZEClipIndex& clip, const CZEFilterData* filters);
     int RemoveTrackClip(int trackIndex, int clipIndex, CZETrackData* record);

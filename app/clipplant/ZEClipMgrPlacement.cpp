@@ -95,6 +95,38 @@ CZETrackData* CZEClipMgr::ReinsertTrackClip(CZEClipTrackArray& tracks, int track
     return record;
 }
 
+int CZEClipMgr::SetTrackClipLevel(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int level, int mute)
+{
+    CZEClipTrack* track = TrackAt(tracks, trackIndex);
+    CVXInterface* engine = Engine();
+    CVXIFObject* engineClip = track && engine ? engine->GetTrackClip(track->m_pTrack, clipIndex) : nullptr;
+    if (!engineClip)
+        return 0;
+    const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, engineClip));
+    if (unit) {
+        unit->SetLevel(level);
+        unit->SetMute(mute);
+    }
+    engine->ReleaseObject(&engineClip);
+    return unit ? 1 : 0;
+}
+
+bool CZEClipMgr::GetTrackClipLevel(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int& level, int& mute)
+{
+    CZEClipTrack* track = TrackAt(tracks, trackIndex);
+    CVXInterface* engine = Engine();
+    CVXIFObject* engineClip = track && engine ? engine->GetTrackClip(track->m_pTrack, clipIndex) : nullptr;
+    if (!engineClip)
+        return false;
+    const std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(engine, engineClip));
+    if (unit) {
+        level = unit->GetLevel();
+        mute = unit->GetMute();
+    }
+    engine->ReleaseObject(&engineClip);
+    return unit != nullptr;
+}
+
 int CZEClipMgr::SetTrackClipMute(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int mute)
 {
     CZEClipTrack* track = TrackAt(tracks, trackIndex);

@@ -16,9 +16,9 @@
 #pragma once
 
 #include "ZEBasePopupWnd.h"
+#include "ZEColorPresetPalettes.h"
 
 inline constexpr int ZE_EASE_FIRST_IMAGE = 1096, ZE_EASE_FIRST_TOOLTIP = 7123, ZE_EASE_CURVE_COUNT = 32;
-inline constexpr int ZE_COLOR_PRESET_FIRST_IMAGE = 1071, ZE_COLOR_PRESET_COUNT = 18;
 
 // The easing set of a kind: its grid and its window's size at 100 %.
 struct SZE_EASE_KIND {

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "ZEScale.h"
+#include "ZEToolTipCtrl.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ui/Input.h"
+#include "ui/Messages.h"
 #include "ui/Window.h"
 
 namespace {
@@ -53,7 +56,88 @@ gdi::RECT ZE_FitStaticPicture(const gdi::RECT& area, int w, int h, bool keepAspe
     return gdi::RECT{x, y, x + dw, y + dh};
 }
 
-CZEStatic::~CZEStatic() { ReleaseImage(); }
+CZEStatic::CZEStatic() = default;
+
+CZEStatic::~CZEStatic()
+{
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+        m_pToolTip->DestroyWindow();
+    ReleaseImage();
+}
+
+void CZEStatic::SetTooltipText(const std::u16string& text)
+{
+    if (text.empty()) {
+        SetHover(false);
+        if (m_pToolTip && m_pToolTip->GetSafeHwnd())
+            m_pToolTip->DestroyWindow();
+        m_pToolTip.reset();
+        return;
+    }
+    if (!GetSafeHwnd())
+        return;
+    if (!m_pToolTip) {
+        auto tip = std::make_unique<CZEToolTipCtrl>();
+        if (!tip->CreateTip(m_hWnd))
+            return;
+        m_pToolTip = std::move(tip);
+    }
+    m_pToolTip->SetText(text);
+}
+
+void CZEStatic::SetHover(bool hover)
+{
+    if (hover == m_bHover)
+        return;
+    m_bHover = hover;
+    if (hover) {
+        if (!ui::GetCapture())
+            SetCapture();
+        SetTimer(kTooltipTimer, kTooltipDelay, nullptr);
+        return;
+    }
+    if (m_hWnd) {
+        KillTimer(kTooltipTimer);
+        if (ui::GetCapture() == m_hWnd)
+            ui::ReleaseCapture();
+    }
+    if (m_pToolTip)
+        m_pToolTip->Pop();
+}
+
+ui::LRESULT CZEStatic::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (m_pToolTip) {
+        switch (message) {
+        case ui::WM_MOUSEMOVE: {
+            ui::RECT client;
+            GetClientRect(&client);
+            const ui::POINT at{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
+            SetHover(at.x >= client.left && at.x < client.right && at.y >= client.top && at.y < client.bottom);
+            break;
+        }
+        case ui::WM_TIMER:
+            if (wParam != kTooltipTimer)
+                break;
+            KillTimer(kTooltipTimer);
+            if (m_bHover) {
+                ui::POINT at{};
+                ui::GetCursorPos(&at);
+                m_pToolTip->Popup(ui::POINT{at.x, at.y + ZE_ScaleInt(20)});
+            }
+            return 0;
+        case ui::WM_LBUTTONDOWN:
+        case ui::WM_RBUTTONDOWN:
+        case ui::WM_CAPTURECHANGED:
+        case ui::WM_DESTROY:
+            SetHover(false);
+            break;
+        default:
+            break;
+        }
+    }
+    return ui::kit::Static::WindowProc(message, wParam, lParam);
+}
 
 void CZEStatic::ReleaseImage()
 {

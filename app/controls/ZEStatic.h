@@ -1,7 +1,8 @@
 // CZEStatic: the program's label of every dialog and panel — text in the
 // kit's static painting (optionally on a background colour with a border, or
 // in the bold skin font), or a picture from a bitmap or a skin image,
-// stretched or fitted keeping its aspect, with an optional selection frame.
+// stretched or fitted keeping its aspect, with an optional selection frame,
+// and an optional tooltip shown while the pointer rests on it.
 // CZETimeStatic shows hours, minutes, seconds and frames in one of three
 // formats. The window objects belong to their creators; a picture given as
 // not owned stays its giver's. UI thread only.
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "ZEImageHelpers.h"
 #include "gdi/GdiObjects.h"
@@ -22,9 +25,11 @@ inline constexpr uint8_t ZE_STATIC_NOT_OWNED = 0x01, ZE_STATIC_KEEP_ASPECT = 0x0
 // is not drawn.
 gdi::RECT ZE_FitStaticPicture(const gdi::RECT& area, int w, int h, bool keepAspect);
 
+class CZEToolTipCtrl;
+
 class CZEStatic : public ui::kit::Static {
 public:
-    CZEStatic() = default;
+    CZEStatic();
     ~CZEStatic() override;
 
     // Releases the old picture, then takes this one.
@@ -33,6 +38,14 @@ public:
     void ReleaseImage();
 
     void OnDraw(gdi::Dc* dc, const ui::RECT& rect) override;
+
+    // With a window: the label's tooltip (made once), shown kTooltipDelay ms
+    // after the pointer comes onto the label and hidden when it leaves; an
+    // empty text removes it.
+    void SetTooltipText(const std::u16string& text);
+    CZEToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
+    static constexpr uintptr_t kTooltipTimer = 0x5A72;
+    static constexpr uint32_t kTooltipDelay = 500;
 
     uint8_t m_nPictureFlags = 0;
     gdi::HBITMAP m_hBitmap = nullptr;
@@ -44,8 +57,17 @@ public:
     int m_bTextOverPicture = 0;
     int m_bBoldSkinFont = 0;
 
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
 private:
     void WithTextFont(const std::function<void()>& paint);
+    // The pointer came onto the label or left it (the label holds the
+    // capture meanwhile, to see it leave).
+    void SetHover(bool hover);
+
+    std::unique_ptr<CZEToolTipCtrl> m_pToolTip;
+    bool m_bHover = false;
 };
 
 class CZETimeStatic : public CZEStatic {

@@ -172,6 +172,8 @@ void CZEFileDetailInfoDlg::SetPath(const std::u16string& path)
             shown += u'&';
     }
     Row(10031).SetWindowText(shown.c_str());
+    // The row may cut a long path; the tooltip shows it whole.
+    Row(10031).SetTooltipText(path);
 }
 
 void CZEFileDetailInfoDlg::ShowMediaInfo()

@@ -228,7 +228,11 @@ void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData*
                                                        : nullptr;
         CZEPropertyPaneDlg* pane =
             unitPane ? unitPane : GetPane(clip->m_nOrigin == 1 ? PANE_AUDIO : PANE_PROPERTIES);
-        pane->Bind(media ? media->GetName() : nullptr);
+        // The attribute edit (edit mode 1) shows the clip's level and mute.
+        if (auto* audio = dynamic_cast<CZEAudioPropertyDlg*>(pane); audio && clip->m_nOrigin == 1)
+            audio->BindTimeline(anchor, media ? media->GetName() : nullptr);
+        else
+            pane->Bind(media ? media->GetName() : nullptr);
         // The clip shows its media's unit: that unit is what the pane edits.
         if (unitPane)
             unitPane->LoadUnit(media->GetProducer(nullptr), media, false);

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kCaptionText = 9650, kLengthText = 9651, kSectionText = 6167, kHeadText = 9652, kTailText = 9653,
-              kKeepHeadText = 9654, kKeepTailText = 9655, kOverrunText = 9656, kVanishText = 9657,
-              kOverrunQuestion = 9658, kTooLongText = 7374;
+constexpr int kCaptionText = 6784, kLengthText = 6785, kSectionText = 6167, kHeadText = 6826, kTailText = 6827,
+              kKeepHeadText = 6948, kKeepTailText = 6949, kOverrunText = 6786, kVanishText = 6947,
+              kOverrunQuestion = 6952, kTooLongText = 7374;
 
 using zeui::S;
 

@@ -67,7 +67,6 @@ private:
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)
 ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
-ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 #undef ZE_PROPERTY_PANE
 
 // The effect pane (template 115) and the clip effects pane (template 207).
@@ -75,5 +74,6 @@ ZE_PROPERTY_PANE(CZEAudioPropertyDlg, 208, 9712)
 #include "ZEPropertiesDlg.h"
 // The background and shape-clip panes (templates 119, 248).
 #include "ZEUnitPropertyDlg.h"
-// The transition pane (template 118).
+// The transition and audio panes (templates 118, 208).
+#include "ZEAudioPropertyDlg.h"
 #include "ZETransitionPropertyDlg.h"

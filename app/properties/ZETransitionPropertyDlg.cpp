@@ -278,7 +278,14 @@ void CZETransitionPropertyDlg::ConfigureForId(int id)
         return;
     m_nGroupFirstId = group->listFirstId;
     if (group->blend) {
+        // The shared list ends with its "none" entry; here it leads, as
+        // variant 0.
         ZE_FillBlendModeCombo(m_variants.GetSafeHwnd());
+        if (const int last = m_variants.GetCount() - 1; last > 0) {
+            const std::u16string none = m_variants.GetLBText(last);
+            m_variants.DeleteString(last);
+            m_variants.InsertString(0, none.c_str());
+        }
         const gdi::HFONT regular = ZE_GetUIFont(tp::FontBase() + 8, 0);
         m_nVariantListWidth =
             std::max(tp::Scaled(170), tp::Scaled(7 + 2 * 10 + 16) + tp::TextWidth(tp::OneLine(7223), regular));

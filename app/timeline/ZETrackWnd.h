@@ -24,6 +24,8 @@
 
 class CQFEnableParam;
 class CZEClipEditAnchor;
+class CZETClipBackData;
+class CZETClipEditModeData;
 class CZECBUTClip;
 class CZETrackPartGuideLayer;
 class CZEClipIndex;
@@ -693,6 +695,9 @@ public:
     // A transition edit that changed the range or the values: one step
     // that takes the old transition off and puts the new one on.
     int TakeOverTransitionEdit(CZEClipEditAnchor* anchor);
+    // An attribute edit (edit mode 1) that changed the level or mute: one
+    // step with both before and after.
+    int TakeOverLevelEdit(CZETClipEditModeData* record, const CZETClipBackData* snapshot);
     // The length dialog for a clip of free length, else the speed dialog;
     // OK applies the result as one undo step. 1 when applied.
     int EditClipLengthOrSpeed();

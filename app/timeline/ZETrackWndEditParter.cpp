@@ -88,9 +88,10 @@ int CZETrackWnd::TakeOverClipEdit(CZEClipEditAnchor* anchor)
 {
     CZETClipEditModeData* record = ClipEditRecord(anchor);
     auto* snapshot = static_cast<CZETClipBackData*>(ZE_GetBackDataOfKind(2, anchor ? anchor->GetSnapshot() : nullptr));
-    // Volume and mute are the audio pane's, which changes nothing yet.
-    if (!record || !snapshot || !m_pManager || record->m_nOrigin == 1)
+    if (!record || !snapshot || !m_pManager)
         return 0;
+    if (record->m_nOrigin == 1)
+        return TakeOverLevelEdit(record, snapshot);
     const int kind = record->m_nTrackKind, trackIndex = record->m_nRow;
     CZETrackListCtrl* row = GetTrackRow(kind, trackIndex);
     CZETrackData* unit = record->GetTrackItem();
@@ -135,6 +136,28 @@ void CZETrackWnd::EnterTransFilterEditMode()
     // Beginning it replaces a running edit (the press before ended it).
     auto* record = new CZETransFilterEditModeData(index, filter, filter->GetSectionStart(), row->GetKind(), m_nActive);
     m_pManager->BeginClipEdit(m_pDock ? m_pDock->GetEditParter() : nullptr, record);
+}
+
+int CZETrackWnd::TakeOverLevelEdit(CZETClipEditModeData* record, const CZETClipBackData* snapshot)
+{
+    const int kind = record->m_nTrackKind, trackIndex = record->m_nRow;
+    CZETrackListCtrl* row = GetTrackRow(kind, trackIndex);
+    CZETrackData* unit = record->GetTrackItem();
+    const int index = row && unit ? row->IndexOfUnit(unit) : -1;
+    int after[2] = {snapshot->m_nLevel, snapshot->m_nMute};
+    if (index < 0 || !snapshot->m_bHasLevel ||
+        !m_pManager->GetTrackClipLevel(m_pManager->TracksOfKind(kind), trackIndex, index, after[0], after[1]))
+        return 0;
+    const int before[2] = {snapshot->m_nLevel, snapshot->m_nMute};
+    if (before[0] == after[0] && before[1] == after[1])
+        return 0;
+    CZEUndoTClipMakeAdt adapter(this);
+    if (!adapter.RecordLevel(row, trackIndex, index, before, after))
+        return 0;
+    const int pushed = adapter.Push(ZE_TCLIP_EDIT_MUTE, kind, trackIndex, index);
+    row->RefreshItem(index, false);
+    UpdateEditCommandState(false);
+    return pushed;
 }
 
 void CZETrackWnd::EnterTransitionEditMode()

@@ -117,6 +117,16 @@ bool CZETrackWnd::ReplayTClipRecord(const CZEUndoTClipRecord& record, bool forwa
         row->RefreshItem(index, false);
         return true;
     }
+    case ZE_TCLIP_REC_LEVEL: {
+        const int level = forward ? record.m_nNewOut : record.m_clip.m_nLevel;
+        const int mute = forward ? record.m_nNewIn : record.m_clip.m_nMute;
+        if (!m_pManager->SetTrackClipLevel(m_pManager->TracksOfKind(record.m_nTrackKind), record.m_nTrackIndex, index,
+                                           level, mute))
+            return false;
+        row->RefreshItem(index, false);
+        RefreshPreviewUnlessHeld();
+        return true;
+    }
     case ZE_TCLIP_REC_TE_INSERTED:
     case ZE_TCLIP_REC_TE_REMOVED:
     case ZE_TCLIP_REC_TE_RANGE:

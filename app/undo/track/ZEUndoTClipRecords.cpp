@@ -75,6 +75,19 @@ bool CZEUndoTClipMakeAdt::RecordMute(CZETrackListCtrl* row, int trackIndex, int 
     return record != nullptr;
 }
 
+bool CZEUndoTClipMakeAdt::RecordLevel(CZETrackListCtrl* row, int trackIndex, int index, const int before[2],
+                                      const int after[2])
+{
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_LEVEL, row, trackIndex, index);
+    if (!record)
+        return false;
+    record->m_clip.m_nLevel = before[0];
+    record->m_clip.m_nMute = before[1];
+    record->m_nNewOut = after[0];
+    record->m_nNewIn = after[1];
+    return true;
+}
+
 bool CZEUndoTClipMakeAdt::RecordRun(CZETrackListCtrl* row, int trackIndex, int index, const CZEMediaDataArray& media)
 {
     CZEClipMgr* manager = m_pWnd ? m_pWnd->GetManager() : nullptr;

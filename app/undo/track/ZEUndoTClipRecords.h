@@ -33,6 +33,7 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_FILTERS = 16, // the clip's filters: m_pFilters before, m_pNewFilters after
     ZE_TCLIP_REC_RUN = 18,     // a run of media clips from the index on: m_poolIndexes, in order
     ZE_TCLIP_REC_VALUES = 19,  // the values of the clip's filter at m_nPosition: m_pValues (both sides)
+    ZE_TCLIP_REC_LEVEL = 24,   // the clip's level and mute: m_clip's before, m_nNewOut and m_nNewIn after
     // Effect rows: transitions of the effect row of the record's track, each
     // found by its index and range; m_pTransFilter then holds a copy of the
     // transition (its values), m_tf[0] its place before and m_tf[1] after.
@@ -174,6 +175,8 @@ public:
     bool RecordSplit(CZETrackListCtrl* row, int trackIndex, int index, int position);
     bool RecordSection(CZETrackListCtrl* row, int trackIndex, int index, int newIn, int newOut);
     bool RecordMute(CZETrackListCtrl* row, int trackIndex, int index, int newMute);
+    // The clip's level and mute (in that order) before and after an edit.
+    bool RecordLevel(CZETrackListCtrl* row, int trackIndex, int index, const int before[2], const int after[2]);
     // A run of media added as whole clips from index on, kept by their pool
     // numbers; false (nothing recorded) when one is in no media pool.
     bool RecordRun(CZETrackListCtrl* row, int trackIndex, int index, const CZEMediaDataArray& media);

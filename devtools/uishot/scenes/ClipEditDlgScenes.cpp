@@ -48,8 +48,8 @@ private:
     }
     static void Act(CZEClipEditSpeedDlg& dialog)
     {
-        dialog.m_edtSpeed.SetWindowText(u"50");
-        dialog.m_chkReverse.SetCheck(1);
+        dialog.m_speed.SetValue(5);
+        dialog.m_speed.NotifyValueChanged();
     }
 
     std::unique_ptr<Dialog> m_dialog;

@@ -1,13 +1,16 @@
 // CZEStatic and CZETimeStatic: the picture fit (with pictures of no size),
-// drawing into the window, not-owned bitmaps, the three time formats and the
-// ideal size.
+// drawing into the window, not-owned bitmaps, the tooltip while the pointer
+// rests on the label, the three time formats and the ideal size.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "ZEStatic.h"
+#include "ZEToolTipCtrl.h"
 #include "ui/DialogTemplates.h"
 #include "ZEUIFont.h"
+#include "ui/Input.h"
+#include "ui/testkit/Clock.h"
 #include "ui/testkit/SpyParent.h"
 #include "ui/testkit/TestKit.h"
 
@@ -106,6 +109,35 @@ TEST_F(StaticTest, ReleasingANotOwnedBitmapLeavesItToItsGiver)
     } // the destructor releases it too, still without deleting
     EXPECT_EQ(bitmap->Width(), 10);
     gdi::DeleteObject(bitmap);
+}
+
+TEST_F(StaticTest, TheTooltipShowsWhileThePointerRestsOnTheLabel)
+{
+    testkit::Clock clock;
+    CZEStatic early;
+    early.SetTooltipText(u"Tip");
+    EXPECT_EQ(early.GetToolTip(), nullptr); // no window yet
+    CZEStatic label;
+    ASSERT_TRUE(label.Create(u"/media/a.mp4", WS_VISIBLE, RECT{0, 0, 100, 20}, &m_parent, 1));
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); // no tooltip: nothing held
+    EXPECT_EQ(GetCapture(), nullptr);
+    label.SetTooltipText(u"/media/long & path/a.mp4");
+    ASSERT_NE(label.GetToolTip(), nullptr);
+    EXPECT_EQ(label.GetToolTip()->GetText(), u"/media/long & path/a.mp4");
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(label.GetToolTip()->IsWindowVisible());
+    clock.Advance(CZEStatic::kTooltipDelay + 10);
+    EXPECT_TRUE(label.GetToolTip()->IsWindowVisible());
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(150, 5)); // left the label
+    EXPECT_FALSE(label.GetToolTip()->IsWindowVisible());
+    EXPECT_EQ(GetCapture(), nullptr);
+    // Leaving before the delay shows nothing.
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 40));
+    clock.Advance(CZEStatic::kTooltipDelay + 10);
+    EXPECT_FALSE(label.GetToolTip()->IsWindowVisible());
+    label.SetTooltipText(u"");
+    EXPECT_EQ(label.GetToolTip(), nullptr);
 }
 
 TEST_F(StaticTest, TimeStaticFormatsAndIdealSize)

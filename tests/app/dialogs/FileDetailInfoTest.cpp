@@ -1,9 +1,9 @@
 // The media details dialog: its numbers as written (rates truncated to two
 // decimals, whole kilobits), the rows of an absent stream empty with their
-// labels kept, a path's "&" doubled for the static, narrow texts that are not
-// UTF-8, the rows at their places; picture mode from the file's header (the
-// format by content, not by name), the path alone for a missing or foreign
-// file. Runs at the process's scale.
+// labels kept, a path's "&" doubled for the static (its tooltip shows the
+// path as it is), narrow texts that are not UTF-8, the rows at their places;
+// picture mode from the file's header (the format by content, not by name),
+// the path alone for a missing or foreign file. Runs at the process's scale.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "ZEMediaData.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZEToolTipCtrl.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/Window.h"
@@ -67,6 +68,11 @@ protected:
         dialog.DoModal();
     }
     static std::u16string Text(CZEFileDetailInfoDlg& d, int id) { return d.Row(id).GetWindowText(); }
+    static std::u16string Tip(CZEFileDetailInfoDlg& d, int id)
+    {
+        const CZEToolTipCtrl* tip = d.Row(id).GetToolTip();
+        return tip ? tip->GetText() : u"(none)";
+    }
     static bool Shown(CZEFileDetailInfoDlg& d, int id)
     {
         return (GetWindowLong(d.Row(id).GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
@@ -125,6 +131,7 @@ TEST_F(FileDetailInfoTest, MediaModeFillsItsRowsAndLeavesAnAbsentStreamsEmpty)
         Run(dialog, [&](CZEFileDetailInfoDlg& d) {
             EXPECT_EQ(d.GetWindowText(), DetailsRes(6809));
             EXPECT_EQ(Text(d, 10031), DetailsU(c.shownPath));
+            EXPECT_EQ(Tip(d, 10031), DetailsU(c.path));
             EXPECT_EQ(Text(d, 10033), u"00:01:05.10");
             EXPECT_EQ(Text(d, 10036), c.video ? u"29.97 fps" : u"");
             EXPECT_EQ(Text(d, 10038), c.video ? u"1280 x 720" : u"");
@@ -208,6 +215,7 @@ TEST_F(FileDetailInfoTest, PictureModeReadsTheFormatAndSizeFromTheFilesHeader)
             for (char16_t ch : wide)
                 shownPath += ch == u'&' ? std::u16string(u"&&") : std::u16string(1, ch);
             EXPECT_EQ(Text(d, 10031), shownPath);
+            EXPECT_EQ(Tip(d, 10031), wide);
             EXPECT_EQ(Text(d, 10038), *c.format ? u"64 x 40" : u"");
             EXPECT_EQ(Text(d, 10042), DetailsU(c.format));
             EXPECT_EQ(Text(d, 10041), DetailsRes(6152));

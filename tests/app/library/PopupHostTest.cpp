@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <QImage>
+
 #include "PopupClick.h"
 #include "ProcessScale.h"
 #include "ZEAppPopups.h"
@@ -319,6 +321,16 @@ TEST_F(PopupHostTest, TheColourPresetsAreEighteenBarsInOneColumn)
         CZEBasePopupDlg* content = colours->GetContent();
         ASSERT_EQ(content->GetButtonCount(), 18);
         EXPECT_EQ(content->GetTemplateId(), 160u);
+        // Every bar shows its own palette's picture.
+        std::vector<QImage> bars;
+        for (int i = 0; i < 18; ++i) {
+            bool veiled = false;
+            const QImage* bar = content->GetButton(i)->ChooseImage(0, &veiled);
+            ASSERT_TRUE(bar && !bar->isNull()) << i;
+            for (size_t k = 0; k < bars.size(); ++k)
+                EXPECT_NE(*bar, bars[k]) << i << " shows the picture of " << k;
+            bars.push_back(*bar);
+        }
         const int g = ZE_ScaleInt(2), h = ZE_ScaleInt(22);
         for (int i : {0, 1, 17}) {
             const RECT r = content->ButtonRect(i);

@@ -74,13 +74,19 @@ protected:
     {
         dialog.SendMessage(ui::WM_COMMAND, ui::WPARAM(id), reinterpret_cast<ui::LPARAM>(dialog.GetDlgItem(id)));
     }
-    // Types a speed and presses OK.
-    static void AnswerSpeed(CZEClipEditDlg& base, const std::u16string& speed, bool reverse)
+    // Moves the speed control to percent (in tenths of the factor), as a
+    // user's change reports it.
+    static void SetSpeed(CZEClipEditSpeedDlg& dialog, int percent)
+    {
+        dialog.m_speed.SetValue(percent / 10);
+        dialog.m_speed.NotifyValueChanged();
+    }
+    // Sets a speed and presses OK.
+    static void AnswerSpeed(CZEClipEditDlg& base, int percent)
     {
         auto* dialog = dynamic_cast<CZEClipEditSpeedDlg*>(&base);
         ASSERT_NE(dialog, nullptr) << "the speed dialog";
-        dialog->m_edtSpeed.SetWindowText(speed.c_str());
-        dialog->m_chkReverse.SetCheck(reverse ? 1 : 0);
+        SetSpeed(*dialog, percent);
         Press(*dialog, ui::kit::IDOK);
     }
     // Sets the full length in frames and presses OK.
@@ -229,11 +235,12 @@ TEST_F(ClipEditModes, SpeedThroughTheDialog)
             // 8 s at 25 fps, shown as the clip gets them.
             auto* speed = dynamic_cast<CZEClipEditSpeedDlg*>(&dialog);
             ASSERT_NE(speed, nullptr);
-            speed->m_edtSpeed.SetWindowText(u"50");
-            EXPECT_EQ(speed->LengthAtSpeed(speed->ReadSpeed()), 200);
-            EXPECT_EQ(speed->m_length.m_nSeconds, 8);
-            EXPECT_EQ(speed->m_length.m_nFrames, 0);
-            AnswerSpeed(dialog, u"50", false);
+            SetSpeed(*speed, 50);
+            EXPECT_EQ(speed->LengthAtSpeed(speed->GetSpeed()), 200);
+            EXPECT_EQ(speed->m_btnLength.GetFrame(), 200);
+            EXPECT_EQ(speed->m_btnLength.m_shown.seconds, 8);
+            EXPECT_EQ(speed->m_btnLength.m_shown.frames, 0);
+            AnswerSpeed(dialog, 50);
         },
         [&] {
         EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 199), B(200, 299), C(300, 349)}));
@@ -253,10 +260,11 @@ TEST_F(ClipEditModes, SpeedThroughTheDialog)
         SCOPED_TRACE(c.name);
         Rebuild({C(0, 99), B(100, 299)});
         Select(0);
-        ASSERT_EQ(Rows()->SetClipSpeed(200, 0), 1);
+        // The dialog keeps the clip's own direction.
+        ASSERT_EQ(Rows()->SetClipSpeed(200, c.reverse ? 1 : 0), 1);
         m_history.Clear();
         Select(0);
-        DialogStep([&](CZEClipEditDlg& dialog) { AnswerSpeed(dialog, u"100", c.reverse); },
+        DialogStep([&](CZEClipEditDlg& dialog) { AnswerSpeed(dialog, 100); },
                    [&] { EXPECT_EQ(Row()->GetTrackItem(0)->m_nSpeed, c.speed); });
     }
 }
@@ -277,12 +285,50 @@ TEST_F(ClipEditModes, LengthThroughTheDialog)
     DialogStep([](CZEClipEditDlg& dialog) { AnswerLength(dialog, 150); },
                [&] { EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 149), C(150, 249)})); });
     ASSERT_EQ(answers.Shown().size(), 1u) << "asked before running over";
-    EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(9658).GetString()));
+    EXPECT_EQ(answers.Shown()[0].text, std::u16string(ZE_GetResText(6952).GetString()));
 }
 
-// Bad input keeps the dialog open with a message and changes nothing: a speed
-// that is no whole number from 10 to 1000, or a length that would carry the
-// clip to the timeline's maximum.
+// The speed dialog's controls stay in range: a 7-frame clip's length runs
+// from 1 frame (10.0) to 70 (0.1), a length typed below it is 1 frame, its
+// own length shows 1.0, and Reset gives 1.0 and the length back; a speed
+// moved gives the length at it.
+TEST_F(ClipEditModes, TheSpeedDialogsSpeedAndLengthFollowEachOther)
+{
+    Rebuild({C(0, 6), B(7, 99)});
+    Select(0);
+    EXPECT_EQ(RunDialog([&](CZEClipEditDlg& base) {
+                  auto* dialog = dynamic_cast<CZEClipEditSpeedDlg*>(&base);
+                  ASSERT_NE(dialog, nullptr);
+                  EXPECT_EQ(dialog->m_btnLength.m_nMinFrame, 1);
+                  EXPECT_EQ(dialog->m_btnLength.m_nMaxFrame, 70);
+                  EXPECT_EQ(dialog->m_speed.m_nValue, 10);
+                  const auto commit = [&](int frames) {
+                      dialog->m_btnLength.SetFrame(frames);
+                      dialog->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_TIME_COMMITTED,
+                                          reinterpret_cast<ui::LPARAM>(&dialog->m_btnLength));
+                  };
+                  const struct {
+                      int typed, frames, tenths;
+                  } lengths[] = {{0, 1, 70}, {70, 70, 1}, {7, 7, 10}, {14, 14, 5}};
+                  for (const auto& l : lengths) {
+                      SCOPED_TRACE(l.typed);
+                      commit(l.typed);
+                      EXPECT_EQ(dialog->m_btnLength.GetFrame(), l.frames);
+                      EXPECT_EQ(dialog->m_speed.m_nValue, l.tenths);
+                  }
+                  Press(*dialog, CZEClipEditSpeedDlg::ID_RESET);
+                  EXPECT_EQ(dialog->m_speed.m_nValue, 10);
+                  EXPECT_EQ(dialog->m_btnLength.GetFrame(), 7);
+                  SetSpeed(*dialog, 200);
+                  EXPECT_EQ(dialog->m_btnLength.GetFrame(), dialog->LengthAtSpeed(200));
+                  Press(*dialog, ui::kit::IDCANCEL);
+              }),
+              0);
+    EXPECT_EQ(m_history.GetDoneCount(), 0);
+}
+
+// Bad input keeps the dialog open with a message and changes nothing: a
+// length that would carry the clip to the timeline's maximum.
 TEST_F(ClipEditModes, BadInputIsRefused)
 {
     struct Case {
@@ -292,12 +338,6 @@ TEST_F(ClipEditModes, BadInputIsRefused)
         int message;
     };
     const Case cases[] = {
-        {"0 %", false, [](CZEClipEditDlg& d) { AnswerSpeed(d, u"0", false); }, 9661},
-        {"a negative speed", false, [](CZEClipEditDlg& d) { AnswerSpeed(d, u"-50", false); }, 9661},
-        {"below the range", false, [](CZEClipEditDlg& d) { AnswerSpeed(d, u"9", false); }, 9661},
-        {"above the range", false, [](CZEClipEditDlg& d) { AnswerSpeed(d, u"1001", false); }, 9661},
-        {"no number", false, [](CZEClipEditDlg& d) { AnswerSpeed(d, u"5x", false); }, 9661},
-        {"nothing typed", false, [](CZEClipEditDlg& d) { AnswerSpeed(d, u"", false); }, 9661},
         {"a length to the maximum", true,
          [&](CZEClipEditDlg& d) { AnswerLength(d, Ruler()->GetMaxFrames()); }, 7374},
     };

@@ -265,11 +265,10 @@ std::vector<int> UsedIds()
         ids.push_back(id);
     for (int i = 0; i < 14; ++i)
         ids.push_back(10200 + i);
-    // ... the clip length and speed dialogs' texts (9650-9661), the
-    // contents window's property panes (9704-9714) and the names of the
+    // ... the contents window's property panes (9704-9714) and the names of the
     // shipped backgrounds (32) and sound effects (22).
     for (const auto& [base, count] :
-         {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9650, 12}, {9704, 11}, {9715, 32}, {9850, 22}})
+         {std::pair{9400, 24}, {9320, 8}, {9500, 45}, {9704, 11}, {9715, 32}, {9850, 22}})
         for (int i = 0; i < count; ++i)
             ids.push_back(base + i);
     // The transition pane: its check boxes, labels, variant lists and the
@@ -279,7 +278,10 @@ std::vector<int> UsedIds()
                                       {7623, 7638}})
         for (int id = first; id <= last; ++id)
             ids.push_back(id);
-    for (int id : {6790, 7368})
+    for (int id : {6790, 7368, 7363})
+        ids.push_back(id);
+    // The clip length and speed dialogs.
+    for (int id : {6784, 6785, 6786, 6826, 6827, 6947, 6948, 6949, 6952})
         ids.push_back(id);
     return ids;
 }

@@ -104,7 +104,8 @@ TEST_F(FrameClipMenu, TheClipMenuDeletesAndMarksThePartRangeThroughTheFrame)
         auto* dialog = dynamic_cast<CZEClipEditSpeedDlg*>(ui::Wnd::FromHandle(handle));
         ASSERT_NE(dialog, nullptr);
         ran = true;
-        dialog->m_edtSpeed.SetWindowText(u"200");
+        dialog->m_speed.SetValue(20);
+        dialog->m_speed.NotifyValueChanged();
         dialog->SendMessage(ui::WM_COMMAND, ui::kit::IDOK, 0);
     });
     ASSERT_TRUE(Choose(ZE_CMD_ROW_SPEED));

@@ -167,6 +167,11 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         if (c.list) {
             EXPECT_EQ(Pane()->GetVariantList().GetCurSel(), c.selected);
             EXPECT_EQ(Pane()->GetVariantLabel().GetWindowText(), PaneText(c.label));
+            if (c.label == 6214) {
+                // The blend list: "none" first, then the 28 modes.
+                EXPECT_EQ(Pane()->GetVariantList().GetCount(), 29);
+                EXPECT_EQ(Pane()->GetVariantList().GetLBText(0), PaneText(7223));
+            }
             ChooseVariant(c.choose);
             EXPECT_EQ(Value(1), c.choose);
             EXPECT_EQ(Pane()->GetTransition()->GetId(), c.chosenId);

@@ -136,9 +136,12 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
         SaveShot(GrabWindow(c, input.Root()), "fresh-user-no-question");
     ASSERT_TRUE(asked) << "the first clip's size question";
     ASSERT_TRUE(watch.Wait([&] { return watch.span.second > rowLeft + 40; })) << "the WebM on the main row";
-    int last = -1;
-    watch.Wait([&] { return std::exchange(last, watch.span.second) == watch.span.second; });
+    // Settled: the same span over five grabs (a second or more), so neither
+    // the closing question box nor a late re-layout of the rows is measured.
+    int last = -1, same = 0;
+    watch.Wait([&] { return (std::exchange(last, watch.span.second) == watch.span.second ? ++same : same = 0) >= 5; });
     const std::pair<int, int> clip = watch.span;
+    const QImage clipShot = watch.shot;
     const std::pair<int, int> row = watch.row;
 
     // The cursor into the clip's middle by a click on the ruler.
@@ -182,7 +185,14 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
     ASSERT_GT(Changed(shot, beforeTitle, rows), 200) << "the title on the timeline";
     // The cursor into the title's middle (its first frames may fade in):
     // its text lights the preview.
-    const std::pair<int, int> withTitle = watch.Wait([] { return true; }) ? watch.span : std::pair{-1, -1};
+    // The rows may change before the title's item is painted at its length:
+    // waited for, not read at once.
+    const std::pair<int, int> withTitle =
+        watch.Wait([&] { return watch.span.second > clip.second; }) ? watch.span : std::pair{-1, -1};
+    if (withTitle.second <= clip.second) {
+        SaveShot(watch.shot, "fresh-user-title-row");
+        SaveShot(clipShot, "fresh-user-clip-row");
+    }
     ASSERT_GT(withTitle.second, clip.second) << "the title goes in at the cursor";
     const int titleMiddle = ((clip.first + clip.second) / 2 + (clip.first + clip.second) / 2 +
                              (withTitle.second - clip.second)) / 2;

@@ -1,0 +1,189 @@
+// The transition and audio panes on the run's engine: a clip of the test
+// pattern on the upper video track of a (hidden) timeline; the transition
+// scenes try a transition of the library at the cursor (1 a wipe with its
+// direction list, 56 the blend list, 80 without Reverse or list, 92 the
+// displacement map's intensities and Wrap), the audio scene shows the
+// tone's attribute edit on the audio track (its level and Mute).
+#include <memory>
+
+#include "ShotEngine.h"
+#include "ShotMedia.h"
+#include "ZEAppState.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipMgr.h"
+#include "ZEEIFWrapperFactory.h"
+#include "ZEEffectPropertyDlg.h"
+#include "ZEEngineHost.h"
+#include "ZEMediaData.h"
+#include "ZEObjEditModeData.h"
+#include "ZEPropertyPaneDlg.h"
+#include "ZEScale.h"
+#include "ZEShotScene.h"
+#include "VXInterface.h"
+#include "ZEClipTrack.h"
+#include "ZETrackData.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEWaitWnd.h"
+#include "ui/testkit/TestKit.h"
+
+namespace {
+
+// The engine, a hidden dock with one selected clip on the upper track, and a
+// shown host as large as the contents pane.
+class CObjectPaneSceneBase : public CZEShotScene {
+public:
+    ~CObjectPaneSceneBase() override
+    {
+        if (CZEClipMgr* manager = Manager())
+            manager->SetWindows(nullptr, nullptr, nullptr);
+        m_host.reset();
+        m_dock.reset();
+        m_dockHost.reset();
+        m_state.reset();
+    }
+
+protected:
+    CZEClipMgr* Manager() const { return m_engine ? m_engine->GetManager() : nullptr; }
+    // The test pattern on the upper video track, or (tone) the tone on the
+    // first audio track.
+    bool MakeClip(bool tone = false)
+    {
+        m_state = std::make_unique<CZEAppState>();
+        m_engine = ZE_ShotEngine();
+        CZEClipMgr* manager = Manager();
+        if (!manager)
+            return false;
+        ZE_RegisterEIFWrappers();
+        m_dockHost = std::make_unique<CZEShotColorWnd>(0x111111);
+        if (!m_dockHost->CreateEx(0, ZE_WaitWndClassName(), u"Timeline", ui::WS_POPUP, 0, 0, 800, 300, nullptr, 0))
+            return false;
+        m_dock = std::make_unique<CZETrackDockWnd>();
+        if (!m_dock->CreateDock(m_dockHost.get(), 1))
+            return false;
+        m_dock->MoveWindow(0, 0, 800, 300, ui::TRUE);
+        manager->SetWindows(m_dock.get(), nullptr, nullptr);
+        const QByteArray path = (tone ? ZE_ShotTone() : ZE_ShotPattern(4)).toUtf8();
+        CZEMediaData* media = manager->LoadMediaFile(ZE_FromUtf8(path.constData()).GetString(), -1, -1);
+        m_nKind = tone ? 1 : 0;
+        m_nRow = tone ? 0 : 1;
+        CZETrackListCtrl* row = m_dock->GetTrackWnd()->GetTrackRow(m_nKind, m_nRow);
+        if (!media || !row)
+            return false;
+        int index = -1;
+        m_pUnit = manager->InsertTrackMedia(tone ? manager->GetAudioTracks() : manager->GetVideoTracks(), m_nRow,
+                                            media, 0, index, 0, 99);
+        if (!m_pUnit || row->InsertClipItem(m_pUnit, index, true, true) < 0)
+            return false;
+        m_dock->GetTrackWnd()->SetActiveTrackAt(m_nKind, m_nRow);
+        row->SelectItem(index, 0x22, false);
+        m_dock->SetPlayCursorPos(20, true);
+        ui::testkit::DrainPosted();
+        m_host = std::make_unique<CZEShotColorWnd>(0x222222);
+        if (!ZE_CreateZEWndEx(m_host.get(), 0, nullptr))
+            return false;
+        m_host->SetWindowPos(nullptr, ZE_ScaleInt(40), ZE_ScaleInt(40), ZE_ScaleInt(440), ZE_ScaleInt(640),
+                             ui::SWP_NOZORDER | ui::SWP_NOACTIVATE);
+        m_host->ShowWindow(ui::SW_SHOW);
+        AddTopLevel(*m_host);
+        return true;
+    }
+    template <class Pane> bool MakePane(std::unique_ptr<Pane>& pane)
+    {
+        pane = std::make_unique<Pane>();
+        if (!pane->CreatePane(m_host.get()))
+            return false;
+        pane->MoveWindow(0, 0, ZE_ScaleInt(440), ZE_ScaleInt(640), ui::TRUE);
+        return true;
+    }
+
+    std::unique_ptr<CZEAppState> m_state;
+    CZEEngineHost* m_engine = nullptr; // the run's, not owned
+    std::unique_ptr<CZEShotColorWnd> m_dockHost;
+    std::unique_ptr<CZETrackDockWnd> m_dock;
+    std::unique_ptr<CZEShotColorWnd> m_host;
+    CZETrackData* m_pUnit = nullptr;
+    int m_nKind = 0, m_nRow = 1;
+};
+
+template <int kId>
+class CTransitionPaneScene : public CObjectPaneSceneBase {
+public:
+    ~CTransitionPaneScene() override
+    {
+        if (m_pane) {
+            m_pane->EndEdit(1);
+            if (m_pane->GetSafeHwnd())
+                m_pane->DestroyWindow();
+        }
+        m_pane.reset();
+    }
+    bool Build() override
+    {
+        if (!MakeClip() || !MakePane(m_pane))
+            return false;
+        SZE_EFFECT_ITEM item;
+        item.name = u"Transition";
+        item.kind = 0;
+        item.index = kId;
+        if (!m_pane->LoadTransition(&item))
+            return false;
+        m_pane->ShowWindow(ui::SW_SHOW);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZETransitionPropertyDlg> m_pane;
+};
+
+// The clip's attribute edit, as Alt+D opens it.
+class CAudioPaneScene : public CObjectPaneSceneBase {
+public:
+    ~CAudioPaneScene() override
+    {
+        if (m_pane) {
+            m_pane->EndEdit(1);
+            if (m_pane->GetSafeHwnd())
+                m_pane->DestroyWindow();
+        }
+        m_pane.reset();
+        if (m_pAnchor)
+            m_pAnchor->EndEdit(nullptr, 1);
+    }
+    bool Build() override
+    {
+        if (!MakeClip(true) || !MakePane(m_pane))
+            return false;
+        CZEClipMgr* manager = Manager();
+        CZEClipTrack* track = manager->GetClipTrack(m_nKind, m_nRow);
+        CVXIFObject* clip = track ? manager->Engine()->GetTrackClip(track->m_pTrack, 0) : nullptr;
+        if (!clip)
+            return false;
+        m_pAnchor = manager->BeginClipEdit(
+            nullptr, new CZETClipEditModeData(manager->Engine(), 0, m_pUnit, clip, 0, m_nKind, m_nRow, 1));
+        if (!m_pAnchor || !m_pane->BindTimeline(m_pAnchor, u"Pattern & Tone\r\nclip") || !m_pane->GetPanel())
+            return false;
+        m_pane->ShowWindow(ui::SW_SHOW);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEAudioPropertyDlg> m_pane;
+    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
+};
+
+using CTransitionPane1Scene = CTransitionPaneScene<1>;
+using CTransitionPane56Scene = CTransitionPaneScene<56>;
+using CTransitionPane80Scene = CTransitionPaneScene<80>;
+using CTransitionPane92Scene = CTransitionPaneScene<92>;
+
+} // namespace
+
+ZE_SHOT_SCENE(pane-Transition-1, CTransitionPane1Scene);
+ZE_SHOT_SCENE(pane-Transition-56, CTransitionPane56Scene);
+ZE_SHOT_SCENE(pane-Transition-80, CTransitionPane80Scene);
+ZE_SHOT_SCENE(pane-Transition-92, CTransitionPane92Scene);
+ZE_SHOT_SCENE(pane-Audio, CAudioPaneScene);
