@@ -384,6 +384,10 @@ void CMainFrame::ShowTutorial(int firstRun)
 {
     CZETutorialDlg tour(this, firstRun);
     tour.DoModal();
+    // The keyboard back to the window: a window manager may leave the focus
+    // nowhere when the overlay goes, and the next shortcut (Ctrl+I) is lost.
+    ui::SetForegroundWindow(m_hWnd);
+    SetFocus();
 }
 
 void CMainFrame::ShowTutorialOnce()

@@ -375,9 +375,15 @@ inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string
 {
     xcb_connection_t* c = input.Connection();
     input.MoveTo(WindowRect(c, frame).center());
-    if (!input.Key('i', {kControl}))
-        return false;
-    const xcb_window_t chooser = WaitForWindow(c, input.Root(), "Import Media", limit);
+    // Again while no chooser shows: a key pressed as a modal window closes
+    // under a window manager can reach no window (a person presses again).
+    xcb_window_t chooser = 0;
+    const auto chooserUntil = Clock::now() + limit;
+    while (!chooser && Clock::now() < chooserUntil) {
+        if (!input.Key('i', {kControl}))
+            return false;
+        chooser = WaitForWindow(c, input.Root(), "Import Media", std::chrono::seconds(15));
+    }
     if (!chooser)
         return false;
     for (int attempt = 0; attempt < 3; ++attempt) {
