@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +72,17 @@ bool IsAtomicTempName(std::string_view name)
         if (rest[i] < '0' || rest[i] > '9')
             return false;
     return true;
+}
+
+std::string NewTempPath(const std::string& path)
+{
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    const std::filesystem::path target(path);
+    std::string name = "." + target.filename().string() + std::string(kTempMark) + std::to_string(::getpid()) + "-";
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[random() % kLetters.size()];
+    return (target.has_parent_path() ? target.parent_path() / name : std::filesystem::path(name)).string();
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes)

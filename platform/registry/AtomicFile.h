@@ -26,6 +26,11 @@ int RemoveStaleTempFiles(const std::string& folder);
 // True when name is a temporary file name of WriteFileAtomic.
 bool IsAtomicTempName(std::string_view name);
 
+// A new name beside path of the same form (".<name>.vxtmp-<pid>-" and six
+// random letters or digits), for another temporary file of this process
+// that the next start is to remove once the process is gone.
+std::string NewTempPath(const std::string& path);
+
 // Tests only: runs after the temporary file is written and flushed, before
 // the rename (temporary path, target path). Null removes it.
 void SetAtomicWriteHookForTests(std::function<void(const std::string& temp, const std::string& path)> hook);
