@@ -359,7 +359,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     int ownedBefore = 0;
     bool restored = false;
     CVXWString unread; // the media file a damaged media section names
-    std::vector<CVXWString> unrestored = loader.GetMissingItems();
+    std::vector<CVXWString> unrestored; // what the tracks could not place
     if (section) {
         if (content)
             content->Clear(true);
@@ -369,8 +369,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             content->ChangeProfile(fileWidth, fileHeight, fileFps);
         result = ReadSections(content, *section, loader.GetFileFolder(), relative, ownedBefore);
         if (result == 0 && content)
-            for (const CVXWString& item : content->GetUnrestoredItems())
-                unrestored.push_back(item);
+            unrestored = content->GetUnrestoredItems();
         if (result != 0 && result != 2 && content) {
             unread = content->GetUnreadFile();
             content->Clear(true);
@@ -429,6 +428,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         // Font faces the sections named but this system lacks (they show in
         // the default face) and clips the tracks could not place: the person
         // is told which.
+        unrestored.insert(unrestored.begin(), loader.GetMissingItems().begin(), loader.GetMissingItems().end());
         if (!unrestored.empty() && showUnrestoredItems)
             showUnrestoredItems(unrestored);
         // An old file's tracks made units of their own in place of those its

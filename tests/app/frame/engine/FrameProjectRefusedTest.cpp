@@ -1,6 +1,8 @@
 // A damaged project refused by File → Open over the real engine: whichever
 // section refuses it, the open project stays as it was (the same file a
-// save writes, its path, its unsaved edit and its undo history).
+// save writes, its path, its unsaved edit and its undo history). A project
+// from an empty file keeps its tracks; a clip that cannot play is listed
+// and the rest of its project opens.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
