@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,9 @@ CVXWString ProductFile(const VXWChar* name)
 
 // A project file a package save overwrites, kept until the save is done so
 // that a failed save puts it back: a second name for the same file (no room
-// needed on a full drive), or its bytes where the drive has no links.
+// needed on a full drive), or its bytes where the drive has no links. The
+// second name is a temporary one of this process: a save killed half way
+// leaves it for the next start to remove.
 class CKeptFile {
 public:
     explicit CKeptFile(const std::filesystem::path& file) : m_file(file)
@@ -68,10 +71,13 @@ public:
         std::error_code error;
         if (!std::filesystem::exists(m_file, error))
             return;
-        m_link = m_file.parent_path() / ("." + m_file.filename().string() + ".kept");
-        std::filesystem::remove(m_link, error);
-        if (::link(m_file.c_str(), m_link.c_str()) == 0)
-            return;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            m_link = vx::NewTempPath(m_file.string());
+            if (::link(m_file.c_str(), m_link.c_str()) == 0)
+                return;
+            if (errno != EEXIST)
+                break;
+        }
         m_link.clear();
         std::ifstream in(m_file, std::ios::binary);
         m_bytes.assign(std::istreambuf_iterator<char>(in), {});
@@ -573,6 +579,20 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     if (answer == ZE_COPY_CANCELLED && requestClose)
         requestClose();
     return false;
+}
+
+void CZEProjectFlows::RemoveKilledSavesOfRecent()
+{
+    if (!m_settings)
+        return;
+    std::vector<CVXWString> recent;
+    m_settings->GetValue(5, 4, recent);
+    std::set<std::filesystem::path> swept;
+    for (const CVXWString& project : recent) {
+        const std::filesystem::path folder = std::filesystem::path(ZE_ToUtf8(project)).parent_path();
+        if (!folder.empty() && swept.insert(folder).second)
+            vx::RemoveStaleTempFiles(folder.string());
+    }
 }
 
 bool CZEProjectFlows::AddRecentProject(const VXWChar* path)
