@@ -91,21 +91,23 @@ public:
         if (!m_link.empty())
             std::filesystem::remove(m_link, error);
     }
-    // The file as it was before the save; false when there was none.
-    bool Restore()
+    // The file as it was before the save, under its name or as; false when
+    // there was none.
+    bool Restore(const std::filesystem::path& as = {})
     {
+        const std::filesystem::path& target = as.empty() ? m_file : as;
         std::error_code error;
         if (!m_link.empty()) {
             // Still the same file (the save never replaced it): rename would
             // leave both names.
-            if (std::filesystem::equivalent(m_link, m_file, error))
+            if (std::filesystem::equivalent(m_link, target, error))
                 return true; // the destructor removes the second name
-            std::filesystem::rename(m_link, m_file, error);
+            std::filesystem::rename(m_link, target, error);
             if (!error)
                 m_link.clear();
             return !error;
         }
-        return m_held && vx::WriteFileAtomic(m_file.string(), m_bytes);
+        return m_held && vx::WriteFileAtomic(target.string(), m_bytes);
     }
 
 private:
@@ -526,6 +528,10 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     }
     // Removes only what this save made; a project file it overwrote comes back.
     CKeptFile kept(ZE_ToUtf8(project));
+    // The project's save takes the backup of the edit, which a media copy
+    // that fails after it gives back.
+    StopBackup(false);
+    CKeptFile keptBackup(m_backup ? ZE_ToUtf8(m_backup->GetBackupPath()) : std::string());
     const std::filesystem::path packagePath(ZE_ToUtf8(package));
     std::set<std::filesystem::path> before;
     std::error_code listError;
@@ -576,6 +582,8 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     if (m_state)
         m_state->ChangeState(ZE_WORD_DOCUMENT, previousDocument, 0);
     RestartBackup(previousPath.GetString());
+    if (m_backup)
+        keptBackup.Restore(ZE_ToUtf8(m_backup->GetBackupPath()));
     if (answer == ZE_COPY_CANCELLED && requestClose)
         requestClose();
     return false;

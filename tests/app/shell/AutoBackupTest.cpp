@@ -380,6 +380,37 @@ TEST_F(AutoBackup, ASaveKilledBeforeItsRenameLeavesTheEditInTheOfferedBackup)
             EXPECT_TRUE(vx::IsAtomicTempName(entry.path().filename().string())) << entry.path();
 }
 
+// A package save whose media copy fails after the project file was written
+// leaves the edit's backup as it was: the edit is in no file but it.
+TEST_F(AutoBackup, APackageSaveWhoseCopyFailsKeepsTheBackup)
+{
+    CZEProjectFlows flows(&m_state, &m_settings, m_backup.get());
+    auto W = [](const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); };
+    const std::string project = m_home.m_dir.File("projects/Film.qvxp"), clip = m_home.m_dir.File("clip.mp4");
+    fs::create_directories(fs::path(project).parent_path());
+    std::ofstream(clip) << "media";
+    flows.NewProject(W(project).GetString());
+    ASSERT_TRUE(flows.SaveProject(W(project).GetString()));
+    m_content.media = {W(clip)};
+    m_state.SetModified();
+    Fire(240000);
+    const fs::path backup = BackupFile();
+    const std::string edit = ReadAll(backup);
+    ASSERT_NE(edit.find("clip.mp4"), std::string::npos);
+
+    int copies = 0;
+    EXPECT_FALSE(flows.SaveWithMedia(W(m_home.m_dir.File("packages")).GetString(), u"Pack",
+                                     [&](const CVXWString&, const std::vector<CVXWString>&) {
+                                         ++copies;
+                                         return int(ZE_COPY_FAILED);
+                                     }));
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(BackupFile(), backup);
+    EXPECT_EQ(ReadAll(backup), edit);
+    for (const auto& entry : fs::directory_iterator(m_backupFolder))
+        EXPECT_EQ(entry.path(), backup) << "nothing else stays in the backup folder";
+}
+
 // An untitled project's backup (the start-up name) left by a run that ended
 // unclean is offered at the next start, and that run's own backups, under
 // the next free name, leave it as it was.
