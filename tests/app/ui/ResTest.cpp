@@ -126,8 +126,8 @@ std::vector<int> UsedIds()
                    7904, 7905})
         ids.push_back(id);
     // The text page's look sections, their kind pages and rows.
-    for (int id : {6014, 6015, 6029, 6030, 7487, 6031, 6032, 6008, 6248, 6180, 6040, 6034, 6247, 7837, 6384, 6383,
-                   6139, 7864})
+    // (6008, 6139, 6180, 6247, 6248, 6383 and 6384 are listed elsewhere.)
+    for (int id : {6014, 6015, 6029, 6030, 7487, 6031, 6032, 6040, 6034, 7837, 7864})
         ids.push_back(id);
     // The crash-recovery project's question and its not-saved notice.
     for (int id : {7669, 7733, 7734})
