@@ -16,7 +16,9 @@
 #include <functional>
 
 #include "PropertiesSuite.h"
+#include "ZEGPObject.h"
 #include "ZEMediaData.h"
+#include "UndoValueData.h"
 #include "ZETextAttrDlg.h"
 #include "ZETextPropertyDlg.h"
 #include "ZETextPropertyWnd.h"
@@ -299,6 +301,27 @@ TEST_F(TextPane, OkNamesTheItemAfterTheTextAndCancelPutsTheTextBack)
     EXPECT_EQ(std::u16string(m_media->GetName()), u"Qor 2 line");
     EXPECT_EQ(IntOf(m_pane->GetUnit(), 513), 0);
     EXPECT_EQ(EngineText(), u"Qor 2\r\nline");
+}
+
+// An empty title's edit is an undo step (its empty run is no text that
+// equals any other): the undo empties it again, the redo gives the text back.
+TEST_F(TextPane, AnEditOfAnEmptyTitleIsAnUndoStep)
+{
+    ASSERT_NE(Open(u""), nullptr);
+    CZEEIFGPTextUnit* title = m_pane->GetUnit();
+    std::unique_ptr<CZEGPObject> copy(title->CopyEngineObject());
+    ASSERT_NE(copy, nullptr);
+    CZEValueData before;
+    title->SnapshotValues(&before);
+    Type("ab");
+    ASSERT_EQ(EngineText(), u"ab");
+    std::unique_ptr<CUndoValueData> step(title->MakeUndoData(&before, 0));
+    ASSERT_NE(step, nullptr);
+    title->ApplyUndoData(step.get(), 0);
+    EXPECT_EQ(EngineText(), u"");
+    title->ApplyUndoData(step.get(), 1);
+    EXPECT_EQ(EngineText(), u"ab");
+    Click(CZETextPropertyDlg::ID_OK);
 }
 
 } // namespace
