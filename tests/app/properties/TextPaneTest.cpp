@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "PropertiesSuite.h"
+#include "ZEEIFGPAtt.h"
 #include "ZEGPObject.h"
 #include "ZEMediaData.h"
 #include "UndoValueData.h"
@@ -23,6 +24,7 @@
 #include "ZETextPropertyDlg.h"
 #include "ZETextPropertyWnd.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/ScrollBars.h"
 
 using namespace proptest;
 
@@ -322,6 +324,37 @@ TEST_F(TextPane, AnEditOfAnEmptyTitleIsAnUndoStep)
     title->ApplyUndoData(step.get(), 1);
     EXPECT_EQ(EngineText(), u"ab");
     Click(CZETextPropertyDlg::ID_OK);
+}
+
+// The size box on a line that fills the title's page: a size too large is
+// fitted to the largest the page holds; one step past that is refused (7366)
+// and the box and the text keep the size they had.
+TEST_F(TextPane, ASizeThePageCannotHoldIsFittedOrRefusedAndPutBack)
+{
+    ASSERT_NE(Open(u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), nullptr);
+    Page().GetEdit().SetSel(0, -1);
+    Page().SyncSelection(false);
+    const auto engineSize = [this] {
+        m_pane->GetUnit()->GetAtt()->RefreshAll();
+        CZEGPTextGCAttData look;
+        m_pane->GetUnit()->GetAtt()->ApplyTo(look);
+        return int(look.m_font.m_nSize);
+    };
+    const auto typeSize = [this](int value) {
+        CZEIntNumCtrl& box = Page().GetSizeBox();
+        box.SetValue(value, false);
+        Page().SendMessage(ui::WM_HSCROLL, ui::SB_THUMBTRACK, reinterpret_cast<ui::LPARAM>(box.GetSafeHwnd()));
+        ui::testkit::DrainPosted();
+    };
+    typeSize(1000);
+    const int fitted = engineSize();
+    ASSERT_LT(fitted, 1000);
+    EXPECT_EQ(m_refusals, 0);
+    EXPECT_EQ(Page().GetSizeBox().m_nValue, fitted);
+    typeSize(fitted + 1);
+    EXPECT_EQ(m_refusals, 1);
+    EXPECT_EQ(engineSize(), fitted);
+    EXPECT_EQ(Page().GetSizeBox().m_nValue, fitted);
 }
 
 } // namespace
