@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -48,7 +49,21 @@ CZEAutoBackup::CZEAutoBackup(CZEAppSettingStore* settings, CZEAppState* state)
     for (const CVXWString* folder : {&m_backupFolder, &m_datFolder, &product})
         if (!folder->IsEmpty())
             vx::RemoveStaleTempFiles(ZE_ToUtf8(*folder));
+    // The crash backup of an untitled project an earlier run left under the
+    // start-up name stays for the backup dialog: this run takes the next
+    // free name, so the list offers it and this run's backups never write
+    // over it.
+    m_backupName = FreeName(u"crpback");
     g_backup.store(this);
+}
+
+CVXWString CZEAutoBackup::FreeName(const CVXWString& title) const
+{
+    CVXWString name;
+    name.Format(u"%s.%s", title.GetString(), u"bqvxp");
+    for (int n = 1; ZE_FileExists(Join(m_backupFolder, name).GetString()); ++n)
+        name.Format(u"%s(%d).%s", title.GetString(), n, u"bqvxp");
+    return name;
 }
 
 CZEAutoBackup::~CZEAutoBackup()
@@ -170,11 +185,7 @@ void CZEAutoBackup::EndEditBatch()
 void CZEAutoBackup::SetBackupName(const CVXWString& title)
 {
     DeleteBackupFile();
-    CVXWString name;
-    name.Format(u"%s.%s", title.GetString(), u"bqvxp");
-    for (int n = 1; ZE_FileExists(Join(m_backupFolder, name).GetString()); ++n)
-        name.Format(u"%s(%d).%s", title.GetString(), n, u"bqvxp");
-    m_backupName = name;
+    m_backupName = FreeName(title);
 }
 
 void CZEAutoBackup::NewDatName()
@@ -201,6 +212,20 @@ void CZEAutoBackup::Shutdown()
         RetireBackupsOf(m_projectFile);
 }
 
+namespace {
+
+// The same project file, also by another spelling (a relative path, a linked
+// folder, "..").
+bool SameFile(const CVXWString& a, const CVXWString& b)
+{
+    if (a == b)
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(ZE_ToUtf8(a), ZE_ToUtf8(b), error) && !error;
+}
+
+} // namespace
+
 int CZEAutoBackup::RetireBackupsOf(const CVXWString& projectFile)
 {
     if (projectFile.IsEmpty())
@@ -210,7 +235,7 @@ int CZEAutoBackup::RetireBackupsOf(const CVXWString& projectFile)
     int retired = 0;
     for (int i = 0; i < paths.GetCount(); ++i) {
         const CVXWString of = ZE_ReadBackupProjectFile(paths[i].GetString());
-        if (!of.IsEmpty() && of == projectFile && ZE_DeleteFileIfExists(paths[i].GetString()))
+        if (!of.IsEmpty() && SameFile(of, projectFile) && ZE_DeleteFileIfExists(paths[i].GetString()))
             ++retired;
     }
     return retired;
