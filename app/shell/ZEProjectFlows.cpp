@@ -574,6 +574,20 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     return false;
 }
 
+void CZEProjectFlows::RemoveKilledSavesOfRecent()
+{
+    if (!m_settings)
+        return;
+    std::vector<CVXWString> recent;
+    m_settings->GetValue(5, 4, recent);
+    std::set<std::filesystem::path> swept;
+    for (const CVXWString& project : recent) {
+        const std::filesystem::path folder = std::filesystem::path(ZE_ToUtf8(project)).parent_path();
+        if (!folder.empty() && swept.insert(folder).second)
+            vx::RemoveStaleTempFiles(folder.string());
+    }
+}
+
 bool CZEProjectFlows::AddRecentProject(const VXWChar* path)
 {
     if (!m_settings || !path || !*path)

@@ -42,12 +42,17 @@ pid_t WriterOf(std::string_view name)
     return pid;
 }
 
-// The program a process runs, empty when it is gone or not readable.
+// The program a process runs, empty when it is gone or not readable (another
+// user's). A program replaced on disk since it started (an update) is still
+// the same program.
 std::string ProgramOf(pid_t pid)
 {
     std::error_code ec;
-    const auto target = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
-    return ec ? std::string() : target.string();
+    std::string target = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (!ec && target.size() > kDeleted.size() && target.ends_with(kDeleted))
+        target.resize(target.size() - kDeleted.size());
+    return ec ? std::string() : target;
 }
 
 } // namespace
@@ -130,10 +135,14 @@ int RemoveStaleTempFiles(const std::string& folder)
         if (writer <= 0 || writer == ::getpid())
             continue;
         // A writer that still runs this program owns its file; a process of
-        // that number running something else came after it.
+        // that number known to run something else came after it. One whose
+        // program cannot be told (another user's in a shared folder) keeps it.
         const bool running = ::kill(writer, 0) == 0 || errno == EPERM;
-        if (running && (self.empty() || ProgramOf(writer) == self))
-            continue;
+        if (running) {
+            const std::string program = ProgramOf(writer);
+            if (self.empty() || program.empty() || program == self)
+                continue;
+        }
         std::error_code gone;
         if (fs::remove(it->path(), gone))
             ++removed;

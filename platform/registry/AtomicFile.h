@@ -19,8 +19,8 @@ namespace vx {
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // Removes from folder the temporary files of writers that no longer run
-// (their process is gone, or is no longer this program). Answers how many
-// went.
+// (their process is gone, or its number now runs another program); a running
+// process whose program cannot be told keeps its file. Answers how many went.
 int RemoveStaleTempFiles(const std::string& folder);
 
 // True when name is a temporary file name of WriteFileAtomic.

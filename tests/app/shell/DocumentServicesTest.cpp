@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "ZEAppState.h"
@@ -130,4 +132,32 @@ TEST_F(DocumentServices, ShutdownDeletesTheBackupAndWritesSettings)
     EXPECT_EQ(volume, 65536 + 30);
     EXPECT_EQ(drop, 2) << "Option.dat was written";
     EXPECT_EQ(ZE_GetSettingStore(), &services->Settings()) << "registered for the UI foundation";
+}
+
+// A save killed half way left its temporary file beside a recent project:
+// the next start removes it (its writer is gone) and leaves everything else.
+TEST_F(DocumentServices, TheStartRemovesWhatKilledSavesLeftBesideRecentProjects)
+{
+    const fs::path folder = m_dir.Path() / "projects";
+    fs::create_directories(folder);
+    {
+        auto services = Start(0, 1);
+        services->Settings().SetValue(5, 4, std::vector<CVXWString>{
+                                                ZE_FromQString(QString::fromStdString((folder / "Film.qvxp").string())),
+                                                ZE_FromQString(QString::fromStdString((folder / "Other.qvxp").string()))});
+        ASSERT_TRUE(services->Settings().Save());
+    }
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path litter = folder / (".Film.qvxp.vxtmp-" + std::to_string(gone) + "-Q1w2E3");
+    const fs::path running = folder / (".Film.qvxp.vxtmp-" + std::to_string(getpid()) + "-Q1w2E3");
+    for (const fs::path& file : {litter, running, folder / "Film.qvxp", folder / ".hidden"})
+        std::ofstream(file) << "x";
+    auto services = Start(0, 1);
+    EXPECT_FALSE(fs::exists(litter));
+    for (const fs::path& file : {running, folder / "Film.qvxp", folder / ".hidden"})
+        EXPECT_TRUE(fs::exists(file)) << file;
 }
