@@ -417,23 +417,18 @@ void JourneyValues::StepEffectValues()
     Record("01-blur.png", "Blur's slider dragged to the right: the player's picture is blurred more.", blurred);
 
     // Colorama's panel opened by its head (the pane opens the first panel
-    // only; the rows of a closed one are not drawn, though their windows
-    // are shown): the head clicked until the list is drawn.
+    // only; a closed panel's rows are hidden): its map list shows and is
+    // drawn.
+    EXPECT_FALSE(PaneWindow(kColoramaMap).has_value()) << "step 1: Colorama's rows shown while its panel is closed";
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPanelHead).Title("Colorama"))) << "step 1: Colorama's panel head";
     std::optional<TreeWindow> map;
     for (const auto until = Clock::now() + kLong; Clock::now() < until;) {
-        const std::optional<TreeWindow> head = m_locator->Find(WindowQuery().Id(kPanelHead).Title("Colorama"));
-        if (head)
-            m_input->Click(*m_input->CentreOf(*m_locator, *head));
-        bool drawn = false;
-        for (const auto shown = Clock::now() + std::chrono::seconds(10); !drawn && Clock::now() < shown;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            map = PaneWindow(kColoramaMap);
-            const std::optional<QPoint> corner = map ? m_input->ToRoot(*m_locator, *map, 0, 0) : std::nullopt;
-            drawn = corner && Varied(GrabWindow(C(), m_input->Root()), QRect(*corner, QSize(map->Width(), map->Height()))) > 50;
-        }
-        if (drawn)
+        map = PaneWindow(kColoramaMap);
+        const std::optional<QPoint> corner = map ? m_input->ToRoot(*m_locator, *map, 0, 0) : std::nullopt;
+        if (corner && Varied(GrabWindow(C(), m_input->Root()), QRect(*corner, QSize(map->Width(), map->Height()))) > 50)
             break;
         map.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     ASSERT_TRUE(map.has_value()) << "step 1: Colorama's map list in the pane";
     const QImage beforeMap = StillRoot();
