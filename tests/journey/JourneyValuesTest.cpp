@@ -129,51 +129,47 @@ protected:
 
     // A click near a clip row's end (its track becomes the active one), one
     // on a tile and Q put the tile's media at the track's end, checked in
-    // the saved project. A click on a tile right after an add may leave the
-    // tile added before selected, and Q adds that one (or a message refuses
-    // it on the audio track): the message is answered, a wrong add taken
-    // back with Ctrl+Z, and the add done again.
+    // the saved project. Q waits until the tile shows selected, as a person
+    // looks before the key: the window manager holds each click for its
+    // focus binding and replays it, so a key sent at once can reach the
+    // program before the click (and Q then adds the media selected before).
     void AddMedia(size_t row, int tile, const std::string& track, const std::string& what,
                   const std::function<void()>& answer = {})
     {
         const size_t before = SavedTracks(ReadFile(m_project))[track].size();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::vector<TreeWindow> rows = Rows();
-            ASSERT_EQ(rows.size(), 3u) << what << ": V2, Main V1 and Main A1";
-            const std::optional<int> endBefore = SettledClipEnd(rows[row]);
-            ASSERT_TRUE(endBefore || before == 0) << what << ": the end of row " << row << " before";
-            ASSERT_TRUE(ClickInRow(row, rows[row].Width() - 40)) << what << ": row " << row;
-            ASSERT_TRUE(ClickTile(tile)) << what << ": tile " << tile;
-            ASSERT_TRUE(m_input->Key('q')) << what;
-            if (answer && attempt == 0) {
-                ASSERT_NO_FATAL_FAILURE(answer());
-            }
-            const auto grew = [&](const QImage& s) {
-                const std::optional<int> end = ClipEnd(s, rows[row]);
-                return end && (!endBefore || *end > *endBefore + 10);
-            };
-            std::optional<TreeWindow> refusal;
-            const QImage shot = WaitForShot([&](const QImage& s) {
-                return grew(s) || (refusal = WaitForMessage(std::chrono::seconds(0))).has_value();
-            });
-            if (refusal) {
-                Record("00-refused-" + std::to_string(tile) + ".png", "Q added another media than the tile clicked; "
-                       "its message is answered and the add done again.", GrabWindow(C(), m_input->Root()));
-                ASSERT_TRUE(AnswerMessage(*refusal)) << what;
-                continue;
-            }
-            ASSERT_TRUE(grew(shot)) << what << ": tile " << tile << " at the end of row " << row;
-            const std::vector<SavedClip> clips = SavedTracks(Save())[track];
-            ASSERT_EQ(clips.size(), before + 1) << what << ": " << Describe(clips);
-            if (clips.back().media == tile)
-                return;
-            Record("00-wrong-media-" + std::to_string(tile) + ".png", "Q added another media than the tile clicked; "
-                   "taken back with Ctrl+Z and added again.", shot);
-            PointAtFrame();
-            ASSERT_TRUE(m_input->Key('z', {kControl}));
-            ASSERT_EQ(SavedTracks(Save())[track].size(), before) << what << ": Ctrl+Z of the wrong media";
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u) << what << ": V2, Main V1 and Main A1";
+        const std::optional<int> endBefore = SettledClipEnd(rows[row]);
+        ASSERT_TRUE(endBefore || before == 0) << what << ": the end of row " << row << " before";
+        ASSERT_TRUE(ClickInRow(row, rows[row].Width() - 40)) << what << ": row " << row;
+        ASSERT_TRUE(ClickTile(tile)) << what << ": tile " << tile;
+        const QRect box = TileBox(tile);
+        const QImage selected = WaitForShot([&](const QImage& s) { return SelectedFill(s, box) > 300; });
+        ASSERT_GT(SelectedFill(selected, box), 300) << what << ": tile " << tile << " never showed selected";
+        ASSERT_TRUE(m_input->Key('q')) << what;
+        if (answer) {
+            ASSERT_NO_FATAL_FAILURE(answer());
         }
-        FAIL() << what << ": tile " << tile << " never landed on " << track;
+        const auto grew = [&](const QImage& s) {
+            const std::optional<int> end = ClipEnd(s, rows[row]);
+            return end && (!endBefore || *end > *endBefore + 10);
+        };
+        const QImage shot = WaitForShot(grew);
+        ASSERT_TRUE(grew(shot)) << what << ": tile " << tile << " at the end of row " << row;
+        const std::vector<SavedClip> clips = SavedTracks(Save())[track];
+        ASSERT_EQ(clips.size(), before + 1) << what << ": " << Describe(clips);
+        EXPECT_EQ(clips.back().media, tile) << what << ": Q added another media than the tile clicked";
+    }
+    // The pixels of a tile's box in the fill of a selected tile (a hovered
+    // one is darker, a plain one darker still).
+    static int SelectedFill(const QImage& shot, const QRect& box)
+    {
+        int count = 0;
+        const QRect inside = box & shot.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += (shot.pixel(x, y) & 0xFFFFFF) == 0x353535;
+        return count;
     }
 
     // The main video track's first clip, double-clicked until the clip
