@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,9 @@ CVXWString ProductFile(const VXWChar* name)
 
 // A project file a package save overwrites, kept until the save is done so
 // that a failed save puts it back: a second name for the same file (no room
-// needed on a full drive), or its bytes where the drive has no links.
+// needed on a full drive), or its bytes where the drive has no links. The
+// second name is a temporary one of this process: a save killed half way
+// leaves it for the next start to remove.
 class CKeptFile {
 public:
     explicit CKeptFile(const std::filesystem::path& file) : m_file(file)
@@ -68,10 +71,13 @@ public:
         std::error_code error;
         if (!std::filesystem::exists(m_file, error))
             return;
-        m_link = m_file.parent_path() / ("." + m_file.filename().string() + ".kept");
-        std::filesystem::remove(m_link, error);
-        if (::link(m_file.c_str(), m_link.c_str()) == 0)
-            return;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            m_link = vx::NewTempPath(m_file.string());
+            if (::link(m_file.c_str(), m_link.c_str()) == 0)
+                return;
+            if (errno != EEXIST)
+                break;
+        }
         m_link.clear();
         std::ifstream in(m_file, std::ios::binary);
         m_bytes.assign(std::istreambuf_iterator<char>(in), {});
@@ -85,21 +91,23 @@ public:
         if (!m_link.empty())
             std::filesystem::remove(m_link, error);
     }
-    // The file as it was before the save; false when there was none.
-    bool Restore()
+    // The file as it was before the save, under its name or as; false when
+    // there was none.
+    bool Restore(const std::filesystem::path& as = {})
     {
+        const std::filesystem::path& target = as.empty() ? m_file : as;
         std::error_code error;
         if (!m_link.empty()) {
             // Still the same file (the save never replaced it): rename would
             // leave both names.
-            if (std::filesystem::equivalent(m_link, m_file, error))
+            if (std::filesystem::equivalent(m_link, target, error))
                 return true; // the destructor removes the second name
-            std::filesystem::rename(m_link, m_file, error);
+            std::filesystem::rename(m_link, target, error);
             if (!error)
                 m_link.clear();
             return !error;
         }
-        return m_held && vx::WriteFileAtomic(m_file.string(), m_bytes);
+        return m_held && vx::WriteFileAtomic(target.string(), m_bytes);
     }
 
 private:
@@ -358,8 +366,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     int result = 0;
     int ownedBefore = 0;
     bool restored = false;
-    CVXWString unread;  // the media file a damaged media section names
-    CVXWString refusal; // or the reason a section gives
+    CVXWString unread; // the media file a damaged media section names
+    std::vector<CVXWString> unrestored; // what the tracks could not place
     if (section) {
         if (content)
             content->Clear(true);
@@ -368,9 +376,10 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         if (section->IsNamed("CRClipArr") && profileChange && content)
             content->ChangeProfile(fileWidth, fileHeight, fileFps);
         result = ReadSections(content, *section, loader.GetFileFolder(), relative, ownedBefore);
+        if (result == 0 && content)
+            unrestored = content->GetUnrestoredItems();
         if (result != 0 && result != 2 && content) {
             unread = content->GetUnreadFile();
-            refusal = content->GetRefusal();
             content->Clear(true);
             if (profileChange)
                 content->ChangeProfile(width, height, fps);
@@ -406,9 +415,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             if (!m_path.IsEmpty())
                 SetProjectPath(MarkedPath(m_path.GetString()).GetString());
         }
-        if (!refusal.IsEmpty() && showMessageText)
-            showMessageText(refusal);
-        else if (!unread.IsEmpty() && showMessageText)
+        if (!unread.IsEmpty() && showMessageText)
             showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(ZE_TEXT_PROJECT_MEDIA_UNREADABLE))
                                                .replace(QStringLiteral("%s"), ZE_ToQString(unread))));
         else
@@ -426,10 +433,12 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         if (m_state)
             m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
         ok = true;
-        // Font faces the sections named but this system lacks: they show in
-        // the default face, and the person is told which.
-        if (!loader.GetMissingItems().empty() && showUnrestoredItems)
-            showUnrestoredItems(loader.GetMissingItems());
+        // Font faces the sections named but this system lacks (they show in
+        // the default face) and clips the tracks could not place: the person
+        // is told which.
+        unrestored.insert(unrestored.begin(), loader.GetMissingItems().begin(), loader.GetMissingItems().end());
+        if (!unrestored.empty() && showUnrestoredItems)
+            showUnrestoredItems(unrestored);
         // An old file's tracks made units of their own in place of those its
         // sections listed first: those go (the notice counts what the tracks
         // made).
@@ -519,6 +528,10 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     }
     // Removes only what this save made; a project file it overwrote comes back.
     CKeptFile kept(ZE_ToUtf8(project));
+    // The project's save takes the backup of the edit, which a media copy
+    // that fails after it gives back.
+    StopBackup(false);
+    CKeptFile keptBackup(m_backup ? ZE_ToUtf8(m_backup->GetBackupPath()) : std::string());
     const std::filesystem::path packagePath(ZE_ToUtf8(package));
     std::set<std::filesystem::path> before;
     std::error_code listError;
@@ -569,6 +582,8 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     if (m_state)
         m_state->ChangeState(ZE_WORD_DOCUMENT, previousDocument, 0);
     RestartBackup(previousPath.GetString());
+    if (m_backup)
+        keptBackup.Restore(ZE_ToUtf8(m_backup->GetBackupPath()));
     if (answer == ZE_COPY_CANCELLED && requestClose)
         requestClose();
     return false;

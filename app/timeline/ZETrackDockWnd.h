@@ -148,8 +148,8 @@ public:
     // Clips of the last LoadXml whose media map did not resolve (read as
     // blanks: the caller decides whether that loses the project's media).
     int GetLostMediaClips() const;
-    // The reason the last read refused a clip (CZETrackWnd::GetRefusedClip).
-    CVXWString GetRefusedClip() const;
+    // The clips the last read put blanks in place of (CZETrackWnd::GetDroppedClips).
+    std::vector<CVXWString> GetDroppedClips() const;
     // 1 when bookmarks were read.
     int ReadBookmarks(const tinyxml2::XMLElement* element);
 

@@ -260,11 +260,12 @@ public:
     // map did not resolve: each was read as a blank of its length.
     int GetLostMediaClips() const { return m_nLostMediaClips; }
     void CountLostMediaClip() { ++m_nLostMediaClips; }
-    void ResetLostMediaClips() { m_nLostMediaClips = 0, m_strRefusedClip = CVXWString(); }
-    // Why the last track read refused a clip it could not place (the media
-    // and the frame it starts at); empty when none was refused so.
-    const CVXWString& GetRefusedClip() const { return m_strRefusedClip; }
-    void SetRefusedClip(const CVXWString& reason) { m_strRefusedClip = reason; }
+    void ResetLostMediaClips() { m_nLostMediaClips = 0, m_droppedClips.clear(); }
+    // The clips the last track read could not place where the file put them
+    // (each starting past the end of its media, read as a blank of its
+    // length), as entries naming the media and why.
+    const std::vector<CVXWString>& GetDroppedClips() const { return m_droppedClips; }
+    void AddDroppedClip(const CVXWString& entry) { m_droppedClips.push_back(entry); }
     // The trans-filters of a track as "CRTrackTransEFList" (nothing without
     // any), and back; a child that cannot be placed is dropped.
     int WriteTransFilters(CZEXmlTextWriter& out, int kind, int index);
@@ -917,5 +918,5 @@ private:
     int m_nPartStart = -1;
     int m_nPartEnd = -1;
     int m_nLostMediaClips = 0;
-    CVXWString m_strRefusedClip;
+    std::vector<CVXWString> m_droppedClips;
 };

@@ -63,21 +63,28 @@ TEST_F(DocumentServices, BackupsOfferedAfterAnUncleanEnd)
 {
     const std::string folder = BackupFolder();
     std::ofstream(folder + "/Crashed.bqvxp") << "x";
-    std::ofstream(folder + "/crpback.bqvxp") << "x"; // the current name: never offered
+    // An untitled project's crash backup under the start-up name: offered,
+    // as the new run takes the next free name.
+    std::ofstream(folder + "/crpback.bqvxp") << "x";
     const struct {
         uint32_t lastRun;
         int32_t on;
         size_t offered;
         bool armed;
-    } cases[] = {{1, 1, 1, false}, {0, 1, 0, true}, {1, 0, 0, false}, {0, 0, 0, false}};
+    } cases[] = {{1, 1, 2, false}, {0, 1, 0, true}, {1, 0, 0, false}, {0, 0, 0, false}};
     for (const auto& c : cases) {
         auto services = Start(c.lastRun, c.on);
+        const std::string current = ZE_ToUtf8(services->Backup().GetBackupName());
+        EXPECT_EQ(current, "crpback(1).bqvxp");
+        std::ofstream(folder + "/" + current) << "x"; // the current name: never offered
         std::vector<CVXWString> offered;
         EXPECT_EQ(services->StartBackups(offered), c.offered > 0);
         ASSERT_EQ(offered.size(), c.offered);
         if (!offered.empty()) {
             EXPECT_EQ(fs::path(ZE_ToUtf8(offered[0])).filename(), "Crashed.bqvxp");
+            EXPECT_EQ(fs::path(ZE_ToUtf8(offered[1])).filename(), "crpback.bqvxp");
         }
+        fs::remove(folder + "/" + current);
         EXPECT_EQ(bool(services->Backup().GetFlags() & CZEAutoBackup::TIMER_ARMED), c.armed);
         EXPECT_EQ(services->Settings().ReadDword(u"Backup", 7), 1u) << "the run is marked as running";
     }
@@ -95,6 +102,7 @@ TEST_F(DocumentServices, LayoutWrittenInOrderWithACleanEnd)
     layout.posX = -8;
     layout.posY = 40;
     layout.listViewType = 2;
+    layout.scalePercent = 150;
     ASSERT_TRUE(services->SaveLayout(layout));
     const CZEAppSettingStore& settings = services->Settings();
     int32_t cx = 0, cy = 0;
@@ -105,6 +113,7 @@ TEST_F(DocumentServices, LayoutWrittenInOrderWithACleanEnd)
     EXPECT_EQ(settings.ReadDword(u"FrmOption", 0), 2u);
     EXPECT_EQ(int32_t(settings.ReadDword(u"Pos.x", 0)), -8);
     EXPECT_EQ(settings.ReadDword(u"ListViewType", 0), 2u);
+    EXPECT_EQ(settings.ReadDword(u"Layout.Scale", 0), 150u) << "the scale the sizes are at";
     EXPECT_EQ(settings.ReadDword(u"Backup", 7), 0u);
     // The next start shows no backups.
     services.reset();

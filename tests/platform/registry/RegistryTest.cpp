@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -294,7 +295,8 @@ private:
 
 // A writer killed between its write and its rename leaves its temporary file
 // under a name the next start knows: removed once its writer is gone (or its
-// number runs another program), kept while a writer of this program runs.
+// number runs another program, or a process started after the file was
+// written), kept while a writer of this program runs.
 TEST(AtomicFileTest, AKilledWritersTemporaryFileGoesAtTheNextStart)
 {
     TempDir dir;
@@ -324,22 +326,31 @@ TEST(AtomicFileTest, AKilledWritersTemporaryFileGoesAtTheNextStart)
     const RunningProcess ofThisProgram(true), ofAnother(false);
     ASSERT_GT(ofThisProgram.Pid(), 0);
     ASSERT_GT(ofAnother.Pid(), 0);
-    auto writtenBy = [&](pid_t pid) { return dir.File(".Option.dat.vxtmp-" + std::to_string(pid) + "-a1b2c3"); };
+    auto writtenBy = [&](pid_t pid, const char* tail = "a1b2c3") {
+        return dir.File(".Option.dat.vxtmp-" + std::to_string(pid) + "-" + tail);
+    };
     const struct {
         const char* writer;
         std::string file;
+        bool beforeItsStart; // written a day before the process of its number started
         bool kept;
     } cases[] = {
-        {"killed", (dir.Path() / left[0]).string(), false},
-        {"this process", writtenBy(getpid()), true},
-        {"a running process of this program", writtenBy(ofThisProgram.Pid()), true},
-        {"a running process of another program", writtenBy(ofAnother.Pid()), false},
-        {"none (another name)", dir.File(".Option.dat.Zx81Qa"), true},
+        {"killed", (dir.Path() / left[0]).string(), false, false},
+        {"this process", writtenBy(getpid()), false, true},
+        {"an earlier process of this number (a pid namespace)", writtenBy(getpid(), "d4e5f6"), true, false},
+        {"a running process of this program", writtenBy(ofThisProgram.Pid()), false, true},
+        {"an earlier process of that number", writtenBy(ofThisProgram.Pid(), "d4e5f6"), true, false},
+        {"a running process of another program", writtenBy(ofAnother.Pid()), false, false},
+        {"none (another name)", dir.File(".Option.dat.Zx81Qa"), true, true},
     };
     int removed = 0;
     for (const auto& c : cases) {
         if (!std::filesystem::exists(c.file))
             std::ofstream(c.file) << "x";
+        if (c.beforeItsStart) {
+            const timespec times[2] = {{time(nullptr) - 86400, 0}, {time(nullptr) - 86400, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, c.file.c_str(), times, 0), 0);
+        }
         removed += c.kept ? 0 : 1;
     }
     EXPECT_EQ(vx::RemoveStaleTempFiles(dir.Path().string()), removed);
