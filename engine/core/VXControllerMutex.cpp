@@ -4,7 +4,7 @@ void CVXControllerMutex::Enter()
 {
     m_mutex.Enter();
     if (m_nDepth++ == 0)
-        m_owner.store(std::this_thread::get_id());
+        m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
 }
 
 void CVXControllerMutex::Leave()
@@ -12,11 +12,11 @@ void CVXControllerMutex::Leave()
     if (!IsHeld())
         return;
     if (--m_nDepth == 0)
-        m_owner.store(std::thread::id());
+        m_owner.store(std::thread::id(), std::memory_order_relaxed);
     m_mutex.Leave();
 }
 
-int CVXControllerMutex::IsHeld() const { return m_owner.load() == std::this_thread::get_id() ? 1 : 0; }
+int CVXControllerMutex::IsHeld() const { return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id() ? 1 : 0; }
 
 int CVXControllerMutex::LeaveAll()
 {

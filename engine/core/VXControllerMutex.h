@@ -29,6 +29,9 @@ public:
 
 private:
     CVXMutex m_mutex;
+    // Only the owner finds its own id here (it stored it itself), so the
+    // owner needs no ordering: the mutex orders the data it guards, and an
+    // ordered owner would also order unlocked accesses for race checkers.
     std::atomic<std::thread::id> m_owner{};
     int m_nDepth = 0; // written only by the owner
 };

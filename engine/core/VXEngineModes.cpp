@@ -131,6 +131,10 @@ void CVXEngine::EnterTimelineMode(int frame)
     CVXGLController* controller = m_pController.get();
     if (!controller)
         return;
+    // The consumer thread reads the shown producer and its frame-position
+    // record under the lock; the switch lets go of it around the consumer's
+    // stop and start.
+    CVXControllerLock lock(controller->GetMutex());
     if (m_nMode == EVX_ENGINE_MODE_TIMELINE) {
         if (frame != -1)
             controller->Seek(frame);

@@ -211,6 +211,7 @@ void CVXIFHandler::Seek(int frame)
     CVXGLController* controller = Controller();
     if (!controller)
         return;
+    CVXControllerLock lock(controller->GetMutex());
     if (CVXVirtualTractor* placement = g_pVXEngine->GetActivePlacement())
         frame = std::min(frame + placement->GetStart(), placement->GetEnd());
     controller->Seek(frame);

@@ -381,6 +381,7 @@ CVXFrmPosition* CVXXController::SetShowRange(const int* range, int loop)
 
 void CVXXController::DetachProducer(int full)
 {
+    CVXControllerLock lock(m_mutex);
     if (!m_pProducer)
         return;
     if (full)
@@ -398,6 +399,9 @@ void CVXXController::DetachProducer(int full)
 
 int CVXXController::SetProducer(CVXRProducer* producer, const int* range, int loop)
 {
+    // The frame-shown handler reads the producer, the play state and the
+    // frame-position record under the lock.
+    CVXControllerLock lock(m_mutex);
     if (producer && producer == m_pProducer) {
         producer->SetPreviewMode(1);
         SetShowRange(range, loop);
@@ -645,6 +649,7 @@ void CVXXController::Pause() { PauseAndStart(); }
 
 void CVXXController::Seek(int position)
 {
+    CVXControllerLock lock(m_mutex);
     if (!m_pProducer)
         return;
     m_nPlayState = EVX_PLAY_STATE_PAUSED;

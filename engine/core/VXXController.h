@@ -142,8 +142,8 @@ public:
     void Play();
     void Pause();
     void Stop(int full);
+    // Seek, Rewind, SetProducer and DetachProducer take the mutex themselves.
     void Seek(int position);
-    // Takes the mutex itself.
     void Rewind();
     void SetVolume(double volume);
 
