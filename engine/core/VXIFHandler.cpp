@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -25,10 +26,27 @@
 #include "VXTrackClipStatesCmd.h"
 #include "vxmlcore.h"
 
+namespace {
+
+// An exit past the engine's close (Qt ends the program at once when its
+// display connection breaks) runs the framework's exit-time clean-up, which
+// unloads the modules a running export's encoder and render threads call
+// into. Registered after the engine's own preview stop, this runs before it:
+// the export stops first, as at the engine's close.
+void StopExportAtExit()
+{
+    if (CVXExportController* exporter = g_pVXIFHandler ? g_pVXIFHandler->GetExportController() : nullptr)
+        exporter->ReleaseExport(1);
+}
+
+} // namespace
+
 int CVXIFHandler::StartEngine(VXHostCallback callback)
 {
     auto engine = std::make_unique<CVXEngine>();
     engine->Start();
+    static const bool stopsAtExit = std::atexit(&StopExportAtExit) == 0;
+    (void)stopsAtExit;
     g_pVXEngine = engine.release();
     mlt_log_set_streamptr(nullptr);
     CreateExportStore();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "InterfaceTestSupport.h"
+#include "TempDir.h"
 #include "VXEngineHandler.h"
 #include "VXH264Probe.h"
 #include "VXRProducer.h"
@@ -153,6 +154,52 @@ TEST_F(LoadTest, UnloadStopsThePlayingPreviewBeforeItsStateGoes)
         vxmlcore_factory_init(nullptr);
         vxtest::RegisterEngineStandIns();
     }
+}
+
+// In a child process: an export of forty seconds started, and the program
+// ended by exit() while it encodes, as Qt ends it when its display goes. The
+// framework's exit-time clean-up then unloads the modules the encoder's
+// threads run in: the export stops before it.
+[[noreturn]] void ExitWhileExporting(vxtest::PreviewHost& host)
+{
+    CVXInterface* engine = VXIEG_Load(host.GetHostCallback());
+    if (!engine)
+        std::exit(2);
+    {
+        Handle track(engine->AddTrack(1));
+        Handle clip(engine->CreateClip(vxtest::Media::Pattern(40, 64, 36).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+        if (!clip || engine->InsertClip(track.get(), clip.get(), 0, 999, -1) != 0)
+            std::exit(3);
+    }
+    engine->PreviewTimeline(0);
+    SVX_EXPORT_VIDEO video;
+    video.encoder = 1;
+    video.rateControl = 2;
+    video.quality = 30;
+    video.gop = 25;
+    video.bFrames = 0;
+    video.profile = 1;
+    video.width = 160;
+    video.height = 90;
+    engine->SetExportSettings(EVX_EXPORT_VIDEO, &video);
+    // Removed at exit (the encoder writes on into its open file).
+    static TempDir dir;
+    host.ClearCalls();
+    engine->StartExport(dir.File("exit.mp4").c_str());
+    const bool encoding = host.WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+        for (const vxtest::HostCall& call : calls)
+            if (call.type == 0)
+                return true;
+        return false;
+    });
+    std::exit(encoding ? 0 : 4);
+}
+
+TEST_F(LoadTest, AnExportRunningAtExitStopsBeforeTheFrameworkCleansUp)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // 1: a sanitizer report (ASan's exit code); 2-4: the export did not run.
+    EXPECT_EXIT(ExitWhileExporting(m_host), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LoadTest, StartLeavesTheEngineAsTheHostExpectsIt)
