@@ -66,7 +66,6 @@ private:
     };
 ZE_PROPERTY_PANE(CZEMTImgPropertyDlg, 356, 9706)
 ZE_PROPERTY_PANE(CZEStickerPropertyDlg, 337, 9707)
-ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 #undef ZE_PROPERTY_PANE
 
 // The effect pane (template 115) and the clip effects pane (template 207).
@@ -74,6 +73,7 @@ ZE_PROPERTY_PANE(CZETransFilterPropertyDlg, 468, 9711)
 #include "ZEPropertiesDlg.h"
 // The background and shape-clip panes (templates 119, 248).
 #include "ZEUnitPropertyDlg.h"
-// The transition and audio panes (templates 118, 208).
+// The transition, trans-filter and audio panes (templates 118, 468, 208).
 #include "ZEAudioPropertyDlg.h"
+#include "ZETransFilterPropertyDlg.h"
 #include "ZETransitionPropertyDlg.h"
