@@ -62,7 +62,7 @@ ui::BOOL CZEHomeHeader::OnInitDialog()
     m_btnBack.SetImages(3477, 3476, 3475, 3478, 0);
     SetRoundFaces(m_btnBack);
     m_btnBack.SetBackImage(3332);
-    ZE_CreateHomeStatic(m_backLabel, {ID_BACK_LABEL, 7231, 0xAAAAAA, kFrameBackground, 9, false, ui::SS_LEFT}, this);
+    ZE_CreateHomeStatic(m_backLabel, {ID_BACK_LABEL, 7231, 0xAAAAAA, kFrameBackground, 9, false, ui::SS_LEFT | ui::SS_NOTIFY}, this);
     ZE_CreateHomeStatic(m_title, {ID_TITLE, 7230, 0xFFFFFF, kFrameBackground, 11, true, ui::SS_LEFT}, this);
     ZE_CreateHomePicture(m_updateMark, ID_UPDATE_MARK, 3503, kFrameBackground, this);
     ZE_CreateHomeButton(m_btnUpdate, ID_UPDATE, 7239, this);
@@ -172,7 +172,8 @@ ui::LRESULT CZEHomeHeader::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
         if (ZE_IsSwallowedClick(wParam, lParam) || ui::HIWORD(wParam) != 0)
             return 0;
         switch (ui::LOWORD(wParam)) {
-        case ID_BACK: ZE_PostToMainFrame(ZE_FRAME_CMD_SHOW_HOME, 0); return 0;
+        case ID_BACK:
+        case ID_BACK_LABEL: ZE_PostToMainFrame(ZE_FRAME_CMD_SHOW_HOME, 0); return 0;
         case ID_UPDATE: ZE_PostToMainFrame(ZE_FRAME_CMD_UPDATE_INFO, 0); return 0;
         case ID_BACKUPS:
             if (BackupRunner())

@@ -12,6 +12,7 @@
 #include "ZEBtnContents.h"
 #include "ZEButton.h"
 #include "ZEDialog.h"
+#include "ZELineStatic.h"
 #include "ZEStatic.h"
 #include "ZEWnd.h"
 
@@ -64,7 +65,7 @@ private:
     CZEXRoundImgButton m_btnBackups;
     CZEButton m_btnUpdate;
     CZEStatic m_title;
-    CZEStatic m_backLabel;
+    CZELineStatic m_backLabel; // a click on it goes back as the arrow does
     CZEStatic m_updateMark;
 };
 

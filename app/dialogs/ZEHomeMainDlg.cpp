@@ -263,7 +263,7 @@ void CZEHomeMainDlg::SwitchState(int mode)
 {
     m_nMode = mode;
     for (const int id : kEmptyState)
-        ZE_ShowChild(this, id, !m_bHasRecent);
+        ZE_ShowChild(this, id, !m_bHasRecent && (id != ID_EMPTY_PICTURE || m_bPictureFits));
     for (const int id : kListState)
         ZE_ShowChild(this, id, m_bHasRecent);
     Invalidate();
@@ -354,7 +354,13 @@ void CZEHomeMainDlg::Layout(int width, int height)
     ZE_PlaceChild(this, ID_EMPTY_LINE_1, S(40), S(426), P - S(80), S(23));
     ZE_PlaceChild(this, ID_EMPTY_LINE_2, S(40), S(449), P - S(80), S(23));
     ZE_PlaceChild(this, ID_EMPTY_NEW, (P - S(170)) / 2, S(502), S(170), S(40));
-    ZE_PlaceChild(this, ID_EMPTY_PICTURE, (P - S(485)) / 2, S(586), S(485), S(165));
+    // The picture keeps its place when the frame is tall enough; on a lower
+    // window it rises to stay inside the frame, and it goes when it would
+    // reach the button.
+    const int pictureTop = std::min(S(586), height - S(40) - S(8) - S(165));
+    ZE_PlaceChild(this, ID_EMPTY_PICTURE, (P - S(485)) / 2, pictureTop, S(485), S(165));
+    m_bPictureFits = pictureTop >= S(502) + S(40) + S(8);
+    ZE_ShowChild(this, ID_EMPTY_PICTURE, !m_bHasRecent && m_bPictureFits);
     const int sizeX = P - S(42) - V - S(140), dateX = sizeX - S(160);
     ZE_PlaceChild(this, ID_SIZE_HEADER, sizeX, S(368), S(140), S(20));
     ZE_PlaceChild(this, ID_DATE_HEADER, dateX, S(368), S(160), S(20));

@@ -124,6 +124,7 @@ private:
     CZERoundButton m_btnNew;
     CVXWString m_strSelected;
     bool m_bHasRecent = false;
+    bool m_bPictureFits = true; // the empty state's picture fits inside the frame
     int m_nMode = 1;
     int m_nBannerState = 0;
 };

@@ -48,7 +48,21 @@ CZEAutoBackup::CZEAutoBackup(CZEAppSettingStore* settings, CZEAppState* state)
     for (const CVXWString* folder : {&m_backupFolder, &m_datFolder, &product})
         if (!folder->IsEmpty())
             vx::RemoveStaleTempFiles(ZE_ToUtf8(*folder));
+    // The crash backup of an untitled project an earlier run left under the
+    // start-up name stays for the backup dialog: this run takes the next
+    // free name, so the list offers it and this run's backups never write
+    // over it.
+    m_backupName = FreeName(u"crpback");
     g_backup.store(this);
+}
+
+CVXWString CZEAutoBackup::FreeName(const CVXWString& title) const
+{
+    CVXWString name;
+    name.Format(u"%s.%s", title.GetString(), u"bqvxp");
+    for (int n = 1; ZE_FileExists(Join(m_backupFolder, name).GetString()); ++n)
+        name.Format(u"%s(%d).%s", title.GetString(), n, u"bqvxp");
+    return name;
 }
 
 CZEAutoBackup::~CZEAutoBackup()
@@ -170,11 +184,7 @@ void CZEAutoBackup::EndEditBatch()
 void CZEAutoBackup::SetBackupName(const CVXWString& title)
 {
     DeleteBackupFile();
-    CVXWString name;
-    name.Format(u"%s.%s", title.GetString(), u"bqvxp");
-    for (int n = 1; ZE_FileExists(Join(m_backupFolder, name).GetString()); ++n)
-        name.Format(u"%s(%d).%s", title.GetString(), n, u"bqvxp");
-    m_backupName = name;
+    m_backupName = FreeName(title);
 }
 
 void CZEAutoBackup::NewDatName()

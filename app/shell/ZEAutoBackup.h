@@ -39,8 +39,10 @@ public:
     static constexpr int kDefaultIntervalMs = 240000;
     static constexpr int kQuickIntervalMs = 1000;
 
-    // Backup folder, "crpback.bqvxp", dat folder; deletes dat copies older
-    // than 7 days. settings and state are not owned and may be null.
+    // Backup folder, "crpback.bqvxp" (its first free name: one an earlier
+    // run left is offered, never written over), dat folder; deletes dat
+    // copies older than 7 days. settings and state are not owned and may be
+    // null.
     CZEAutoBackup(CZEAppSettingStore* settings, CZEAppState* state);
     CZEAutoBackup(const CZEAutoBackup&) = delete;
     CZEAutoBackup& operator=(const CZEAutoBackup&) = delete;
@@ -109,6 +111,8 @@ public:
     static void TimerProc(ui::HWND hwnd, ui::UINT message, uintptr_t id, uint32_t time);
 
 private:
+    // "<title>.bqvxp", or "<title>(n).bqvxp" with the first n free.
+    CVXWString FreeName(const CVXWString& title) const;
     void OnTimer();
     bool CanSave(bool checkModified) const;
     void StartSaver();

@@ -51,8 +51,13 @@ public:
     // The program key, null when it could not be opened.
     reg::HKEY GetKey() const { return m_key; }
 
-    // Loads the settings (or their reset values) and marks them initialised.
-    void StartUp() { m_settings->StartUp(); }
+    // Loads the settings (or their reset values) and marks them initialised;
+    // what saves killed half way left beside the recent projects goes.
+    void StartUp()
+    {
+        m_settings->StartUp();
+        m_flows->RemoveKilledSavesOfRecent();
+    }
     void AttachFrame(ui::HWND frame) { m_backup->SetWindow(frame); }
     // The start of the auto-backup at the first showing: with the setting on
     // and "Backup" left at 1 by a run that did not end cleanly, the backups

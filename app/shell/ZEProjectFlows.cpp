@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,9 @@ CVXWString ProductFile(const VXWChar* name)
 
 // A project file a package save overwrites, kept until the save is done so
 // that a failed save puts it back: a second name for the same file (no room
-// needed on a full drive), or its bytes where the drive has no links.
+// needed on a full drive), or its bytes where the drive has no links. The
+// second name is a temporary one of this process: a save killed half way
+// leaves it for the next start to remove.
 class CKeptFile {
 public:
     explicit CKeptFile(const std::filesystem::path& file) : m_file(file)
@@ -68,10 +71,13 @@ public:
         std::error_code error;
         if (!std::filesystem::exists(m_file, error))
             return;
-        m_link = m_file.parent_path() / ("." + m_file.filename().string() + ".kept");
-        std::filesystem::remove(m_link, error);
-        if (::link(m_file.c_str(), m_link.c_str()) == 0)
-            return;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            m_link = vx::NewTempPath(m_file.string());
+            if (::link(m_file.c_str(), m_link.c_str()) == 0)
+                return;
+            if (errno != EEXIST)
+                break;
+        }
         m_link.clear();
         std::ifstream in(m_file, std::ios::binary);
         m_bytes.assign(std::istreambuf_iterator<char>(in), {});
@@ -85,21 +91,23 @@ public:
         if (!m_link.empty())
             std::filesystem::remove(m_link, error);
     }
-    // The file as it was before the save; false when there was none.
-    bool Restore()
+    // The file as it was before the save, under its name or as; false when
+    // there was none.
+    bool Restore(const std::filesystem::path& as = {})
     {
+        const std::filesystem::path& target = as.empty() ? m_file : as;
         std::error_code error;
         if (!m_link.empty()) {
             // Still the same file (the save never replaced it): rename would
             // leave both names.
-            if (std::filesystem::equivalent(m_link, m_file, error))
+            if (std::filesystem::equivalent(m_link, target, error))
                 return true; // the destructor removes the second name
-            std::filesystem::rename(m_link, m_file, error);
+            std::filesystem::rename(m_link, target, error);
             if (!error)
                 m_link.clear();
             return !error;
         }
-        return m_held && vx::WriteFileAtomic(m_file.string(), m_bytes);
+        return m_held && vx::WriteFileAtomic(target.string(), m_bytes);
     }
 
 private:
@@ -519,6 +527,10 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     }
     // Removes only what this save made; a project file it overwrote comes back.
     CKeptFile kept(ZE_ToUtf8(project));
+    // The project's save takes the backup of the edit, which a media copy
+    // that fails after it gives back.
+    StopBackup(false);
+    CKeptFile keptBackup(m_backup ? ZE_ToUtf8(m_backup->GetBackupPath()) : std::string());
     const std::filesystem::path packagePath(ZE_ToUtf8(package));
     std::set<std::filesystem::path> before;
     std::error_code listError;
@@ -569,9 +581,25 @@ bool CZEProjectFlows::SaveWithMedia(const VXWChar* targetFolder, const VXWChar* 
     if (m_state)
         m_state->ChangeState(ZE_WORD_DOCUMENT, previousDocument, 0);
     RestartBackup(previousPath.GetString());
+    if (m_backup)
+        keptBackup.Restore(ZE_ToUtf8(m_backup->GetBackupPath()));
     if (answer == ZE_COPY_CANCELLED && requestClose)
         requestClose();
     return false;
+}
+
+void CZEProjectFlows::RemoveKilledSavesOfRecent()
+{
+    if (!m_settings)
+        return;
+    std::vector<CVXWString> recent;
+    m_settings->GetValue(5, 4, recent);
+    std::set<std::filesystem::path> swept;
+    for (const CVXWString& project : recent) {
+        const std::filesystem::path folder = std::filesystem::path(ZE_ToUtf8(project)).parent_path();
+        if (!folder.empty() && swept.insert(folder).second)
+            vx::RemoveStaleTempFiles(folder.string());
+    }
 }
 
 bool CZEProjectFlows::AddRecentProject(const VXWChar* path)

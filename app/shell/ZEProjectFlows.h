@@ -105,6 +105,10 @@ public:
     using MediaCopier = std::function<int(const CVXWString& packageFolder, const std::vector<CVXWString>& media)>;
     bool SaveWithMedia(const VXWChar* targetFolder, const VXWChar* name, const MediaCopier& copyMedia);
 
+    // The temporary files that saves killed half way left beside the recent
+    // projects go (those whose writer no longer runs): the start's sweep.
+    void RemoveKilledSavesOfRecent();
+
     // Puts path at the front of the recent list (a full list drops its tenth
     // entry) and saves the settings.
     bool AddRecentProject(const VXWChar* path);

@@ -4,7 +4,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <random>
+#include <sstream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,12 +46,55 @@ pid_t WriterOf(std::string_view name)
     return pid;
 }
 
-// The program a process runs, empty when it is gone or not readable.
+// The program a process runs, empty when it is gone or not readable (another
+// user's). A program replaced on disk since it started (an update) is still
+// the same program.
 std::string ProgramOf(pid_t pid)
 {
     std::error_code ec;
-    const auto target = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
-    return ec ? std::string() : target.string();
+    std::string target = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (!ec && target.size() > kDeleted.size() && target.ends_with(kDeleted))
+        target.resize(target.size() - kDeleted.size());
+    return ec ? std::string() : target;
+}
+
+// When a process started, in seconds since the epoch; 0 when it cannot be
+// read. From /proc: the boot time and the start in clock ticks after it.
+double StartOf(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t command = line.rfind(')'); // the program's name may hold spaces
+    if (command == std::string::npos)
+        return 0;
+    std::istringstream fields(line.substr(command + 1));
+    std::string field;
+    // After the name: state (field 3) ... start time (field 22).
+    for (int i = 3; i <= 22 && fields >> field; ++i)
+        if (i == 22) {
+            std::ifstream all("/proc/stat");
+            for (std::string key; all >> key;)
+                if (key == "btime") {
+                    double boot = 0;
+                    all >> boot;
+                    return boot + std::stod(field) / double(::sysconf(_SC_CLK_TCK));
+                }
+        }
+    return 0;
+}
+
+// A file written before its writer's number went to the process that holds
+// it now was left by an earlier process of that number: a pid namespace (a
+// sandbox, a container) gives every run the same low numbers. Two seconds
+// allow for the boot time's rounding.
+bool OlderThan(const std::filesystem::path& file, pid_t pid)
+{
+    struct stat info {};
+    const double started = StartOf(pid);
+    return started > 0 && ::lstat(file.c_str(), &info) == 0 &&
+           double(info.st_mtim.tv_sec) + info.st_mtim.tv_nsec / 1e9 < started - 2;
 }
 
 } // namespace
@@ -66,6 +113,17 @@ bool IsAtomicTempName(std::string_view name)
         if (rest[i] < '0' || rest[i] > '9')
             return false;
     return true;
+}
+
+std::string NewTempPath(const std::string& path)
+{
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    const std::filesystem::path target(path);
+    std::string name = "." + target.filename().string() + std::string(kTempMark) + std::to_string(::getpid()) + "-";
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[random() % kLetters.size()];
+    return (target.has_parent_path() ? target.parent_path() / name : std::filesystem::path(name)).string();
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes)
@@ -127,12 +185,20 @@ int RemoveStaleTempFiles(const std::string& folder)
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const pid_t writer = WriterOf(name);
-        if (writer <= 0 || writer == ::getpid())
+        if (writer <= 0)
             continue;
         // A writer that still runs this program owns its file; a process of
-        // that number running something else came after it.
-        const bool running = ::kill(writer, 0) == 0 || errno == EPERM;
-        if (running && (self.empty() || ProgramOf(writer) == self))
+        // that number known to run something else, or started after the file
+        // was written, came after it. One whose program cannot be told
+        // (another user's in a shared folder) keeps it.
+        bool owned = writer == ::getpid();
+        if (!owned && (::kill(writer, 0) == 0 || errno == EPERM)) {
+            const std::string program = ProgramOf(writer);
+            owned = self.empty() || program.empty() || program == self;
+        }
+        if (owned && OlderThan(it->path(), writer))
+            owned = false;
+        if (owned)
             continue;
         std::error_code gone;
         if (fs::remove(it->path(), gone))

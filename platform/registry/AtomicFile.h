@@ -19,12 +19,18 @@ namespace vx {
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // Removes from folder the temporary files of writers that no longer run
-// (their process is gone, or is no longer this program). Answers how many
-// went.
+// (their process is gone, or its number now runs another program or started
+// after the file was written); a running process whose program cannot be
+// told keeps its file. Answers how many went.
 int RemoveStaleTempFiles(const std::string& folder);
 
 // True when name is a temporary file name of WriteFileAtomic.
 bool IsAtomicTempName(std::string_view name);
+
+// A new name beside path of the same form (".<name>.vxtmp-<pid>-" and six
+// random letters or digits), for another temporary file of this process
+// that the next start is to remove once the process is gone.
+std::string NewTempPath(const std::string& path);
 
 // Tests only: runs after the temporary file is written and flushed, before
 // the rename (temporary path, target path). Null removes it.

@@ -76,4 +76,36 @@ TEST_F(HomeLayout, TheFrameHeaderBarPanelAndSlidesFollowTheTable)
     }
 }
 
+// The empty state's picture keeps its place on a tall frame, rises to stay
+// inside the frame on a lower one and goes when it would reach the button.
+TEST_F(HomeLayout, TheEmptyPictureStaysInsideItsFrame)
+{
+    CZEHomeFrm home;
+    ASSERT_TRUE(home.Create(&m_spy, true));
+    CZEHomeMainDlg& panel = *home.GetMainDlg();
+    ASSERT_FALSE(panel.HasRecent());
+    const int headerH = S(76);
+    struct Case {
+        int bodyH;
+        bool shown;
+        int top;
+    } const cases[] = {
+        {S(586) + S(165) + S(48) + 20, true, S(586)},
+        {S(586) + S(165) + S(48) - 20, true, S(586) - 20},
+        {S(550) + S(165) + S(48), true, S(550)},
+        {S(550) + S(165) + S(48) - 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        home.MoveWindow(0, 0, 1280, headerH + c.bodyH);
+        SCOPED_TRACE(c.bodyH);
+        EXPECT_EQ(Visible(panel, CZEHomeMainDlg::ID_EMPTY_PICTURE), c.shown);
+        if (!c.shown)
+            continue;
+        const ui::RECT picture = ChildRect(panel, CZEHomeMainDlg::ID_EMPTY_PICTURE);
+        EXPECT_EQ(picture.top, c.top);
+        EXPECT_LE(picture.bottom, c.bodyH - S(40) - S(8)) << "inside the frame";
+        EXPECT_GE(picture.top, ChildRect(panel, CZEHomeMainDlg::ID_EMPTY_NEW).bottom + S(8)) << "below the button";
+    }
+}
+
 } // namespace

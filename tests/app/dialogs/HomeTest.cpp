@@ -81,6 +81,11 @@ TEST_F(HomeTest, TheHeaderShowsItsModeTheUpdateMarkAndBackupsAndDragsLikeACaptio
     }
     Click(Header(), CZEHomeHeader::ID_BACK);
     EXPECT_EQ(Posted(), (Commands{{ZE_FRAME_CMD_SHOW_HOME, 0}}));
+    // The label beside the arrow goes back too, on the button's release.
+    const ui::HWND label = ui::GetDlgItem(Header().GetSafeHwnd(), CZEHomeHeader::ID_BACK_LABEL);
+    ui::SendMessage(label, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, 0);
+    ui::SendMessage(label, ui::WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(Posted(), (Commands{{ZE_FRAME_CMD_SHOW_HOME, 0}}));
 
     // The update switch and back.
     for (const bool newer : {true, false}) {

@@ -17,17 +17,6 @@ namespace {
 
 using namespace paneltest;
 
-CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
-{
-    if (auto* p = dynamic_cast<CZEGenericAdjust*>(panel))
-        return &p->Rows();
-    if (auto* p = dynamic_cast<CZEGenericRectAdjust*>(panel))
-        return &p->Rows();
-    if (auto* p = dynamic_cast<CZEGenericPolyAdjust*>(panel))
-        return &p->Rows();
-    return nullptr;
-}
-
 const SZE_ADJUST_RECORD* RecordOf(CZEBaseAdjust* panel)
 {
     if (auto* p = dynamic_cast<CZEGenericAdjust*>(panel))

@@ -22,9 +22,6 @@ namespace {
 
 using namespace paneltest;
 
-// A WM_COMMAND's wParam: the control id, the notification code above it.
-ui::WPARAM Command(int id, int code) { return ui::WPARAM((uint32_t(code) << 16) | uint32_t(id)); }
-
 class AdjustPanels : public PanelSuite {};
 
 TEST_F(AdjustPanels, SharpenFallbackWritesReadsAndAddsOnlyOnAWrite)

@@ -12,10 +12,26 @@
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustNotify.h"
 #include "ZEBaseAdjust.h"
+#include "ZEGenericAdjust.h"
 #include "ZEEIFWrapperFactory.h"
 #include "ZENotify.h"
 
 namespace paneltest {
+
+// The rows of a panel of the generic bases; null for a hand-made panel.
+inline CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
+{
+    if (auto* p = dynamic_cast<CZEGenericAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericRectAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericPolyAdjust*>(panel))
+        return &p->Rows();
+    return nullptr;
+}
+
+// A WM_COMMAND's wParam: the control id, the notification code above it.
+inline ui::WPARAM Command(int id, int code) { return ui::WPARAM((uint32_t(code) << 16) | uint32_t(id)); }
 
 class PanelSuite : public clipedit::ClipEdits {
 protected:

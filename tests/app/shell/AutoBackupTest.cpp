@@ -380,6 +380,75 @@ TEST_F(AutoBackup, ASaveKilledBeforeItsRenameLeavesTheEditInTheOfferedBackup)
             EXPECT_TRUE(vx::IsAtomicTempName(entry.path().filename().string())) << entry.path();
 }
 
+// A package save whose media copy fails after the project file was written
+// leaves the edit's backup as it was: the edit is in no file but it.
+TEST_F(AutoBackup, APackageSaveWhoseCopyFailsKeepsTheBackup)
+{
+    CZEProjectFlows flows(&m_state, &m_settings, m_backup.get());
+    auto W = [](const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); };
+    const std::string project = m_home.m_dir.File("projects/Film.qvxp"), clip = m_home.m_dir.File("clip.mp4");
+    fs::create_directories(fs::path(project).parent_path());
+    std::ofstream(clip) << "media";
+    flows.NewProject(W(project).GetString());
+    ASSERT_TRUE(flows.SaveProject(W(project).GetString()));
+    m_content.media = {W(clip)};
+    m_state.SetModified();
+    Fire(240000);
+    const fs::path backup = BackupFile();
+    const std::string edit = ReadAll(backup);
+    ASSERT_NE(edit.find("clip.mp4"), std::string::npos);
+
+    int copies = 0;
+    EXPECT_FALSE(flows.SaveWithMedia(W(m_home.m_dir.File("packages")).GetString(), u"Pack",
+                                     [&](const CVXWString&, const std::vector<CVXWString>&) {
+                                         ++copies;
+                                         return int(ZE_COPY_FAILED);
+                                     }));
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(BackupFile(), backup);
+    EXPECT_EQ(ReadAll(backup), edit);
+    for (const auto& entry : fs::directory_iterator(m_backupFolder))
+        EXPECT_EQ(entry.path(), backup) << "nothing else stays in the backup folder";
+}
+
+// An untitled project's backup (the start-up name) left by a run that ended
+// unclean is offered at the next start, and that run's own backups, under
+// the next free name, leave it as it was.
+TEST_F(AutoBackup, AnUntitledProjectsCrashBackupIsOfferedAndKept)
+{
+    CZEProjectFlows flows(&m_state, &m_settings, m_backup.get());
+    flows.NewProject(nullptr, true);
+    m_state.SetUntitled();
+    m_content.media = {u"/media/the edit.mp4"};
+    m_state.SetModified();
+    m_backup->Enable(true);
+    Fire(240000);
+    const fs::path crashed = BackupFile();
+    ASSERT_EQ(crashed.filename(), "crpback.bqvxp");
+    const std::string kept = ReadAll(crashed);
+    ASSERT_NE(kept.find("the edit.mp4"), std::string::npos);
+
+    // The next start, the project untitled again.
+    m_backup = std::make_unique<CZEAutoBackup>(&m_settings, &m_state);
+    m_backup->SetWindow(m_frame->GetSafeHwnd());
+    CVXArray<CVXWString> offered;
+    ASSERT_TRUE(ZE_ListBackupFiles(m_backup->GetBackupName().GetString(), offered));
+    ASSERT_EQ(offered.GetCount(), 1);
+    EXPECT_EQ(fs::path(ZE_ToUtf8(offered[0])), crashed);
+    CZEProjectFlows next(&m_state, &m_settings, m_backup.get());
+    next.NewProject(nullptr, true);
+    m_content.media = {u"/media/another.mp4"};
+    m_state.SetModified();
+    m_backup->Enable(true);
+    Fire(240000);
+    EXPECT_EQ(BackupFile().filename(), "crpback(1).bqvxp");
+    EXPECT_NE(ReadAll(BackupFile()).find("another.mp4"), std::string::npos);
+    EXPECT_EQ(ReadAll(crashed), kept);
+    m_backup->Shutdown();
+    EXPECT_FALSE(fs::exists(BackupFile()));
+    EXPECT_EQ(ReadAll(crashed), kept) << "a clean end keeps the earlier run's crash backup";
+}
+
 // A backup carries the pane ratios the layout has when it is written, so a
 // restored project gets its panes back.
 TEST_F(AutoBackup, ABackupKeepsThePaneRatios)

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TempDir.h"
 #include "ZEAppState.h"
@@ -61,21 +63,28 @@ TEST_F(DocumentServices, BackupsOfferedAfterAnUncleanEnd)
 {
     const std::string folder = BackupFolder();
     std::ofstream(folder + "/Crashed.bqvxp") << "x";
-    std::ofstream(folder + "/crpback.bqvxp") << "x"; // the current name: never offered
+    // An untitled project's crash backup under the start-up name: offered,
+    // as the new run takes the next free name.
+    std::ofstream(folder + "/crpback.bqvxp") << "x";
     const struct {
         uint32_t lastRun;
         int32_t on;
         size_t offered;
         bool armed;
-    } cases[] = {{1, 1, 1, false}, {0, 1, 0, true}, {1, 0, 0, false}, {0, 0, 0, false}};
+    } cases[] = {{1, 1, 2, false}, {0, 1, 0, true}, {1, 0, 0, false}, {0, 0, 0, false}};
     for (const auto& c : cases) {
         auto services = Start(c.lastRun, c.on);
+        const std::string current = ZE_ToUtf8(services->Backup().GetBackupName());
+        EXPECT_EQ(current, "crpback(1).bqvxp");
+        std::ofstream(folder + "/" + current) << "x"; // the current name: never offered
         std::vector<CVXWString> offered;
         EXPECT_EQ(services->StartBackups(offered), c.offered > 0);
         ASSERT_EQ(offered.size(), c.offered);
         if (!offered.empty()) {
             EXPECT_EQ(fs::path(ZE_ToUtf8(offered[0])).filename(), "Crashed.bqvxp");
+            EXPECT_EQ(fs::path(ZE_ToUtf8(offered[1])).filename(), "crpback.bqvxp");
         }
+        fs::remove(folder + "/" + current);
         EXPECT_EQ(bool(services->Backup().GetFlags() & CZEAutoBackup::TIMER_ARMED), c.armed);
         EXPECT_EQ(services->Settings().ReadDword(u"Backup", 7), 1u) << "the run is marked as running";
     }
@@ -130,4 +139,32 @@ TEST_F(DocumentServices, ShutdownDeletesTheBackupAndWritesSettings)
     EXPECT_EQ(volume, 65536 + 30);
     EXPECT_EQ(drop, 2) << "Option.dat was written";
     EXPECT_EQ(ZE_GetSettingStore(), &services->Settings()) << "registered for the UI foundation";
+}
+
+// A save killed half way left its temporary file beside a recent project:
+// the next start removes it (its writer is gone) and leaves everything else.
+TEST_F(DocumentServices, TheStartRemovesWhatKilledSavesLeftBesideRecentProjects)
+{
+    const fs::path folder = m_dir.Path() / "projects";
+    fs::create_directories(folder);
+    {
+        auto services = Start(0, 1);
+        services->Settings().SetValue(5, 4, std::vector<CVXWString>{
+                                                ZE_FromQString(QString::fromStdString((folder / "Film.qvxp").string())),
+                                                ZE_FromQString(QString::fromStdString((folder / "Other.qvxp").string()))});
+        ASSERT_TRUE(services->Settings().Save());
+    }
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const fs::path litter = folder / (".Film.qvxp.vxtmp-" + std::to_string(gone) + "-Q1w2E3");
+    const fs::path running = folder / (".Film.qvxp.vxtmp-" + std::to_string(getpid()) + "-Q1w2E3");
+    for (const fs::path& file : {litter, running, folder / "Film.qvxp", folder / ".hidden"})
+        std::ofstream(file) << "x";
+    auto services = Start(0, 1);
+    EXPECT_FALSE(fs::exists(litter));
+    for (const fs::path& file : {running, folder / "Film.qvxp", folder / ".hidden"})
+        EXPECT_TRUE(fs::exists(file)) << file;
 }

@@ -3,6 +3,7 @@
 // the recent list, favourites, user styles, the package save with its media
 // copy and a hand-over during a save.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -16,6 +17,7 @@
 
 #include <tinyxml2.h>
 
+#include "AtomicFile.h"
 #include "ProjectContentStandIn.h"
 #include "TempDir.h"
 #include "ZEAppSettingStore.h"
@@ -753,13 +755,23 @@ TEST_F(ProjectFlows, APackageSaveThatRunsOutOfRoomSaysSoAndLosesNothing)
         EXPECT_TRUE(m_state.GetDocumentWord() & ZE_DOC_MODIFIED) << c.name;
     }
 
-    // With room, the same save into the folder that was there replaces its project.
+    // With room, the same save into the folder that was there replaces its
+    // project; while the media are copied the old project has a second name
+    // the next start knows as a temporary file (a save killed there leaves it).
     m_content.media = {W(big), W(target + "/Again/medias/big.mp4")};
+    std::vector<std::string> hidden;
     EXPECT_TRUE(m_flows.SaveWithMedia(W(target).GetString(), u"Again",
-                                      [](const CVXWString&, const std::vector<CVXWString>& media) {
+                                      [&](const CVXWString&, const std::vector<CVXWString>& media) {
+                                          for (const auto& entry : fs::directory_iterator(target + "/Again"))
+                                              if (entry.path().filename().string()[0] == '.')
+                                                  hidden.push_back(entry.path().filename().string());
                                           return ZE_CopyPackageMedia(media, [] { return 0; });
                                       }));
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_TRUE(vx::IsAtomicTempName(hidden[0])) << hidden[0];
+    EXPECT_EQ(hidden[0].rfind(".Again.qvxp.vxtmp-" + std::to_string(getpid()) + "-", 0), 0u) << hidden[0];
     EXPECT_NE(ReadAll(target + "/Again/Again.qvxp"), oldProject);
     EXPECT_EQ(fs::file_size(target + "/Again/medias/big.mp4"), 3u << 20);
-    EXPECT_FALSE(fs::exists(target + "/Again/.Again.qvxp.kept"));
+    for (const auto& entry : fs::directory_iterator(target + "/Again"))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << "the kept project's second name goes: " << entry.path();
 }

@@ -1,10 +1,14 @@
 // The registry stand-in against real files in a private config folder.
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -238,9 +242,61 @@ TEST(AtomicFileTest, ReplacesWholeAndLeavesNoTemporaryFile)
     EXPECT_EQ(entries, 2);
 }
 
+namespace {
+
+// A process that runs until it is ended: this program (a fork that waits) or
+// another one (sleep). Its id is known running once the constructor returns.
+class RunningProcess {
+public:
+    explicit RunningProcess(bool sameProgram)
+    {
+        int ready[2] = {-1, -1}, hold[2] = {-1, -1};
+        if (pipe2(ready, O_CLOEXEC) != 0 || pipe(hold) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(ready[0]);
+            close(hold[1]);
+            if (!sameProgram) {
+                execl("/bin/sleep", "sleep", "60", static_cast<char*>(nullptr));
+                _exit(1);
+            }
+            close(ready[1]); // the parent reads its end
+            char byte = 0;
+            while (read(hold[0], &byte, 1) < 0 && errno == EINTR) {
+            }
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        m_hold = hold[1];
+        // The end of file comes when the fork waits or sleep has replaced it.
+        char byte = 0;
+        while (read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        close(ready[0]);
+    }
+    ~RunningProcess()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGKILL);
+        close(m_hold);
+        waitpid(m_pid, nullptr, 0);
+    }
+    pid_t Pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    int m_hold = -1;
+};
+
+} // namespace
+
 // A writer killed between its write and its rename leaves its temporary file
-// under a name the next start knows: removed once its writer is gone, kept
-// while a writer of this program still runs (this process).
+// under a name the next start knows: removed once its writer is gone (or its
+// number runs another program, or a process started after the file was
+// written), kept while a writer of this program runs.
 TEST(AtomicFileTest, AKilledWritersTemporaryFileGoesAtTheNextStart)
 {
     TempDir dir;
@@ -264,32 +320,63 @@ TEST(AtomicFileTest, AKilledWritersTemporaryFileGoesAtTheNextStart)
     EXPECT_TRUE(vx::IsAtomicTempName(left[0])) << left[0];
     std::ifstream in(path);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old");
-
-    // A running writer's file and files of other names stay.
-    const std::string mine = dir.File(".Option.dat.vxtmp-" + std::to_string(getpid()) + "-a1b2c3");
-    const std::string other = dir.File(".Option.dat.Zx81Qa");
-    std::ofstream(mine) << "x";
-    std::ofstream(other) << "x";
     for (const char* name : {".Option.dat.vxtmp--abcdef", ".Option.dat.vxtmp-12-abc", "Option.dat"})
         EXPECT_FALSE(vx::IsAtomicTempName(name)) << name;
-    EXPECT_EQ(vx::RemoveStaleTempFiles(dir.Path().string()), 1);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / left[0]));
-    EXPECT_TRUE(std::filesystem::exists(mine));
-    EXPECT_TRUE(std::filesystem::exists(other));
+
+    const RunningProcess ofThisProgram(true), ofAnother(false);
+    ASSERT_GT(ofThisProgram.Pid(), 0);
+    ASSERT_GT(ofAnother.Pid(), 0);
+    auto writtenBy = [&](pid_t pid, const char* tail = "a1b2c3") {
+        return dir.File(".Option.dat.vxtmp-" + std::to_string(pid) + "-" + tail);
+    };
+    const struct {
+        const char* writer;
+        std::string file;
+        bool beforeItsStart; // written a day before the process of its number started
+        bool kept;
+    } cases[] = {
+        {"killed", (dir.Path() / left[0]).string(), false, false},
+        {"this process", writtenBy(getpid()), false, true},
+        {"an earlier process of this number (a pid namespace)", writtenBy(getpid(), "d4e5f6"), true, false},
+        {"a running process of this program", writtenBy(ofThisProgram.Pid()), false, true},
+        {"an earlier process of that number", writtenBy(ofThisProgram.Pid(), "d4e5f6"), true, false},
+        {"a running process of another program", writtenBy(ofAnother.Pid()), false, false},
+        {"none (another name)", dir.File(".Option.dat.Zx81Qa"), true, true},
+    };
+    int removed = 0;
+    for (const auto& c : cases) {
+        if (!std::filesystem::exists(c.file))
+            std::ofstream(c.file) << "x";
+        if (c.beforeItsStart) {
+            const timespec times[2] = {{time(nullptr) - 86400, 0}, {time(nullptr) - 86400, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, c.file.c_str(), times, 0), 0);
+        }
+        removed += c.kept ? 0 : 1;
+    }
+    EXPECT_EQ(vx::RemoveStaleTempFiles(dir.Path().string()), removed);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(c.file), c.kept) << c.writer;
 }
 
 // A replaced file keeps its permission bits; a new one is the owner's only.
 TEST(AtomicFileTest, AReplacedFileKeepsItsPermissionBits)
 {
     TempDir dir;
-    const std::string shared = dir.File("shared.qvxp"), fresh = dir.File("fresh.qvxp");
-    ASSERT_TRUE(vx::WriteFileAtomic(shared, "old"));
-    ASSERT_EQ(chmod(shared.c_str(), 0644), 0);
-    ASSERT_TRUE(vx::WriteFileAtomic(shared, "new"));
-    ASSERT_TRUE(vx::WriteFileAtomic(fresh, "new"));
-    struct stat info {};
-    ASSERT_EQ(stat(shared.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0644u);
-    ASSERT_EQ(stat(fresh.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    const struct {
+        const char* name;
+        int before; // -1: no file yet
+        unsigned after;
+    } cases[] = {{"new.qvxp", -1, 0600}, {"shared.qvxp", 0644, 0644}, {"own.qvxp", 0600, 0600},
+                 {"group.qvxp", 0664, 0664}};
+    for (const auto& c : cases) {
+        const std::string file = dir.File(c.name);
+        if (c.before >= 0) {
+            std::ofstream(file) << "old";
+            ASSERT_EQ(chmod(file.c_str(), mode_t(c.before)), 0);
+        }
+        ASSERT_TRUE(vx::WriteFileAtomic(file, "new")) << c.name;
+        struct stat info {};
+        ASSERT_EQ(stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.after) << c.name;
+    }
 }
