@@ -2,6 +2,7 @@
 
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
+#include "ZEObjFrame.h"
 #include "ZEPlayerSeams.h"
 
 namespace {
@@ -64,4 +65,26 @@ void CZEObjHandleDialog::NotifyFrameChange(int code)
         preset->NotifyPartersChanged(contents ? contents->GetPresetParter() : nullptr, code);
     else if (CZEClipEditAnchor* anchor = OpenClipEdit(m_pClipMgr))
         anchor->NotifyPartersChanged(contents ? contents->GetEditParter() : nullptr, code);
+}
+
+void CZEObjHandleDialog::SetFixedRatio(bool on)
+{
+    CZEObjFrameData* frame = GetPreviewFrame();
+    if (!frame || !frame->m_pInfo)
+        return;
+    uint8_t& style = frame->m_pInfo->m_nStyle;
+    style = on ? uint8_t(style | ZE_FRAME_ASPECT_LOCK) : uint8_t(style & ~ZE_FRAME_ASPECT_LOCK);
+    NotifyFrameChange(on ? 7 : 8);
+}
+
+void CZEObjHandleDialog::SetCenterAnchor(bool on)
+{
+    CZEObjFrameData* frame = GetPreviewFrame();
+    if (!frame || !frame->m_pInfo)
+        return;
+    CZEObjFrameInfo& info = *frame->m_pInfo;
+    info.m_nStyle = on ? uint8_t(info.m_nStyle | ZE_FRAME_CENTRED_RESIZE) : uint8_t(info.m_nStyle & ~ZE_FRAME_CENTRED_RESIZE);
+    info.m_nChanged |= 0x10;
+    info.m_nChanged2 |= 0x10;
+    NotifyFrameChange(2);
 }

@@ -26,6 +26,12 @@ public:
     // Tells the edit's other windows that the frame changed (code as given);
     // nothing without a frame the open edit still holds.
     void NotifyFrameChange(int code);
+    // Fixed ratio on or off: handle flag 8, no changed bit; the edit's other
+    // windows hear code 7 (on) or 8 (off).
+    void SetFixedRatio(bool on);
+    // Centre anchor on or off: handle flag 0x10, 0x10 in both changed
+    // bytes, reported as code 2.
+    void SetCenterAnchor(bool on);
     // The remembered frame while the open edit still holds it, else null.
     CZEObjFrameData* GetPreviewFrame();
 

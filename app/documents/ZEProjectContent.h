@@ -27,9 +27,9 @@ public:
     // The file whose content made the last damaged ReadSection fail; empty
     // when no single file is to blame.
     virtual CVXWString GetUnreadFile() const { return CVXWString(); }
-    // Why the last damaged ReadSection refused the file, as the message to
-    // show; empty for the plain refusal.
-    virtual CVXWString GetRefusal() const { return CVXWString(); }
+    // What the last ReadSection read could not restore as the file has it
+    // (entries naming each item and why); the project opens without them.
+    virtual std::vector<CVXWString> GetUnrestoredItems() const { return {}; }
     // How many generated units the project owns (its owned-unit list).
     virtual int GetOwnedUnitCount() const { return 0; }
     // Deletes the first count units of the owned-unit list (an old file's

@@ -16,6 +16,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
+#include "ZEContentsWnd.h"
 #include "ZEDocumentServices.h"
 #include "ZEEIFObjProperty.h"
 #include "ZEEncoderSet.h"
@@ -27,6 +28,7 @@
 #include "ZEFileUtil.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEImageEncoders.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEMediaData.h"
 #include "ZEObjListCtrl.h"
@@ -325,6 +327,19 @@ CVXWString CMainFrame::TakeSnapshot(CZEFrameSourceInfo& source)
     const CVXWString mime = ZE_FromQString(QString::fromLatin1(ZE_PictureTypeMime(format)));
     if (ZE_GetEncoderClsid(mime.GetString(), &encoder) < 0 || !ZE_SavePictureWithEncoder(picture, encoder, path.GetString()))
         return {};
+    // The setting "add snapshots to the media library": the picture comes
+    // into the media bin and the media page shows.
+    int32_t addToLibrary = 0;
+    if (store)
+        store->GetValue(5, 10, addToLibrary);
+    if (CZEMediaDlg* bin = addToLibrary ? MediaBin() : nullptr) {
+        if (m_pContents) {
+            m_pContents->ShowContentsPane(0);
+            if (CZEContentsWnd* contents = m_pContents->GetContentsWnd())
+                contents->SwitchToMediaTab();
+        }
+        bin->ImportMedia(path.GetString(), false);
+    }
     SZE_POPUP_MSG_REQUEST request;
     request.text = path.GetString();
     if (m_pPaneShortcuts && m_pPaneShortcuts->GetPlayer() && m_pPaneShortcuts->GetPlayer()->GetSafeHwnd()) {

@@ -116,18 +116,3 @@ SZEPaneLayout ZE_LayoutPanes(const SZEPaneLayoutInput& in)
     }
     return out;
 }
-
-std::array<SZELayoutValue, 9> ZE_LayoutValuesToSave(const SZEFrameLayout& layout, uint32_t listViewType)
-{
-    return {{
-        {u"Layout.cx", uint32_t(layout.layoutCx)},
-        {u"Layout.cy", uint32_t(layout.layoutCy)},
-        {u"Player.cx", uint32_t(layout.playerCx)},
-        {u"Player.cy", uint32_t(layout.playerCy)},
-        {u"FrmOption", layout.option},
-        {u"Pos.x", uint32_t(layout.posX)},
-        {u"Pos.y", uint32_t(layout.posY)},
-        {u"ListViewType", listViewType},
-        {u"Backup", 0},
-    }};
-}

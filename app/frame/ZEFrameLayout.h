@@ -4,7 +4,6 @@
 // pixels at the current UI scale; any thread.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -86,13 +85,3 @@ struct SZEPaneLayout {
 // the player.
 SZEPaneLayout ZE_LayoutPanes(const SZEPaneLayoutInput& in);
 
-// One registry value the frame writes at close.
-struct SZELayoutValue {
-    const char16_t* name;
-    uint32_t value;
-};
-
-// The nine values written at close, in their order: the layout and player
-// sizes, the frame option, the position, the list view type and "Backup" = 0
-// (the run ended in order).
-std::array<SZELayoutValue, 9> ZE_LayoutValuesToSave(const SZEFrameLayout& layout, uint32_t listViewType);

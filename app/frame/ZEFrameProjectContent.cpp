@@ -84,7 +84,7 @@ bool HoldsUncountedItems(CZEProjElement& section)
 int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative)
 {
     m_unreadFile = CVXWString();
-    m_refusal = CVXWString();
+    m_unrestored.clear();
     const bool mediaList = section.IsNamed("CRClipArr") || section.IsNamed("CROwneUnitArr");
     if (mediaList && m_pBin && HoldsUncountedItems(section)) {
         VXI_LogOut(EVX_LOG_WARNING, "CZEFrameProjectContent: a media list holds items without a count");
@@ -107,8 +107,8 @@ int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWStrin
             return 0;
         m_pDock->ResetTimeline();
         const int answer = m_pDock->LoadXml(section.GetElement(), m_clipIndexMap);
-        if (answer != 0)
-            m_refusal = m_pDock->GetRefusedClip();
+        if (answer == 0)
+            m_unrestored = m_pDock->GetDroppedClips();
         if (answer == 0 && m_pDock->GetLostMediaClips() > 0) {
             VXI_LogOut(EVX_LOG_WARNING, "CZEFrameProjectContent: %d track clips name media the media list lacks",
                        m_pDock->GetLostMediaClips());
@@ -121,7 +121,7 @@ int CZEFrameProjectContent::ReadSection(CZEProjElement& section, const CVXWStrin
 
 CVXWString CZEFrameProjectContent::GetUnreadFile() const { return m_unreadFile; }
 
-CVXWString CZEFrameProjectContent::GetRefusal() const { return m_refusal; }
+std::vector<CVXWString> CZEFrameProjectContent::GetUnrestoredItems() const { return m_unrestored; }
 
 int CZEFrameProjectContent::GetOwnedUnitCount() const
 {

@@ -39,7 +39,7 @@ public:
     void Clear(bool keepProfile) override;
     int ReadSection(CZEProjElement& section, const CVXWString& folder, bool relative) override;
     CVXWString GetUnreadFile() const override;
-    CVXWString GetRefusal() const override;
+    std::vector<CVXWString> GetUnrestoredItems() const override;
     int GetOwnedUnitCount() const override;
     int DeleteOwnedUnitsAtHead(int count) override;
     bool WriteMediaBin(CZEProjElement& root, std::vector<CVXWString>* mediaToCopy) override;
@@ -54,5 +54,5 @@ private:
     CZEMediaDlg* m_pBin;
     bool m_bRegistered = false;
     CVXWString m_unreadFile; // the media file the last section read blamed
-    CVXWString m_refusal;    // why the last track read refused a clip
+    std::vector<CVXWString> m_unrestored; // the clips the last track read left out
 };

@@ -111,6 +111,11 @@ ui::BOOL CZEMainContentsWnd::GetMinSize(int& cx, int& cy) const
     int width = 0, height = 0;
     m_pContents->GetMinSize(width, height);
     const auto s = [](int v) { return ZE_ScaleInt(v); };
+    // The text pane's page needs its first row and its edit whole.
+    if (const auto& text = m_panes[PANE_TEXT]; text && text->GetSafeHwnd()) {
+        width = std::max(width, s(508));
+        height = std::max(height, s(397));
+    }
     cx = width;
     cy = std::max(height, s(1) + s(54) + 3 * s(20) + s(30) + s(15) + s(40) + s(10) + s(18) + s(9) + s(20));
     return ui::TRUE;

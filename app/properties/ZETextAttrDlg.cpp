@@ -24,6 +24,8 @@
 #include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZESettingStore.h"
+#include "ZETextFillAttDlg.h"
+#include "ZETextLineAttDlg.h"
 #include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
@@ -53,16 +55,19 @@ constexpr SPushButton kAlignButtons[3] = {
     {CZETextAttrDlg::ID_RIGHT, 2, 10, 836, 835, 837, 838, 6148},
 };
 
-// The quick controls, one group per style part.
+// The quick controls and the detailed mode's sections, one group per style
+// part, in their order on the page.
 struct SQuickGroup {
-    int part, checkId, chipId, chipKind;
+    int part, checkId, chipId, chipKind, headerId, headerText;
 };
 constexpr SQuickGroup kQuickGroups[4] = {
-    {4, 11433, 10087, 1}, // fill
-    {2, 11434, 10088, 2}, // outline
-    {5, 11435, 10089, 3}, // background fill
-    {6, 11436, 10090, 4}, // shadow
+    {4, 11433, 10087, 1, 10925, 6014}, // fill
+    {2, 11434, 10088, 2, 10927, 6029}, // outline
+    {5, 11435, 10089, 3, 10926, 6015}, // background fill
+    {6, 11436, 10090, 4, 10928, 6030}, // shadow
 };
+// The placement and motion header.
+constexpr int kPlacementHeaderId = 10929, kPlacementHeaderText = 7487, kPlacementGroup = 4;
 
 // Opacity percent <-> alpha: 50 % writes 128 and shows 50.
 int AlphaOfPercent(int percent) { return (std::clamp(percent, 0, 100) * 255 + 50) / 100; }
@@ -187,9 +192,20 @@ CZETextAttrDlg::CZETextAttrDlg(ui::Wnd* parent)
     m_sizeBox.m_nMin = 10;
     m_sizeBox.m_nMax = 1000;
     m_pStyle->m_font.m_nSize = 100;
+    for (int i = 0; i < 4; ++i)
+        m_headers[size_t(i)] = std::make_unique<CZEExtendCtrlWnd>(kQuickGroups[i].headerText, true);
+    m_headers[kPlacementGroup] = std::make_unique<CZEExtendCtrlWnd>(kPlacementHeaderText, false);
+    m_sections = {std::make_unique<CZETextFillAttDlg>(0, this), std::make_unique<CZETextOutlineAttDlg>(this),
+                  std::make_unique<CZETextFillAttDlg>(1, this), std::make_unique<CZETextShadowAttDlg>(this)};
 }
 
-CZETextAttrDlg::~CZETextAttrDlg() { ToggleStylePopup(false); }
+CZETextAttrDlg::~CZETextAttrDlg()
+{
+    ToggleStylePopup(false);
+    for (auto& section : m_sections)
+        if (section && section->GetSafeHwnd())
+            section->DestroyWindow();
+}
 
 CZEXRPushImgButton& CZETextAttrDlg::GetFontButton(int flag)
 {
@@ -239,6 +255,15 @@ bool CZETextAttrDlg::CreateControls()
             return false;
     if (!ZE_CreateZEWnd(&m_rotation, child, &none, this, 0) || !ZE_CreateZEWnd(&m_nine, child, &none, this, 0))
         return false;
+    // The detailed mode's headers and pages start hidden (simple mode).
+    for (int i = 0; i < 5; ++i)
+        if (!ZE_CreateZEWnd(m_headers[size_t(i)].get(), ui::WS_CHILD, &none, this,
+                            ui::UINT(i < 4 ? kQuickGroups[i].headerId : kPlacementHeaderId)))
+            return false;
+    static constexpr ui::UINT kSectionTemplates[4] = {131, 133, 131, 134};
+    for (int i = 0; i < 4; ++i)
+        if (!m_sections[size_t(i)]->Create(kSectionTemplates[i], this))
+            return false;
     return true;
 }
 
@@ -300,6 +325,11 @@ void CZETextAttrDlg::InitControls()
     m_rotation.m_clrBack = kPageBack;
     m_rotation.ApplySettings();
     m_nine.InitContents();
+    for (size_t i = 0; i < m_headers.size(); ++i) {
+        m_headers[i]->ApplyCaption();
+        m_headers[i]->SetExpanded(m_bExpanded[i] != 0);
+    }
+    ApplyMode();
     FillFaceCombo();
 }
 
@@ -311,6 +341,8 @@ int CZETextAttrDlg::BindTextUnit(CZEEIFGPTextUnit* unit)
         return 0;
     m_pUnit = unit;
     ReadStyle();
+    for (auto& section : m_sections)
+        section->SetUnit(unit);
     CZEGPMotionDataDlg::BindUnit(unit);
     RefreshFromStyle(false);
     ReadTextBack();
@@ -722,8 +754,10 @@ void CZETextAttrDlg::RefreshFromStyle(bool redraw)
     m_sizeBox.SetValue(std::clamp(int(font.m_nSize), 10, 1000), false);
     for (const SPushButton& b : kFontButtons)
         GetFontButton(b.value).SetPushed((font.m_nStyle & b.value) != 0);
+    for (int i = 0; i < 4; ++i)
+        m_sections[size_t(i)]->BindPart(m_pStyle->GetUnitData(kQuickGroups[i].part));
     RefreshQuickControls();
-    LayoutPage(m_nLastWidth > 0 ? m_nLastWidth : 300);
+    Relayout();
     if (redraw && GetSafeHwnd())
         RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
 }
@@ -770,18 +804,45 @@ void CZETextAttrDlg::LayoutPage(int W)
     // Second row: the edit and the nine positions.
     move(m_edit, 0, S(40), W - S(92), S(92));
     move(m_nine, W - S(92), S(40), S(92), S(92));
-    // The style row (simple mode: the style button after the label).
+    // The style row: simple mode's four pairs, then the style button;
+    // detailed mode's style button right after the label.
     const int styleTop = S(142);
     move(m_styleLabel, 0, styleTop, m_nLabelWidth, b);
     int pair = m_nLabelWidth;
-    for (int i = 0; i < 4; ++i) {
-        move(m_quickChecks[i], pair, styleTop + (b - S(20)) / 2, S(20), S(20));
-        move(*m_chips[i], pair + S(20) + S(3), styleTop, S(59), b);
-        pair += S(20) + S(3) + S(59) + S(10);
+    if (m_bSimple) {
+        for (int i = 0; i < 4; ++i) {
+            move(m_quickChecks[i], pair, styleTop + (b - S(20)) / 2, S(20), S(20));
+            move(*m_chips[i], pair + S(20) + S(3), styleTop, S(59), b);
+            pair += S(20) + S(3) + S(59) + S(10);
+        }
     }
     move(m_styleButton, pair, styleTop, S(59), b);
+    int y = styleTop + b;
+    bool placement = true;
+    if (!m_bSimple) {
+        // The sections, each header with its page below when expanded.
+        for (int i = 0; i < 4; ++i) {
+            y += S(10);
+            move(*m_headers[size_t(i)], 0, y, W, b);
+            y += b;
+            if (m_bExpanded[size_t(i)]) {
+                CZETextBaseAttDlg& page = *m_sections[size_t(i)];
+                y += S(10);
+                move(page, 0, y, W, page.GetHeight());
+                y += page.GetHeight();
+            }
+        }
+        y += S(10);
+        move(*m_headers[kPlacementGroup], 0, y, W, b);
+        y += b;
+        placement = m_bExpanded[kPlacementGroup] != 0;
+    }
+    if (!placement) {
+        m_nPageHeight = y;
+        return;
+    }
     // Placement.
-    int y = styleTop + b + S(16);
+    y += S(16);
     const int letter = S(10);
     int x = m_nLabelWidth;
     move(m_posLabel, 0, y, m_nLabelWidth, S(18));
@@ -798,6 +859,69 @@ void CZETextAttrDlg::LayoutPage(int W)
     LayoutEffectRow(ZE_MOTION_ENTER, row);
     LayoutEffectRow(ZE_MOTION_EXIT, row);
     m_nPageHeight = row.bottom;
+}
+
+void CZETextAttrDlg::Relayout()
+{
+    if (!GetSafeHwnd())
+        return;
+    ui::RECT client;
+    GetClientRect(&client);
+    LayoutPage(client.right > 0 ? client.right : (m_nLastWidth > 0 ? m_nLastWidth : 300));
+    if (IsWindowVisible())
+        if (ui::Wnd* parent = GetParent())
+            parent->PostMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_HEIGHT_CHANGED, reinterpret_cast<ui::LPARAM>(this));
+}
+
+void CZETextAttrDlg::SetMode(int simple)
+{
+    m_bSimple = simple ? 1 : 0;
+    ApplyMode();
+}
+
+void CZETextAttrDlg::ApplyMode()
+{
+    const auto show = [](ui::Wnd& w, bool on) {
+        if (w.GetSafeHwnd())
+            w.ShowWindow(on ? ui::SW_SHOW : ui::SW_HIDE);
+    };
+    const bool simple = m_bSimple != 0;
+    for (int i = 0; i < 4; ++i) {
+        show(m_quickChecks[i], simple);
+        show(*m_chips[i], simple);
+        show(*m_sections[size_t(i)], !simple && m_bExpanded[size_t(i)]);
+    }
+    for (auto& header : m_headers)
+        show(*header, !simple);
+    const bool placement = simple || m_bExpanded[kPlacementGroup];
+    for (ui::Wnd* w : {static_cast<ui::Wnd*>(&m_posLabel), static_cast<ui::Wnd*>(&m_xLabel),
+                       static_cast<ui::Wnd*>(&m_yLabel), static_cast<ui::Wnd*>(&m_xBox),
+                       static_cast<ui::Wnd*>(&m_yBox), static_cast<ui::Wnd*>(&m_rotation)})
+        show(*w, placement);
+    for (int r : {ZE_MOTION_ENTER, ZE_MOTION_EXIT}) {
+        Row& row = GetRow(r);
+        for (ui::Wnd* w : {static_cast<ui::Wnd*>(&row.label), static_cast<ui::Wnd*>(&row.list),
+                           static_cast<ui::Wnd*>(row.ease.get()), static_cast<ui::Wnd*>(&row.duration),
+                           static_cast<ui::Wnd*>(&row.fade)})
+            if (w)
+                show(*w, placement);
+    }
+}
+
+void CZETextAttrDlg::OnSectionHeader(int group, int value)
+{
+    CZEExtendCtrlWnd& header = *m_headers[size_t(group)];
+    if (value == 1 && group < 4) {
+        SwitchPart(group, header.m_check.GetCheck() == ui::kit::BST_CHECKED);
+        return;
+    }
+    if (value != 0)
+        return;
+    m_bExpanded[size_t(group)] = m_bExpanded[size_t(group)] ? 0 : 1;
+    if (header.IsExpanded() != (m_bExpanded[size_t(group)] != 0))
+        header.SetExpanded(m_bExpanded[size_t(group)] != 0);
+    ApplyMode();
+    Relayout();
 }
 
 void CZETextAttrDlg::Paint()
@@ -823,6 +947,11 @@ ui::LRESULT CZETextAttrDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
     if (code == ZE_NOTIFY_POPUP_OUTSIDE && m_pStylePopup &&
         reinterpret_cast<ui::Wnd*>(lParam) == static_cast<ui::Wnd*>(m_pStylePopup.get())) {
         ToggleStylePopup(false);
+        return 1;
+    }
+    if (code == ZE_NOTIFY_HEIGHT_CHANGED) {
+        // A section page's kind changed: its height with it.
+        Relayout();
         return 1;
     }
     if (code != ZE_NOTIFY_VALUE_CHANGED)
@@ -853,7 +982,15 @@ ui::LRESULT CZETextAttrDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
     }
     case ZE_NOTIFY_KIND_EDIT_COMPOSING: OnComposition(false); break;
     case ZE_NOTIFY_KIND_EDIT_RESULT: OnComposition(true); break;
+    case ZE_NOTIFY_KIND_TEXT_LAYOUT: NotifyLayout(); break;
     case ZE_NOTIFY_KIND_VALUE:
+        for (int i = 0; i < 5; ++i)
+            if (record.IsFrom(static_cast<ui::Wnd*>(m_headers[size_t(i)].get()))) {
+                const int value = record.Read<int32_t>(0);
+                record.Free();
+                OnSectionHeader(i, value);
+                return 1;
+            }
         if (record.IsFrom(static_cast<ui::Wnd*>(&m_rotation)) && m_pUnit) {
             const int32_t degrees = m_rotation.m_nValue;
             m_pUnit->GetUnit()->SetValue(502, &degrees, 0);
@@ -1016,6 +1153,10 @@ void CZETextAttrDlg::RefreshQuickControls()
         CZEColorButton& chip = *m_chips[i];
         if (chip.GetSafeHwnd())
             chip.EnableWindow(on ? ui::TRUE : ui::FALSE);
+        CZECheckRadioButton& headerCheck = m_headers[size_t(i)]->m_check;
+        if (headerCheck.GetSafeHwnd() && (headerCheck.GetCheck() == ui::kit::BST_CHECKED) != on)
+            headerCheck.SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
+        m_sections[size_t(i)]->EnableControls(on ? 1 : 0);
         uint32_t colour = 0xFFFFFFFF;
         if (const auto* brush = dynamic_cast<const CZEGCBrushData*>(part)) {
             colour = brush->m_nBrushType == ZE_GC_BRUSH_PATTERN ? (brush->m_nPatternForeColor | 0xFF000000u)
@@ -1043,11 +1184,17 @@ void CZETextAttrDlg::ApplyPart(int part)
 
 void CZETextAttrDlg::OnQuickCheck(int group)
 {
+    const CZEGCUnitData* part = m_pStyle->GetUnitData(kQuickGroups[group].part);
+    if (part)
+        SwitchPart(group, !(part->m_nFlags & 1));
+}
+
+void CZETextAttrDlg::SwitchPart(int group, bool on)
+{
     const SQuickGroup& g = kQuickGroups[group];
     CZEGCUnitData* part = m_pStyle->GetUnitData(g.part);
     if (!part || !m_pUnit)
         return;
-    const bool on = !(part->m_nFlags & 1);
     part->m_nFlags = on ? (part->m_nFlags | 1) : (part->m_nFlags & ~1);
     // An outline or shadow switched on that was never sized gets the size a
     // chip's pick gives it, so that it shows.
@@ -1056,7 +1203,12 @@ void CZETextAttrDlg::OnQuickCheck(int group)
     if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part); shadow && on && !(shadow->m_fValueA > 0))
         shadow->m_fValueA = 0.15f;
     m_quickChecks[group].SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
+    m_headers[size_t(group)]->m_check.SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
     m_chips[group]->EnableWindow(on ? ui::TRUE : ui::FALSE);
+    m_sections[size_t(group)]->EnableControls(on ? 1 : 0);
+    // The section page shows what the part now holds (an outline's first
+    // width).
+    m_sections[size_t(group)]->BindPart(part);
     ApplyPart(g.part);
 }
 

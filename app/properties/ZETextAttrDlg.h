@@ -9,12 +9,15 @@
 // unit is the pane's. UI thread only.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "VXWString.h"
 #include "ZEAppPopups.h"
 #include "ZECheckRadioButton.h"
 #include "ZEColorButton.h"
+#include "ZEExtendCtrlWnd.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEFontComboBox.h"
 #include "ZEGPMotionDataDlg.h"
@@ -26,6 +29,7 @@
 
 class CZEEIFGPTextUnit;
 class CZEFontInfoMgr;
+class CZETextBaseAttDlg;
 
 // Record kinds of the text page and its edit (ZE_CTRL_NOTIFY code 26).
 inline constexpr int32_t ZE_NOTIFY_KIND_TEXT_LAYOUT = 19, ZE_NOTIFY_KIND_EDIT_KEY = 31,
@@ -112,6 +116,15 @@ public:
     // fill, 3 shadow): the on check box and the colour chip.
     CZECheckRadioButton& GetQuickCheck(int group) { return m_quickChecks[group & 3]; }
     CZEColorButton& GetChip(int group) { return *m_chips[group & 3]; }
+    // The detailed mode's section headers (groups 0-3 as above, 4 the
+    // placement) and section pages (groups 0-3).
+    CZEExtendCtrlWnd& GetSectionHeader(int group) { return *m_headers[size_t(std::clamp(group, 0, 4))]; }
+    CZETextBaseAttDlg* GetSectionPage(int group) const { return m_sections[size_t(group & 3)].get(); }
+    // Simple mode (1): the quick check boxes and chips; detailed mode (0):
+    // the section headers and, when expanded, their pages.
+    void SetMode(int simple);
+    int IsSimpleMode() const { return m_bSimple; }
+    int IsExpanded(int group) const { return m_bExpanded[size_t(std::clamp(group, 0, 4))]; }
     CZEXRPushImgButton& GetAlignButton(int align) { return m_alignButtons[align < 0 || align > 2 ? 0 : align]; }
     int GetAlignment() const { return m_nAlign; }
 
@@ -163,6 +176,13 @@ private:
     void OnQuickCheck(int group);
     void OnChipPicked(int group);
     void ApplyPart(int part);
+    // A part switched on or off (quick check box or section header).
+    void SwitchPart(int group, bool on);
+    void OnSectionHeader(int group, int value);
+    void ApplyMode();
+    // A re-layout the page starts itself: code 3 posted to the parent when
+    // the page shows.
+    void Relayout();
 
     CZEEIFGPTextUnit* m_pUnit = nullptr; // the pane's
     CTextEdit m_edit;
@@ -189,4 +209,8 @@ private:
     std::unique_ptr<CZEStylePopupWnd> m_pStylePopup;
     CZECheckRadioButton m_quickChecks[4];
     std::unique_ptr<CZEColorButton> m_chips[4];
+    std::array<std::unique_ptr<CZEExtendCtrlWnd>, 5> m_headers;
+    std::array<std::unique_ptr<CZETextBaseAttDlg>, 4> m_sections;
+    std::array<int, 5> m_bExpanded{1, 1, 1, 1, 1};
+    int m_bSimple = 1;
 };

@@ -274,6 +274,10 @@ void CZETextPropertyDlg::ToggleAdvanced()
     if (!m_pHost)
         return;
     m_pHost->m_bSimple = !m_pHost->m_bSimple;
+    if (CZETextAttrDlg* page = GetPage()) {
+        page->SetMode(m_pHost->m_bSimple);
+        page->RefreshFromStyle(false);
+    }
     m_pHost->Relayout();
     ShowTitle();
 }

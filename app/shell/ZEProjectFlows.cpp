@@ -366,8 +366,8 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     int result = 0;
     int ownedBefore = 0;
     bool restored = false;
-    CVXWString unread;  // the media file a damaged media section names
-    CVXWString refusal; // or the reason a section gives
+    CVXWString unread; // the media file a damaged media section names
+    std::vector<CVXWString> unrestored; // what the tracks could not place
     if (section) {
         if (content)
             content->Clear(true);
@@ -376,9 +376,10 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         if (section->IsNamed("CRClipArr") && profileChange && content)
             content->ChangeProfile(fileWidth, fileHeight, fileFps);
         result = ReadSections(content, *section, loader.GetFileFolder(), relative, ownedBefore);
+        if (result == 0 && content)
+            unrestored = content->GetUnrestoredItems();
         if (result != 0 && result != 2 && content) {
             unread = content->GetUnreadFile();
-            refusal = content->GetRefusal();
             content->Clear(true);
             if (profileChange)
                 content->ChangeProfile(width, height, fps);
@@ -414,9 +415,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
             if (!m_path.IsEmpty())
                 SetProjectPath(MarkedPath(m_path.GetString()).GetString());
         }
-        if (!refusal.IsEmpty() && showMessageText)
-            showMessageText(refusal);
-        else if (!unread.IsEmpty() && showMessageText)
+        if (!unread.IsEmpty() && showMessageText)
             showMessageText(ZE_FromQString(ZE_ToQString(ZE_GetResText(ZE_TEXT_PROJECT_MEDIA_UNREADABLE))
                                                .replace(QStringLiteral("%s"), ZE_ToQString(unread))));
         else
@@ -434,10 +433,12 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
         if (m_state)
             m_state->ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED | ZE_DOC_MODIFIED);
         ok = true;
-        // Font faces the sections named but this system lacks: they show in
-        // the default face, and the person is told which.
-        if (!loader.GetMissingItems().empty() && showUnrestoredItems)
-            showUnrestoredItems(loader.GetMissingItems());
+        // Font faces the sections named but this system lacks (they show in
+        // the default face) and clips the tracks could not place: the person
+        // is told which.
+        unrestored.insert(unrestored.begin(), loader.GetMissingItems().begin(), loader.GetMissingItems().end());
+        if (!unrestored.empty() && showUnrestoredItems)
+            showUnrestoredItems(unrestored);
         // An old file's tracks made units of their own in place of those its
         // sections listed first: those go (the notice counts what the tracks
         // made).

@@ -1,6 +1,7 @@
 // The dock's hit guide, a line over the ruler and the rows that shows where
 // a dragged bookmark lands, and the player's part-range edge.
 #include "ZEPosMarks.h"
+#include "ZETrackHitGuider.h"
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackRulerWnd.h"
@@ -51,6 +52,45 @@ void CZETrackDockWnd::HideHitGuide()
         return;
     m_pHitGuide->DestroyWindow();
     m_pHitGuide.reset();
+}
+
+namespace {
+
+// Ruler content x to dock client x; -1 stays.
+int DockX(const CZETrackDockWnd& dock, const CZETrackRulerWnd& ruler, int contentX)
+{
+    if (contentX < 0)
+        return -1;
+    ui::POINT at{contentX - ruler.GetScrollPos(), 0};
+    ui::MapWindowPoints(ruler.GetSafeHwnd(), dock.GetSafeHwnd(), &at, 1);
+    return at.x;
+}
+
+} // namespace
+
+void CZETrackDockWnd::ShowHitGuider(bool show)
+{
+    if (!show) {
+        m_pHitGuider.reset();
+        return;
+    }
+    if (m_pHitGuider || !m_pRuler || !m_pTracks || !GetSafeHwnd())
+        return;
+    // From the ruler's top (where the head shows) to the rows' bottom, as
+    // wide as the ruler.
+    ui::RECT ruler, rows;
+    m_pRuler->GetWindowRect(&ruler);
+    m_pTracks->GetWindowRect(&rows);
+    ui::POINT topLeft{ruler.left, ruler.top}, bottomRight{ruler.right, rows.bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    m_pHitGuider = CZETrackHitGuider::Create(this, ui::RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+}
+
+void CZETrackDockWnd::PlaceHitGuider(int first, int second)
+{
+    if (m_pHitGuider && m_pRuler)
+        m_pHitGuider->Move(DockX(*this, *m_pRuler, first), DockX(*this, *m_pRuler, second));
 }
 
 void CZETrackDockWnd::SetPartRangeEdge(bool start, int frame)

@@ -151,7 +151,10 @@ int CZETrackDockWnd::LoadXml(tinyxml2::XMLElement* element, const CZEClipIndexMa
 
 int CZETrackDockWnd::GetLostMediaClips() const { return m_pTracks ? m_pTracks->GetLostMediaClips() : 0; }
 
-CVXWString CZETrackDockWnd::GetRefusedClip() const { return m_pTracks ? m_pTracks->GetRefusedClip() : CVXWString(); }
+std::vector<CVXWString> CZETrackDockWnd::GetDroppedClips() const
+{
+    return m_pTracks ? m_pTracks->GetDroppedClips() : std::vector<CVXWString>();
+}
 
 int CZETrackDockWnd::ReadBookmarks(const tinyxml2::XMLElement* element)
 {

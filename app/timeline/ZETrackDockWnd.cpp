@@ -22,6 +22,7 @@
 #include "ZETrackHeader.h"
 #include "ZETrackHeaderCtrlBar.h"
 #include "ZETrackHelpers.h"
+#include "ZETrackHitGuider.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -149,6 +150,7 @@ void CZETrackDockWnd::OnDestroy()
     if (CZEAppState* state = AppState())
         state->GetListenerPool().RemoveListener(static_cast<CZEStateListener*>(this));
     m_pDropGuide.reset(); // its windows are owned by the dock
+    ShowHitGuider(false);
     for (ui::Wnd* window : {static_cast<ui::Wnd*>(m_pSelectBar.get()), static_cast<ui::Wnd*>(m_pPosBar.get())})
         if (window && window->GetSafeHwnd())
             window->DestroyWindow();

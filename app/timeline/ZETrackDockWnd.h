@@ -41,6 +41,7 @@ class CZETrackWnd;
 class CZEEIFFilter;
 class CZEPosBar;
 class CZEPosGuideCtrl;
+class CZETrackHitGuider;
 class CZESelectBar;
 class CZEEIFTransition;
 class CZEZoomCtrlBar;
@@ -148,8 +149,8 @@ public:
     // Clips of the last LoadXml whose media map did not resolve (read as
     // blanks: the caller decides whether that loses the project's media).
     int GetLostMediaClips() const;
-    // The reason the last read refused a clip (CZETrackWnd::GetRefusedClip).
-    CVXWString GetRefusedClip() const;
+    // The clips the last read put blanks in place of (CZETrackWnd::GetDroppedClips).
+    std::vector<CVXWString> GetDroppedClips() const;
     // 1 when bookmarks were read.
     int ReadBookmarks(const tinyxml2::XMLElement* element);
 
@@ -325,12 +326,20 @@ public:
     void MoveHitGuide(int contentX);
     void HideHitGuide();
     CZEPosGuideCtrl* GetHitGuide() const { return m_pHitGuide.get(); }
+    // The snap guides of a clip's or a transition's move or trim (the
+    // timeline window shows them at the drag's start and removes them at its
+    // end; a second show keeps the guider there is): PlaceHitGuider takes
+    // ruler content x of the headed and the plain guide, -1 parks one.
+    void ShowHitGuider(bool show);
+    void PlaceHitGuider(int first, int second);
+    CZETrackHitGuider* GetHitGuider() const { return m_pHitGuider.get(); }
     // The player moved a mark of its play section: the active range's start
     // (start) or end follows, without undo.
     void SetPartRangeEdge(bool start, int frame) override;
 
 private:
     std::shared_ptr<CZEPosGuideCtrl> m_pHitGuide; // shared: deleted where complete
+    std::shared_ptr<CZETrackHitGuider> m_pHitGuider; // likewise
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

@@ -13,6 +13,7 @@
 
 #include "ZEAutoBackup.h"
 #include "ZEClipboard.h"
+#include "ZEEIFWrappers.h"
 #include "ZEFrameCommands.h"
 #include "ZEMenuCommands.h"
 #include "ZEMultiSelTrackUnit.h"
@@ -22,6 +23,7 @@
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHelpers.h"
+#include "ZETrackHitPos.h"
 #include "ZETrackRulerWnd.h"
 #include "ZETrackVirItem.h"
 #include "ZETrackWnd.h"
@@ -53,6 +55,42 @@ int SnapToTransitionEdge(const CZEFieldList& list, int frame, int excluded)
 
 bool KeyDown(int vk) { return ui::GetKeyState(vk) < 0; }
 using zetrack::ShiftDown;
+
+// A dragged transition as the timeline window's snapping sees it: frames
+// [start, end) on the row's content pixels; its own item never catches it.
+class CZEEffectDragUnit : public CZETrackSnapUnit {
+public:
+    CZEEffectDragUnit(CZETrackEffectListCtrl* row, const CZEFieldItem* item, int start, int end, int hit, bool leftward)
+        : m_nStart(start), m_nEnd(end), m_pRow(row), m_pItem(item), m_nHit(hit),
+          m_nState(leftward ? ZE_DRAG_LEFTWARD : 0)
+    {
+    }
+    void GetSnapEdges(int& left, int& right, int& start, int& end) const override
+    {
+        left = m_pRow->FrameToContentPixel(m_nStart, 1, 0);
+        right = m_pRow->FrameToContentPixel(m_nEnd, 1, 0);
+        start = m_nStart;
+        end = m_nEnd;
+    }
+    int GetHitCode() const override { return m_nHit; }
+    uint8_t GetDragState() const override { return m_nState; }
+    void SetDragState(uint8_t state) override { m_nState = state; }
+    void SnapMoveTo(int, int start) override
+    {
+        m_nEnd += start - m_nStart;
+        m_nStart = start;
+    }
+    void SnapEdgeTo(int side, int, int frame) override { (side ? m_nStart : m_nEnd) = frame; }
+    bool SkipsField(const CZEFieldItem* item) const override { return item == m_pItem; }
+
+    int m_nStart, m_nEnd;
+
+private:
+    CZETrackEffectListCtrl* m_pRow;
+    const CZEFieldItem* m_pItem;
+    int m_nHit;
+    uint8_t m_nState;
+};
 
 } // namespace
 
@@ -151,19 +189,41 @@ void CZETrackEffectListCtrl::DragTo(ui::POINT point)
     const CZETrackRulerWnd* ruler = ConversionRuler();
     const int length = ruler ? ruler->GetLength() : 0;
     const int upper = drag.maxFrame >= 0 ? drag.maxFrame : (length > 0 ? length : drag.pressEnd + std::abs(d));
+    auto bound = [&](int frame) { return std::clamp(frame, drag.minFrame, std::max(drag.minFrame, upper)); };
+    // With snap on, the edge (or the whole transition) is pulled onto the
+    // cursor, a bookmark, another transition's or a clip's edge, as a
+    // clip's is; a trimmed edge stays within its limits.
+    const bool snap = m_pOwner && m_pOwner->IsSnapOn();
+    const CZEFieldItem* item = m_list.GetItem(drag.index);
     switch (drag.zone) {
-    case 4: drag.start = std::clamp(drag.pressStart + d, drag.minFrame, std::max(drag.minFrame, upper)); break;
-    case 5: drag.end = std::clamp(drag.pressEnd + d, drag.minFrame, std::max(drag.minFrame, upper)); break;
+    case 4: {
+        const int start = bound(drag.pressStart + d);
+        CZEEffectDragUnit unit(this, item, start, drag.end, ZE_DRAG_HIT_IN, start < drag.start);
+        drag.start = snap && m_pOwner->SnapTEffectTrim(&unit) ? bound(unit.m_nStart) : start;
+        break;
+    }
+    case 5: {
+        const int end = bound(drag.pressEnd + d);
+        CZEEffectDragUnit unit(this, item, drag.start, end, ZE_DRAG_HIT_OUT, end < drag.end);
+        drag.end = snap && m_pOwner->SnapTEffectTrim(&unit) ? bound(unit.m_nEnd) : end;
+        break;
+    }
     case 1: {
+        const int length = drag.pressEnd - drag.pressStart;
         int start = std::max(0, drag.pressStart + d);
         if (drag.pasteMode == 0 && m_list.GetCount() > 1)
             start = SnapToTransitionEdge(m_list, start, drag.index);
+        CZEEffectDragUnit unit(this, item, start, start + length, ZE_DRAG_HIT_BODY, start < drag.start);
+        if (snap && m_pOwner->SnapTEffectMove(&unit))
+            start = std::max(0, unit.m_nStart);
         drag.start = start;
-        drag.end = start + (drag.pressEnd - drag.pressStart);
+        drag.end = start + length;
         break;
     }
     default: break;
     }
+    if (m_pOwner)
+        m_pOwner->UpdateTransitionTrimInfo(drag.zone, drag.start, drag.end);
     if (m_hWnd)
         Invalidate(ui::TRUE);
 }
@@ -190,6 +250,11 @@ void CZETrackEffectListCtrl::OnMove(ui::WPARAM flags, ui::POINT point)
         if (!m_pDrag->started) {
             m_pDrag->started = true;
             ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_TIMELINE_FREEZE, 1);
+            // The transition's time codes show while it is dragged.
+            const CZEFieldItem* item = m_list.GetItem(m_pDrag->index);
+            if (const auto* transition = item ? static_cast<const CZEEIFFeatureUnit*>(item->m_pData) : nullptr;
+                transition && m_pOwner)
+                m_pOwner->BeginTransitionTrimInfo(m_pDrag->zone, *transition);
         }
         DragTo(point);
         return;
@@ -270,6 +335,8 @@ void CZETrackEffectListCtrl::OnRelease(ui::POINT point)
         }
     }
     const bool started = m_pDrag && m_pDrag->started;
+    if (started && m_pOwner)
+        m_pOwner->EndRangePlayInfo();
     CommitDrag(point);
     if (m_hWnd)
         Invalidate(ui::TRUE);

@@ -10,6 +10,7 @@
 
 #include "QFSnap.h"
 
+class CZEFieldItem;
 class CZETrackItem;
 
 // Drag-state bits of a dragged unit.
@@ -37,6 +38,9 @@ public:
     virtual const CZETrackItem* GetSourceItem() const { return nullptr; }
     // Whether a row item never catches the unit: its source item.
     virtual bool Skips(const CZETrackItem* item) const { return item == GetSourceItem(); }
+    // Whether an effect-row item never catches the unit: the transition it
+    // is (a dragged one).
+    virtual bool SkipsField(const CZEFieldItem* /*item*/) const { return false; }
 };
 
 class CZETrackHitPos : public CQFHitTestPos {

@@ -30,8 +30,8 @@ void CZETrackHeader::UpdateLabelQuietly(const char16_t* name)
 
 namespace {
 
-// The refusal of a clip starting past its media ("%d" the frame, "%n" the
-// media's frames, "%s" the media file).
+// The entry of a clip starting past the end of its media ("%s" the media
+// file, "%d" the frame, "%n" the media's frames).
 constexpr int ZE_TEXT_CLIP_PAST_MEDIA = 9674;
 
 // The map's kind of owned generated units: an old-form text the bin's
@@ -178,17 +178,27 @@ int CZETrackListCtrl::LoadItemsXml(const tinyxml2::XMLElement* element, int trac
             options.clipIndex.m_nSpeed = options.speedPercent;
             unit = manager->InsertTrackMediaWithOptions(tracks, trackIndex, media, m_nKind, index, &options);
         }
-        if (!unit) {
-            // A clip of a media file that starts past its end: the file is
-            // refused (the open project stays), saying which and where.
-            const int mediaLength = media ? manager->GetLength(media->GetProducer(nullptr)) : 0;
-            if (media && media->GetPath() && m_pOwner && mediaLength > 0 && pos >= mediaLength) {
+        if (!unit && media && media->GetPath() && m_pOwner) {
+            // A clip starting past the end of its media (the file was
+            // replaced by a shorter one, or the number is damaged) cannot
+            // play: a blank keeps its frames, so the rest of the project
+            // opens as it was, and the person is told which clip went.
+            const int mediaLength = manager->GetLength(media->GetProducer(nullptr));
+            if (mediaLength > 0 && pos >= mediaLength) {
                 const QString text = ZE_ToQString(ZE_GetResText(ZE_TEXT_CLIP_PAST_MEDIA))
                                          .replace(QStringLiteral("%d"), QString::number(pos))
                                          .replace(QStringLiteral("%n"), QString::number(mediaLength))
                                          .replace(QStringLiteral("%s"), ZE_ToQString(media->GetPath()));
-                m_pOwner->SetRefusedClip(ZE_FromQString(text));
+                m_pOwner->AddDroppedClip(ZE_FromQString(text));
+                VXI_LogOut(EVX_LOG_WARNING,
+                           "CZETrackListCtrl::LoadItemsXml: a clip at %d is past its media's %d frames: a blank keeps "
+                           "its %d frames",
+                           pos, mediaLength, length);
+                media = nullptr;
+                unit = manager->InsertTrackMedia(tracks, trackIndex, blank, m_nKind, index, 0, length - 1);
             }
+        }
+        if (!unit) {
             VXI_LogOut(EVX_LOG_WARNING, "CZETrackListCtrl::LoadItemsXml: a clip at %d of %d frames could not be placed",
                        pos, length);
             return 3;

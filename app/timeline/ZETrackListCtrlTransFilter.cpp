@@ -274,9 +274,15 @@ bool CZETrackListCtrl::DragTransFilter(ui::POINT point)
     }
     default: return true; // locked: the item shows but does not change
     }
-    if (!drag->moved)
+    if (!drag->moved) {
         ZE_SendToMainFrame(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_TIMELINE_FREEZE, 1);
+        // The trans-filter's time codes show while it is dragged.
+        if (m_pOwner && filter)
+            m_pOwner->BeginTransFilterTrimInfo(drag->zone, *filter);
+    }
     drag->moved = true;
+    if (m_pOwner)
+        m_pOwner->UpdateTransFilterTrimInfo(drag->zone, drag->newStart, drag->newEnd, type == 16);
     if (m_hWnd)
         Invalidate(ui::TRUE);
     return true;
@@ -292,6 +298,8 @@ bool CZETrackListCtrl::ReleaseTransFilter(ui::POINT point)
     *drag = CZETrackTransEffectList::Drag{};
     if (m_hWnd)
         ui::ReleaseCapture();
+    if (done.moved && m_pOwner)
+        m_pOwner->EndRangePlayInfo();
     if (done.moved && m_pOwner && (done.newStart != done.start || done.newEnd != done.end)) {
         const SZE_TCLIP_TF place{done.index, done.newStart, done.newEnd, done.startClip, done.endClip};
         m_pOwner->ApplyTransFilterEdit(this, done.index, place,

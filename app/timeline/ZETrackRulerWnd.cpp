@@ -174,7 +174,9 @@ int CZETrackRulerWnd::RecalcScale()
             m_nTotalWidth = Near(float(m_nLength) * m_fZoomScale);
         m_fPixelsPerFrame = float(m_nTotalWidth) / float(m_nLength);
         float major = 0;
-        const int level = TickLevelOf(m_fPixelsPerFrame, m_rate, &major);
+        // The labelled ticks step by the time code's seconds (30 frames at
+        // 29.97), so each lands on the frame its label names.
+        const int level = TickLevelOf(m_fPixelsPerFrame, m_displayRate, &major);
         m_nTickLevel = level;
         m_fMajorFrames = major;
         m_fMinorSpacing = level == 0 ? m_fPixelsPerFrame * m_fMajorFrames : m_fPixelsPerFrame * m_fMajorFrames / 5;
@@ -324,6 +326,18 @@ void CZETrackRulerWnd::OnSize(int cx, int cy)
 
 int CZETrackRulerWnd::GetMarkerWidth() const { return ZE_ScaleInt(9); }
 
+CZETrackRulerWnd::STickTime CZETrackRulerWnd::TickTimeAt(int i) const
+{
+    const float t = float(Near(m_nTickLevel == 0 ? double(i) * m_fMajorFrames * 5 : double(i) * m_fMajorFrames));
+    const int hours = int(t / m_perHour);
+    const float r1 = t - std::floor(hours * m_perHour);
+    const int minutes = int(r1 / m_perMinute);
+    const float r2 = r1 - std::floor(minutes * m_perMinute);
+    const int seconds = int(r2 / m_displayRate);
+    const int frames = int(r2 - std::ceil(seconds * m_displayRate));
+    return {hours, minutes, seconds, frames};
+}
+
 void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
 {
     if (m_nLength == 0 || m_fMinorSpacing <= 0)
@@ -364,15 +378,9 @@ void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
             dc->LineTo(x, majorTop);
             if (!labelShown)
                 continue;
-            const float t = float(Near(m_nTickLevel == 0 ? double(i) * m_fMajorFrames * 5 : double(i) * m_fMajorFrames));
-            const uint8_t hours = uint8_t(int(t / m_perHour));
-            const float r1 = t - std::floor(hours * m_perHour);
-            const uint8_t minutes = uint8_t(int(r1 / m_perMinute));
-            const float r2 = r1 - std::floor(minutes * m_perMinute);
-            const uint8_t seconds = uint8_t(int(r2 / m_displayRate));
-            const uint8_t frames = uint8_t(int(r2 - std::ceil(seconds * m_displayRate)));
+            const STickTime time = TickTimeAt(i);
             char text[16];
-            std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, seconds);
+            std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hours, time.minutes, time.seconds);
             const std::u16string label = Ascii(text);
             // One pixel of slack: a text measured to its exact width is not
             // cut with an ellipsis by the rounding of its layout.
@@ -381,7 +389,7 @@ void CZETrackRulerWnd::DrawTicks(gdi::Dc* dc, const ui::RECT& client)
             dc->SetTextColor(ZE_RULER_TICK);
             dc->DrawText(label, &rect, kFormat);
             if (m_nTickLevel != 7) {
-                std::snprintf(text, sizeof text, ";%02d", frames);
+                std::snprintf(text, sizeof text, ";%02d", time.frames);
                 ui::RECT rest{x + width, labelTop, x + width + w1 + 1, labelBottom};
                 dc->SetTextColor(ZE_RULER_FRAMES);
                 dc->DrawText(Ascii(text), &rest, kFormat);

@@ -60,6 +60,11 @@ public:
     // The tick level (0-7) of a scale in pixels per frame and the frames
     // between two labelled ticks at the rate (1 at level 0).
     static int TickLevelOf(float ratio, double rate, float* majorFrames);
+    // The time code of the i-th labelled tick, in the display rate's frames.
+    struct STickTime {
+        int hours, minutes, seconds, frames;
+    };
+    STickTime TickTimeAt(int i) const;
     // 1 when the width, level, scale or major step changed (invalidated).
     int RecalcScale();
     // The visible width (client width less the scroll-bar allowance).

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ZEEIFWrappers.h"
+
 SZE_FRAME_RATES ZE_PlayInfoRates(double fps)
 {
     const float perSecond = std::fabs(fps - 29.97003) < 0.001 ? 30.0f : float(fps);
@@ -149,4 +151,14 @@ void CZETrackClipPlayInfo::EdgeChanged(bool startEdge, bool changed)
     } else {
         m_nCurOut = m_nOut + (GetCurrentEnd() - m_nEnd);
     }
+}
+
+CZETrackTransitionPlayInfo::CZETrackTransitionPlayInfo(double fps, const CZEEIFFeatureUnit& transition)
+    : CZETrackUnitPlayInfo(fps, transition.GetSectionStart(), transition.GetSectionEnd())
+{
+}
+
+CZETrackTransFilterPlayInfo::CZETrackTransFilterPlayInfo(double fps, const CZEEIFTransFilter& filter)
+    : CZETrackUnitPlayInfo(fps, filter.GetSectionStart(), filter.GetSectionEnd())
+{
 }

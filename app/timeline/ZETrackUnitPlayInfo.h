@@ -11,6 +11,9 @@
 #include "ZEPlayInfo.h"
 #include "ZETimecode.h"
 
+class CZEEIFFeatureUnit;
+class CZEEIFTransFilter;
+
 class CZETrackUnitPlayInfo {
 public:
     // A plain record of [start, end) at the engine's rate fps.
@@ -65,6 +68,18 @@ protected:
 
 private:
     int m_nIn, m_nOut, m_nCurIn, m_nCurOut;
+};
+
+// A transition's or a trans-filter's record: the range is its engine
+// section.
+class CZETrackTransitionPlayInfo : public CZETrackUnitPlayInfo {
+public:
+    CZETrackTransitionPlayInfo(double fps, const CZEEIFFeatureUnit& transition);
+};
+
+class CZETrackTransFilterPlayInfo : public CZETrackUnitPlayInfo {
+public:
+    CZETrackTransFilterPlayInfo(double fps, const CZEEIFTransFilter& filter);
 };
 
 // The rates of fps: frames a second, × 60 a minute, × 3600 an hour;

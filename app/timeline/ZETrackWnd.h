@@ -260,11 +260,12 @@ public:
     // map did not resolve: each was read as a blank of its length.
     int GetLostMediaClips() const { return m_nLostMediaClips; }
     void CountLostMediaClip() { ++m_nLostMediaClips; }
-    void ResetLostMediaClips() { m_nLostMediaClips = 0, m_strRefusedClip = CVXWString(); }
-    // Why the last track read refused a clip it could not place (the media
-    // and the frame it starts at); empty when none was refused so.
-    const CVXWString& GetRefusedClip() const { return m_strRefusedClip; }
-    void SetRefusedClip(const CVXWString& reason) { m_strRefusedClip = reason; }
+    void ResetLostMediaClips() { m_nLostMediaClips = 0, m_droppedClips.clear(); }
+    // The clips the last track read could not place where the file put them
+    // (each starting past the end of its media, read as a blank of its
+    // length), as entries naming the media and why.
+    const std::vector<CVXWString>& GetDroppedClips() const { return m_droppedClips; }
+    void AddDroppedClip(const CVXWString& entry) { m_droppedClips.push_back(entry); }
     // The trans-filters of a track as "CRTrackTransEFList" (nothing without
     // any), and back; a child that cannot be placed is dropped.
     int WriteTransFilters(CZEXmlTextWriter& out, int kind, int index);
@@ -339,11 +340,22 @@ public:
     int SnapTEffectMove(CZETrackSnapUnit* unit);
     // The dock's snap setting (on without a dock).
     bool IsSnapOn() const;
+    // Where the last snap put the dock's guides (ruler content x of the edge
+    // that caught and of a moved unit's other edge; -1 none); the next play
+    // information step places them.
+    void SetSnapGuides(int first, int second) { m_snapGuides[0] = first, m_snapGuides[1] = second; }
     // --- Play information of a running trim, move or range drag (kind 4 the
     // start edge, 5 the end edge, else the whole): published to the
     // play-information listeners at every change, shown by the control bar. ---
     void BeginClipTrimInfo(int kind, int start, int end, int in, int out);
     void UpdateClipTrimInfo(int kind, int first, int end);
+    // A transition's drag (snapped by its row, the guides shown as for
+    // clips) and a trans-filter's (not snapped; a cut one's trim moves
+    // the range).
+    void BeginTransitionTrimInfo(int kind, const CZEEIFFeatureUnit& transition);
+    void UpdateTransitionTrimInfo(int kind, int first, int end);
+    void BeginTransFilterTrimInfo(int kind, const CZEEIFTransFilter& filter);
+    void UpdateTransFilterTrimInfo(int kind, int first, int end, bool cut);
     void StartRangePlayInfo(int first, int end);
     void UpdateRangePlayInfo(int kind, int first, int end);
     void EndPlayInfo();
@@ -902,6 +914,7 @@ private:
     bool PresetFilterTarget(CZETrackListCtrl*& row, CZETrackData*& unit) const;
 
     CZETrackDockWnd* m_pDock;
+    int m_snapGuides[2] = {-1, -1};
     std::unique_ptr<CZETrackUnitPlayInfo> m_pTrimInfo; // the running trim's or range's
     std::unique_ptr<CZETrackPartGuideLayer> m_pPartGuide; // while a part range is active
     CZEClipMgr* m_pManager;
@@ -924,5 +937,5 @@ private:
     int m_nPartStart = -1;
     int m_nPartEnd = -1;
     int m_nLostMediaClips = 0;
-    CVXWString m_strRefusedClip;
+    std::vector<CVXWString> m_droppedClips;
 };

@@ -1,7 +1,8 @@
 // The play information of a running trim, move or range drag: the window
 // holds the record, feeds it the dragged edges and publishes it to the
 // play-information listeners, where the dock's control bar shows the time
-// codes of the kind.
+// codes of the kind. Clip and transition drags also show the dock's snap
+// guides, placed where the row's snapping put the dragged edge.
 #include "ZEItemData.h"
 #include "ZETrackCtrlBar.h"
 #include "ZETrackDockWnd.h"
@@ -22,6 +23,9 @@ double EngineFps()
 void CZETrackWnd::BeginClipTrimInfo(int kind, int start, int end, int in, int out)
 {
     m_pTrimInfo = std::make_unique<CZETrackClipPlayInfo>(EngineFps(), start, end, in, out);
+    SetSnapGuides(-1, -1);
+    if (m_pDock)
+        m_pDock->ShowHitGuider(true);
     if (CZETrackCtrlBar* bar = m_pDock ? m_pDock->GetCtrlBar() : nullptr)
         bar->ShowModeButtons(kind, true);
     ZE_NotifyPlayInfo(m_pTrimInfo->GetEvent(), 1);
@@ -32,6 +36,47 @@ void CZETrackWnd::UpdateClipTrimInfo(int kind, int first, int end)
     if (!m_pTrimInfo || kind == 0)
         return;
     UpdateRangePlayInfo(kind, first, end);
+    // The guides follow every step: where this one snapped, or parked.
+    if (m_pDock)
+        m_pDock->PlaceHitGuider(m_snapGuides[0], m_snapGuides[1]);
+    SetSnapGuides(-1, -1);
+}
+
+void CZETrackWnd::BeginTransitionTrimInfo(int kind, const CZEEIFFeatureUnit& transition)
+{
+    m_pTrimInfo = std::make_unique<CZETrackTransitionPlayInfo>(EngineFps(), transition);
+    SetSnapGuides(-1, -1);
+    if (m_pDock)
+        m_pDock->ShowHitGuider(true);
+    if (CZETrackCtrlBar* bar = m_pDock ? m_pDock->GetCtrlBar() : nullptr)
+        bar->ShowModeButtons(kind, true);
+    ZE_NotifyPlayInfo(m_pTrimInfo->GetEvent(), 1);
+}
+
+void CZETrackWnd::UpdateTransitionTrimInfo(int kind, int first, int end) { UpdateClipTrimInfo(kind, first, end); }
+
+void CZETrackWnd::BeginTransFilterTrimInfo(int kind, const CZEEIFTransFilter& filter)
+{
+    m_pTrimInfo = std::make_unique<CZETrackTransFilterPlayInfo>(EngineFps(), filter);
+    if (CZETrackCtrlBar* bar = m_pDock ? m_pDock->GetCtrlBar() : nullptr)
+        bar->ShowModeButtons(kind, true);
+    ZE_NotifyPlayInfo(m_pTrimInfo->GetEvent(), 1);
+}
+
+void CZETrackWnd::UpdateTransFilterTrimInfo(int kind, int first, int end, bool cut)
+{
+    if (!m_pTrimInfo || kind == 0)
+        return;
+    // A cut trans-filter's trim moves its range; other trims one edge.
+    if (!cut || (kind != 4 && kind != 5)) {
+        UpdateRangePlayInfo(kind, first, end);
+        return;
+    }
+    if (!m_pTrimInfo->SetRange(first, end))
+        return;
+    if (CZETrackCtrlBar* bar = m_pDock ? m_pDock->GetCtrlBar() : nullptr)
+        bar->ShowModeButtons(kind, true);
+    ZE_NotifyPlayInfo(m_pTrimInfo->GetEvent(), 1);
 }
 
 void CZETrackWnd::StartRangePlayInfo(int first, int end)
@@ -64,6 +109,9 @@ void CZETrackWnd::EndPlayInfo()
 
 void CZETrackWnd::EndRangePlayInfo()
 {
+    // The snap guides go with the drag, whatever became of its record.
+    if (m_pDock)
+        m_pDock->ShowHitGuider(false);
     if (!m_pTrimInfo)
         return;
     EndPlayInfo();

@@ -3,6 +3,8 @@
 // unit. The ruler's targets come first, so the cursor wins a tie; a row stops
 // its scan at an exact hit or at the first target past the reach, and the
 // scan of the rows ends once an exact hit was found.
+#include <type_traits>
+
 #include "ZEClipEditUnit.h"
 #include "ZEFieldList.h"
 #include "ZETrackDockWnd.h"
@@ -70,7 +72,7 @@ void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectL
         const CZEFieldList& list = row->GetList();
         for (int i = 0; i < list.GetCount(); ++i) {
             const CZEFieldItem* item = list.GetItem(i);
-            if (!item)
+            if (!item || (hitPos->m_pUnit && hitPos->m_pUnit->SkipsField(item)))
                 continue;
             // The item's end is already one past its last frame.
             const int frames[2] = {item->m_nStart, item->m_nEnd};
@@ -110,7 +112,20 @@ int RunSnap(CZETrackWnd* wnd, CZETrackSnapUnit* unit, const void* excluded, Scan
     HitPos hitPos;
     StartSnap(wnd, hitPos, unit, excluded);
     scanRows(&hitPos);
-    return hitPos.Apply();
+    const int answer = hitPos.Apply();
+    // The guides stand on the edge that caught (a trim's edge, a move's
+    // start or end) and on a moved unit's other edge.
+    int guides[2] = {-1, -1};
+    if (answer && std::is_same_v<HitPos, CZETrackTrimHitPos>) {
+        guides[0] = hitPos.m_nBestPos;
+    } else if (answer) {
+        int left = 0, right = 0, start = 0, end = 0;
+        unit->GetSnapEdges(left, right, start, end);
+        guides[0] = hitPos.m_bBestAtEnd ? right : left;
+        guides[1] = hitPos.m_bBestAtEnd ? left : right;
+    }
+    wnd->SetSnapGuides(guides[0], guides[1]);
+    return answer;
 }
 
 } // namespace

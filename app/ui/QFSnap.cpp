@@ -21,6 +21,7 @@ int CQFHitTestPos::Score(int position, int key, bool endWindow)
     const int distance = std::abs((endWindow ? m_nEnd : m_nStart) - position);
     if (m_nBestDist < 0 || distance < m_nBestDist) {
         m_nBestDist = distance;
+        m_bBestAtEnd = endWindow;
         if (!endWindow) {
             m_nBestPos = position;
             m_nBestKey = key;

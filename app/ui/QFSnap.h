@@ -37,6 +37,8 @@ public:
     int m_nBestPos = 0;
     int m_nBestKey = 0;
     int m_nBestDist = -1;
+    // Whether the best candidate caught the end (not the start).
+    bool m_bBestAtEnd = false;
 
 private:
     // Scores position against one window; 1 exact, 2 inside, 0 outside.

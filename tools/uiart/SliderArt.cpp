@@ -123,6 +123,20 @@ QImage PlayHead(QColor color)
     return picture;
 }
 
+// The timeline's snap guide head: a downward pointer, 7 x 12, whose tip
+// stands over the guide line (column 3).
+QImage SnapPointer(QColor color)
+{
+    QImage picture = Blank(7, 12);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPointF head[] = {{0, 0}, {7, 0}, {7, 7}, {3.5, 12}, {0, 7}};
+    painter.drawPolygon(head, 5);
+    return picture;
+}
+
 // A section handle (the start; the end is drawn mirrored): a tab whose
 // right edge stands on the section's first pixel.
 QImage SectionHandle(QColor color)
@@ -225,6 +239,7 @@ std::vector<std::pair<int, std::function<QImage()>>> SliderArt()
     // The bars' play cursor and section handles: normal, hover, dragged.
     art.push_back({3118, [] { return PlayHead(QColor(0xF2, 0x36, 0x56)); }});
     art.push_back({3316, [] { return PlayHead(QColor(0x66, 0x66, 0x66)); }}); // the inactive head
+    art.push_back({3317, [] { return SnapPointer(QColor(0xFF, 0xCA, 0x00)); }});
     art.push_back({3328, [] { return SectionHandle(QColor(0xAA, 0xAA, 0xAA)); }});
     art.push_back({3327, [] { return SectionHandle(Qt::white); }});
     art.push_back({3329, [] { return SectionHandle(QColor(0xF2, 0x36, 0x56)); }});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EditTestSupport.h"
+#include "ZEObjFrame.h"
 #include "ZEObjHandleDialog.h"
 
 using namespace plantest;
@@ -314,6 +315,33 @@ TEST_F(EditAnchor, TheHandleFrameGoesThroughThePresetFirstAndIsForgottenWithTheE
     EXPECT_EQ(TakeLog(), (Log {"a:changed(1)", "primary:changed(1)", "a:changed(3)", "primary:changed(3)"}));
     pane.NotifyFrameChange(4);
     EXPECT_EQ(TakeLog(), (Log {"a:changed(4)", "primary:changed(4)"}));
+    // Fixed ratio marks nothing changed: the others learn it from 7 and 8.
+    // The centre anchor is a changed handle flag, reported as 2.
+    CZEObjFrameInfo* info = pane.GetPreviewFrame()->m_pInfo;
+    info->ResetChanges();
+    const struct {
+        void (CZEObjHandleDialog::*op)(bool);
+        bool on;
+        uint8_t style, changed;
+        Log heard;
+    } switches[] = {
+        {&CZEObjHandleDialog::SetFixedRatio, true, 0x08, 0x00, {"a:changed(7)", "primary:changed(7)"}},
+        {&CZEObjHandleDialog::SetFixedRatio, false, 0x00, 0x00, {"a:changed(8)", "primary:changed(8)"}},
+        {&CZEObjHandleDialog::SetCenterAnchor, true, 0x10, 0x10, {"a:changed(2)", "primary:changed(2)"}},
+        {&CZEObjHandleDialog::SetCenterAnchor, false, 0x00, 0x10, {"a:changed(2)", "primary:changed(2)"}},
+    };
+    const uint8_t before = info->m_nStyle & uint8_t(~0x18u);
+    for (const auto& s : switches) {
+        info->ResetChanges();
+        (pane.*s.op)(s.on);
+        EXPECT_EQ(info->m_nStyle, before | s.style);
+        // (The parters read a code 2's changes, and clear them.)
+        if (s.changed == 0) {
+            EXPECT_EQ(info->m_nChanged, 0);
+            EXPECT_EQ(info->m_nChanged2, 0);
+        }
+        EXPECT_EQ(TakeLog(), s.heard);
+    }
     anchor->Reset();
     EXPECT_EQ(pane.GetPreviewFrame(), nullptr);
     pane.NotifyFrameChange(4);

@@ -146,21 +146,4 @@ INSTANTIATE_TEST_SUITE_P(
         PaneCase{"player_minimum", Input(1274, 889, 600, 300), {600, 448, 1274 - 600 - 11, 889 - 30 - 34 - 448 - 11}}),
     [](const ::testing::TestParamInfo<PaneCase>& info) { return std::string(info.param.name); });
 
-TEST(FrameLayoutSave, WritesTheNineValuesInOrderWithBackupLast)
-{
-    const SZEFrameLayout layout{1500, 900, 700, 500, 3, -20, 40};
-    const auto values = ZE_LayoutValuesToSave(layout, 2);
-    const struct {
-        const char16_t* name;
-        uint32_t value;
-    } expected[] = {{u"Layout.cx", 1500}, {u"Layout.cy", 900}, {u"Player.cx", 700},
-                    {u"Player.cy", 500},  {u"FrmOption", 3},   {u"Pos.x", uint32_t(-20)},
-                    {u"Pos.y", 40},       {u"ListViewType", 2}, {u"Backup", 0}};
-    ASSERT_EQ(values.size(), std::size(expected));
-    for (size_t i = 0; i < values.size(); ++i) {
-        EXPECT_EQ(std::u16string(values[i].name), std::u16string(expected[i].name)) << i;
-        EXPECT_EQ(values[i].value, expected[i].value) << i;
-    }
-}
-
 } // namespace

@@ -102,6 +102,7 @@ TEST_F(DocumentServices, LayoutWrittenInOrderWithACleanEnd)
     layout.posX = -8;
     layout.posY = 40;
     layout.listViewType = 2;
+    layout.scalePercent = 150;
     ASSERT_TRUE(services->SaveLayout(layout));
     const CZEAppSettingStore& settings = services->Settings();
     int32_t cx = 0, cy = 0;
@@ -112,6 +113,7 @@ TEST_F(DocumentServices, LayoutWrittenInOrderWithACleanEnd)
     EXPECT_EQ(settings.ReadDword(u"FrmOption", 0), 2u);
     EXPECT_EQ(int32_t(settings.ReadDword(u"Pos.x", 0)), -8);
     EXPECT_EQ(settings.ReadDword(u"ListViewType", 0), 2u);
+    EXPECT_EQ(settings.ReadDword(u"Layout.Scale", 0), 150u) << "the scale the sizes are at";
     EXPECT_EQ(settings.ReadDword(u"Backup", 7), 0u);
     // The next start shows no backups.
     services.reset();

@@ -27,6 +27,12 @@
 #include "ZEThreadMainWindow.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
+#include "ZETrackHitGuider.h"
+#include "ZETrackRulerWnd.h"
+#include "ZETrackUnitPlayInfo.h"
+#include "ZEPosMarks.h"
+#include "ZEItemData.h"
+#include "ZEPlayInfo.h"
 #include "ZETrackVirItem.h"
 #include "ui/Input.h"
 #include "ui/kit/PopupMenu.h"
@@ -729,6 +735,199 @@ TEST_F(EffectRows, ARandomWalkUndoesAndRedoesWhole)
         ZE_Redo();
     Rows()->SetActiveTrackAt(0, 1);
     EXPECT_EQ(Section(), end);
+}
+
+// The pointer's steps of a drag, with a look between them.
+class EffectRowDrags : public EffectRows {
+protected:
+    void Press(ui::POINT p)
+    {
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+        Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, p);
+    }
+    void MoveTo(ui::POINT p) { Send(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, p); }
+    void Release(ui::POINT p)
+    {
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        Send(ui::WM_LBUTTONUP, 0, p);
+        ui::testkit::DrainPosted();
+    }
+    // The screen x of frame's left edge on the ruler.
+    int ScreenX(int frame) const
+    {
+        ui::POINT at{Ruler()->FrameToPixel(frame, 1), 0};
+        Ruler()->ClientToScreen(&at);
+        return at.x;
+    }
+    // The screen x a guide's line stands on; -1 while it is hidden.
+    static int LineX(const CZEPosGuideCtrl* guide)
+    {
+        if (!guide || !ui::IsWindowVisible(guide->GetSafeHwnd()))
+            return -1;
+        ui::RECT rect;
+        guide->GetWindowRect(&rect);
+        return rect.left + guide->m_nLineX;
+    }
+};
+
+// A dragged transition snaps as a clip does, with the snap on: its start to
+// the cursor, its end to a clip's end on another row, a trimmed end to a
+// bookmark, never back to where it was itself; with the snap off it moves
+// frame by frame. While it is dragged the dock's two guides stand on the
+// edge that caught (the headed one) and on the other edge; both go at the
+// release. At 4 pixels a frame the catch width is 2.5 frames.
+TEST_F(EffectRowDrags, ATransitionSnapsToTheCursorBookmarksAndClipsWithGuides)
+{
+    Build({C(0, 99), C(100, 149)}, 0, 0);
+    SetMode(1);
+    struct Case {
+        const char* name;
+        bool snap;
+        int cursor, mark; // the cursor's and a bookmark's frame (-1 none)
+        Unit before;
+        bool endHandle;          // the end handle pressed, else the body
+        std::vector<int> frames; // the pointer's steps from the press
+        Units after;
+        int headFrame, lineFrame; // where the guides stand (-1 hidden)
+    };
+    const Case cases[] = {
+        {"a move's start onto the cursor", true, 52, -1, {10, 30}, false, {41}, {{52, 72}}, 52, 72},
+        {"snap off: the move keeps its frames", false, 52, -1, {10, 30}, false, {41}, {{51, 71}}, -1, -1},
+        {"a move's end onto a clip's end of another row", true, 2900, -1, {10, 30}, false, {118}, {{130, 150}}, 150,
+         130},
+        {"back towards its own place: that does not catch it", true, 2900, -1, {210, 230}, false, {10, 2},
+         {{212, 232}}, -1, -1},
+        {"an end trim onto a bookmark", true, 2900, 262, {210, 230}, true, {30}, {{210, 262}}, 262, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild({c.before});
+        m_dock->SetSnap(c.snap);
+        while (Ruler()->GetBookmarks().GetCount())
+            m_dock->GetBookmarkList()->SelectItem(0, true), m_dock->DeleteSelectedBookmark();
+        if (c.mark >= 0) {
+            m_dock->SetPlayCursorPos(c.mark, true);
+            m_dock->AddBookmarkAtCursor();
+            ASSERT_EQ(Ruler()->GetBookmarks().GetCount(), 1);
+        }
+        Ruler()->SetCursorFrame(c.cursor);
+        const ui::POINT press = c.endHandle ? ui::POINT{Effects()->FrameToPixel(c.before.second, 0) - 1, At(0).y}
+                                            : At(c.before.first + 10);
+        Press(press);
+        for (int frames : c.frames)
+            MoveTo(ui::POINT{press.x + 4 * frames, press.y});
+        const CZETrackHitGuider* guider = m_dock->GetHitGuider();
+        ASSERT_NE(guider, nullptr) << "shown while the transition is dragged";
+        EXPECT_EQ(LineX(guider->GetGuide(0)), c.headFrame < 0 ? -1 : ScreenX(c.headFrame)) << "the headed guide";
+        EXPECT_EQ(LineX(guider->GetGuide(1)), c.lineFrame < 0 ? -1 : ScreenX(c.lineFrame)) << "the plain guide";
+        Release(ui::POINT{press.x + 4 * c.frames.back(), press.y});
+        EXPECT_EQ(m_dock->GetHitGuider(), nullptr) << "gone at the release";
+        EXPECT_EQ(Get(), c.after);
+    }
+    m_dock->SetSnap(false);
+}
+
+// The guider's head is the pointer picture over the line's pixel; a clip's
+// trim shows the guides as well and removes them at the release.
+TEST_F(EffectRowDrags, TheGuidesHaveTheirPictureAndFollowAClipTrim)
+{
+    Build({C(0, 99)}, 0, 0);
+    Build({C(0, 49)}, 0, 1);
+    m_dock->SetSnap(true);
+    Ruler()->SetCursorFrame(2900);
+    // The clip's end dragged to 2 frames short of the main row's clip end.
+    CZETrackListCtrl* row = Row(0, 1);
+    ui::RECT client;
+    row->GetClientRect(&client);
+    const ui::POINT press{row->FrameToPixel(50, 0) - 1, client.Height() / 2};
+    ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+    row->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(press.x, press.y));
+    const ui::POINT to{press.x + 4 * 48, press.y};
+    row->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(to.x, to.y));
+    const CZETrackHitGuider* guider = m_dock->GetHitGuider();
+    ASSERT_NE(guider, nullptr);
+    const CZEPosGuideCtrl* head = guider->GetGuide(0);
+    ASSERT_NE(head->m_pHead, nullptr) << "picture 3317";
+    EXPECT_EQ(head->m_nPictureWidth, 7);
+    EXPECT_EQ(head->m_nPictureHeight, 12);
+    EXPECT_EQ(head->m_nLineX, 3) << "the line under the pointer's tip";
+    EXPECT_EQ(head->m_clrColor, CZETrackHitGuider::kColor);
+    EXPECT_EQ(LineX(head), ScreenX(100)) << "the trimmed end caught the clip's end";
+    EXPECT_EQ(LineX(guider->GetGuide(1)), -1) << "a trim has one guide";
+    ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+    row->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(to.x, to.y));
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(m_dock->GetHitGuider(), nullptr);
+    EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 99)}));
+    m_dock->SetSnap(false);
+}
+
+class TransitionInfoRecorder : public CZEPlayInfoListener {
+public:
+    TransitionInfoRecorder() { ZE_GetPlayInfoPool().AddListener(this, 1); }
+    ~TransitionInfoRecorder() override { ZE_GetPlayInfoPool().RemoveListener(this); }
+    int OnPlayInfo(const CZEPlayInfo& info, uint32_t) override
+    {
+        m_events.push_back(info);
+        return 0;
+    }
+    std::vector<CZEPlayInfo> m_events;
+};
+
+// A dragged transition publishes its time codes: its own at the drag's
+// start, then the trimmed start's growth or the moved range; nothing is
+// left after the release.
+TEST_F(EffectRowDrags, ATransitionsDragPublishesItsPlayInformation)
+{
+    const SZE_FRAME_RATES rates = ZE_PlayInfoRates(ZE_GetEngine()->GetFPS());
+    const auto code = [&](int count) {
+        SZE_TIMECODE timecode;
+        ZE_FramesToTimecode(timecode, rates, count);
+        const std::u16string text = ZE_FormatPackedTime(ZE_PackTimecode(timecode));
+        return std::string(text.begin(), text.end());
+    };
+    const auto text = [](int32_t packed) {
+        const std::u16string t = ZE_FormatPackedTime(packed);
+        return std::string(t.begin(), t.end());
+    };
+    SetMode(1);
+    {
+        SCOPED_TRACE("the start trimmed 10 frames left");
+        Rebuild({{100, 150}});
+        TransitionInfoRecorder recorder;
+        const ui::POINT press = At(100);
+        Press(press);
+        MoveTo(ui::POINT{press.x - 4 * 10, press.y});
+        ASSERT_EQ(recorder.m_events.size(), 2u);
+        EXPECT_EQ(text(recorder.m_events[0].start), code(100));
+        EXPECT_EQ(text(recorder.m_events[0].length), code(50));
+        const CZEPlayInfo& step = recorder.m_events.back();
+        EXPECT_EQ(step.sign, 1);
+        EXPECT_EQ(text(step.change), code(10));
+        EXPECT_EQ(text(step.length), code(60));
+        EXPECT_EQ(text(step.start), code(90));
+        ASSERT_NE(Rows()->GetTrimPlayInfo(), nullptr);
+        Release(ui::POINT{press.x - 4 * 10, press.y});
+        EXPECT_EQ(Rows()->GetTrimPlayInfo(), nullptr);
+        EXPECT_EQ(Get(), (Units{{90, 150}}));
+    }
+    {
+        SCOPED_TRACE("a move of 20 frames keeps the duration");
+        Rebuild({{100, 150}});
+        TransitionInfoRecorder recorder;
+        const ui::POINT press = At(125);
+        Press(press);
+        MoveTo(ui::POINT{press.x + 4 * 20, press.y});
+        ASSERT_GE(recorder.m_events.size(), 2u);
+        const CZEPlayInfo& step = recorder.m_events.back();
+        EXPECT_EQ(text(step.change), code(0));
+        EXPECT_EQ(text(step.length), code(50));
+        EXPECT_EQ(text(step.start), code(120));
+        EXPECT_EQ(text(step.end), code(169));
+        Release(ui::POINT{press.x + 4 * 20, press.y});
+        EXPECT_EQ(Rows()->GetTrimPlayInfo(), nullptr);
+        EXPECT_EQ(Get(), (Units{{120, 170}}));
+    }
 }
 
 } // namespace

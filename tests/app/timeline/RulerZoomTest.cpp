@@ -103,6 +103,35 @@ TEST_F(RulerZoom, TickLevelsFollowThePixelsPerFrame)
     EXPECT_FLOAT_EQ(own.ruler.m_perMinute, 1800.0f);
 }
 
+// The labelled ticks step by the time code's seconds, so at 29.97 as at 25
+// every label reads ";00" (before, 20 s at 29.97 read "19;29"); frame ticks
+// name their own frames.
+TEST_F(RulerZoom, TickLabelsReadWholeTimeCodeSeconds)
+{
+    struct Case {
+        double rate;
+        float zoom;
+        int level, tick;
+        CZETrackRulerWnd::STickTime time;
+    } const cases[] = {
+        {30000.0 / 1001.0, 64, 1, 5, {0, 0, 5, 0}},   {30000.0 / 1001.0, 64, 1, 10, {0, 0, 10, 0}},
+        {30000.0 / 1001.0, 64, 1, 15, {0, 0, 15, 0}}, {30000.0 / 1001.0, 64, 1, 20, {0, 0, 20, 0}},
+        {30000.0 / 1001.0, 64, 1, 61, {0, 1, 1, 0}},  {25.0, 20, 2, 4, {0, 0, 20, 0}},
+        {25.0, 20, 2, 13, {0, 1, 5, 0}},              {30000.0 / 1001.0, 100, 0, 7, {0, 0, 1, 5}},
+    };
+    for (const Case& c : cases) {
+        OwnRuler own;
+        own.ruler.SetFrameRate(c.rate);
+        own.ruler.SetLength(100000);
+        own.ruler.SetZoom(c.zoom, false);
+        SCOPED_TRACE(std::to_string(c.rate) + " tick " + std::to_string(c.tick));
+        ASSERT_EQ(own.ruler.GetTickLevel(), c.level);
+        const CZETrackRulerWnd::STickTime t = own.ruler.TickTimeAt(c.tick);
+        EXPECT_EQ(std::vector<int>({t.hours, t.minutes, t.seconds, t.frames}),
+                  std::vector<int>({c.time.hours, c.time.minutes, c.time.seconds, c.time.frames}));
+    }
+}
+
 TEST_F(RulerZoom, ALowZoomOnAShortTimelineIsNarrowerThanThePage)
 {
     OwnRuler own;

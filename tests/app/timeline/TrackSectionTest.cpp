@@ -21,6 +21,7 @@
 #include "ZEBMarkList.h"
 #include "ZEClipMgr.h"
 #include "ZEProjDoc.h"
+#include "ZEQtText.h"
 #include "ZEEIFClipUnit.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
@@ -537,8 +538,19 @@ TEST_F(TrackSection, DamagedSectionsAnswerAsDocumented)
          Edited("Type=\"0\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-1\"",
                 "Type=\"2\" ClipIndex=\"0\" Pos=\"0\" Length=\"30\" ClipLength=\"-5\""),
          -1, nullptr},
-        {"a section past the media's end", Edited("Pos=\"5\" Length=\"20\"", "Pos=\"2000000000\" Length=\"20\""), -1,
-         nullptr},
+        {"a clip starting past its media's end is listed and a blank keeps its frames",
+         Edited("Pos=\"5\" Length=\"20\"", "Pos=\"2000000000\" Length=\"20\""), 0,
+         [&] {
+             ASSERT_EQ(row()->GetItemCount(), 3);
+             EXPECT_TRUE(row()->GetTrackItem(2)->IsBlank());
+             EXPECT_EQ(row()->GetTrackItem(2)->GetLength(), 20);
+             EXPECT_EQ(m_dock->GetLostMediaClips(), 0) << "its media is there";
+             const std::vector<CVXWString> dropped = m_dock->GetDroppedClips();
+             ASSERT_EQ(dropped.size(), 1u);
+             const std::string entry = ZE_ToUtf8(dropped[0]);
+             EXPECT_EQ(entry.rfind(ZE_ToUtf8(m_video->GetPath()), 0), 0u) << entry;
+             EXPECT_NE(entry.find("2000000000"), std::string::npos) << entry;
+         }},
         {"a huge level and mute", Edited("Level=\"0\" Mute=\"0\"", "Level=\"-2147483648\" Mute=\"77\""), -1, nullptr},
         {"a trans-filter past the row's clips stays unlinked",
          Edited("ClipIndex=\"0\" Type=\"2\"", "ClipIndex=\"9\" Type=\"18\""), 0,

@@ -25,12 +25,14 @@
 #include "ZEMenuCommands.h"
 #include "ZEMultiSelTrackUnit.h"
 #include "ZEObjEditData.h"
+#include "ZEPlayInfo.h"
 #include "ZEPopupMenu.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEThumbMaker.h"
 #include "ZETrackListCtrlMenu.h"
 #include "ZETrackEdges.h"
 #include "ZETrackTransEffectList.h"
+#include "ZETrackUnitPlayInfo.h"
 #include "ZETrackVirItem.h"
 #include "ZEUndoTClipRecords.h"
 #include "ui/Input.h"
@@ -460,6 +462,66 @@ TEST_F(TransFilterRow, EditsAreOneUndoStep)
         SCOPED_TRACE(c.name);
         BuildThree();
         Step(c.edit, [&] { EXPECT_EQ(Items(), c.expected); });
+    }
+}
+
+class TransFilterInfoRecorder : public CZEPlayInfoListener {
+public:
+    TransFilterInfoRecorder() { ZE_GetPlayInfoPool().AddListener(this, 1); }
+    ~TransFilterInfoRecorder() override { ZE_GetPlayInfoPool().RemoveListener(this); }
+    int OnPlayInfo(const CZEPlayInfo& info, uint32_t) override
+    {
+        m_events.push_back(info);
+        return 0;
+    }
+    std::vector<CZEPlayInfo> m_events;
+};
+
+// A dragged trans-filter publishes its time codes: its own at the drag's
+// start, then the trimmed edge (a cut one's range), or the moved range with
+// its duration; nothing is left after the release.
+TEST_F(TransFilterRow, ADragPublishesItsPlayInformation)
+{
+    const SZE_FRAME_RATES rates = ZE_PlayInfoRates(ZE_GetEngine()->GetFPS());
+    const auto code = [&](int count) {
+        SZE_TIMECODE timecode;
+        ZE_FramesToTimecode(timecode, rates, count);
+        return ZE_PackTimecode(timecode);
+    };
+    struct Case {
+        const char* name;
+        int pressX, toFrame;
+        int firstStart, firstLength;          // at the drag's start
+        int start, end, length, change, grows; // at its last step (end: the last frame)
+    };
+    const Case cases[] = {
+        {"the end one's start dragged 15 frames left", Row()->FrameToPixel(140, 1), 125, 140, 10, 125, 149, 25, 15, 1},
+        {"the cut one's end dragged on: its range grows by 4", Row()->FrameToPixel(56, 1) - 1, 70, 40, 16, 40, 59,
+         20, 4, 1},
+        {"the end one moved to its clip's start", -1, 120, 140, 10, 100, 109, 10, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuildThree();
+        TransFilterInfoRecorder recorder;
+        const ui::POINT from = c.pressX >= 0 ? ui::POINT{c.pressX, OnBand(0).y} : OnBand(145);
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, true);
+        Send(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, from);
+        Send(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, OnBand(c.toFrame));
+        ASSERT_GE(recorder.m_events.size(), 2u);
+        EXPECT_EQ(recorder.m_events[0].start, code(c.firstStart));
+        EXPECT_EQ(recorder.m_events[0].length, code(c.firstLength));
+        const CZEPlayInfo& step = recorder.m_events.back();
+        EXPECT_EQ(step.start, code(c.start));
+        EXPECT_EQ(step.end, code(c.end));
+        EXPECT_EQ(step.length, code(c.length));
+        EXPECT_EQ(step.change, code(c.change));
+        EXPECT_EQ(step.sign, c.grows);
+        EXPECT_NE(Rows()->GetTrimPlayInfo(), nullptr);
+        ui::detail::SetKeyDown(ui::VK_LBUTTON, false);
+        Send(ui::WM_LBUTTONUP, 0, OnBand(c.toFrame));
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(Rows()->GetTrimPlayInfo(), nullptr);
     }
 }
 

@@ -125,6 +125,10 @@ std::vector<int> UsedIds()
     for (int id : {6123, 6124, 6125, 6126, 6127, 6128, 6129, 6130, 6131, 6138, 6804, 6805, 6865, 6955, 7491, 7653,
                    7904, 7905})
         ids.push_back(id);
+    // The text page's look sections, their kind pages and rows.
+    // (6008, 6139, 6180, 6247, 6248, 6383 and 6384 are listed elsewhere.)
+    for (int id : {6014, 6015, 6029, 6030, 7487, 6031, 6032, 6040, 6034, 7837, 7864})
+        ids.push_back(id);
     // The crash-recovery project's question and its not-saved notice.
     for (int id : {7669, 7733, 7734})
         ids.push_back(id);

@@ -28,6 +28,10 @@
 #include "ZEAppSettingStore.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEContentsWnd.h"
+#include "ZEMainContentsWnd.h"
+#include "ZEMediaDlg.h"
+#include "ZEObjListCtrl.h"
 #include "ZEDesktopOpen.h"
 #include "ZEDocumentServices.h"
 #include "ZEEIFObjProperty.h"
@@ -397,6 +401,36 @@ TEST_F(FrameExport, SnapshotsTakeFreeNamesAndTheQuickExportWritesTheRateAsAFract
     for (const char* name : {"Snapshot.png", "Snapshot_01.png", "Snapshot_02.png"}) {
         const QImage shot(QString::fromUtf8((folder / name).c_str()));
         EXPECT_EQ(shot.size(), QSize(160, 90)) << name;
+    }
+}
+
+// With "add snapshots to the media library" set, a snapshot comes into the
+// media bin and the contents show the media page; unset, it stays a file.
+TEST_F(FrameExport, ASnapshotJoinsTheMediaLibraryWhenTheSettingSaysSo)
+{
+    MakeTimeline();
+    CZEMediaDlg* bin = m_frame->MediaBin();
+    ASSERT_NE(bin, nullptr);
+    const fs::path folder = m_out.Path() / "library";
+    Settings().SetValue(4, 4, ZE_FromUtf8(folder.c_str()));
+    Settings().SetValue(4, 5, uint8_t(3));
+    Settings().SetValue(5, 9, CVXWString());
+    for (const int add : {0, 1}) {
+        SCOPED_TRACE(add);
+        Settings().SetValue(5, 10, int32_t(add));
+        const int items = bin->GetMediaList()->GetItemCount();
+        // Another page first, so the switch to the media page shows.
+        if (add)
+            m_frame->m_pContents->GetContentsWnd()->ShowPage(1);
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_SNAPSHOT);
+        ui::testkit::DrainPosted();
+        const fs::path shot = folder / (add ? "Snapshot_01.png" : "Snapshot.png");
+        ASSERT_TRUE(fs::exists(shot)) << shot;
+        EXPECT_EQ(bin->IsInPool(ZE_FromUtf8(shot.c_str()).GetString()), add == 1);
+        EXPECT_EQ(bin->GetMediaList()->GetItemCount(), items + add);
+        if (add) {
+            EXPECT_EQ(m_frame->m_pContents->GetContentsWnd()->GetTabDlg()->GetActivePage(), 0) << "the media page";
+        }
     }
 }
 

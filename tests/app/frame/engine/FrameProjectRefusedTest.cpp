@@ -1,6 +1,8 @@
 // A damaged project refused by File → Open over the real engine: whichever
 // section refuses it, the open project stays as it was (the same file a
-// save writes, its path, its unsaved edit and its undo history).
+// save writes, its path, its unsaved edit and its undo history). A project
+// from an empty file keeps its tracks; a clip that cannot play is listed
+// and the rest of its project opens.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,10 +16,12 @@
 #include "MainFrm.h"
 #include "VXMltTest.h"
 #include "ZEAppState.h"
+#include "ZEBadFileDlg.h"
 #include "ZEClipMgr.h"
 #include "ZEDocumentServices.h"
 #include "ZEMediaData.h"
 #include "ZEPaths.h"
+#include "ZEProjectFlows.h"
 #include "ZEQtText.h"
 #include "ZETrackWnd.h"
 #include "ZEUIResources.h"
@@ -176,27 +180,50 @@ TEST_F(FrameProjectRefused, AProjectFromAnEmptyFileKeepsEveryTrack)
 
 namespace {
 
-// A clip whose in-point lies past the end of its media cannot be shown: the
-// file is refused with the reason (the frame, the media's length and file),
-// and the open project stays.
-TEST_F(FrameProjectRefused, AClipStartingPastItsMediaIsRefusedWithItsReason)
+// A clip whose in-point lies past the end of its media cannot play: the
+// project opens with a blank of its frames in its place (the clips after it
+// keep theirs), and the person is told which clip of which media went and
+// why, in the list of items the open could not restore.
+TEST_F(FrameProjectRefused, AClipStartingPastItsMediaIsListedAndTheRestOpens)
 {
     const std::string folder = m_home.File("past");
     fs::create_directories(folder);
     const std::string second = folder + "/second.mp4", good = folder + "/good.qvxp";
     ASSERT_NO_FATAL_FAILURE(SaveTwoClips(folder));
     const Rows shown = Items();
+    ASSERT_EQ(shown.size(), 2u);
     const std::string past = folder + "/past.qvxp";
     std::ofstream(past) << Replaced(ReadAll(good), "ClipIndex=\"1\" Pos=\"0\"", "ClipIndex=\"1\" Pos=\"1000000000\"");
-    ui::testkit::MessageBoxAnswers answers({ui::testkit::MessageBoxAnswers::kClose});
-    EXPECT_FALSE(m_frame->LoadProject(ZE_FromUtf8(past.c_str()).GetString()));
+
+    CZEProjectFlows& flows = ZE_GetDocumentServices()->Projects();
+    const auto show = flows.showUnrestoredItems;
+    std::vector<std::string> listed;
+    flows.showUnrestoredItems = [&](const std::vector<CVXWString>& items) {
+        for (const CVXWString& item : items)
+            listed.push_back(ZE_ToUtf8(item));
+        show(items);
+    };
+    int mode = -1, rows = -1;
+    ui::testkit::OnNextModal([&](ui::HWND dialog) {
+        if (auto* box = dynamic_cast<CZEBadFileDlg*>(ui::Wnd::FromHandle(dialog))) {
+            mode = box->GetMode();
+            rows = box->GetList().GetItemCount();
+            box->SendMessage(ui::WM_COMMAND, ZE_BADFILE_OK_ID, 0);
+        }
+    });
+    EXPECT_TRUE(m_frame->LoadProject(ZE_FromUtf8(past.c_str()).GetString()));
     ui::testkit::DrainPosted();
-    ASSERT_EQ(answers.Shown().size(), 1u);
-    const std::string told = ZE_ToUtf8(answers.Shown()[0].text.c_str());
-    EXPECT_NE(told.find("1000000000"), std::string::npos) << told;
-    EXPECT_NE(told.find(second), std::string::npos) << told;
-    EXPECT_EQ(ProjectPath(), good);
-    EXPECT_EQ(Items(), shown);
+    flows.showUnrestoredItems = show;
+    EXPECT_EQ(mode, 2) << "the items the open could not restore";
+    EXPECT_EQ(rows, 1);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].rfind(second, 0), 0u) << listed[0];
+    EXPECT_NE(listed[0].find("1000000000"), std::string::npos) << listed[0];
+    EXPECT_EQ(ProjectPath(), past);
+    const Rows opened = Items();
+    ASSERT_EQ(opened.size(), shown.size());
+    EXPECT_EQ(opened[0], shown[0]) << "the first clip opens as it was";
+    EXPECT_EQ(opened[1], (std::vector<int>{shown[1][0], shown[1][1], 1})) << "a blank in place of the second";
 }
 
 } // namespace
