@@ -21,6 +21,11 @@ void CZEObjectPaneDlg::NotifyParent(int result)
         parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, ui::LPARAM(result));
 }
 
+ui::LRESULT CZEObjectPaneDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM lParam)
+{
+    return CZEDialog::WindowProc(ui::ZE_CTRL_NOTIFY, code, lParam);
+}
+
 void CZEObjectPaneDlg::Paint()
 {
     ui::PAINTSTRUCT ps;
@@ -32,7 +37,7 @@ void CZEObjectPaneDlg::Paint()
         if (buffer) {
             buffer->FillSolidRect(client, kBack);
             const int line = std::max(1, int(ZE_GetScaleFactor() + 0.5));
-            const int top = ZE_ScaleInt(kHeader);
+            const int top = ZE_ScaleInt(m_nHeader);
             buffer->FillSolidRect(ui::RECT{0, top, client.right, top + line}, kSeparator);
             if (HasFooter()) {
                 const int bottom = client.bottom - ZE_ScaleInt(kFooter);

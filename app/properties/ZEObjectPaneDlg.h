@@ -14,7 +14,11 @@ public:
     // The header's and the footer's heights at 100 %.
     static constexpr int kHeader = 82, kFooter = 64;
 
-    using CZEPropertyPaneDlg::CZEPropertyPaneDlg;
+    // header: the height of the header over its separator at 100 %.
+    CZEObjectPaneDlg(ui::UINT templateId, int nameText, int header = kHeader)
+        : CZEPropertyPaneDlg(templateId, nameText), m_nHeader(header)
+    {
+    }
 
     // The pane's controls placed in a client of cx by cy.
     virtual void Layout(int cx, int cy) = 0;
@@ -25,8 +29,9 @@ protected:
     int Layout() override;
     // After the dialog's creation: the pane's own children (0, or -1 to fail).
     virtual int OnCreate() { return 0; }
-    // ZE_CTRL_NOTIFY from a child (answers what the message answers).
-    virtual ui::LRESULT OnChildNotify(ui::WPARAM code, ui::LPARAM lParam) { return (void)code, (void)lParam, 1; }
+    // ZE_CTRL_NOTIFY from a child (answers what the message answers); the
+    // dialog's handling unless the pane has its own.
+    virtual ui::LRESULT OnChildNotify(ui::WPARAM code, ui::LPARAM lParam);
     // WM_COMMAND of a child id; true when handled.
     virtual bool OnCommand(ui::UINT id, ui::UINT code) { return (void)id, (void)code, false; }
     // Whether the face has the footer's separator over the OK row.
@@ -36,4 +41,6 @@ protected:
 
 private:
     void Paint();
+
+    int m_nHeader;
 };
