@@ -20,6 +20,7 @@
 #include "ZEComboBox.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
+#include "ZEAdjustHooked.h"
 #include "ZEGenericAdjust.h"
 #include "ZEImgBtnWnd.h"
 #include "ZEMessageBox.h"
@@ -105,84 +106,6 @@ const SZE_COLORAMA_MAP kZEColoramaMaps[ZE_COLORAMA_MAP_COUNT] = {
 // clang-format on
 
 namespace {
-
-// The generic panel with a step after every refresh, control change and
-// template command: where a panel's controls follow one another.
-template <class Base>
-class CZEFollowingAdjust : public CZEGenericAdjustOn<Base> {
-public:
-    using Generic = CZEGenericAdjustOn<Base>;
-    using Generic::Generic;
-
-    void RefreshControls() override
-    {
-        Generic::RefreshControls();
-        Follow();
-    }
-    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
-    {
-        const ui::LRESULT result = Generic::OnCtrlNotify(code, lParam);
-        Follow();
-        return result;
-    }
-
-protected:
-    virtual void Follow() {}
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
-    {
-        const ui::LRESULT result = Generic::WindowProc(message, wParam, lParam);
-        if (message == ui::WM_COMMAND && this->Rows().Count() > 0)
-            Follow();
-        return result;
-    }
-    // The first row bound to id (a choice bound to nothing: its kind's
-    // first), -1 for none.
-    int RowOf(int id, EZE_ADJUST_CTRL kind = ZE_ADJ_CTRL_KINDS_ANY)
-    {
-        for (int i = 0; i < this->Rows().Count(); ++i) {
-            const SZE_ADJUST_ROW& row = this->Rows().RowAt(i);
-            if (row.id == id && (kind == ZE_ADJ_CTRL_KINDS_ANY || row.kind == kind))
-                return i;
-        }
-        return -1;
-    }
-    template <class T>
-    T* Control(int row)
-    {
-        return row >= 0 ? static_cast<T*>(this->Rows().WindowAt(row)) : nullptr;
-    }
-    bool Live(int row) { return row >= 0 && this->Rows().WindowAt(row) && this->Rows().WindowAt(row)->GetSafeHwnd(); }
-    // Writes rows (in order) and commits once; the effect added when missing.
-    void WriteRows(std::initializer_list<int> rows)
-    {
-        CZEEIFFilter* effect = this->GetEffectInstance(true);
-        if (!effect)
-            return;
-        for (int row : rows)
-            this->Rows().WriteRow(effect, row, this->Keys(0));
-        CZEBaseAdjust::Commit(effect);
-    }
-    // The sender of a control's change, without taking the payload.
-    static const void* SenderOf(ui::WPARAM code, ui::LPARAM lParam)
-    {
-        if (code != ZE_NOTIFY_VALUE_CHANGED || !lParam)
-            return nullptr;
-        return reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam)->sender;
-    }
-
-    static constexpr EZE_ADJUST_CTRL ZE_ADJ_CTRL_KINDS_ANY = EZE_ADJUST_CTRL(ZE_ADJ_CTRL_KINDS);
-};
-
-template <class Panel>
-CZEBaseAdjust* MakeHooked(int kind, int index)
-{
-    const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(kind, index);
-    const SZE_ADJUST_RECORD* record = ZE_FindAdjustRecord(kind, index);
-    if (!head || !record || !record->HasRows())
-        return nullptr;
-    ZE_EnsureAdjustTemplate(*record);
-    return new Panel(head, *record, kind, index, std::vector<SZE_ADJUST_ROW>(record->rows.begin(), record->rows.end()));
-}
 
 // ---- Four-screen -----------------------------------------------------------
 
@@ -1115,23 +1038,23 @@ protected:
 
 } // namespace
 
-const SZE_ADJUST_HOOKS kZE4ScreenHooks{MakeHooked<CZE4ScreenHooked>,
+const SZE_ADJUST_HOOKS kZE4ScreenHooks{ZE_MakeHookedAdjust<CZE4ScreenHooked>,
                                        "the sub-type pictures follow the type; the slider only for some types"};
-const SZE_ADJUST_HOOKS kZEBlurCollectsHooks{MakeHooked<CZEBlurCollectsHooked>,
+const SZE_ADJUST_HOOKS kZEBlurCollectsHooks{ZE_MakeHookedAdjust<CZEBlurCollectsHooked>,
                                             "the position pair only for the types that use it"};
-const SZE_ADJUST_HOOKS kZEBokehBlurHooks{MakeHooked<CZEBokehBlurHooked>, "no animation option in key-frame mode"};
-const SZE_ADJUST_HOOKS kZEColorBalanceHooks{MakeHooked<CZEColorBalanceHooked>, "the tone tabs show one tone's rows"};
-const SZE_ADJUST_HOOKS kZEDuotoneHooks{MakeHooked<CZEDuotoneHooked>, "35 colour-pair presets"};
-const SZE_ADJUST_HOOKS kZEDurationHooks{MakeHooked<CZEDurationHooked>, "the fade counts the project's frames"};
-const SZE_ADJUST_HOOKS kZEFractalNoiseHooks{MakeHooked<CZEFractalNoiseHooked>,
+const SZE_ADJUST_HOOKS kZEBokehBlurHooks{ZE_MakeHookedAdjust<CZEBokehBlurHooked>, "no animation option in key-frame mode"};
+const SZE_ADJUST_HOOKS kZEColorBalanceHooks{ZE_MakeHookedAdjust<CZEColorBalanceHooked>, "the tone tabs show one tone's rows"};
+const SZE_ADJUST_HOOKS kZEDuotoneHooks{ZE_MakeHookedAdjust<CZEDuotoneHooked>, "35 colour-pair presets"};
+const SZE_ADJUST_HOOKS kZEDurationHooks{ZE_MakeHookedAdjust<CZEDurationHooked>, "the fade counts the project's frames"};
+const SZE_ADJUST_HOOKS kZEFractalNoiseHooks{ZE_MakeHookedAdjust<CZEFractalNoiseHooked>,
                                             "eight presets, refused in key-frame mode"};
-const SZE_ADJUST_HOOKS kZEGlowHooks{MakeHooked<CZEGlowHooked>, "the mode disables and relabels controls"};
-const SZE_ADJUST_HOOKS kZEOutlineMaskHooks{MakeHooked<CZEOutlineMaskHooked>,
+const SZE_ADJUST_HOOKS kZEGlowHooks{ZE_MakeHookedAdjust<CZEGlowHooked>, "the mode disables and relabels controls"};
+const SZE_ADJUST_HOOKS kZEOutlineMaskHooks{ZE_MakeHookedAdjust<CZEOutlineMaskHooked>,
                                            "gradient colour presets; the outline group follows the thickness"};
-const SZE_ADJUST_HOOKS kZEColoramaHooks{MakeHooked<CZEColoramaHooked>,
+const SZE_ADJUST_HOOKS kZEColoramaHooks{ZE_MakeHookedAdjust<CZEColoramaHooked>,
                                         "the stops follow their count; 39 ready-made maps"};
-const SZE_ADJUST_HOOKS kZEChromakeyHooks{MakeHooked<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
-const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{MakeHooked<CZEOffsetPointsHooked>,
+const SZE_ADJUST_HOOKS kZEChromakeyHooks{ZE_MakeHookedAdjust<CZEChromakeyHooked>, "the eyedropper picks the key colour"};
+const SZE_ADJUST_HOOKS kZEOffsetPointsHooks{ZE_MakeHookedAdjust<CZEOffsetPointsHooked>,
                                             "an offset pair moves the four points together"};
-const SZE_ADJUST_HOOKS kZECentringHooks{MakeHooked<CZECentringHooked>,
+const SZE_ADJUST_HOOKS kZECentringHooks{ZE_MakeHookedAdjust<CZECentringHooked>,
                                         "a square frame over the player, centred by a centring bar"};

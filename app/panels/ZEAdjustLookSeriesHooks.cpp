@@ -9,23 +9,13 @@
 
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustTable.h"
+#include "ZEAdjustHooked.h"
 #include "ZEGenericAdjust.h"
 #include "ZENotifyCodes.h"
 #include "ZEPresetTables.h"
 #include "ui/Window.h"
 
 namespace zelookhooks {
-
-template <class Panel>
-CZEBaseAdjust* MakeLookHooked(int kind, int index)
-{
-    const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(kind, index);
-    const SZE_ADJUST_RECORD* record = ZE_FindAdjustRecord(kind, index);
-    if (!head || !record || !record->HasRows())
-        return nullptr;
-    ZE_EnsureAdjustTemplate(*record);
-    return new Panel(head, *record, kind, index, std::vector<SZE_ADJUST_ROW>(record->rows.begin(), record->rows.end()));
-}
 
 // ---- Gradation rectangle ---------------------------------------------------
 
@@ -354,11 +344,11 @@ private:
 
 } // namespace zelookhooks
 
-const SZE_ADJUST_HOOKS kZEGradationRectHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEGradationRectHooked>,
+const SZE_ADJUST_HOOKS kZEGradationRectHooks{ZE_MakeHookedAdjust<zelookhooks::CZEGradationRectHooked>,
                                              "the gradient preset picker fills both colours, never stored"};
-const SZE_ADJUST_HOOKS kZELetterBoxHooks{zelookhooks::MakeLookHooked<zelookhooks::CZELetterBoxHooked>,
+const SZE_ADJUST_HOOKS kZELetterBoxHooks{ZE_MakeHookedAdjust<zelookhooks::CZELetterBoxHooked>,
                                          "the strip's aspect and frame presets fill both bar pairs"};
-const SZE_ADJUST_HOOKS kZELightLeakHooks{zelookhooks::MakeLookHooked<zelookhooks::CZELightLeakHooked>,
+const SZE_ADJUST_HOOKS kZELightLeakHooks{ZE_MakeHookedAdjust<zelookhooks::CZELightLeakHooked>,
                                          "a type button applies its whole preset, the values without a control too"};
-const SZE_ADJUST_HOOKS kZEOverlayHooks{zelookhooks::MakeLookHooked<zelookhooks::CZEOverlayHooked>,
+const SZE_ADJUST_HOOKS kZEOverlayHooks{ZE_MakeHookedAdjust<zelookhooks::CZEOverlayHooked>,
                                              "direction, gradient, centre and radial pickers fill rows, never stored"};

@@ -27,6 +27,7 @@
 #include "ZESettingStore.h"
 #include "ZEUIResources.h"
 #include "ZEKeyFrmBar.h"
+#include "ZEAdjustHooked.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
 #include "ZEOffsetCtrls.h"
@@ -36,66 +37,6 @@
 
 // Named, not anonymous: the unity build joins the family files.
 namespace zesecondhooks {
-
-// The generic panel with the lookups the hooks share.
-template <class Base>
-class CZEHookedAdjust : public CZEGenericAdjustOn<Base> {
-public:
-    using Generic = CZEGenericAdjustOn<Base>;
-    using Generic::Generic;
-
-protected:
-    // The first row bound to id of kind, -1 for none.
-    int RowOf(int id, EZE_ADJUST_CTRL kind)
-    {
-        for (int i = 0; i < this->Rows().Count(); ++i)
-            if (this->Rows().RowAt(i).id == id && this->Rows().RowAt(i).kind == kind)
-                return i;
-        return -1;
-    }
-    bool Live(int row) { return row >= 0 && this->Rows().WindowAt(row) && this->Rows().WindowAt(row)->GetSafeHwnd(); }
-    template <class T>
-    T* Control(int row)
-    {
-        return Live(row) ? static_cast<T*>(this->Rows().WindowAt(row)) : nullptr;
-    }
-    // Enables a value, colour or pop-up row's control.
-    void EnableRow(int row, bool on)
-    {
-        if (!Live(row))
-            return;
-        switch (this->Rows().RowAt(row).kind) {
-        case ZE_ADJ_VALUE: Control<CZECommonCtrlWnd>(row)->EnableControl(on); break;
-        case ZE_ADJ_COLOR: Control<CZEColorCtrlWnd>(row)->EnableControl(on); break;
-        case ZE_ADJ_POPUP: Control<CZEPopupCtrlWnd>(row)->EnableControl(on); break;
-        default: this->Rows().WindowAt(row)->EnableWindow(on ? ui::TRUE : ui::FALSE); break;
-        }
-    }
-    static CZERectFrameInfo* RectOf(CZEObjFrameData* frame)
-    {
-        return frame && frame->m_pInfo && frame->m_pInfo->GetFrameKind() == 2
-                   ? static_cast<CZERectFrameInfo*>(frame->m_pInfo)
-                   : nullptr;
-    }
-    // The sender of a control's change, without taking the payload.
-    static const void* SenderOf(ui::WPARAM code, ui::LPARAM lParam)
-    {
-        if (code != ZE_NOTIFY_VALUE_CHANGED || !lParam)
-            return nullptr;
-        return reinterpret_cast<ui::SZE_NOTIFY_DATA*>(lParam)->sender;
-    }
-};
-
-template <class Panel>
-CZEBaseAdjust* MakeHooked(int kind, int index)
-{
-    const SZE_ADJUST_RECORD* head = ZE_FindAdjustHead(kind, index);
-    const SZE_ADJUST_RECORD* record = ZE_FindAdjustRecord(kind, index);
-    if (!head || !record || !record->HasRows())
-        return nullptr;
-    ZE_EnsureAdjustTemplate(*record);
-    return new Panel(head, *record, kind, index, std::vector<SZE_ADJUST_ROW>(record->rows.begin(), record->rows.end()));
-}
 
 // ---- Rows some types use ---------------------------------------------------
 
@@ -114,24 +55,12 @@ constexpr SZE_TYPE_ENABLES kTypeEnables[] = {
 
 // The rule runs wherever the controls are brought up to date (a reset, a
 // reload, a change), so no reset or reload greys the value in use.
-class CZETypeEnablesAdjust : public CZEHookedAdjust<CZEBaseAdjust> {
+class CZETypeEnablesAdjust : public CZEFollowingAdjust<CZEBaseAdjust> {
 public:
-    using CZEHookedAdjust::CZEHookedAdjust;
-
-    void RefreshControls() override
-    {
-        CZEHookedAdjust::RefreshControls();
-        Follow();
-    }
-    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
-    {
-        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
-        Follow();
-        return result;
-    }
+    using CZEFollowingAdjust::CZEFollowingAdjust;
 
 private:
-    void Follow()
+    void Follow() override
     {
         for (const SZE_TYPE_ENABLES& rule : kTypeEnables) {
             if (rule.kind != GetEffectKind() || rule.index != GetEffectIndex())
@@ -672,9 +601,9 @@ constexpr SZE_PAGE_TYPES kPageTypes[] = {
     {164, 105, 4, {0, 1, 3, 2}, {2691, 2692, 2693, 2694}},    // page peel
 };
 
-class CZEPageTypeAdjust : public CZEHookedAdjust<CZEPolyFrameBaseAdjust> {
+class CZEPageTypeAdjust : public CZEFollowingAdjust<CZEPolyFrameBaseAdjust> {
 public:
-    using CZEHookedAdjust::CZEHookedAdjust;
+    using CZEFollowingAdjust::CZEFollowingAdjust;
 
     void ResetExtraDefaults() override
     {
@@ -686,17 +615,6 @@ public:
         point.x = std::isfinite(point.x) ? std::clamp(point.x, 0.0f, 1.0f) : 0.0f;
         point.y = std::isfinite(point.y) ? std::clamp(point.y, 0.0f, 1.0f) : 0.0f;
         return CZEHookedAdjust::ApplyPoint(index, point, commit);
-    }
-    void RefreshControls() override
-    {
-        CZEHookedAdjust::RefreshControls();
-        Follow();
-    }
-    ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam) override
-    {
-        const ui::LRESULT result = CZEHookedAdjust::OnCtrlNotify(code, lParam);
-        Follow();
-        return result;
     }
     // The corner the type lets the user move, -1 for none.
     int EditableCorner()
@@ -717,7 +635,7 @@ private:
                 return &page;
         return nullptr;
     }
-    void Follow()
+    void Follow() override
     {
         const SZE_PAGE_TYPES* page = Page();
         if (!page || !m_pairA.GetSafeHwnd())
@@ -1261,27 +1179,27 @@ private:
 
 } // namespace zesecondhooks
 
-const SZE_ADJUST_HOOKS kZETypeEnablesHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETypeEnablesAdjust>,
+const SZE_ADJUST_HOOKS kZETypeEnablesHooks{ZE_MakeHookedAdjust<zesecondhooks::CZETypeEnablesAdjust>,
                                            "a value row used only by some types"};
-const SZE_ADJUST_HOOKS kZESquareFrameHooks{zesecondhooks::MakeHooked<zesecondhooks::CZESquareFrameAdjust<>>,
+const SZE_ADJUST_HOOKS kZESquareFrameHooks{ZE_MakeHookedAdjust<zesecondhooks::CZESquareFrameAdjust<>>,
                                            "a square over the player without a frame base, centred by its bar"};
-const SZE_ADJUST_HOOKS kZETransformHooks{zesecondhooks::MakeHooked<zesecondhooks::CZETransformFrameAdjust>,
+const SZE_ADJUST_HOOKS kZETransformHooks{ZE_MakeHookedAdjust<zesecondhooks::CZETransformFrameAdjust>,
                                          "the clip's picture as a square over the player, fitted on a reset"};
-const SZE_ADJUST_HOOKS kZEPageTypeHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPageTypeAdjust>,
+const SZE_ADJUST_HOOKS kZEPageTypeHooks{ZE_MakeHookedAdjust<zesecondhooks::CZEPageTypeAdjust>,
                                         "the type chooses the one corner to move"};
-const SZE_ADJUST_HOOKS kZELookupTableHooks{zesecondhooks::MakeHooked<zesecondhooks::CZELookupTableAdjust>,
+const SZE_ADJUST_HOOKS kZELookupTableHooks{ZE_MakeHookedAdjust<zesecondhooks::CZELookupTableAdjust>,
                                            "the family's tables as a list; its choice is the table"};
-const SZE_ADJUST_HOOKS kZEWarholHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEWarholAdjust>,
+const SZE_ADJUST_HOOKS kZEWarholHooks{ZE_MakeHookedAdjust<zesecondhooks::CZEWarholAdjust>,
                                       "with the invert on the pop-up chooses the tile shown"};
-const SZE_ADJUST_HOOKS kZEScreenPickHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEScreenPickAdjust>,
+const SZE_ADJUST_HOOKS kZEScreenPickHooks{ZE_MakeHookedAdjust<zesecondhooks::CZEScreenPickAdjust>,
                                           "the Select button picks the colour on the screen"};
-const SZE_ADJUST_HOOKS kZEFrameAngleHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEFrameAngleAdjust>,
+const SZE_ADJUST_HOOKS kZEFrameAngleHooks{ZE_MakeHookedAdjust<zesecondhooks::CZEFrameAngleAdjust>,
                                           "the frame turned by the angle row"};
 const SZE_ADJUST_HOOKS kZELayoutsHooks{
-    zesecondhooks::MakeHooked<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZEHookedAdjust<CZERectFrameBaseAdjust>>>,
+    ZE_MakeHookedAdjust<zesecondhooks::CZELayoutsAdjust<CZEHookedAdjust<CZERectFrameBaseAdjust>>>,
     "ready-made layouts: a cell moves the frame to its preset"};
 const SZE_ADJUST_HOOKS kZELayoutsSquareHooks{
-    zesecondhooks::MakeHooked<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZESquareFrameAdjust<>>>,
+    ZE_MakeHookedAdjust<zesecondhooks::CZELayoutsAdjust<zesecondhooks::CZESquareFrameAdjust<>>>,
     "ready-made layouts of a square over the player"};
-const SZE_ADJUST_HOOKS kZEPresetFillHooks{zesecondhooks::MakeHooked<zesecondhooks::CZEPresetFillAdjust>,
+const SZE_ADJUST_HOOKS kZEPresetFillHooks{ZE_MakeHookedAdjust<zesecondhooks::CZEPresetFillAdjust>,
                                           "a preset pick fills rows, one write of all"};

@@ -695,7 +695,14 @@ void CZETextAttrDlg::OnSizeChanged()
         return;
     const int old = scale;
     scale = value;
-    if (m_pUnit->SetFontValue(2, nullptr, value, 0) != 3) {
+    const int result = m_pUnit->SetFontValue(2, nullptr, value, 0);
+    if (result != 3) {
+        // A scale the page cannot hold is fitted to the largest it can: the
+        // box shows what the text took.
+        if (result == 4) {
+            ReadStyle();
+            m_sizeBox.SetValue(std::clamp(int(m_pStyle->m_font.m_nSize), 10, 1000), false);
+        }
         NotifyLayout();
         return;
     }

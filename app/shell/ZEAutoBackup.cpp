@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -211,6 +212,20 @@ void CZEAutoBackup::Shutdown()
         RetireBackupsOf(m_projectFile);
 }
 
+namespace {
+
+// The same project file, also by another spelling (a relative path, a linked
+// folder, "..").
+bool SameFile(const CVXWString& a, const CVXWString& b)
+{
+    if (a == b)
+        return true;
+    std::error_code error;
+    return std::filesystem::equivalent(ZE_ToUtf8(a), ZE_ToUtf8(b), error) && !error;
+}
+
+} // namespace
+
 int CZEAutoBackup::RetireBackupsOf(const CVXWString& projectFile)
 {
     if (projectFile.IsEmpty())
@@ -220,7 +235,7 @@ int CZEAutoBackup::RetireBackupsOf(const CVXWString& projectFile)
     int retired = 0;
     for (int i = 0; i < paths.GetCount(); ++i) {
         const CVXWString of = ZE_ReadBackupProjectFile(paths[i].GetString());
-        if (!of.IsEmpty() && of == projectFile && ZE_DeleteFileIfExists(paths[i].GetString()))
+        if (!of.IsEmpty() && SameFile(of, projectFile) && ZE_DeleteFileIfExists(paths[i].GetString()))
             ++retired;
     }
     return retired;

@@ -56,12 +56,8 @@ int CZETrackWnd::AskMatchProfile(CZEMediaData* media, int size[2], double& rate)
     }
     if (!ZE_ProfilesDiffer(project, candidate))
         return 0;
-    // A project that was never given a size has nothing to keep: the first
-    // clip gives it its own, without a question that would offer "0 x 0".
-    const bool sized = project.width > 0 && project.height > 0;
     const int buttons[2] = {ui::kit::IDOK, ui::kit::IDCANCEL};
-    if (sized &&
-        ZE_MessageBoxTwoChoices(ZE_FormatProfileQuestion(project, candidate).GetString(), buttons) != ui::kit::IDOK)
+    if (ZE_MessageBoxTwoChoices(ZE_FormatProfileQuestion(project, candidate).GetString(), buttons) != ui::kit::IDOK)
         return 0;
     size[0] = candidate.width;
     size[1] = candidate.height;

@@ -333,7 +333,9 @@ int CZEGPText::IsEqual(const CZEGPObject* other) const
         for (size_t r = 0; r < m_lines[l].size(); ++r) {
             const CZEGPString& a = *m_lines[l][r];
             const CZEGPString& b = *text->m_lines[l][r];
-            if (!(a.m_strText == b.m_strText))
+            // The string's == takes an empty (null) text as equal to any.
+            if (a.m_strText.GetLength() != b.m_strText.GetLength() ||
+                (a.m_strText.GetLength() > 0 && a.m_strText.Compare(b.m_strText.GetString()) != 0))
                 return 0;
             for (const int kind : kRunPoolKinds) {
                 const int ia = a.IndexOf(kind), ib = b.IndexOf(kind);

@@ -16,11 +16,15 @@
 #include <functional>
 
 #include "PropertiesSuite.h"
+#include "ZEEIFGPAtt.h"
+#include "ZEGPObject.h"
 #include "ZEMediaData.h"
+#include "UndoValueData.h"
 #include "ZETextAttrDlg.h"
 #include "ZETextPropertyDlg.h"
 #include "ZETextPropertyWnd.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/ScrollBars.h"
 
 using namespace proptest;
 
@@ -299,6 +303,58 @@ TEST_F(TextPane, OkNamesTheItemAfterTheTextAndCancelPutsTheTextBack)
     EXPECT_EQ(std::u16string(m_media->GetName()), u"Qor 2 line");
     EXPECT_EQ(IntOf(m_pane->GetUnit(), 513), 0);
     EXPECT_EQ(EngineText(), u"Qor 2\r\nline");
+}
+
+// An empty title's edit is an undo step (its empty run is no text that
+// equals any other): the undo empties it again, the redo gives the text back.
+TEST_F(TextPane, AnEditOfAnEmptyTitleIsAnUndoStep)
+{
+    ASSERT_NE(Open(u""), nullptr);
+    CZEEIFGPTextUnit* title = m_pane->GetUnit();
+    std::unique_ptr<CZEGPObject> copy(title->CopyEngineObject());
+    ASSERT_NE(copy, nullptr);
+    CZEValueData before;
+    title->SnapshotValues(&before);
+    Type("ab");
+    ASSERT_EQ(EngineText(), u"ab");
+    std::unique_ptr<CUndoValueData> step(title->MakeUndoData(&before, 0));
+    ASSERT_NE(step, nullptr);
+    title->ApplyUndoData(step.get(), 0);
+    EXPECT_EQ(EngineText(), u"");
+    title->ApplyUndoData(step.get(), 1);
+    EXPECT_EQ(EngineText(), u"ab");
+    Click(CZETextPropertyDlg::ID_OK);
+}
+
+// The size box on a line that fills the title's page: a size too large is
+// fitted to the largest the page holds; one step past that is refused (7366)
+// and the box and the text keep the size they had.
+TEST_F(TextPane, ASizeThePageCannotHoldIsFittedOrRefusedAndPutBack)
+{
+    ASSERT_NE(Open(u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"), nullptr);
+    Page().GetEdit().SetSel(0, -1);
+    Page().SyncSelection(false);
+    const auto engineSize = [this] {
+        m_pane->GetUnit()->GetAtt()->RefreshAll();
+        CZEGPTextGCAttData look;
+        m_pane->GetUnit()->GetAtt()->ApplyTo(look);
+        return int(look.m_font.m_nSize);
+    };
+    const auto typeSize = [this](int value) {
+        CZEIntNumCtrl& box = Page().GetSizeBox();
+        box.SetValue(value, false);
+        Page().SendMessage(ui::WM_HSCROLL, ui::SB_THUMBTRACK, reinterpret_cast<ui::LPARAM>(box.GetSafeHwnd()));
+        ui::testkit::DrainPosted();
+    };
+    typeSize(1000);
+    const int fitted = engineSize();
+    ASSERT_LT(fitted, 1000);
+    EXPECT_EQ(m_refusals, 0);
+    EXPECT_EQ(Page().GetSizeBox().m_nValue, fitted);
+    typeSize(fitted + 1);
+    EXPECT_EQ(m_refusals, 1);
+    EXPECT_EQ(engineSize(), fitted);
+    EXPECT_EQ(Page().GetSizeBox().m_nValue, fitted);
 }
 
 } // namespace

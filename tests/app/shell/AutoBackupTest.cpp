@@ -482,6 +482,7 @@ TEST_F(AutoBackup, ASaveOrACleanCloseRetiresTheProjectsBackups)
             << ">\n<CRClipArr Count=\"0\"/>\n</CBRANWEKP>\n";
     };
     leftBy("Film.bqvxp", project); // an earlier run's, under the name this run would take
+    leftBy("Film(9).bqvxp", m_home.m_dir.File("projects/../projects/Film.qvxp")); // the same file spelled otherwise
     flows.NewProject(W(project).GetString());
     EXPECT_EQ(std::u16string(m_backup->GetBackupName().GetString()), u"Film(1).bqvxp");
     m_state.ChangeState(ZE_WORD_DOCUMENT, 0, ZE_DOC_UNTITLED);

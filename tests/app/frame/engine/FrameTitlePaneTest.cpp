@@ -31,6 +31,7 @@
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 #include "ui/kit/Edit.h"
+#include "ui/kit/ScrollBars.h"
 #include "ui/testkit/TestKit.h"
 
 namespace frame_title_pane { // named: the engine tests share unity batches
@@ -150,6 +151,23 @@ TEST_F(FrameTitlePane, TheTitlesFrameIsOnThePlayerAndADragPlacesItFreely)
     anchor->NotifyPartersChanged(nullptr, 2);
     ui::testkit::DrainPosted();
     EXPECT_EQ(Value<int32_t>(502), 15);
+
+    // A larger size: the frame re-reads the title's place, size and turn.
+    CZETextAttrDlg* page = pane->GetPage();
+    page->GetEdit().SetSel(0, -1);
+    page->SyncSelection(false);
+    const float width = info->m_size[0], height = info->m_size[1];
+    info->ResetChanges();
+    page->GetSizeBox().SetValue(page->GetSizeBox().m_nValue * 2, false);
+    page->SendMessage(ui::WM_HSCROLL, ui::SB_THUMBTRACK, reinterpret_cast<ui::LPARAM>(page->GetSizeBox().GetSafeHwnd()));
+    ui::testkit::DrainPosted();
+    EXPECT_GT(info->m_size[0], width);
+    EXPECT_GT(info->m_size[1], height);
+    EXPECT_FLOAT_EQ(info->m_size[0], Value<float>(602));
+    EXPECT_FLOAT_EQ(info->m_size[1], Value<float>(603));
+    EXPECT_FLOAT_EQ(info->m_position[0], Value<float>(600));
+    EXPECT_FLOAT_EQ(info->m_position[1], Value<float>(601));
+    EXPECT_EQ(info->m_nValue, 15);
 
     // The motion view hides the frame's editing; the edit view again.
     Click(CZETextPropertyDlg::ID_MOTION_VIEW);
