@@ -6,7 +6,7 @@
 // code 5). Owned by the contents window; UI thread only.
 #pragma once
 
-#include "ZEPropertyPaneDlg.h"
+#include "ZEPropertyPaneBase.h"
 
 class CZEObjectPaneDlg : public CZEPropertyPaneDlg {
 public:
