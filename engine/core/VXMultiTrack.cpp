@@ -7,6 +7,7 @@
 #include "VXMIProfile.h"
 #include "VXTractor.h"
 #include "VXTrack.h"
+#include "VXVirtualTractor.h"
 
 CVXMultiTrack::CVXMultiTrack(CVXMIProfile* profile, PlacementMaker placementMaker)
     : m_pProfile(profile), m_pPlacementMaker(placementMaker)
@@ -70,6 +71,9 @@ CVXTrack* CVXMultiTrack::InsertTrack(int video, int index)
     CVXTrack* track = m_pTractor->CreateTrack(m_pProfile, video, index);
     if (track && m_pBlank && m_pBlank->GetProducerHandle())
         track->Set("blank_clip", static_cast<void*>(m_pBlank->GetProducerHandle()));
+    // A standing placement follows the tractor's new indices.
+    if (track && m_pPlacement)
+        m_pPlacement->TrackInserted(track);
     return track;
 }
 

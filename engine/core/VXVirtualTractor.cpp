@@ -1,5 +1,7 @@
 #include "VXVirtualTractor.h"
 
+#include <memory>
+
 #include "VXLog.h"
 #include "VXMIEditLock.h"
 #include "VXMIField.h"
@@ -96,6 +98,8 @@ int CVXVirtualTractor::PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip
     m_nStart = position;
     m_nEnd = position + (out - in);
 
+    if (std::unique_ptr<CVXTrack> own(m_pTractor->GetTrack(m_nClipTrackIndex)); own)
+        m_pClipList = own->GetPlayListHandle();
     const int videoEnd = m_pTractor->GetFirstVideoIndex() + m_pTractor->GetVideoCount();
     const int top = m_nClipTrackIndex < videoEnd ? videoEnd : m_nTempIndex;
     for (int i = m_nClipTrackIndex + 1; i < top; ++i) {
@@ -106,6 +110,41 @@ int CVXVirtualTractor::PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip
         }
     }
     return 1;
+}
+
+int CVXVirtualTractor::IndexOf(mlt_playlist list) const
+{
+    if (!list)
+        return -1;
+    for (int i = 0; i < m_pTractor->GetCount(); ++i)
+        if (std::unique_ptr<CVXTrack> track(m_pTractor->GetTrack(i)); track && track->GetPlayListHandle() == list)
+            return i;
+    return -1;
+}
+
+void CVXVirtualTractor::TrackInserted(CVXTrack* track)
+{
+    if (m_nKind == kNone || !track || !m_pTractor)
+        return;
+    CVXServiceLock lock(m_pTractor);
+    // Every index after the new track moved: the temporary track's (which
+    // Clear takes off; a stale one took a user track) and the clip's.
+    m_nTempIndex = IndexOf(m_pTempTrack ? m_pTempTrack->GetPlayListHandle() : nullptr);
+    if (m_nKind != kTrackClip)
+        return;
+    m_nClipTrackIndex = IndexOf(m_pClipList);
+    const int at = IndexOf(track->GetPlayListHandle());
+    const int videoEnd = m_pTractor->GetFirstVideoIndex() + m_pTractor->GetVideoCount();
+    const int top = m_nClipTrackIndex < videoEnd ? videoEnd : m_nTempIndex;
+    if (m_nClipTrackIndex < 0 || at <= m_nClipTrackIndex || at >= top)
+        return;
+    // Empty now, it takes clips next: hidden already, as the lone clip's
+    // preview hides every track above it.
+    auto above = std::make_unique<CVXVirtualTrack>(m_pTractor->GetTrack(at), 0);
+    if (above->GetTrack() && above->GetKeptHide() != kHiddenBoth) {
+        above->SetHide(kHiddenBoth);
+        m_changed.push_back(std::move(above));
+    }
 }
 
 void CVXVirtualTractor::RemoveTempTrack()
@@ -133,13 +172,16 @@ void CVXVirtualTractor::Clear()
         }
         m_changed.clear(); // each restores its track
         m_lower.clear();
-        if (m_nTempIndex < m_pTractor->GetCount())
+        // Found by its play list: tracks may have come or gone since.
+        m_nTempIndex = IndexOf(m_pTempTrack->GetPlayListHandle());
+        if (m_nTempIndex != -1)
             RemoveTempTrack();
     }
     if (m_pPlaced)
         m_pPlaced->Release();
     m_pPlaced = nullptr;
     m_nStart = m_nEnd = m_nPlacedIndex = m_nTempIndex = m_nClipTrackIndex = -1;
+    m_pClipList = nullptr;
     m_nKind = kNone;
 }
 

@@ -40,6 +40,10 @@ public:
     int PlaceTrackClip(CVXMIProfile* profile, CVXRTrackClip* clip, int trackIndex, int position);
     // Undoes the placement: every changed track gets its own state back.
     void Clear();
+    // A track came onto the tractor while the placement stands (the
+    // tractor's indices after it moved up): a video track above a lone
+    // track clip is hidden with the others.
+    void TrackInserted(CVXTrack* track);
     // Hides (show 0) or restores the lower tracks of an overlay placement
     // (kind 1) or the hidden tracks of a track-clip placement (kind 2); 1 when
     // any "hide" changed.
@@ -63,6 +67,8 @@ private:
     // Makes the temporary track once and puts it on top; its index or -1.
     int PutTempTrack(CVXMIProfile* profile);
     void RemoveTempTrack();
+    // The tractor index of the track with that play list now; -1 none.
+    int IndexOf(mlt_playlist list) const;
 
     int m_nKind = kNone;
     int m_nStart = -1;
@@ -70,6 +76,7 @@ private:
     int m_nPlacedIndex = -1;
     int m_nTempIndex = -1;
     int m_nClipTrackIndex = -1;
+    mlt_playlist m_pClipList = nullptr; // the placed track clip's track
     CVXRProducer* m_pPlaced = nullptr; // one counted reference
     std::unique_ptr<CVXTrack> m_pTempTrack;
     CVXTractor* m_pTractor;

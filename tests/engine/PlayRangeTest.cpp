@@ -216,4 +216,36 @@ TEST_F(PlayRangeTest, PlacementsRestoreEveryTrack)
     clip->Release();
 }
 
+// A track added while a track clip is placed alone: the placement's own
+// track stays the last, the added one is hidden with the others above the
+// clip, and Clear takes the temporary track (not a user track) away and
+// gives every track its own state back.
+TEST_F(PlayRangeTest, ATrackAddedDuringATrackClipPlacementIsHiddenAndKept)
+{
+    CVXTrack* lowest = m_fixture->Track(1, m_fixture->Clip("color:blue", 20));
+    CVXTrack* sound = m_fixture->Track(0, m_fixture->Clip("color:green", 30));
+    CVXTractor* tractor = m_fixture->Tractor();
+    CVXVirtualTractor* placement = m_fixture->Timeline()->GetPlacementTractor();
+    ASSERT_NE(placement, nullptr);
+    CVXRTrackClip* clip = lowest->GetTrackClip(0, 0, 0);
+    ASSERT_EQ(placement->PlaceTrackClip(m_profile.get(), clip, 0, 0), 1);
+    const int tracks = tractor->GetCount();
+    // A video track with a clip, above the lowest and below the audio track.
+    CVXTrack* added = m_fixture->Track(1, m_fixture->Clip("color:red", 30));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(tractor->GetCount(), tracks + 1);
+    EXPECT_EQ(placement->GetTempTrackIndex(), tractor->GetCount() - 1) << "the temporary track is still the last";
+    EXPECT_EQ(added->GetInt("hide") & 3, 3) << "the added track is hidden above the lone clip";
+    placement->Clear();
+    EXPECT_EQ(tractor->GetCount(), tracks) << "only the temporary track went";
+    std::unique_ptr<CVXTrack> second(tractor->GetTrack(2));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetPlayListHandle(), added->GetPlayListHandle()) << "the added track is kept";
+    std::unique_ptr<CVXTrack> last(tractor->GetTrack(tractor->GetCount() - 1));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->GetPlayListHandle(), sound->GetPlayListHandle()) << "the audio track is kept";
+    EXPECT_EQ(added->GetInt("hide") & 3, 0) << "shown again";
+    clip->Release();
+}
+
 } // namespace
