@@ -258,9 +258,11 @@ void CZETextFillImageDlg::Layout(int W, int)
     const int L = m_nLabelWidth;
     MoveChild(m_picker, 0, 0, L + S(59), S(30));
     MoveChild(m_file, L + S(59) + S(50), S(6), S(18), S(18));
-    MoveChild(m_path, L + S(132), S(6), S(252), S(18));
-    MoveChild(m_option, L + S(132) + S(252) + S(24), (S(30) - S(20)) / 2,
-              S(20) + S(6) + FillTextWidth(7837, kRadioFont), S(20));
+    // The path gives way on a narrow page so that the option stays in it.
+    const int option = S(20) + S(6) + FillTextWidth(7837, kRadioFont);
+    const int path = std::clamp(W - L - S(132) - S(24) - option, S(40), S(252));
+    MoveChild(m_path, L + S(132), S(6), path, S(18));
+    MoveChild(m_option, L + S(132) + path + S(24), (S(30) - S(20)) / 2, option, S(20));
     MoveChild(*SliderRow(0), 0, S(46), W, S(18));
 }
 
@@ -366,13 +368,15 @@ void CZETextFillPatternDlg::InitControls()
     m_picker.SetLabelText(6035);
 }
 
-void CZETextFillPatternDlg::Layout(int, int)
+void CZETextFillPatternDlg::Layout(int W, int)
 {
     const auto S = [](int v) { return ZE_ScaleInt(v); };
-    const int L = m_nLabelWidth;
+    const int L = m_nLabelWidth, second = m_nSecondLabelWidth + S(59);
+    // 70 between the three; less on a page too narrow for that.
+    const int gap = std::clamp((W - 2 * (L + S(59)) - second) / 2, S(10), S(70));
     MoveChild(m_picker, 0, 0, L + S(59), S(30));
-    MoveChild(*ColourRow(0), L + S(59) + S(70), 0, L + S(59), S(30));
-    MoveChild(*ColourRow(1), 2 * (L + S(59) + S(70)), 0, m_nSecondLabelWidth + S(59), S(30));
+    MoveChild(*ColourRow(0), L + S(59) + gap, 0, L + S(59), S(30));
+    MoveChild(*ColourRow(1), 2 * (L + S(59) + gap), 0, second, S(30));
 }
 
 void CZETextFillPatternDlg::EnableControls(int on)

@@ -149,9 +149,15 @@ void CZETextShadowAttDlg::BindPart(CZEGCUnitData* part)
 
 void CZETextShadowAttDlg::ShowPlacement()
 {
-    for (int i = 0; i < 9; ++i)
-        if (m_places[size_t(i)].GetSafeHwnd())
-            m_places[size_t(i)].SetSelect(i + 1 == m_nPlacement, true);
+    for (int i = 0; i < 9; ++i) {
+        CZEImageButton& button = m_places[size_t(i)];
+        if (!button.GetSafeHwnd())
+            continue;
+        button.SetSelect(i + 1 == m_nPlacement, true);
+    }
+    // The chosen placement's ring is the page's (PaintExtra).
+    if (GetSafeHwnd())
+        Invalidate();
 }
 
 bool CZETextShadowAttDlg::OnChildCommand(int id)
@@ -197,4 +203,19 @@ void CZETextShadowAttDlg::PaintExtra(gdi::Dc* dc)
     const gdi::RECT frame{client.right - ZE_ScaleInt(1) - size, ZE_ScaleInt(10), client.right - ZE_ScaleInt(1),
                           ZE_ScaleInt(10) + size};
     ZE_DrawRoundRectGdiplus(dc, frame, kLineBack, 0x444444, ZE_ScaleInt(5), 1.0f, 255);
+    // The chosen placement: a ring in the gap around its button.
+    if (m_nPlacement >= 1 && m_nPlacement <= 9 && m_places[size_t(m_nPlacement - 1)].GetSafeHwnd()) {
+        ui::RECT r;
+        m_places[size_t(m_nPlacement - 1)].GetWindowRect(&r);
+        ui::POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+        for (ui::POINT& corner : corners)
+            ScreenToClient(&corner);
+        const int gap = ZE_ScaleInt(2), line = std::max(1, ZE_ScaleInt(1));
+        const ui::RECT ring{corners[0].x - gap, corners[0].y - gap, corners[1].x + gap, corners[1].y + gap};
+        constexpr gdi::COLORREF kChosen = 0x5636F2;
+        dc->FillSolidRect(ui::RECT{ring.left, ring.top, ring.right, ring.top + line}, kChosen);
+        dc->FillSolidRect(ui::RECT{ring.left, ring.bottom - line, ring.right, ring.bottom}, kChosen);
+        dc->FillSolidRect(ui::RECT{ring.left, ring.top, ring.left + line, ring.bottom}, kChosen);
+        dc->FillSolidRect(ui::RECT{ring.right - line, ring.top, ring.right, ring.bottom}, kChosen);
+    }
 }

@@ -171,6 +171,10 @@ std::vector<std::pair<int, std::function<QImage()>>> KitArt()
             art.push_back({smallFirst[state] + k, [k, color] { return OffsetArrow(k, 10, color); }});
             art.push_back({largeFirst[state] + k, [k, color] { return OffsetArrow(k, 17, color); }});
         }
+    // The text shadow's nine placements (764-772): where the shadow falls,
+    // its button's own face showing the choice.
+    for (int k = 0; k < 9; ++k)
+        art.push_back({764 + k, [k] { return OffsetArrow(k, 17, kGrey); }});
     // Step buttons: disabled, checked, normal, pointer state for each glyph.
     const QColor stepStates[4] = {QColor(0x44, 0x44, 0x44), QColor(Qt::white), kGrey, kAccent};
     for (int kind = 0; kind < 4; ++kind)

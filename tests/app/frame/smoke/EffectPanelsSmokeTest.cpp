@@ -9,8 +9,8 @@
 // that Ctrl+Z takes back; a second trial cancelled leaves tracks and history
 // as they were, so Ctrl+Y brings the kept effect back.
 #include <algorithm>
-#include <set>
 
+#include "EffectTrial.h"
 #include "PictureInTheBin.h"
 
 namespace effect_panels_smoke { // named: the smoke files share one unity batch
@@ -22,11 +22,9 @@ constexpr auto kLimit = std::chrono::seconds(120);
 constexpr const char* kVideoProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\" "
                                       "Resolution=\"1280:720\" Fps=\"25\"><CRClipArr/></CBRANWEKP>\n";
 
-// Window ids: the effect page's tab, the pane's OK, the player's play
-// button.
-constexpr int kEffectTab = 10026, kPaneOk = 10053, kPaneCancel = 10360, kPlay = 10392;
-// The effect pane's category title and name; the search field's edits.
-constexpr int kTrialCategory = 10364, kTrialName = 10031, kSearchA = 10010, kSearchB = 11223;
+// Window ids: the effect page's tab, the panes' OK and Cancel, the player's
+// play button.
+constexpr int kEffectTab = kTrialEffectTab, kPaneOk = kTrialPaneOk, kPaneCancel = kTrialPaneCancel, kPlay = 10392;
 constexpr uint32_t kDown = 0xFF54, kEscape = 0xFF1B;
 // A value row's slider (the timeline's zoom slider is another, lower down).
 constexpr long long kSliderId = 10997;
@@ -108,40 +106,6 @@ QPoint RedMiddle(const QImage& shot, const QRect& box)
 
 class EffectPanels : public ProgramSmoke {
 protected:
-    std::vector<TreeWindow> VisibleLists() const
-    {
-        std::vector<TreeWindow> lists;
-        for (const TreeWindow& w : ReadWindowTree(m_dump))
-            if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
-                lists.push_back(w);
-        return lists;
-    }
-
-    // Clicks the tab button until a list shows that did not show before.
-    std::optional<TreeWindow> ShowTab(int buttonId)
-    {
-        const WindowLocator locator(m_dump);
-        const std::optional<TreeWindow> button = locator.Wait(WindowQuery().Id(buttonId), kLimit);
-        const std::optional<QPoint> centre = button ? m_run.input->CentreOf(locator, *button) : std::nullopt;
-        if (!centre)
-            return std::nullopt;
-        std::set<uint64_t> before;
-        for (const TreeWindow& w : VisibleLists())
-            before.insert(w.handle);
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) { // clicks are eaten while the busy cover is up
-            m_run.input->Click(*centre);
-            const auto seen = Clock::now() + std::chrono::seconds(3);
-            do {
-                for (const TreeWindow& w : VisibleLists())
-                    if (!before.count(w.handle))
-                        return w;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            } while (Clock::now() < seen);
-        }
-        return std::nullopt;
-    }
-
     // Ctrl+S (again while nothing comes) until the project, emptied first,
     // holds Blur's value and done(value) holds; the last value read.
     template <typename Done> std::optional<int> SaveUntil(Done done)
@@ -178,33 +142,12 @@ protected:
 
     std::string Tree() const { return ReadFile(m_dump); }
 
-    // Clicks the visible window's centre and waits until it is gone.
-    bool ClickAway(int id)
-    {
-        const WindowLocator locator(m_dump);
-        const std::optional<TreeWindow> w = locator.Wait(WindowQuery().Id(id), kLimit);
-        const std::optional<QPoint> centre = w ? m_run.input->CentreOf(locator, *w) : std::nullopt;
-        if (!centre)
-            return false;
-        m_run.input->Click(*centre);
-        const auto until = Clock::now() + kLimit;
-        while (locator.Find(WindowQuery().Id(id)) && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return !locator.Find(WindowQuery().Id(id));
-    }
-
     bool MenuShown() const
     {
         for (const TreeWindow& w : ReadWindowTree(m_dump))
             if (w.visible && w.className.rfind("QVKitPopupMenu", 0) == 0)
                 return true;
         return false;
-    }
-
-    std::optional<TreeWindow> FirstList() const
-    {
-        const std::vector<TreeWindow> lists = VisibleLists();
-        return lists.empty() ? std::nullopt : std::optional<TreeWindow>(lists.front());
     }
 
     // Saves until the project holds count effects; the last count read.
@@ -239,9 +182,10 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     xcb_connection_t* c = m_run.C();
     XInput& input = *m_run.input;
     const WindowLocator locator(m_dump);
+    const EffectTrial trial(m_run, m_dump, kLimit);
 
     // Blur from the effect page onto the selected clip.
-    const std::optional<TreeWindow> effects = ShowTab(kEffectTab);
+    const std::optional<TreeWindow> effects = trial.ShowTab(kEffectTab);
     ASSERT_TRUE(effects.has_value()) << "the effect page's list";
     const std::optional<QPoint> mark = input.ToRoot(locator, *effects, kBlurMarkX, kBlurMarkY);
     ASSERT_TRUE(mark.has_value());
@@ -337,42 +281,15 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
             input.Key(kEscape);
     }
     ASSERT_TRUE(menuOk.has_value()) << "the clip menu's entry opened no pane:\n" << Tree();
-    ASSERT_TRUE(ClickAway(kPaneCancel)) << "the pane stayed after Cancel";
+    ASSERT_TRUE(trial.ClickAway(kPaneCancel)) << "the pane stayed after Cancel";
 
     // The effect page's search finds Crop Circle Mask; its tile tries it.
-    std::optional<TreeWindow> search;
-    for (const TreeWindow& w : ReadWindowTree(m_dump))
-        if (w.visible && (w.id == kSearchA || w.id == kSearchB) && w.Width() > 20)
-            search = w;
-    ASSERT_TRUE(search.has_value()) << "no search field on the effect page:\n" << Tree();
-    // Until the refilled list's first tile is the one tried (a click that
-    // came before the refill tried another effect, which is cancelled).
-    std::optional<TreeWindow> name;
-    const auto trialUntil = Clock::now() + kLimit;
-    while (Clock::now() < trialUntil) {
-        input.Click(*input.CentreOf(locator, *search));
-        input.Key('a', {kControl});
-        ASSERT_TRUE(Type(input, "crop circle mask"));
-        input.Key(kReturn);
-        const std::optional<TreeWindow> list = FirstList();
-        if (!list)
-            continue;
-        input.Click(*input.ToRoot(locator, *list, 40, 30));
-        // Either pane has OK: a carried effect's tile opens the clip's pane.
-        if (!locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5)))
-            continue;
-        name = locator.Find(WindowQuery().Id(kTrialCategory)) ? locator.Find(WindowQuery().Id(kTrialName))
-                                                               : std::nullopt;
-        if (name && name->title == "Crop Circle Mask")
-            break;
-        ASSERT_TRUE(ClickAway(kPaneCancel));
-        name.reset();
-    }
-    ASSERT_TRUE(name.has_value()) << "no trial of Crop Circle Mask from its tile:\n" << Tree();
+    ASSERT_TRUE(trial.Search("crop circle mask", "Crop Circle Mask"))
+        << "no trial of Crop Circle Mask from its tile:\n" << Tree();
     SaveShot(GrabWindow(c, m_run.frame), "effect-trial");
 
     // OK adds the effect as one step: saved with it, without it after Ctrl+Z.
-    ASSERT_TRUE(ClickAway(kPaneOk));
+    ASSERT_TRUE(trial.ClickAway(kPaneOk));
     input.Click(onClip); // the keys go to the frame again, not to the search field
     const std::optional<int> kept = SaveEffectsUntil(2);
     if (!kept)
@@ -388,13 +305,13 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     // Tried again and cancelled: the tracks and the history stay as they
     // were, so Ctrl+Y still brings the kept effect back, and only it.
     input.Click(onClip); // the undo left no clip selected
-    const std::optional<TreeWindow> again = FirstList();
+    const std::optional<TreeWindow> again = trial.FirstList();
     ASSERT_TRUE(again.has_value());
     input.Click(*input.ToRoot(locator, *again, 40, 30));
     if (!locator.Wait(WindowQuery().Id(kTrialCategory), kLimit))
         SaveShot(GrabWindow(c, m_run.frame), "effect-trial-again");
     ASSERT_TRUE(locator.Find(WindowQuery().Id(kTrialCategory)).has_value()) << "no second trial:\n" << Tree();
-    ASSERT_TRUE(ClickAway(kPaneCancel));
+    ASSERT_TRUE(trial.ClickAway(kPaneCancel));
     input.Click(onClip);
     ASSERT_TRUE(input.Key('y', {kControl}));
     const std::optional<int> redone = SaveEffectsUntil(2);
@@ -406,7 +323,7 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     ASSERT_TRUE(input.Key('z', {kControl}));
     ASSERT_EQ(SaveEffectsUntil(1).value_or(-1), 1);
     input.Click(onClip);
-    const std::optional<TreeWindow> third = FirstList();
+    const std::optional<TreeWindow> third = trial.FirstList();
     ASSERT_TRUE(third.has_value());
     input.Click(*input.ToRoot(locator, *third, 40, 30));
     ASSERT_TRUE(locator.Wait(WindowQuery().Id(kTrialCategory), kLimit).has_value()) << "no third trial";
@@ -414,10 +331,16 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     // The frame's centre handle (position 0.359, 0.25, size 0.281, 0.5 of
     // the picture).
     const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() * 4995 / 10000, preview->Height() / 2);
-    input.Drag(inside, inside + QPoint(preview->Width() / 6, 0), 12);
-    const QImage dragged = WaitForChange(c, m_run.frame, framed, previewBox, 50);
+    // Dragged again while nothing moved: on a loaded machine the frame may
+    // not be over the player yet when the pane shows.
+    QImage dragged;
+    const auto dragUntil = Clock::now() + kLimit;
+    do {
+        input.Drag(inside, inside + QPoint(preview->Width() / 6, 0), 12);
+        dragged = WaitForChange(c, m_run.frame, framed, previewBox, 50, std::chrono::seconds(10));
+    } while (Changed(dragged, framed, previewBox) <= 50 && Clock::now() < dragUntil);
     SaveShot(dragged, "effect-frame-dragged");
-    ASSERT_TRUE(ClickAway(kPaneOk));
+    ASSERT_TRUE(trial.ClickAway(kPaneOk));
     input.Click(onClip);
     ASSERT_EQ(SaveEffectsUntil(2).value_or(-1), 2);
     EXPECT_NE(SecondEffect(m_run.project), keptForm) << "the dragged frame left the effect's position as it was";

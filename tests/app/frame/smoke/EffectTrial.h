@@ -1,12 +1,14 @@
 // What the effect panel program tests do in the running program: the
-// player's preview found, the effect page shown by its tab, an effect found by the page's search and
-// tried from its tile (the effect pane with OK), a window clicked until it
-// goes, the clip found on the rows by its red, the saved project's values
-// of its first effect. Test thread only.
+// player's preview found, the effect page shown by its tab, an effect found
+// by the page's search and tried from its tile (the effect pane with OK), a
+// window clicked until it goes, the clip found on the rows by its red, the
+// clip effects pane opened, counting saves, the saved project's values of
+// its first effect. Test thread only.
 #pragma once
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,14 +71,22 @@ public:
         return lists;
     }
 
-    // Clicks the tab button until a list shows that did not show before.
-    bool ShowTab(int buttonId) const
+    // The first visible tile list, if any.
+    std::optional<TreeWindow> FirstList() const
+    {
+        const std::vector<TreeWindow> lists = VisibleLists();
+        return lists.empty() ? std::nullopt : std::optional<TreeWindow>(lists.front());
+    }
+
+    // Clicks the tab button until a list shows that did not show before;
+    // that list, nullopt when none came.
+    std::optional<TreeWindow> ShowTab(int buttonId) const
     {
         const WindowLocator locator(m_dump);
         const std::optional<TreeWindow> button = locator.Wait(WindowQuery().Id(buttonId), m_limit);
         const std::optional<QPoint> centre = button ? m_run.input->CentreOf(locator, *button) : std::nullopt;
         if (!centre)
-            return false;
+            return std::nullopt;
         std::vector<uint64_t> before;
         for (const TreeWindow& w : VisibleLists())
             before.push_back(w.handle);
@@ -87,11 +97,11 @@ public:
             do {
                 for (const TreeWindow& w : VisibleLists())
                     if (std::find(before.begin(), before.end(), w.handle) == before.end())
-                        return true;
+                        return w;
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             } while (Clock::now() < seen);
         }
-        return false;
+        return std::nullopt;
     }
 
     // Clicks the visible window's centre (again while it stays: a click
@@ -100,6 +110,8 @@ public:
     bool ClickAway(int id) const
     {
         const WindowLocator locator(m_dump);
+        if (!locator.Wait(WindowQuery().Id(id), m_limit))
+            return false;
         const auto until = Clock::now() + m_limit;
         while (Clock::now() < until) {
             const std::optional<TreeWindow> w = locator.Find(WindowQuery().Id(id));
@@ -114,12 +126,18 @@ public:
         return !locator.Find(WindowQuery().Id(id));
     }
 
-    // On the effect page, the search for text until the first tile of the
-    // list tries the effect called name: its pane shows (OK not clicked).
+    // The effect page shown by its tab, then Search.
     bool Try(const std::string& text, const std::string& name) const
     {
-        if (!ShowTab(kTrialEffectTab))
-            return false;
+        return ShowTab(kTrialEffectTab) && Search(text, name);
+    }
+
+    // On the shown effect page, the search for text until the first tile of
+    // the list tries the effect called name: its pane shows (OK not
+    // clicked). A click that came before the refill tried another effect,
+    // which is cancelled.
+    bool Search(const std::string& text, const std::string& name) const
+    {
         const WindowLocator locator(m_dump);
         std::optional<TreeWindow> search;
         for (const TreeWindow& w : ReadWindowTree(m_dump))
@@ -191,6 +209,26 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // Ctrl+S (again while nothing comes) until the project, written as
+    // emptied first, satisfies done; the last text read.
+    template <typename Done>
+    std::string SaveUntil(const char* emptied, Done done) const
+    {
+        std::string text;
+        const auto until = Clock::now() + m_limit;
+        do {
+            std::ofstream(m_run.project) << emptied;
+            if (!m_run.input->Key('s', {kControl}))
+                break;
+            const auto wait = Clock::now() + std::chrono::seconds(10);
+            do {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                text = ReadFile(m_run.project);
+            } while (text == emptied && Clock::now() < wait);
+        } while (!done(text) && Clock::now() < until);
+        return text;
     }
 
 private:

@@ -10,8 +10,8 @@
 // (VID104), and the pick mode (VID100) is saved off.
 #include <algorithm>
 #include <functional>
-#include <set>
 
+#include "EffectTrial.h"
 #include "PictureInTheBin.h"
 
 namespace frame_panels_smoke { // named: the smoke files share one unity batch
@@ -28,11 +28,9 @@ constexpr const char* kEmptiedProject = "<?xml version=\"1.0\" encoding=\"UTF-8\
                                         "Version=\"1, 0, 0, 4\" Resolution=\"1280:720\" Fps=\"25\"><CRClipArr/>"
                                         "</CBRANWEKP>\n";
 
-// Window ids: the effect page's tab, the panes' OK and Cancel, the player's
-// play button, the trial pane's category and name, the search field's
-// edits, the white balance's Select button.
-constexpr int kEffectTab = 10026, kPaneOk = 10053, kPaneCancel = 10360, kPlay = 10392;
-constexpr int kTrialCategory = 10364, kTrialName = 10031, kSearchA = 10010, kSearchB = 11223, kSelect = 10905;
+// Window ids: the panes' OK and Cancel, the player's play button, the white
+// balance's Select button.
+constexpr int kPaneOk = kTrialPaneOk, kPaneCancel = kTrialPaneCancel, kPlay = 10392, kSelect = 10905;
 
 // The window's box in the frame's picture.
 QRect BoxInFrame(const WindowLocator& locator, const TreeWindow& w)
@@ -82,124 +80,7 @@ QPoint RedMiddle(const QImage& shot, const QRect& box)
 
 class FramePanels : public ProgramSmoke {
 protected:
-    std::vector<TreeWindow> VisibleLists() const
-    {
-        std::vector<TreeWindow> lists;
-        for (const TreeWindow& w : ReadWindowTree(m_dump))
-            if (w.visible && w.id == 1 && w.className.rfind("CZEObjListCtrl:", 0) == 0 && w.Height() > 0)
-                lists.push_back(w);
-        return lists;
-    }
-
-    // Clicks the tab button until a list shows that did not show before.
-    std::optional<TreeWindow> ShowTab(int buttonId)
-    {
-        const WindowLocator locator(m_dump);
-        const std::optional<TreeWindow> button = locator.Wait(WindowQuery().Id(buttonId), kLimit);
-        const std::optional<QPoint> centre = button ? m_run.input->CentreOf(locator, *button) : std::nullopt;
-        if (!centre)
-            return std::nullopt;
-        std::set<uint64_t> before;
-        for (const TreeWindow& w : VisibleLists())
-            before.insert(w.handle);
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) { // clicks are eaten while the busy cover is up
-            m_run.input->Click(*centre);
-            const auto seen = Clock::now() + std::chrono::seconds(3);
-            do {
-                for (const TreeWindow& w : VisibleLists())
-                    if (!before.count(w.handle))
-                        return w;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            } while (Clock::now() < seen);
-        }
-        return std::nullopt;
-    }
-
-    // Ctrl+S (again while nothing comes) until the project, emptied first,
-    // satisfies done; the last text read.
-    std::string SaveUntil(const std::function<bool(const std::string&)>& done)
-    {
-        std::string text;
-        const auto until = Clock::now() + kLimit;
-        do {
-            std::ofstream(m_run.project) << kEmptiedProject;
-            if (!m_run.input->Key('s', {kControl}))
-                break;
-            const auto wait = Clock::now() + std::chrono::seconds(10);
-            do {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                text = ReadFile(m_run.project);
-            } while (text.find("<!-- emptied -->") != std::string::npos && Clock::now() < wait);
-        } while (!done(text) && Clock::now() < until);
-        return text;
-    }
-
     std::string Tree() const { return ReadFile(m_dump); }
-
-    // Clicks the visible window's centre and waits until it is gone.
-    bool ClickAway(int id)
-    {
-        const WindowLocator locator(m_dump);
-        const std::optional<TreeWindow> w = locator.Wait(WindowQuery().Id(id), kLimit);
-        const std::optional<QPoint> centre = w ? m_run.input->CentreOf(locator, *w) : std::nullopt;
-        if (!centre)
-            return false;
-        m_run.input->Click(*centre);
-        const auto until = Clock::now() + kLimit;
-        while (locator.Find(WindowQuery().Id(id)) && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return !locator.Find(WindowQuery().Id(id));
-    }
-
-    // Searches the effect page for name and opens the trial of its tile
-    // (until the trial shows that effect); false when none showed.
-    bool TryEffect(const std::string& search, const std::string& name)
-    {
-        const WindowLocator locator(m_dump);
-        std::optional<TreeWindow> field;
-        for (const TreeWindow& w : ReadWindowTree(m_dump))
-            if (w.visible && (w.id == kSearchA || w.id == kSearchB) && w.Width() > 20)
-                field = w;
-        if (!field)
-            return false;
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) {
-            m_run.input->Click(*m_run.input->CentreOf(locator, *field));
-            m_run.input->Key('a', {kControl});
-            if (!Type(*m_run.input, search))
-                return false;
-            m_run.input->Key(kReturn);
-            const std::vector<TreeWindow> lists = VisibleLists();
-            if (lists.empty())
-                continue;
-            m_run.input->Click(*m_run.input->ToRoot(locator, lists.front(), 40, 30));
-            if (!locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5)))
-                continue;
-            const std::optional<TreeWindow> shown =
-                locator.Find(WindowQuery().Id(kTrialCategory)) ? locator.Find(WindowQuery().Id(kTrialName))
-                                                               : std::nullopt;
-            if (shown && shown->title == name)
-                return true;
-            if (!ClickAway(kPaneCancel))
-                return false;
-        }
-        return false;
-    }
-
-    // Double-clicks the clip until the clip effects pane shows.
-    bool OpenClipPane()
-    {
-        const WindowLocator locator(m_dump);
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) {
-            m_run.input->Click(m_onClip);
-            m_run.input->Click(m_onClip);
-            if (locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5)))
-                return true;
-        }
-        return false;
-    }
 
     PictureInTheBin m_run;
     std::string m_dump;
@@ -216,6 +97,7 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     xcb_connection_t* c = m_run.C();
     XInput& input = *m_run.input;
     const WindowLocator locator(m_dump);
+    const EffectTrial trial(m_run, m_dump, kLimit);
 
     // The player's picture and the clip on the rows.
     const std::optional<TreeWindow> play = locator.Wait(WindowQuery().Id(kPlay), kLimit);
@@ -241,33 +123,38 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     free(origin);
 
     // Transform from the effect page: tried, then kept.
-    ASSERT_TRUE(ShowTab(kEffectTab).has_value()) << "the effect page's list";
-    ASSERT_TRUE(TryEffect("transform", "Transform")) << "no trial of Transform:\n" << Tree();
-    ASSERT_TRUE(ClickAway(kPaneOk));
+    ASSERT_TRUE(trial.Try("transform", "Transform")) << "no trial of Transform:\n" << Tree();
+    ASSERT_TRUE(trial.ClickAway(kPaneOk));
     input.Click(m_onClip); // the keys go to the frame again
     const auto saved = [&](int id, const char* name) {
         return [id, name](const std::string& text) { return !SavedAttribute(text, id, name).empty(); };
     };
-    const std::string start = SavedAttribute(SaveUntil(saved(2, "VID102")), 2, "VID102");
+    const std::string start = SavedAttribute(trial.SaveUntil(kEmptiedProject, saved(2, "VID102")), 2, "VID102");
     ASSERT_FALSE(start.empty()) << "no Transform on the clip: " << ReadFile(m_run.project);
 
     // The clip's pane shows its panel and frame; the frame dragged right
     // moves the picture.
-    ASSERT_TRUE(OpenClipPane()) << "no clip effects pane after a double-click on the clip";
+    ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a double-click on the clip";
     const QImage before = GrabWindow(c, m_run.frame);
     ASSERT_FALSE(before.isNull());
     const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() / 2, preview->Height() / 2);
-    input.Drag(inside, inside + QPoint(preview->Width() / 6, preview->Height() / 8), 12);
     const int enough = previewBox.width() * previewBox.height() / 50;
-    const QImage moved = WaitForChange(c, m_run.frame, before, previewBox, enough);
+    // Dragged again while nothing moved, as a person would: on a loaded
+    // machine the frame may not be over the player yet when the pane shows.
+    QImage moved;
+    const auto dragUntil = Clock::now() + kLimit;
+    do {
+        input.Drag(inside, inside + QPoint(preview->Width() / 6, preview->Height() / 8), 12);
+        moved = WaitForChange(c, m_run.frame, before, previewBox, enough, std::chrono::seconds(10));
+    } while (Changed(moved, before, previewBox) <= enough && Clock::now() < dragUntil);
     SaveShot(moved, "transform-panel");
     ASSERT_GT(Changed(moved, before, previewBox), enough) << "the picture did not follow the frame";
-    ASSERT_TRUE(ClickAway(kPaneOk)) << "the pane stayed after OK";
+    ASSERT_TRUE(trial.ClickAway(kPaneOk)) << "the pane stayed after OK";
 
     // Saved moved; Ctrl+Z gives the old corner back, Ctrl+Y the moved one.
     input.MoveTo(WindowRect(c, m_run.frame).center());
     const auto corner = [&](const std::function<bool(const std::string&)>& is) {
-        return SavedAttribute(SaveUntil([&](const std::string& text) {
+        return SavedAttribute(trial.SaveUntil(kEmptiedProject, [&](const std::string& text) {
                                   const std::string v = SavedAttribute(text, 2, "VID102");
                                   return !v.empty() && is(v);
                               }),
@@ -283,8 +170,8 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     // Reopened and cancelled, the picture keeps the moved corner and the
     // history is as it was: Ctrl+Z and Ctrl+Y still step between the two.
     input.Click(m_onClip);
-    ASSERT_TRUE(OpenClipPane());
-    ASSERT_TRUE(ClickAway(kPaneCancel));
+    ASSERT_TRUE(trial.OpenClipPane(m_onClip));
+    ASSERT_TRUE(trial.ClickAway(kPaneCancel));
     input.Click(m_onClip);
     const QImage held = WaitForChange(c, m_run.frame, before, previewBox, enough);
     EXPECT_GT(Changed(held, before, previewBox), enough) << "the cancelled pane moved the picture back";
@@ -295,7 +182,7 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
 
     // White Balance 02 tried: Select, then a click on the player takes the
     // pixel there.
-    ASSERT_TRUE(TryEffect("white balance 02", "White Balance 02")) << "no trial of White Balance 02:\n" << Tree();
+    ASSERT_TRUE(trial.Search("white balance 02", "White Balance 02")) << "no trial of White Balance 02:\n" << Tree();
     const std::optional<TreeWindow> select = locator.Wait(WindowQuery().Id(kSelect), kLimit);
     ASSERT_TRUE(select.has_value()) << "no Select button:\n" << Tree();
     const QPoint spot = *input.ToRoot(locator, *preview, preview->Width() / 3, preview->Height() / 3);
@@ -330,12 +217,12 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ASSERT_FALSE(covered()) << "the click did not end the pick";
-    const bool closed = ClickAway(kPaneOk);
+    const bool closed = trial.ClickAway(kPaneOk);
     if (!closed)
         SaveShot(GrabWindow(c, input.Root()), "white-balance-pick");
     ASSERT_TRUE(closed) << Tree();
     input.Click(m_onClip);
-    const std::string text = SaveUntil([](const std::string& t) { return !SavedAttribute(t, 136, "VID104").empty(); });
+    const std::string text = trial.SaveUntil(kEmptiedProject, [](const std::string& t) { return !SavedAttribute(t, 136, "VID104").empty(); });
     const std::string colour = SavedAttribute(text, 136, "VID104");
     ASSERT_FALSE(colour.empty()) << "no White Balance 02 on the clip: " << text;
     EXPECT_EQ(uint32_t(std::stoul(colour)), expected) << "the picked pixel";
