@@ -284,6 +284,12 @@ std::vector<int> UsedIds()
             ids.push_back(id);
     for (int id : {6790, 7368, 7363})
         ids.push_back(id);
+    // The trans-filter pane: its position label and buttons, the refused length.
+    for (int id : {7584, 7585, 7060, 7586, 7367})
+        ids.push_back(id);
+    // The trans-filters' groups and names (the pane's title and description).
+    for (int id : {6116, 6118, 6149, 6489, 6511, 6953, 7242, 7592, 7602, 7611, 7620, 7621, 7622, 7642})
+        ids.push_back(id);
     // The clip length and speed dialogs.
     for (int id : {6784, 6785, 6786, 6826, 6827, 6947, 6948, 6949, 6952})
         ids.push_back(id);
