@@ -56,7 +56,7 @@ set(VX_SUITE_COSTS_VXEngineTests # 1590 s; VideoCatalogueExportTest is one long 
     ExplicitAndImplicitProfile/ProducerSwitchTest 25 AudioLevelReadTest 12 RealMediaEdgeTest 28
     AudioFilterSoundTest 19 ClipInfoTest 11 TransitionPictureTest 30 TitlePictureTest 20 ColourFilterTest 10 InterfaceTest 7
     Clips/ScaledClipExportTest 36 Clips/EncodedColourTest 37 EngineCatalogueTest 7 ConsumerStartTest 6 FrameCentreEffectTest 6 ObjUnitTest 3 PlayRangeTest 3
-    ColorUnitTest 2 EngineTestServicesTest 1 EditLockTest 14 ThumbnailBeforePreview 4 * 150)
+    ColorUnitTest 2 EngineTestServicesTest 1 EditLockTest 14 ThumbnailBeforePreview 4 PreviewRaceTest 4 * 150)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     Sources/EffectScaleAgreement 443 EffectCatalogueChain 132 VideoFigureLook 78 ColorEffectLook 38
     TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26

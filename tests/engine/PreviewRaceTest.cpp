@@ -93,6 +93,9 @@ TEST_F(PreviewRaceTest, SeeksAndModeSwitchesWhileTheConsumerPlays)
     EXPECT_EQ(Controller()->GetShownProducer(), CVXRTRTorProcucer::GetTractorProducer(Tractor()));
     EXPECT_EQ(Controller()->GetPlayState(), EVX_PLAY_STATE_PAUSED);
     EXPECT_EQ(Tractor()->GetPosition(), 5);
+    // The suites after this one find the preview at rest, its consumer
+    // stopped, as after a load.
+    m_if->StopPreview();
 }
 
 } // namespace
