@@ -463,7 +463,8 @@ void JourneyValues::StepEffectValues()
 // 2. A mask with a rectangle frame: Crop Circle Mask tried from the effect
 // page's search on the clip; the frame's top left corner dragged on the
 // player; the panel's position and size pairs follow and so does the
-// picture; OK adds it as one step.
+// picture; OK adds it as one step, which Ctrl+Z and Ctrl+Y take back and give
+// again; a click on the clip after OK moves nothing.
 void JourneyValues::StepPlayerFrame()
 {
     const std::vector<TreeWindow> rows = Rows();
@@ -532,20 +533,28 @@ void JourneyValues::StepPlayerFrame()
                                    "grows, the circle with it.", dragged);
     ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 2: the pane's OK";
     ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 2: the pane stays after OK";
-    // No click into the rows here: a click on the clip after a frame was
-    // dragged on the player and OK takes the next pointer move as a drag of
-    // the clip (seen on this machine: the clip moved to where the pointer
-    // went, without a button held); the program's keys need none.
     const std::vector<std::string> before2 = Filters(m_values);
     const std::string xml = Save();
     const std::vector<std::string> with = Filters(xml);
     ASSERT_EQ(with.size(), before2.size() + 1) << "step 2: the mask kept";
     EXPECT_NE(with.back().find("VID15="), std::string::npos) << "step 2: the mask's size saved";
-    // Not undone here: Ctrl+Z after a tried mask whose frame was dragged
-    // leaves the mask, and Ctrl+Y then moves the clip without its effects
-    // (seen on this machine; the history of a tried effect with a dragged
-    // frame is to be mended).
     Record("02-kept.png", "OK keeps the mask with the dragged frame's size; the saved project agrees.", Grab());
+    // A click on the clip then selects it and moves nothing when the
+    // pointer goes on.
+    const std::optional<int> end = ClipEnd(Grab(), rows[1]);
+    ASSERT_TRUE(ClickInRow(1, *start + 12)) << "step 2: the clip clicked after OK";
+    PointAtFrame();
+    StillRoot(); // whatever the move would drag has followed it
+    const QImage settled = WaitForShot([&](const QImage& s) { return ClipStart(s, rows[1]).has_value(); });
+    EXPECT_EQ(ClipStart(settled, rows[1]), start) << "step 2: a click after OK moved the clip";
+    EXPECT_EQ(ClipEnd(settled, rows[1]), end) << "step 2: a click after OK moved the clip";
+    // One Ctrl+Z takes the mask off, Ctrl+Y puts it back.
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(Filters(Save()), before2) << "step 2: Ctrl+Z leaves the mask";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    EXPECT_EQ(Save(), xml) << "step 2: Ctrl+Y does not give the mask back as it was";
     m_values = xml;
 }
 
