@@ -65,7 +65,6 @@ CZEAIVoiceCreateDlg::CZEAIVoiceCreateDlg(const VXWChar* initialText, ui::Wnd* pa
       m_btnListen(kBack, false, false), m_btnSave(kBack, false, false), m_edtText(kBack, 0)
 {
     m_pSpeech = std::make_unique<CQFMCIPlay>();
-    m_pSound = std::make_unique<CQFMCIPlay>();
     if (CZEAIVoiceContext* context = ZE_GetAIVoiceContext()) {
         CZETTSClient* client = context->GetClient();
         if (client && client->StartWorker())
@@ -89,7 +88,6 @@ CZEAIVoiceCreateDlg::~CZEAIVoiceCreateDlg()
     for (auto& row : m_rows)
         row.clear();
     m_pSpeech.reset();
-    m_pSound.reset();
     if (m_pClient)
         m_pClient->StopWorker();
     m_pJob.reset();
@@ -134,7 +132,6 @@ ui::BOOL CZEAIVoiceCreateDlg::OnInitDialog()
 {
     CZEWaitLogoDialog::OnInitDialog();
     m_pSpeech->m_hNotify = GetSafeHwnd();
-    m_pSound->m_hNotify = GetSafeHwnd();
     InitControls();
     InitJob();
     ui::RECT client {};
@@ -451,12 +448,12 @@ void CZEAIVoiceCreateDlg::OnPlay()
         return;
     if (!m_pSpeech->Load(last->m_pReply->m_pData, int(last->m_pReply->m_nDataLength)))
         return;
-    m_pSound->Close();
+    // The bed under the speech, through the same player.
     if (!m_strSoundFile.IsEmpty())
-        m_pSound->Open(m_strSoundFile.GetString());
+        m_pSpeech->AddBed(m_strSoundFile.GetString());
     m_pSpeech->Play();
-    if (m_pSound->GetDeviceId())
-        m_pSound->Play();
+    if (!m_pSpeech->GetDeviceId())
+        return;
     m_bPlaying = true;
     m_btnPlay.ShowWindow(ui::SW_HIDE);
     m_btnStop.ShowWindow(ui::SW_SHOW);
@@ -467,7 +464,6 @@ void CZEAIVoiceCreateDlg::StopPreview()
 {
     if (!m_pSpeech || !m_bPlaying)
         return;
-    m_pSound->Close();
     m_pSpeech->Close();
     m_btnPlay.ShowWindow(ui::SW_SHOW);
     m_btnStop.ShowWindow(ui::SW_HIDE);
@@ -477,10 +473,9 @@ void CZEAIVoiceCreateDlg::StopPreview()
 
 ui::LRESULT CZEAIVoiceCreateDlg::OnMciNotify(ui::WPARAM wParam, ui::LPARAM)
 {
-    // The first end of either player ends the preview of both.
+    // The first end of the speech or the bed ends the preview of both.
     if (!m_bPlaying)
         return 1;
-    m_pSound->Close();
     if (wParam != ZE_MCI_NOTIFY_SUPERSEDED)
         m_pSpeech->Close();
     m_btnPlay.ShowWindow(ui::SW_SHOW);

@@ -80,7 +80,8 @@ public:
     CZEStatic m_lblRows[4], m_lblEnds[4], m_lblText, m_lblCounter, m_lblNote;
     CZEMLRoundEditCtrl m_edtText;
     CZECheckRadioButton m_radFirst20, m_radWhole;
-    std::unique_ptr<CQFMCIPlay> m_pSpeech, m_pSound;
+    // The speech with the sound bed mixed under it.
+    std::unique_ptr<CQFMCIPlay> m_pSpeech;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

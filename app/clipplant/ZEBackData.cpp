@@ -5,6 +5,7 @@
 #include "ZEEIFClipUnit.h"
 #include "ZEEIFWrappers.h"
 #include "ZEObjEditAttData.h"
+#include "ZEObjEditData.h"
 #include "ZETrackData.h"
 
 namespace {
@@ -205,6 +206,8 @@ int CZETransFilterBackData::Take(CZEObjEditData* edit)
     feature->GetSection(in, out);
     m_nStart = in;
     m_nEnd = out + 1;
+    auto* att = edit->GetEditKind() == 4 ? static_cast<CZETFilterEditAttData*>(edit->GetAttData()) : nullptr;
+    m_nPosState = att && att->m_nAllowedStates ? att->m_nPosState : -1;
     return 1;
 }
 
@@ -215,8 +218,17 @@ int CZETransFilterBackData::Apply(int mode, CZEObjEditData* edit)
         return 0;
     int in = 0, out = 0;
     feature->GetSection(in, out);
-    if (in == m_nStart && out + 1 == m_nEnd)
+    auto* att = edit->GetEditKind() == 4 ? static_cast<CZETFilterEditAttData*>(edit->GetAttData()) : nullptr;
+    const bool sameForm = m_nPosState < 0 || !att || att->m_nPosState == m_nPosState;
+    if (in == m_nStart && out + 1 == m_nEnd && sameForm)
         return 0;
+    // The timeline puts range and form back together; without it only the
+    // range goes back.
+    if (m_nPosState >= 0) {
+        CZEEditRangeParam back(m_nStart, m_nEnd - 1, m_nPosState);
+        if (ZE_ApplyEditParam(edit, &back))
+            return 3;
+    }
     return edit->SetRange(m_nStart, m_nEnd - 1) ? 3 : 0;
 }
 

@@ -83,11 +83,13 @@ public:
     using CZEBackData::CZEBackData;
     int GetKind() const override { return 4; }
     int Take(CZEObjEditData* edit) override;
-    // Mode 6: 0 when the range is unchanged, else 3 when the edit changed.
+    // Mode 6: 0 when the range and form are unchanged, else 3 when the
+    // timeline put them back.
     int Apply(int mode, CZEObjEditData* edit) override;
 
     int32_t m_nStart = 0;
     int32_t m_nEnd = 0;
+    int32_t m_nPosState = -1; // -1: the form was not known
 };
 
 struct CZEBackHandle {

@@ -1,11 +1,14 @@
 // CZEEIFFilter: the key frames' form in the project file, a "CRFKFrmArr"
 // child of the effect's element with a "KeyFrame" child (positions) and one
 // "ValueArr" per animated value.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,8 +148,9 @@ void CZEEIFFilter::LoadKeyFramesXml(CZEProjElement* element)
         return;
     if (type < 0 || type > EVX_KEYFRM_BOUNCE_INOUT)
         return; // no interpolation the engine knows
-    if (out > in && clipLength < out - in + 1)
-        clipLength = out + 1;
+    // In 64 bits: a damaged range may end at the largest int.
+    if (out > in && int64_t{clipLength} < int64_t{out} - in + 1)
+        clipLength = int(std::min<int64_t>(int64_t{out} + 1, std::numeric_limits<int>::max()));
     std::unique_ptr<CZEProjElement> frame = keys->FirstChildElement();
     if (!frame || !frame->IsNamed("KeyFrame") || !frame->GetAttribute("Count"))
         return;

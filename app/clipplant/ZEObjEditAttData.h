@@ -143,11 +143,49 @@ public:
     int32_t m_nIndex;
 };
 
-// Kind 4.
+// Kind 4: the trans-filter's form as the timeline last reported it. Its
+// position state: 0 over the start of the clip after its cut, 1 over the
+// end of the clip before, 2 across the cut; the allowed states (bit s for
+// state s) and the longest length the current form has room for.
 class CZETFilterEditAttData : public CZEFieldEditAttData {
 public:
     using CZEFieldEditAttData::CZEFieldEditAttData;
 
     int32_t m_nValueA = 0;
     int32_t m_nValueB = 0;
+    int32_t m_nPosState = 1;
+    int32_t m_nAllowedStates = 0;
+    int32_t m_nMaxLength = 0;
+};
+
+// The parameters ZE_ApplyEditParam hands the timeline for a trans-filter.
+// The timeline writes the form it leaves back into every one (state,
+// allowed states, maximum length), refused or not.
+inline constexpr int ZE_EDIT_PARAM_DESCRIBE = 0, ZE_EDIT_PARAM_LENGTH = 1, ZE_EDIT_PARAM_POS_STATE = 2,
+                     ZE_EDIT_PARAM_RANGE = 3;
+
+struct CZEEditParam {
+    explicit CZEEditParam(int kind = ZE_EDIT_PARAM_DESCRIBE) : m_nKind(kind) {}
+    int32_t m_nKind;
+    int32_t m_nPosState = -1;
+    int32_t m_nAllowedStates = 0;
+    int32_t m_nMaxLength = 0;
+};
+// A new length in frames, kept in the current form.
+struct CZEEditLengthParam : CZEEditParam {
+    explicit CZEEditLengthParam(int length) : CZEEditParam(ZE_EDIT_PARAM_LENGTH), m_nLength(length) {}
+    int32_t m_nLength;
+};
+// Another form at the same length.
+struct CZEEditPosStateParam : CZEEditParam {
+    explicit CZEEditPosStateParam(int state) : CZEEditParam(ZE_EDIT_PARAM_POS_STATE), m_nState(state) {}
+    int32_t m_nState;
+};
+// A range [first, last] in a form, as a snapshot held it.
+struct CZEEditRangeParam : CZEEditParam {
+    CZEEditRangeParam(int first, int last, int state)
+        : CZEEditParam(ZE_EDIT_PARAM_RANGE), m_nFirst(first), m_nLast(last), m_nState(state)
+    {
+    }
+    int32_t m_nFirst, m_nLast, m_nState;
 };

@@ -38,11 +38,18 @@ int ZE_ApplyEditParam(CZEObjEditData* edit, void* parameter, CZEClipEditParter* 
 {
     if (!edit || edit->GetEditKind() != 4)
         return 0;
-    auto* att = static_cast<CZEFieldEditAttData*>(edit->GetAttData());
+    auto* att = static_cast<CZETFilterEditAttData*>(edit->GetAttData());
     CZETimelineSeam* timeline = TimelineOf(att);
     int code = 0;
-    if (!timeline || !timeline->ApplyTransFilterParam(att->GetSecondInfo(), att->GetFirstInfo(), att->GetItemIndex(),
-                                                      parameter, code))
+    const bool applied = timeline && timeline->ApplyTransFilterParam(att->GetSecondInfo(), att->GetFirstInfo(),
+                                                                     att->GetItemIndex(), parameter, code);
+    // The form the timeline reports is the record's, refused or not.
+    if (auto* param = static_cast<CZEEditParam*>(parameter); param && param->m_nPosState >= 0) {
+        att->m_nPosState = param->m_nPosState;
+        att->m_nAllowedStates = param->m_nAllowedStates;
+        att->m_nMaxLength = param->m_nMaxLength;
+    }
+    if (!applied)
         return 0;
     if (code != 0)
         att->GetAnchor()->NotifyPartersUpdate(sender, code);

@@ -188,15 +188,42 @@ CZETypeValue* CZEValueData::Find(int key) const
     return nullptr;
 }
 
-template <class V, class T>
-void CZEValueData::Set(int key, const T& value)
+// A key holds one value, of the kind it was last set as: writing through a
+// held value of another kind would take the new value for one of the held
+// kind (a text block freed as an int's address, an int read as a pointer),
+// as a stored text naming one key twice, as an int and as a text, did.
+CZETypeValue* CZEValueData::Held(int key, int type, int mark)
 {
     m_nCursor = -1;
     m_pCursor = nullptr;
-    if (CZETypeValue* held = Find(key))
+    CZETypeValue* held = Find(key);
+    if (!held || held->GetType() != type)
+        return nullptr;
+    if (mark >= 0 && static_cast<CZESOPTRValue*>(held)->m_nMark != mark)
+        return nullptr;
+    return held;
+}
+
+void CZEValueData::Place(CZETypeValue* value)
+{
+    for (int i = 0; i < m_values.GetCount(); ++i) {
+        if (m_values[i]->m_nKey == value->m_nKey) {
+            if (!m_bBorrowed)
+                delete m_values[i];
+            m_values[i] = value;
+            return;
+        }
+    }
+    m_values.Add(value);
+}
+
+template <class V, class T>
+void CZEValueData::Set(int key, const T& value)
+{
+    if (CZETypeValue* held = Held(key, V::kType))
         held->SetValue(&value);
     else
-        m_values.Add(new V(key, value));
+        Place(new V(key, value));
 }
 
 void CZEValueData::SetByte(int key, uint8_t value) { Set<CZEBYTEValue>(key, value); }
@@ -209,22 +236,18 @@ void CZEValueData::SetFSize(int key, const float v[2]) { Set<CZEFSIZEValue>(key,
 
 void CZEValueData::SetObjectRef(int key, CQFObject* object)
 {
-    m_nCursor = -1;
-    m_pCursor = nullptr;
-    if (CZETypeValue* held = Find(key))
+    if (CZETypeValue* held = Held(key, ZE_VALUE_OBJPTR))
         held->SetValue(object);
     else
-        m_values.Add(new CZEOBJPTRValue(key, object));
+        Place(new CZEOBJPTRValue(key, object));
 }
 
 void CZEValueData::SetObjectString(int key, CVXWString* text)
 {
-    m_nCursor = -1;
-    m_pCursor = nullptr;
-    if (CZETypeValue* held = Find(key))
+    if (CZETypeValue* held = Held(key, ZE_VALUE_SOPTR, 1))
         held->SetValue(text);
     else
-        m_values.Add(new CZESOPTRValue(key, text, 1));
+        Place(new CZESOPTRValue(key, text, 1));
 }
 
 bool CZEValueData::ToText(std::string& out) const

@@ -43,6 +43,7 @@ public:
 template <class T, int Type>
 class CZEPlainValue : public CZETypeValue {
 public:
+    static constexpr int kType = Type;
     CZEPlainValue(int key, const T& value) : CZETypeValue(key), m_value(value) {}
     int GetType() const override { return Type; }
     const void* GetValueAddress() const override { return &m_value; }
@@ -140,6 +141,11 @@ public:
 private:
     template <class V, class T>
     void Set(int key, const T& value);
+    // The value held under key when it is of that kind (a text block's
+    // mark too); a value of another kind is dropped in favour of the one
+    // made (null: appended), which takes its place.
+    CZETypeValue* Held(int key, int type, int mark = -1);
+    void Place(CZETypeValue* value);
 
     CVXPTRArray<CZETypeValue> m_values;
 };

@@ -255,6 +255,10 @@ void ZE_AddTypedValueText(int id, int kind, const VXWChar* value, CZEValueData* 
 {
     if (!list || !value)
         return;
+    // Objects never come from text: a text naming the key of an object the
+    // list holds (a text unit's own text object, 8) leaves the object.
+    if (const CZETypeValue* held = list->Find(id); held && held->GetType() == ZE_VALUE_OBJPTR)
+        return;
     const WView v(value);
     WView a, b;
     switch (kind) {

@@ -240,8 +240,14 @@ void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData*
         UpdateWindow();
     } else if (kind == 3) {
         ShowTransitionPane(nullptr);
-    } else if (CZEPropertyPaneDlg* pane = GetPane(PANE_TRANSFILTER); pane->Bind(nullptr)) {
-        ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+    } else if (auto* pane = static_cast<CZETransFilterPropertyDlg*>(GetPane(PANE_TRANSFILTER))) {
+        // The pane shows the edit's trans-filter; without one it stays hidden.
+        CZEObjEditData* edit = anchor->GetEditDataOfKind(4);
+        pane->SetEditData(edit);
+        if (pane->Bind(edit ? edit->GetName() : nullptr)) {
+            ShowPane(pane, ZE_CONTENTS_PANE_SHOWN);
+            UpdateWindow();
+        }
     }
 }
 

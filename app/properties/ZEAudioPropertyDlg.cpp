@@ -6,7 +6,6 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEEIFClipUnit.h"
-#include "ZEMemDC.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjEditAttData.h"
 #include "ZEObjEditData.h"
@@ -22,7 +21,7 @@
 
 namespace audio_pane { // named: the pane files share one unity batch
 
-constexpr gdi::COLORREF kBack = 0x222222, kSeparator = 0x111111;
+constexpr gdi::COLORREF kBack = CZEObjectPaneDlg::kBack;
 constexpr int kMargin = 24, kHeader = 49, kFooter = 64;
 constexpr int kMinLevel = -96, kMaxLevel = 12;
 
@@ -298,7 +297,7 @@ ui::LRESULT CZEAudioPropertyWnd::WindowProc(ui::UINT message, ui::WPARAM wParam,
 // ---- The pane ----------------------------------------------------------------
 
 CZEAudioPropertyDlg::CZEAudioPropertyDlg()
-    : CZEPropertyPaneDlg(ZE_AUDIOPANE_TEMPLATE, 9712), m_ok(ap::kBack, false, false), m_cancel(ap::kBack, false, false)
+    : CZEObjectPaneDlg(ZE_AUDIOPANE_TEMPLATE, 9712, ap::kHeader), m_ok(ap::kBack, false, false), m_cancel(ap::kBack, false, false)
 {
 }
 
@@ -382,16 +381,7 @@ void CZEAudioPropertyDlg::OnReset()
 void CZEAudioPropertyDlg::FinishEdit(int result)
 {
     EndClipEdit(result);
-    if (ui::Wnd* parent = GetParent())
-        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, ui::LPARAM(result));
-}
-
-int CZEAudioPropertyDlg::Layout()
-{
-    ui::RECT client;
-    GetClientRect(&client);
-    Layout(client.right, client.bottom);
-    return client.bottom;
+    NotifyParent(result);
 }
 
 void CZEAudioPropertyDlg::Layout(int cx, int cy)
@@ -412,49 +402,13 @@ void CZEAudioPropertyDlg::Layout(int cx, int cy)
     RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
 }
 
-void CZEAudioPropertyDlg::Paint()
+bool CZEAudioPropertyDlg::OnCommand(ui::UINT id, ui::UINT code)
 {
-    ui::PAINTSTRUCT ps;
-    gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
-    if (dc) {
-        ui::RECT client;
-        GetClientRect(&client);
-        CZEMemDC buffer(dc, GetSafeHwnd());
-        if (buffer) {
-            buffer->FillSolidRect(client, ap::kBack);
-            const int line = ap::Scaled(1), top = ap::Scaled(ap::kHeader);
-            const int bottom = client.bottom - ap::Scaled(ap::kFooter);
-            buffer->FillSolidRect(ui::RECT{0, top, client.right, top + line}, ap::kSeparator);
-            buffer->FillSolidRect(ui::RECT{0, bottom - line, client.right, bottom}, ap::kSeparator);
-        }
+    (void)code;
+    switch (id) {
+    case ZE_AUDIOPANE_RESET_ID: OnReset(); return true;
+    case ZE_AUDIOPANE_OK_ID: OnOK(); return true;
+    case ZE_AUDIOPANE_CANCEL_ID: OnCancel(); return true;
+    default: return false;
     }
-    ui::EndPaint(GetSafeHwnd(), &ps);
-}
-
-ui::LRESULT CZEAudioPropertyDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_CREATE:
-        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
-            return -1;
-        return OnCreate();
-    case ui::WM_ERASEBKGND: return 1;
-    case ui::WM_PAINT: Paint(); return 0;
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            Layout(int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam)));
-        return result;
-    }
-    case ui::WM_COMMAND:
-        switch (ui::LOWORD(wParam)) {
-        case ZE_AUDIOPANE_RESET_ID: OnReset(); return 0;
-        case ZE_AUDIOPANE_OK_ID: OnOK(); return 0;
-        case ZE_AUDIOPANE_CANCEL_ID: OnCancel(); return 0;
-        default: break;
-        }
-        break;
-    default: break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
 }

@@ -15,7 +15,7 @@
 #include "ZECheckRadioButton.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEDialog.h"
-#include "ZEPropertyPaneDlg.h"
+#include "ZEObjectPaneDlg.h"
 #include "ZEScrollWnd.h"
 #include "ZEStatic.h"
 
@@ -88,7 +88,7 @@ private:
     std::unique_ptr<CZEClipEditVolumeDlg> m_pPanel;
 };
 
-class CZEAudioPropertyDlg : public CZEPropertyPaneDlg {
+class CZEAudioPropertyDlg : public CZEObjectPaneDlg {
 public:
     CZEAudioPropertyDlg();
     ~CZEAudioPropertyDlg() override;
@@ -111,15 +111,14 @@ public:
 
     ui::BOOL OnInitDialog() override;
     void DoDataExchange(ui::kit::DataExchange* dx) override;
-    virtual void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
 
 protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-    int Layout() override;
+    using CZEObjectPaneDlg::Layout;
+    int OnCreate() override;
+    bool OnCommand(ui::UINT id, ui::UINT code) override;
 
 private:
-    int OnCreate();
-    void Paint();
 
     CZEStatic m_title;
     CZEImageButton m_reset;

@@ -90,7 +90,9 @@ int CZEPropertyPannel::OnCreate()
     if (CZEBaseAdjust* adjust = creator.CreateAdjust(m_identity[0], m_identity[1], this)) {
         m_pContent.reset(adjust);
         m_nTitleId = ui::UINT(adjust->GetTitleTextId());
-        adjust->ShowWindow(ui::SW_SHOW);
+        // A closed section's rows are hidden, not only left undrawn: shown,
+        // they would take clicks and count as on the screen.
+        adjust->ShowWindow(m_bExpanded ? ui::SW_SHOW : ui::SW_HIDE);
     }
     CreateHeader();
     InitHeader();

@@ -9,7 +9,6 @@
 #include "ZEEffectPropertyDlg.h"
 #include "ZEEIFWrappers.h"
 #include "ZEImageHelpers.h"
-#include "ZEMemDC.h"
 #include "ZEMessageBox.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjEditData.h"
@@ -26,11 +25,12 @@
 
 namespace transition_pane { // named: the pane files share one unity batch
 
-constexpr gdi::COLORREF kBack = 0x222222, kSeparator = 0x111111;
+constexpr gdi::COLORREF kBack = CZEObjectPaneDlg::kBack;
 // The value ids of the engine transition.
 constexpr int kReverse = 0, kVariant = 1, kHorizontal = 2, kVertical = 3, kWrap = 4;
 // The pane's rhythm at 100 %.
-constexpr int kMargin = 24, kGap = 16, kHeader = 82, kFooter = 64, kRow = 20, kListHeight = 30, kIntensity = 18;
+constexpr int kMargin = 24, kGap = 16, kHeader = CZEObjectPaneDlg::kHeader, kRow = 20, kListHeight = 30,
+              kIntensity = 18;
 
 int Scaled(int length) { return ZE_ScaleInt(length); }
 
@@ -60,7 +60,7 @@ int TextWidth(const std::u16string& text, gdi::HFONT font) { return ZE_GetTextWi
 namespace tp = transition_pane;
 
 CZETransitionPropertyDlg::CZETransitionPropertyDlg()
-    : CZEPropertyPaneDlg(ZE_TRANSPANE_TEMPLATE, 9710), m_ok(tp::kBack, false, false), m_cancel(tp::kBack, false, false),
+    : CZEObjectPaneDlg(ZE_TRANSPANE_TEMPLATE, 9710), m_ok(tp::kBack, false, false), m_cancel(tp::kBack, false, false),
       m_length(tp::kBack, 30.0f), m_variants(17, tp::kBack), m_hIntensity(6072, 0, -100, 100, 0),
       m_vIntensity(6073, 0, -100, 100, 0)
 {
@@ -430,12 +430,6 @@ void CZETransitionPropertyDlg::EndEdit(int result)
     CZEPropertyPaneDlg::EndEdit(result);
 }
 
-void CZETransitionPropertyDlg::NotifyParent(int result)
-{
-    if (ui::Wnd* parent = GetParent())
-        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, ui::LPARAM(result));
-}
-
 void CZETransitionPropertyDlg::FinishEdit(int result)
 {
     // A tried transition ends here; a timeline edit ends with the parent.
@@ -457,15 +451,7 @@ void CZETransitionPropertyDlg::OnPresetEnd(int result)
     NotifyParent(result);
 }
 
-// ---- Layout and painting -----------------------------------------------------
-
-int CZETransitionPropertyDlg::Layout()
-{
-    ui::RECT client;
-    GetClientRect(&client);
-    Layout(client.right, client.bottom);
-    return client.bottom;
-}
+// ---- Layout and commands -----------------------------------------------------
 
 void CZETransitionPropertyDlg::Layout(int cx, int cy)
 {
@@ -508,55 +494,17 @@ void CZETransitionPropertyDlg::Layout(int cx, int cy)
     RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
 }
 
-void CZETransitionPropertyDlg::Paint()
+bool CZETransitionPropertyDlg::OnCommand(ui::UINT id, ui::UINT code)
 {
-    ui::PAINTSTRUCT ps;
-    gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
-    if (dc) {
-        ui::RECT client;
-        GetClientRect(&client);
-        CZEMemDC buffer(dc, GetSafeHwnd());
-        if (buffer) {
-            buffer->FillSolidRect(client, tp::kBack);
-            const int line = std::max(1, int(ZE_GetScaleFactor() + 0.5));
-            const int top = tp::Scaled(tp::kHeader), bottom = client.bottom - tp::Scaled(tp::kFooter);
-            buffer->FillSolidRect(ui::RECT{0, top, client.right, top + line}, tp::kSeparator);
-            buffer->FillSolidRect(ui::RECT{0, bottom - line, client.right, bottom}, tp::kSeparator);
-        }
+    switch (id) {
+    case ZE_TRANSPANE_REVERSE_ID: OnReverseClick(); return true;
+    case ZE_TRANSPANE_WRAP_ID: OnWrapClick(); return true;
+    case ZE_TRANSPANE_VARIANTS_ID:
+        if (code == ui::kit::CBN_SELCHANGE)
+            OnVariantChange();
+        return true;
+    case ZE_TRANSPANE_OK_ID: OnOK(); return true;
+    case ZE_TRANSPANE_CANCEL_ID: OnCancel(); return true;
+    default: return false;
     }
-    ui::EndPaint(GetSafeHwnd(), &ps);
-}
-
-ui::LRESULT CZETransitionPropertyDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_CREATE:
-        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
-            return -1;
-        return OnCreate();
-    case ui::WM_ERASEBKGND: return 1;
-    case ui::WM_PAINT: Paint(); return 0;
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            Layout(int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam)));
-        return result;
-    }
-    case ui::ZE_CTRL_NOTIFY: return OnChildNotify(wParam, lParam);
-    case ui::WM_COMMAND:
-        switch (ui::LOWORD(wParam)) {
-        case ZE_TRANSPANE_REVERSE_ID: OnReverseClick(); return 0;
-        case ZE_TRANSPANE_WRAP_ID: OnWrapClick(); return 0;
-        case ZE_TRANSPANE_VARIANTS_ID:
-            if (ui::HIWORD(wParam) == ui::kit::CBN_SELCHANGE)
-                OnVariantChange();
-            return 0;
-        case ZE_TRANSPANE_OK_ID: OnOK(); return 0;
-        case ZE_TRANSPANE_CANCEL_ID: OnCancel(); return 0;
-        default: break;
-        }
-        break;
-    default: break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
 }

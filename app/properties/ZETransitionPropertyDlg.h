@@ -18,7 +18,7 @@
 #include "ZEComboBox.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEPlayInfo.h"
-#include "ZEPropertyPaneDlg.h"
+#include "ZEObjectPaneDlg.h"
 #include "ZEStatic.h"
 #include "ZETimeButton.h"
 
@@ -35,7 +35,7 @@ inline constexpr ui::UINT ZE_TRANSPANE_TITLE_ID = 10364, ZE_TRANSPANE_DESCRIPTIO
                           ZE_TRANSPANE_LENGTH_ID = 10799, ZE_TRANSPANE_VARIANTS_ID = 10991,
                           ZE_TRANSPANE_VARIANT_LABEL_ID = 10992, ZE_TRANSPANE_WRAP_ID = 11273;
 
-class CZETransitionPropertyDlg : public CZEPropertyPaneDlg, public CZEPreSetEditParter, public CZEPlayInfoListener {
+class CZETransitionPropertyDlg : public CZEObjectPaneDlg, public CZEPreSetEditParter, public CZEPlayInfoListener {
 public:
     CZETransitionPropertyDlg();
     ~CZETransitionPropertyDlg() override;
@@ -94,23 +94,21 @@ public:
 
     ui::BOOL OnInitDialog() override;
     void DoDataExchange(ui::kit::DataExchange* dx) override;
-    virtual void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
 
 protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-    int Layout() override;
+    using CZEObjectPaneDlg::Layout;
+    int OnCreate() override;
+    ui::LRESULT OnChildNotify(ui::WPARAM code, ui::LPARAM lParam) override;
+    bool OnCommand(ui::UINT id, ui::UINT code) override;
 
 private:
-    int OnCreate();
     void InitControls();
-    void Paint();
-    ui::LRESULT OnChildNotify(ui::WPARAM code, ui::LPARAM lParam);
     void OnLengthCommitted();
     CVXIFTransition* Engine() const;
     void WriteValue(int id, int value);
     int ReadValue(int id) const;
     void RepaintItem();
-    void NotifyParent(int result);
     // Ends the preset edit this pane started (result 1 takes it off).
     void EndPreset(int result);
 

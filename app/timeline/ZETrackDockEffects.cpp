@@ -4,6 +4,8 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
+#include "ZEObjEditAttData.h"
+#include "ZEObjEditData.h"
 #include "ZETrackData.h"
 #include "ZETrackItem.h"
 #include "ZETrackDockWnd.h"
@@ -127,6 +129,16 @@ bool CZETrackDockWnd::ResizeTransition(int trackKind, int row, int index, int la
     return window->ApplyTransitionRange(trackKind, row, index, lastOffset, 1) != 0;
 }
 
+bool CZETrackDockWnd::ApplyTransFilterParam(int trackKind, int row, int index, void* parameter, int& code)
+{
+    code = 0;
+    CZETrackWnd* window = GetTrackWnd();
+    if (!window)
+        return false;
+    CZEBackupBatch batch;
+    return window->ApplyTransFilterParam(trackKind, row, index, parameter, code);
+}
+
 namespace {
 
 // The dock's preset edit partner: a preview ended by its taker is kept as
@@ -198,6 +210,12 @@ public:
     {
         CZEObjEditAttData* att = edit ? edit->GetAttData() : nullptr;
         m_pAnchor = att ? att->GetAnchor() : nullptr;
+        // A trans-filter's form goes into its record before the snapshot
+        // keeps it and the pane shows it.
+        if (edit && edit->GetEditKind() == 4) {
+            CZEEditParam describe;
+            ZE_ApplyEditParam(edit, &describe);
+        }
     }
     void OnEditUpdate(int code) override
     {

@@ -187,6 +187,7 @@ public:
     int GetFrameLimit() const override;
     bool ResizeSelectedTransition(int start, int last) override;
     bool ResizeTransition(int trackKind, int row, int index, int lastOffset) override;
+    bool ApplyTransFilterParam(int trackKind, int row, int index, void* parameter, int& code) override;
 
     // --- Drops from the media bin (kind 4) and the library pages (kind 8),
     // handed on by the frame's drop handler (ZETrackDockDrop.cpp; screen

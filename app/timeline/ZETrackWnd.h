@@ -694,6 +694,13 @@ public:
     // The edit of the active row's selected trans-filter, with the dock as
     // its primary parter: nothing on a locked row or without a selection.
     void EnterTransFilterEditMode();
+    // A trans-filter's parameter of its edit (length, form, a range put
+    // back, or nothing but the form read): placed without an undo step, the
+    // form written back into the parameter; false when refused.
+    bool ApplyTransFilterParam(int trackKind, int trackIndex, int index, void* parameter, int& code);
+    // The place of the trans-filter at index in form state (0 start, 1 end,
+    // 2 cut) over [start, end) at its cut; index -1 when the form has no clip.
+    SZE_TCLIP_TF TransFilterPlaceInForm(int trackKind, int trackIndex, int index, int state, int start, int end) const;
     // The selected transition of the active effect row in its edit (kind 3),
     // which the contents window's transition pane joins.
     void EnterTransitionEditMode();

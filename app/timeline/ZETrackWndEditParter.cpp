@@ -237,16 +237,25 @@ int CZETrackWnd::OnEditTakeOver(CZEClipEditAnchor* anchor)
     const int index = FindTransFilter(track, record->GetFeature());
     if (index < 0)
         return 0;
-    // The edit changes the range, never the clips the trans-filter holds.
+    // The place before: the snapshot's range in its form (the clips it
+    // held then), so that a new form undoes whole.
     const SZE_TCLIP_TF after = ZE_DescribeTransFilter(row, track, track->GetTransFilter(index));
     SZE_TCLIP_TF before = after;
+    if (snapshot->m_nPosState >= 0) {
+        const SZE_TCLIP_TF placed =
+            TransFilterPlaceInForm(kind, trackIndex, index, snapshot->m_nPosState, snapshot->m_nStart, snapshot->m_nEnd);
+        if (placed.index >= 0)
+            before = placed;
+    }
     before.start = snapshot->m_nStart;
     before.end = snapshot->m_nEnd;
-    if (before.start == after.start && before.end == after.end)
+    if (before.start == after.start && before.end == after.end && before.startClip == after.startClip &&
+        before.endClip == after.endClip)
         return 0;
     CZEUndoTClipMakeAdt adapter(this);
     adapter.RecordTransFilterRange(kind, trackIndex, before, after);
-    const int pushed = adapter.Push(ZE_TCLIP_EDIT_TF_TRIM, kind, trackIndex, -1);
+    const bool moved = before.startClip != after.startClip || before.endClip != after.endClip;
+    const int pushed = adapter.Push(moved ? ZE_TCLIP_EDIT_TF_MOVE : ZE_TCLIP_EDIT_TF_TRIM, kind, trackIndex, -1);
     row->FollowTransFilters();
     if (row->GetSafeHwnd())
         row->Invalidate(ui::TRUE);

@@ -1,5 +1,6 @@
 #include "QFMCIPlay.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -15,11 +16,18 @@ namespace {
 
 std::atomic<uint32_t> g_nextDevice {1};
 
+// The player whose device plays (UI thread only).
+CQFMCIPlay* g_playing = nullptr;
+
 } // namespace
 
 struct CQFMCIPlay::Device {
     mlt_profile profile = nullptr;
     mlt_producer producer = nullptr;
+    // With a bed: both sounds on the tracks of one tractor, mixed.
+    mlt_producer bed = nullptr;
+    mlt_tractor tractor = nullptr;
+    mlt_transition mix = nullptr;
     mlt_consumer consumer = nullptr;
     ui::HWND notify = nullptr;
     uint32_t id = 0;
@@ -35,11 +43,20 @@ struct CQFMCIPlay::Device {
             mlt_consumer_stop(consumer); // joins the consumer's thread
             mlt_consumer_close(consumer);
         }
+        if (mix)
+            mlt_transition_close(mix);
+        if (tractor)
+            mlt_tractor_close(tractor);
+        if (bed)
+            mlt_producer_close(bed);
         if (producer)
             mlt_producer_close(producer);
         if (profile)
             mlt_profile_close(profile);
     }
+
+    // What the consumer plays: the tractor with a bed, else the sound.
+    mlt_producer Played() const { return tractor ? MLT_TRACTOR_PRODUCER(tractor) : producer; }
 
     void StopWatcher()
     {
@@ -55,8 +72,9 @@ struct CQFMCIPlay::Device {
     {
         while (!quit) {
             const bool stopped = mlt_consumer_is_stopped(consumer) != 0;
-            const bool atEnd = mlt_producer_get_speed(producer) == 0.0 &&
-                               mlt_producer_position(producer) >= mlt_producer_get_out(producer);
+            mlt_producer played = Played();
+            const bool atEnd = mlt_producer_get_speed(played) == 0.0 &&
+                               mlt_producer_position(played) >= mlt_producer_get_out(played);
             if (stopped || atEnd) {
                 if (notify)
                     ui::PostMessage(notify, ZE_MM_MCINOTIFY, ZE_MCI_NOTIFY_SUCCESSFUL, ui::LPARAM(id));
@@ -75,6 +93,8 @@ int CQFMCIPlay::Open(const VXWChar* path)
 {
     if (!path || !*path)
         return 0;
+    if (g_playing == this)
+        g_playing = nullptr;
     m_pDevice.reset();
     m_nDeviceId = 0;
     auto device = std::make_unique<Device>();
@@ -91,6 +111,46 @@ int CQFMCIPlay::Open(const VXWChar* path)
     return 1;
 }
 
+int CQFMCIPlay::AddBed(const VXWChar* path)
+{
+    if (!m_pDevice || m_pDevice->tractor || m_pDevice->consumer || !path || !*path)
+        return 0;
+    Device& device = *m_pDevice;
+    const std::string resource = "avformat:" + ZE_ToUtf8(path);
+    mlt_producer bed = mlt_factory_producer(device.profile, nullptr, resource.c_str());
+    if (!bed || mlt_producer_get_length(bed) <= 0) {
+        if (bed)
+            mlt_producer_close(bed);
+        return 0;
+    }
+    mlt_tractor tractor = mlt_tractor_new();
+    mlt_transition mix = mlt_factory_transition(device.profile, "mix", nullptr);
+    if (!tractor || !mix) {
+        if (mix)
+            mlt_transition_close(mix);
+        if (tractor)
+            mlt_tractor_close(tractor);
+        mlt_producer_close(bed);
+        return 0;
+    }
+    mlt_service_set_profile(MLT_TRACTOR_SERVICE(tractor), device.profile);
+    mlt_multitrack tracks = mlt_tractor_multitrack(tractor);
+    mlt_multitrack_connect(tracks, device.producer, 0);
+    mlt_multitrack_connect(tracks, bed, 1);
+    // Both at their own level (the bed is quiet), all along.
+    mlt_properties properties = MLT_TRANSITION_PROPERTIES(mix);
+    mlt_properties_set_int(properties, "always_active", 1);
+    mlt_properties_set_int(properties, "sum", 1);
+    mlt_field_plant_transition(mlt_tractor_field(tractor), mix, 0, 1);
+    // The first end ends both.
+    const mlt_position length = std::min(mlt_producer_get_length(device.producer), mlt_producer_get_length(bed));
+    mlt_producer_set_in_and_out(MLT_TRACTOR_PRODUCER(tractor), 0, length - 1);
+    device.bed = bed;
+    device.tractor = tractor;
+    device.mix = mix;
+    return 1;
+}
+
 int CQFMCIPlay::Load(const void* data, int length)
 {
     Close();
@@ -103,6 +163,15 @@ void CQFMCIPlay::Play()
 {
     if (!m_pDevice)
         return;
+    if (g_playing && g_playing != this) {
+        CQFMCIPlay* other = g_playing;
+        const uint32_t id = other->m_nDeviceId;
+        other->m_pDevice.reset();
+        other->m_nDeviceId = 0;
+        g_playing = nullptr;
+        if (other->m_hNotify)
+            ui::PostMessage(other->m_hNotify, ZE_MM_MCINOTIFY, ZE_MCI_NOTIFY_SUPERSEDED, ui::LPARAM(id));
+    }
     Device& device = *m_pDevice;
     device.notify = m_hNotify;
     if (!device.consumer) {
@@ -111,24 +180,27 @@ void CQFMCIPlay::Play()
             mlt_properties properties = MLT_CONSUMER_PROPERTIES(device.consumer);
             mlt_properties_set_int(properties, "terminate_on_pause", 1);
             mlt_properties_set_int(properties, "video_off", 1);
-            mlt_consumer_connect(device.consumer, MLT_PRODUCER_SERVICE(device.producer));
+            mlt_consumer_connect(device.consumer, MLT_PRODUCER_SERVICE(device.Played()));
         }
     }
     device.StopWatcher();
     if (device.consumer)
         mlt_consumer_stop(device.consumer);
-    mlt_producer_seek(device.producer, 0);
-    mlt_producer_set_speed(device.producer, 1.0); // a producer that reached its end has speed 0
+    mlt_producer_seek(device.Played(), 0);
+    mlt_producer_set_speed(device.Played(), 1.0); // a producer that reached its end has speed 0
     if (!device.consumer || mlt_consumer_start(device.consumer) != 0) {
         VXI_LogOut(EVX_LOG_WARNING, "CQFMCIPlay: the audio consumer does not start");
         Close();
         return;
     }
+    g_playing = this;
     device.watcher = std::thread([&device] { device.Watch(); });
 }
 
 void CQFMCIPlay::Close()
 {
+    if (g_playing == this)
+        g_playing = nullptr;
     m_pDevice.reset();
     m_nDeviceId = 0;
     if (!m_strTempPath.IsEmpty())

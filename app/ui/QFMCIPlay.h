@@ -1,8 +1,11 @@
 // CQFMCIPlay plays a sound held in memory (the voice preview): the bytes go to
 // a temporary file, which an MLT producer reads and the "sdl2_audio" consumer
 // plays; when playback ends, MM_MCINOTIFY (wParam MCI_NOTIFY_SUCCESSFUL,
-// lParam the device id) is posted to the notify window. MLT must be running
-// (the program starts it). UI thread; the end is reported from MLT's consumer
+// lParam the device id) is posted to the notify window. A second sound (a
+// bed) is mixed in through the same consumer, and one player plays at a time
+// in the program: SDL's audio opening is not safe from two consumers' threads
+// at once, and a device may admit only one of them. MLT must be running (the
+// program starts it). UI thread; the end is reported from MLT's consumer
 // thread by a posted message only.
 #pragma once
 
@@ -29,8 +32,13 @@ public:
     int Open(const VXWChar* path);
     // Close, then the bytes to a new temporary file, opened; 0 on failure.
     int Load(const void* data, int length);
-    // Starts playing; the notify window hears of the end. A refused start
-    // closes the device.
+    // Mixes the sound at path under the open one, both from their start; the
+    // first end ends both. 1 when mixed in, 0 with nothing open or a file MLT
+    // cannot read (the open sound then plays alone).
+    int AddBed(const VXWChar* path);
+    // Starts playing; the notify window hears of the end. Another player
+    // still playing is closed first, its window told
+    // ZE_MCI_NOTIFY_SUPERSEDED. A refused start closes the device.
     void Play();
     // Stops and closes the device, then deletes the temporary file.
     void Close();

@@ -111,7 +111,13 @@ void ZE_LoadGeneratedUnit(CZEEIFUnit& unit, CZEProjElement* element)
     }
 }
 
-int CZEEIFMotionImgUnit::LoadXml(CZEProjElement* element) { return LoadValues(element); }
+int CZEEIFMotionImgUnit::LoadXml(CZEProjElement* element)
+{
+    // A file written before the centre anchor was saved holds none: off.
+    if (GetUnit() && element && element->FirstAttribute())
+        SetAnchored(0);
+    return LoadValues(element);
+}
 
 int CZEEIFMotionImgUnit::LoadValues(CZEProjElement* element)
 {

@@ -57,7 +57,8 @@ using CZEEIFShapeUnit = CZEEIFGeneratedUnit<3>;
 class CZEEIFMotionImgUnit : public CZEEIFGeneratedUnit<6> {
 public:
     CZEEIFMotionImgUnit(CVXIFObjUnit* unit, int /*sub*/) : CZEEIFGeneratedUnit<6>(unit, -1) {}
-    // Reads the values (ReadValueAttributes); answers 1.
+    // Reads the values (ReadValueAttributes), the centre anchor off unless
+    // the element holds it; answers 1.
     int LoadXml(CZEProjElement* element) override;
     int LoadValues(CZEProjElement* element);
     // Sets every motion value the element carries (never the edit mode or

@@ -98,11 +98,13 @@ std::vector<SZE_UNIT_VALUE_ID> BuildValueIds(int engineKind, int subKind)
     case 6:
         // The saved order: scale before position (the scale moves the
         // position of an anchored picture). Edit mode (112) and position
-        // type (114) are neither saved nor snapshot.
+        // type (114) are neither saved nor snapshot. The centre anchor goes
+        // last: undo and a reopened project keep it, and set before the
+        // scale it would move the saved position.
         ids = {{101, ZE_VALUE_FSIZE}, {100, ZE_VALUE_FPOINT}, {102, ZE_VALUE_INT}, {103, ZE_VALUE_INT},
                {113, ZE_VALUE_INT},   {115, ZE_VALUE_INT},    {104, ZE_VALUE_INT}, {105, ZE_VALUE_INT},
                {106, ZE_VALUE_FLOAT}, {107, ZE_VALUE_INT},    {108, ZE_VALUE_INT}, {109, ZE_VALUE_INT},
-               {110, ZE_VALUE_FLOAT}, {111, ZE_VALUE_INT}};
+               {110, ZE_VALUE_FLOAT}, {111, ZE_VALUE_INT},    {1, ZE_VALUE_INT}};
         break;
     case 7:
     case 8:

@@ -1,10 +1,11 @@
 // File → Open of a project over the real engine and the main window: one
 // 160 x 90 video in the media bin and 1,000 or 10,000 clips of it on the main
-// video track, each opened from a new, empty project (the open's whole call:
-// the file's parse and checks, the bin, the track section and the rows; the
-// thumbnails follow in the background and are not waited for). Counters are
-// medians in milliseconds and the 10,000-clip open's ratio to the 1,000-clip
-// one (a linear open is near 10). One case: the engine loads once a process.
+// video track, or 10 or 100 empty video tracks, each opened from a new, empty
+// project (the open's whole call: the file's parse and checks, the bin, the
+// track section and the rows; the thumbnails follow in the background and are
+// not waited for). Counters are medians in milliseconds and the ratios of the
+// larger opens to the smaller (a linear open is near 10). One case: the
+// engine loads once a process.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -69,6 +70,29 @@ bool WriteClips(const std::string& saved, const std::string& path, int clips)
     return document.SaveFile(path.c_str()) == tinyxml2::XML_SUCCESS;
 }
 
+// The saved project with tracks video tracks, the ones past its own copies
+// of its last (empty) one with their effect rows; false when it does not read.
+bool WriteTracks(const std::string& saved, const std::string& path, int tracks)
+{
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(saved.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement())
+        return false;
+    tinyxml2::XMLElement* section = document.RootElement()->FirstChildElement("CRTrackArr");
+    for (const char* name : {"CRVideoTrackArr", "CRVideoEFTrackArr"}) {
+        tinyxml2::XMLElement* array = section ? section->FirstChildElement(name) : nullptr;
+        tinyxml2::XMLElement* last = array ? array->LastChildElement() : nullptr;
+        if (!last)
+            return false;
+        int count = 0;
+        for (const tinyxml2::XMLElement* child = array->FirstChildElement(); child; child = child->NextSiblingElement())
+            ++count;
+        for (; count < tracks; ++count)
+            array->InsertEndChild(last->DeepClone(&document));
+        array->SetAttribute("Count", tracks);
+    }
+    return document.SaveFile(path.c_str()) == tinyxml2::XML_SUCCESS;
+}
+
 void BM_ProjectOpenClips(benchmark::State& state)
 {
     PrivateHome home;
@@ -107,19 +131,21 @@ void BM_ProjectOpenClips(benchmark::State& state)
         close();
         return state.SkipWithError("the media or its project could not be saved");
     }
-    const int counts[2] = {1000, 10000};
-    std::string files[2];
-    for (int i = 0; i < 2; ++i) {
-        files[i] = home.File("clips" + std::to_string(counts[i]) + ".qvxp");
-        if (!WriteClips(saved, files[i], counts[i])) {
+    // 1,000 and 10,000 clips on the first video track; 10 and 100 empty
+    // video tracks.
+    const int counts[4] = {1000, 10000, 10, 100};
+    std::string files[4];
+    for (int i = 0; i < 4; ++i) {
+        files[i] = home.File((i < 2 ? "clips" : "tracks") + std::to_string(counts[i]) + ".qvxp");
+        if (!(i < 2 ? WriteClips(saved, files[i], counts[i]) : WriteTracks(saved, files[i], counts[i]))) {
             close();
-            return state.SkipWithError("the project of clips could not be written");
+            return state.SkipWithError("the project could not be written");
         }
     }
-    std::vector<double> ms[2];
+    std::vector<double> ms[4];
     bool failed = false;
     for (auto _ : state) {
-        for (int i = 0; i < 2 && !failed; ++i) {
+        for (int i = 0; i < 4 && !failed; ++i) {
             // Off the clock: the open project goes, so each open starts
             // from the same empty one.
             state.PauseTiming();
@@ -132,7 +158,7 @@ void BM_ProjectOpenClips(benchmark::State& state)
             state.PauseTiming();
             const CZETrackWnd* rows = frame->TimelineWindow();
             const CZETrackListCtrl* row = rows ? rows->GetTrackRow(0, 0) : nullptr;
-            failed = failed || !row || row->GetItemCount() != counts[i];
+            failed = failed || !row || (i < 2 ? row->GetItemCount() != counts[i] : rows->GetRows(0).size() != size_t(counts[i]));
             ui::testkit::DrainPosted();
             state.ResumeTiming();
         }
@@ -140,6 +166,9 @@ void BM_ProjectOpenClips(benchmark::State& state)
     state.counters["open_1000_ms"] = Median(ms[0]);
     state.counters["open_10000_ms"] = Median(ms[1]);
     state.counters["ratio"] = Median(ms[1]) / std::max(Median(ms[0]), 1e-6);
+    state.counters["open_10_tracks_ms"] = Median(ms[2]);
+    state.counters["open_100_tracks_ms"] = Median(ms[3]);
+    state.counters["tracks_ratio"] = Median(ms[3]) / std::max(Median(ms[2]), 1e-6);
     frame->NewProject(0, nullptr);
     close();
     if (failed)

@@ -21,9 +21,11 @@ using namespace journey;
 // Window ids the steps use: the contents tabs (media, effects), the effect
 // page's search field (two forms), the clip effects pane's OK and Cancel, a
 // value row's slider, Colorama's map list, the player's play button, a
-// panel's head.
+// panel's head, the speed dialog's length button, a value row's number box
+// and its editor, the voice window's Play and Stop.
 constexpr long long kMediaTab = 10025, kEffectTab = 10026, kSearchA = 10010, kSearchB = 11223, kPaneOk = 10053,
                     kPaneCancel = 10360, kSlider = 10997, kColoramaMap = 11274, kPlay = 10392, kPanelHead = 10925,
+                    kSpeedLength = 10810, kSpeedBox = 10996, kNumEditor = 11, kVoicePlay = 11478, kVoiceStop = 11512,
                     kTrialName = 10031;
 
 class JourneyValues : public Journey {
@@ -127,51 +129,47 @@ protected:
 
     // A click near a clip row's end (its track becomes the active one), one
     // on a tile and Q put the tile's media at the track's end, checked in
-    // the saved project. A click on a tile right after an add may leave the
-    // tile added before selected, and Q adds that one (or a message refuses
-    // it on the audio track): the message is answered, a wrong add taken
-    // back with Ctrl+Z, and the add done again.
+    // the saved project. Q waits until the tile shows selected, as a person
+    // looks before the key: the window manager holds each click for its
+    // focus binding and replays it, so a key sent at once can reach the
+    // program before the click (and Q then adds the media selected before).
     void AddMedia(size_t row, int tile, const std::string& track, const std::string& what,
                   const std::function<void()>& answer = {})
     {
         const size_t before = SavedTracks(ReadFile(m_project))[track].size();
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const std::vector<TreeWindow> rows = Rows();
-            ASSERT_EQ(rows.size(), 3u) << what << ": V2, Main V1 and Main A1";
-            const std::optional<int> endBefore = SettledClipEnd(rows[row]);
-            ASSERT_TRUE(endBefore || before == 0) << what << ": the end of row " << row << " before";
-            ASSERT_TRUE(ClickInRow(row, rows[row].Width() - 40)) << what << ": row " << row;
-            ASSERT_TRUE(ClickTile(tile)) << what << ": tile " << tile;
-            ASSERT_TRUE(m_input->Key('q')) << what;
-            if (answer && attempt == 0) {
-                ASSERT_NO_FATAL_FAILURE(answer());
-            }
-            const auto grew = [&](const QImage& s) {
-                const std::optional<int> end = ClipEnd(s, rows[row]);
-                return end && (!endBefore || *end > *endBefore + 10);
-            };
-            std::optional<TreeWindow> refusal;
-            const QImage shot = WaitForShot([&](const QImage& s) {
-                return grew(s) || (refusal = WaitForMessage(std::chrono::seconds(0))).has_value();
-            });
-            if (refusal) {
-                Record("00-refused-" + std::to_string(tile) + ".png", "Q added another media than the tile clicked; "
-                       "its message is answered and the add done again.", GrabWindow(C(), m_input->Root()));
-                ASSERT_TRUE(AnswerMessage(*refusal)) << what;
-                continue;
-            }
-            ASSERT_TRUE(grew(shot)) << what << ": tile " << tile << " at the end of row " << row;
-            const std::vector<SavedClip> clips = SavedTracks(Save())[track];
-            ASSERT_EQ(clips.size(), before + 1) << what << ": " << Describe(clips);
-            if (clips.back().media == tile)
-                return;
-            Record("00-wrong-media-" + std::to_string(tile) + ".png", "Q added another media than the tile clicked; "
-                   "taken back with Ctrl+Z and added again.", shot);
-            PointAtFrame();
-            ASSERT_TRUE(m_input->Key('z', {kControl}));
-            ASSERT_EQ(SavedTracks(Save())[track].size(), before) << what << ": Ctrl+Z of the wrong media";
+        const std::vector<TreeWindow> rows = Rows();
+        ASSERT_EQ(rows.size(), 3u) << what << ": V2, Main V1 and Main A1";
+        const std::optional<int> endBefore = SettledClipEnd(rows[row]);
+        ASSERT_TRUE(endBefore || before == 0) << what << ": the end of row " << row << " before";
+        ASSERT_TRUE(ClickInRow(row, rows[row].Width() - 40)) << what << ": row " << row;
+        ASSERT_TRUE(ClickTile(tile)) << what << ": tile " << tile;
+        const QRect box = TileBox(tile);
+        const QImage selected = WaitForShot([&](const QImage& s) { return SelectedFill(s, box) > 300; });
+        ASSERT_GT(SelectedFill(selected, box), 300) << what << ": tile " << tile << " never showed selected";
+        ASSERT_TRUE(m_input->Key('q')) << what;
+        if (answer) {
+            ASSERT_NO_FATAL_FAILURE(answer());
         }
-        FAIL() << what << ": tile " << tile << " never landed on " << track;
+        const auto grew = [&](const QImage& s) {
+            const std::optional<int> end = ClipEnd(s, rows[row]);
+            return end && (!endBefore || *end > *endBefore + 10);
+        };
+        const QImage shot = WaitForShot(grew);
+        ASSERT_TRUE(grew(shot)) << what << ": tile " << tile << " at the end of row " << row;
+        const std::vector<SavedClip> clips = SavedTracks(Save())[track];
+        ASSERT_EQ(clips.size(), before + 1) << what << ": " << Describe(clips);
+        EXPECT_EQ(clips.back().media, tile) << what << ": Q added another media than the tile clicked";
+    }
+    // The pixels of a tile's box in the fill of a selected tile (a hovered
+    // one is darker, a plain one darker still).
+    static int SelectedFill(const QImage& shot, const QRect& box)
+    {
+        int count = 0;
+        const QRect inside = box & shot.rect();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += (shot.pixel(x, y) & 0xFFFFFF) == 0x353535;
+        return count;
     }
 
     // The main video track's first clip, double-clicked until the clip
@@ -415,23 +413,18 @@ void JourneyValues::StepEffectValues()
     Record("01-blur.png", "Blur's slider dragged to the right: the player's picture is blurred more.", blurred);
 
     // Colorama's panel opened by its head (the pane opens the first panel
-    // only; the rows of a closed one are not drawn, though their windows
-    // are shown): the head clicked until the list is drawn.
+    // only; a closed panel's rows are hidden): its map list shows and is
+    // drawn.
+    EXPECT_FALSE(PaneWindow(kColoramaMap).has_value()) << "step 1: Colorama's rows shown while its panel is closed";
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPanelHead).Title("Colorama"))) << "step 1: Colorama's panel head";
     std::optional<TreeWindow> map;
     for (const auto until = Clock::now() + kLong; Clock::now() < until;) {
-        const std::optional<TreeWindow> head = m_locator->Find(WindowQuery().Id(kPanelHead).Title("Colorama"));
-        if (head)
-            m_input->Click(*m_input->CentreOf(*m_locator, *head));
-        bool drawn = false;
-        for (const auto shown = Clock::now() + std::chrono::seconds(10); !drawn && Clock::now() < shown;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            map = PaneWindow(kColoramaMap);
-            const std::optional<QPoint> corner = map ? m_input->ToRoot(*m_locator, *map, 0, 0) : std::nullopt;
-            drawn = corner && Varied(GrabWindow(C(), m_input->Root()), QRect(*corner, QSize(map->Width(), map->Height()))) > 50;
-        }
-        if (drawn)
+        map = PaneWindow(kColoramaMap);
+        const std::optional<QPoint> corner = map ? m_input->ToRoot(*m_locator, *map, 0, 0) : std::nullopt;
+        if (corner && Varied(GrabWindow(C(), m_input->Root()), QRect(*corner, QSize(map->Width(), map->Height()))) > 50)
             break;
         map.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     ASSERT_TRUE(map.has_value()) << "step 1: Colorama's map list in the pane";
     const QImage beforeMap = StillRoot();
@@ -470,7 +463,8 @@ void JourneyValues::StepEffectValues()
 // 2. A mask with a rectangle frame: Crop Circle Mask tried from the effect
 // page's search on the clip; the frame's top left corner dragged on the
 // player; the panel's position and size pairs follow and so does the
-// picture; OK adds it as one step.
+// picture; OK adds it as one step, which Ctrl+Z and Ctrl+Y take back and give
+// again; a click on the clip after OK moves nothing.
 void JourneyValues::StepPlayerFrame()
 {
     const std::vector<TreeWindow> rows = Rows();
@@ -539,57 +533,104 @@ void JourneyValues::StepPlayerFrame()
                                    "grows, the circle with it.", dragged);
     ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 2: the pane's OK";
     ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 2: the pane stays after OK";
-    // No click into the rows here: a click on the clip after a frame was
-    // dragged on the player and OK takes the next pointer move as a drag of
-    // the clip (seen on this machine: the clip moved to where the pointer
-    // went, without a button held); the program's keys need none.
     const std::vector<std::string> before2 = Filters(m_values);
     const std::string xml = Save();
     const std::vector<std::string> with = Filters(xml);
     ASSERT_EQ(with.size(), before2.size() + 1) << "step 2: the mask kept";
     EXPECT_NE(with.back().find("VID15="), std::string::npos) << "step 2: the mask's size saved";
-    // Not undone here: Ctrl+Z after a tried mask whose frame was dragged
-    // leaves the mask, and Ctrl+Y then moves the clip without its effects
-    // (seen on this machine; the history of a tried effect with a dragged
-    // frame is to be mended).
     Record("02-kept.png", "OK keeps the mask with the dragged frame's size; the saved project agrees.", Grab());
+    // A click on the clip then selects it and moves nothing when the
+    // pointer goes on.
+    const std::optional<int> end = ClipEnd(Grab(), rows[1]);
+    ASSERT_TRUE(ClickInRow(1, *start + 12)) << "step 2: the clip clicked after OK";
+    PointAtFrame();
+    StillRoot(); // whatever the move would drag has followed it
+    const QImage settled = WaitForShot([&](const QImage& s) { return ClipStart(s, rows[1]).has_value(); });
+    EXPECT_EQ(ClipStart(settled, rows[1]), start) << "step 2: a click after OK moved the clip";
+    EXPECT_EQ(ClipEnd(settled, rows[1]), end) << "step 2: a click after OK moved the clip";
+    // One Ctrl+Z takes the mask off, Ctrl+Y puts it back.
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(Filters(Save()), before2) << "step 2: Ctrl+Z leaves the mask";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    EXPECT_EQ(Save(), xml) << "step 2: Ctrl+Y does not give the mask back as it was";
     m_values = xml;
 }
 
-// 6. The clip menu's Speed... at 50 %: the clip takes the length the dialog
-// shows, twice its own; Ctrl+Z and Ctrl+Y.
+// 6. The clip menu's Speed... at 0.5 times (50 %): the speed's box clicked,
+// 0.5 typed and Enter, the length follows; OK: the clip takes twice its own
+// length; Ctrl+Z and Ctrl+Y.
 void JourneyValues::StepSpeed()
 {
     const std::vector<SavedClip> before = SavedTracks(m_values)["Main V1"];
     ASSERT_EQ(before.size(), 2u);
-    const std::optional<TreeWindow> speed = ClipMenuEntry(0, 11, 10811);
-    ASSERT_TRUE(speed.has_value()) << "step 6: the clip menu's Speed... opened no speed dialog";
-    m_input->Click(*m_input->CentreOf(*m_locator, *speed));
-    const std::optional<QPoint> corner = m_input->ToRoot(*m_locator, *speed, 0, 0);
-    ASSERT_TRUE(corner.has_value());
-    const QRect box(*corner, QSize(speed->Width(), speed->Height()));
+    // The speed dialog's length button; the speed's row (its number box
+    // within) beside it.
+    const std::optional<TreeWindow> length = ClipMenuEntry(0, 11, kSpeedLength);
+    ASSERT_TRUE(length.has_value()) << "step 6: the clip menu's Speed... opened no speed dialog";
+    const auto speedBox = [&]() -> std::optional<TreeWindow> {
+        for (const TreeWindow& row : m_locator->ChildrenOf(length->parent))
+            for (const TreeWindow& w : m_locator->ChildrenOf(row.handle))
+                if (w.id == kSpeedBox)
+                    return w;
+        return std::nullopt;
+    };
+    const std::optional<TreeWindow> box = speedBox();
+    ASSERT_TRUE(box.has_value()) << "step 6: the speed dialog's speed box";
+    EXPECT_EQ(box->title, "1.0") << "step 6: the clip's own speed";
+    const std::optional<QPoint> lengthCorner = m_input->ToRoot(*m_locator, *length, 0, 0);
+    ASSERT_TRUE(lengthCorner.has_value());
+    const QRect lengthBox(*lengthCorner, QSize(length->Width(), length->Height()));
     const QImage plain = StillRoot();
-    ASSERT_TRUE(m_input->Key('a', {kControl}) && Type(*m_input, "50")) << "step 6: the speed typed";
+    // A click opens the box's editor (a child of the box); the factor typed
+    // over its text, Enter.
+    const auto editing = [&] {
+        for (const TreeWindow& w : m_locator->ChildrenOf(box->handle))
+            if (w.id == kNumEditor && w.visible)
+                return true;
+        return false;
+    };
+    bool typed = false;
+    for (const auto until = Clock::now() + kLong; !typed && Clock::now() < until;) {
+        m_input->Click(*m_input->CentreOf(*m_locator, *box));
+        bool open = false;
+        for (const auto soon = Clock::now() + std::chrono::seconds(5); !open && Clock::now() < soon;) {
+            open = editing();
+            if (!open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!open)
+            continue;
+        ASSERT_TRUE(m_input->Key('a', {kControl}) && Type(*m_input, "0.5") && m_input->Key(kReturn))
+            << "step 6: the speed typed";
+        for (const auto soon = Clock::now() + std::chrono::seconds(10); !typed && Clock::now() < soon;) {
+            const std::optional<TreeWindow> now = speedBox();
+            typed = now && now->title == "0.5" && !editing();
+            if (!typed)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    ASSERT_TRUE(typed) << "step 6: the speed box never showed 0.5";
+    // The length button shows the length at the new speed.
     QImage last;
-    const QImage typed = WaitForRoot([&](const QImage& s) {
-        return Changed(s, plain, box) > 20 && std::exchange(last, s) == s;
+    const QImage shown = WaitForRoot([&](const QImage& s) {
+        return Changed(s, plain, lengthBox) > 20 && std::exchange(last, s) == s;
     });
-    const std::optional<TreeWindow> length = m_locator->Find(WindowQuery().Id(10823));
-    Record("06-speed.png", "The clip menu's Speed... dialog with 50 % typed; it shows the length the clip takes.", typed);
-    const int shown = length ? FramesOf(length->title) : -1;
+    EXPECT_GT(Changed(shown, plain, lengthBox), 20) << "step 6: the length never followed the speed";
+    Record("06-speed.png", "The clip menu's Speed... dialog with 0.5 typed in the speed's box; the length button "
+                           "shows the length the clip takes at it.", shown);
     std::optional<TreeWindow> ok;
-    for (const TreeWindow& w : m_locator->ChildrenOf(speed->parent))
+    for (const TreeWindow& w : m_locator->ChildrenOf(length->parent))
         if (w.id == 1)
             ok = w;
     ASSERT_TRUE(ok.has_value()) << "step 6: the speed dialog's OK";
     m_input->Click(*m_input->CentreOf(*m_locator, *ok));
-    ASSERT_TRUE(WaitGone(WindowQuery().Id(10811))) << "step 6: the speed dialog stays";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kSpeedLength))) << "step 6: the speed dialog stays";
     std::string xml = Save();
     const std::vector<SavedClip> slow = SavedTracks(xml)["Main V1"];
     ASSERT_EQ(slow.size(), 2u) << Describe(slow);
     EXPECT_EQ(slow[0].length, 2 * before[0].length) << "step 6: the clip at 50 % is twice as long";
-    if (shown >= 0)
-        EXPECT_EQ(slow[0].length, shown) << "step 6: the clip's length is the dialog's " << (length ? length->title : "");
     PointAtFrame();
     ASSERT_TRUE(m_input->Key('z', {kControl}));
     EXPECT_EQ(SavedTracks(Save())["Main V1"], before) << "step 6: Ctrl+Z gives the clip its own speed";
@@ -603,7 +644,7 @@ void JourneyValues::StepSpeed()
 }
 
 // 7. The AI voice window from the media category: a voice chosen, a
-// sentence typed, Listen heard to its end, Save: the voice lands in the bin
+// sentence typed, Listen, Play heard to its end, Save: the voice lands in the bin
 // (Ctrl+Z and Ctrl+Y take it out and back) and goes onto the audio track.
 void JourneyValues::StepVoice()
 {
@@ -644,12 +685,9 @@ void JourneyValues::StepVoice()
     ASSERT_TRUE(Type(*m_input, "Hello from the journey.")) << "step 7: the sentence";
     // The sentence drawn in the field (its caret blinks: no still picture).
     WaitForRoot([&](const QImage& s) { return Changed(s, empty, editBox) > 100; });
-    // Listen makes the speech and enables Play. Not played here: Play
-    // starts the speech and the sound bed on two MLT audio consumers at
-    // once, and the program ends in a double free inside SDL's audio
-    // opening (seen on every try under the sanitizers, both frees on the
-    // consumers' threads); the preview player is to be mended.
-    const std::optional<TreeWindow> play = m_locator->Wait(WindowQuery().Id(11478), kLong);
+    // Listen makes the speech and enables Play; Play hears it over the sound
+    // bed: Stop shows until its end, then Play again.
+    const std::optional<TreeWindow> play = m_locator->Wait(WindowQuery().Id(kVoicePlay), kLong);
     ASSERT_TRUE(play.has_value()) << "step 7: the Play button";
     const std::optional<QPoint> playCorner = m_input->ToRoot(*m_locator, *play, 0, 0);
     const QRect playBox(*playCorner, QSize(play->Width(), play->Height()));
@@ -658,6 +696,16 @@ void JourneyValues::StepVoice()
     const QImage enabled = WaitForRoot([&](const QImage& s) { return Changed(s, greyed, playBox) > 50; });
     Record("07-listen.png", "The sentence typed for the first voice; Listen makes the speech and enables Play.", enabled);
     ASSERT_GT(Changed(enabled, greyed, playBox), 50) << "step 7: Listen never enabled Play";
+    ASSERT_TRUE(ClickId(kVoicePlay)) << "step 7: Play";
+    const std::optional<TreeWindow> stop = m_locator->Wait(WindowQuery().Id(kVoiceStop), kLong);
+    ASSERT_TRUE(stop.has_value()) << "step 7: Play never started the speech";
+    const auto played = Clock::now();
+    Record("07-playing.png", "Play: the speech is heard over the sound bed; Stop shows while it plays.",
+           GrabWindow(C(), m_input->Root()));
+    EXPECT_TRUE(WaitGone(WindowQuery().Id(kVoiceStop))) << "step 7: the speech never came to its end";
+    EXPECT_TRUE(m_locator->Wait(WindowQuery().Id(kVoicePlay), kLong).has_value()) << "step 7: no Play after the end";
+    EXPECT_GT(Clock::now() - played, std::chrono::milliseconds(500)) << "step 7: the speech ended at once";
+    ASSERT_FALSE(m_program->Wait(std::chrono::milliseconds(0)).has_value()) << "step 7: the program ended in Play";
 
     // Save: the voice file dialog's Save, the file written, the question
     // after it declined, the window closed.

@@ -56,7 +56,7 @@ QImage DrawGlyphSheet(const ArtEntry&)
     painter.setFont(font);
     painter.setPen(Qt::white);
     for (int i = 0; kGlyphs[i]; ++i) {
-        const QString glyph(QChar(kGlyphs[i]));
+        const QString glyph{QChar(kGlyphs[i])};
         const qreal advance = metrics.horizontalAdvance(glyph);
         painter.drawText(QPointF(i * kCell + (kCell - advance) * 0.5, kBaseline), glyph);
     }

@@ -94,6 +94,28 @@ QImage EmptyList()
     return picture;
 }
 
+// A 64 x 40 placement glyph of the trans-filter pane: two clips meeting at
+// a cut and the trans-filter's band over the end of the first (0), across
+// the cut (1) or over the start of the second (2).
+QImage Placement(int form, QColor colour)
+{
+    QImage picture = Blank(64, 40);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2.5, 14.5, 28, 16), 2, 2);
+    p.drawRoundedRect(QRectF(33.5, 14.5, 28, 16), 2, 2);
+    const double left = form == 0 ? 16.0 : form == 1 ? 22.0 : 34.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(left, 6, 14, 6), 1.5, 1.5);
+    // The cut.
+    p.setPen(QPen(colour, 1.0, Qt::DotLine));
+    p.drawLine(QPointF(32, 4), QPointF(32, 36));
+    return picture;
+}
+
 } // namespace pane_art
 
 std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
@@ -133,5 +155,17 @@ std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
             art.push_back({m.ids[s], [move, colour] { return Order(move, colour); }});
         }
     art.push_back({3428, [] { return EmptyList(); }});
+    // The trans-filter pane's placements (end of clip, across the cut,
+    // start of the next): normal, hot, disabled, held.
+    const struct {
+        int form;
+        int ids[4];
+    } placements[] = {{0, {3760, 3759, 3758, 3761}}, {1, {3756, 3755, 3754, 3757}}, {2, {3752, 3751, 3750, 3753}}};
+    for (const auto& placement : placements)
+        for (int s = 0; s < 4; ++s) {
+            const int form = placement.form;
+            const QColor colour = states[s];
+            art.push_back({placement.ids[s], [form, colour] { return Placement(form, colour); }});
+        }
     return art;
 }

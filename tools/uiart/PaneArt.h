@@ -1,6 +1,7 @@
 // The property panes' pictures uiart draws: the clip effects pane's two
 // preview-scope buttons (every effect, or those up to the selected one) and
-// its four order buttons in their states, and the picture of its empty list.
+// its four order buttons in their states, the picture of its empty list,
+// and the trans-filter pane's three placement buttons in their states.
 #pragma once
 
 #include <functional>

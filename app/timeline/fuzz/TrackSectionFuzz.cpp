@@ -2,6 +2,8 @@
 // TrackSectionFuzz.h): one timeline dock, offscreen, over an engine that
 // makes tracks and places blanks and clips but has no media, so every
 // media clip the input names becomes a blank and every effect a refusal.
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "TrackSectionFuzz.h"
@@ -40,10 +42,13 @@ struct Timeline {
         manager = std::make_unique<CZEClipMgr>(plant);
         parent = std::make_unique<ui::testkit::SpyParent>(std::set<ui::WPARAM>{}, 1200, 520);
         dock = std::make_unique<CZETrackDockWnd>();
-        if (!dock->CreateDock(parent.get(), 7))
-            dock.reset();
-        else
-            manager->SetWindows(dock.get(), nullptr, nullptr);
+        // A dock that cannot be made (no data folder beside the program, say)
+        // would leave every input untried: the target stops at once.
+        if (!dock->CreateDock(parent.get(), 7)) {
+            std::fprintf(stderr, "TrackSectionFuzz: the timeline dock could not be made\n");
+            std::abort();
+        }
+        manager->SetWindows(dock.get(), nullptr, nullptr);
     }
     TrackEngine engine;
     CZEClipPlant* plant = nullptr;

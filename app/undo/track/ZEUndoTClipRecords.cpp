@@ -35,7 +35,13 @@ CZEUndoTClipRecord* CZEUndoTClipMakeAdt::Add(int kind, CZETrackListCtrl* row, in
 
 bool CZEUndoTClipMakeAdt::RecordInserted(CZETrackListCtrl* row, int trackIndex, int index)
 {
-    return Add(ZE_TCLIP_REC_INSERTED, row, trackIndex, index) != nullptr;
+    CZEUndoTClipRecord* record = Add(ZE_TCLIP_REC_INSERTED, row, trackIndex, index);
+    if (!record)
+        return false;
+    // A clip inserted with filters (a move, a paste) gets them again on redo.
+    if (CZEFilterData* filters = row->GetTrackItem(index)->GetUnit()->m_pFilters)
+        record->m_pFilters.reset(filters->Clone());
+    return true;
 }
 
 bool CZEUndoTClipMakeAdt::RecordRemoved(CZETrackListCtrl* row, int trackIndex, int index)

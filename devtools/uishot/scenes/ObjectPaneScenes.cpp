@@ -1,9 +1,11 @@
-// The transition and audio panes on the run's engine: a clip of the test
-// pattern on the upper video track of a (hidden) timeline; the transition
-// scenes try a transition of the library at the cursor (1 a wipe with its
-// direction list, 56 the blend list, 80 without Reverse or list, 92 the
-// displacement map's intensities and Wrap), the audio scene shows the
-// tone's attribute edit on the audio track (its level and Mute).
+// The transition, trans-filter and audio panes on the run's engine: a clip
+// of the test pattern on the upper video track of a (hidden) timeline; the
+// transition scenes try a transition of the library at the cursor (1 a wipe
+// with its direction list, 56 the blend list, 80 without Reverse or list, 92
+// the displacement map's intensities and Wrap), the trans-filter scene edits
+// a push at the end of the first of two clips (its three placements), the
+// audio scene shows the tone's attribute edit on the audio track (its level
+// and Mute).
 #include <memory>
 
 #include "ShotEngine.h"
@@ -12,6 +14,7 @@
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
 #include "ZEEIFWrapperFactory.h"
+#include "ZEEIFWrappers.h"
 #include "ZEEffectPropertyDlg.h"
 #include "ZEEngineHost.h"
 #include "ZEMediaData.h"
@@ -48,7 +51,7 @@ protected:
     CZEClipMgr* Manager() const { return m_engine ? m_engine->GetManager() : nullptr; }
     // The test pattern on the upper video track, or (tone) the tone on the
     // first audio track.
-    bool MakeClip(bool tone = false)
+    bool MakeClip(bool tone = false, int clips = 1)
     {
         m_state = std::make_unique<CZEAppState>();
         m_engine = ZE_ShotEngine();
@@ -72,10 +75,12 @@ protected:
         if (!media || !row)
             return false;
         int index = -1;
-        m_pUnit = manager->InsertTrackMedia(tone ? manager->GetAudioTracks() : manager->GetVideoTracks(), m_nRow,
-                                            media, 0, index, 0, 99);
-        if (!m_pUnit || row->InsertClipItem(m_pUnit, index, true, true) < 0)
-            return false;
+        for (int clip = clips - 1; clip >= 0; --clip) {
+            m_pUnit = manager->InsertTrackMedia(tone ? manager->GetAudioTracks() : manager->GetVideoTracks(), m_nRow,
+                                                media, 100 * clip, index, 0, 99);
+            if (!m_pUnit || row->InsertClipItem(m_pUnit, index, true, true) < 0)
+                return false;
+        }
         m_dock->GetTrackWnd()->SetActiveTrackAt(m_nKind, m_nRow);
         row->SelectItem(index, 0x22, false);
         m_dock->SetPlayCursorPos(20, true);
@@ -138,6 +143,48 @@ private:
     std::unique_ptr<CZETransitionPropertyDlg> m_pane;
 };
 
+// A push at the end of the first clip in its edit, as its double click
+// opens it: the end of the clip selected, the cut and the next clip's start
+// open to it.
+class CTransFilterPaneScene : public CObjectPaneSceneBase {
+public:
+    ~CTransFilterPaneScene() override
+    {
+        if (m_pane) {
+            m_pane->EndEdit(1);
+            if (m_pane->GetSafeHwnd())
+                m_pane->DestroyWindow();
+        }
+        m_pane.reset();
+        if (m_pAnchor)
+            m_pAnchor->EndEdit(nullptr, 1);
+    }
+    bool Build() override
+    {
+        if (!MakeClip(false, 2) || !MakePane(m_pane))
+            return false;
+        CZETrackWnd* window = m_dock->GetTrackWnd();
+        CZETrackListCtrl* row = window->GetTrackRow(m_nKind, m_nRow);
+        row->SelectItem(0, 0x22, false);
+        CZEEIFTransFilter* filter = window->AddTransFilterToSelectedClip(0, 3, false);
+        if (!filter)
+            return false;
+        m_pAnchor = Manager()->BeginClipEdit(
+            m_dock->GetEditParter(),
+            new CZETransFilterEditModeData(0, filter, filter->GetSectionStart(), m_nKind, m_nRow));
+        m_pane->SetEditData(m_pAnchor ? m_pAnchor->GetEditDataOfKind(4) : nullptr);
+        if (!m_pane->LoadTransFilter())
+            return false;
+        m_pane->ShowWindow(ui::SW_SHOW);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZETransFilterPropertyDlg> m_pane;
+    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
+};
+
 // The clip's attribute edit, as Alt+D opens it.
 class CAudioPaneScene : public CObjectPaneSceneBase {
 public:
@@ -186,4 +233,5 @@ ZE_SHOT_SCENE(pane-Transition-1, CTransitionPane1Scene);
 ZE_SHOT_SCENE(pane-Transition-56, CTransitionPane56Scene);
 ZE_SHOT_SCENE(pane-Transition-80, CTransitionPane80Scene);
 ZE_SHOT_SCENE(pane-Transition-92, CTransitionPane92Scene);
+ZE_SHOT_SCENE(pane-TransFilter, CTransFilterPaneScene);
 ZE_SHOT_SCENE(pane-Audio, CAudioPaneScene);

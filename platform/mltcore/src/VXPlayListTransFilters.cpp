@@ -59,7 +59,16 @@ mlt_producer CVXPlayListTransFilters::Black()
     std::lock_guard<std::mutex> guard(m_lock);
     if (!m_black) {
         mlt_profile profile = mlt_service_profile(MLT_PLAYLIST_SERVICE(m_list));
-        m_black = mlt_factory_producer(profile, "color", "0x000000ff");
+        // Transparent: where the side with no clip shows, the tracks below
+        // show through (on the lowest track the black under them all).
+        m_black = mlt_factory_producer(profile, "color", "0x00000000");
+        // Into the effects' picture chain, as every clip goes: a filter of
+        // the chain needs both sides there, and a side of bytes left the
+        // clip passing unchanged.
+        if (mlt_filter convert = m_black ? mlt_factory_filter(profile, "movit.convert", nullptr) : nullptr) {
+            mlt_producer_attach(m_black, convert);
+            mlt_filter_close(convert);
+        }
     }
     return m_black ? m_black : &m_list->blank;
 }

@@ -45,7 +45,8 @@ private:
 
     // The entry covering position, with a reference of the caller's own.
     bool Active(mlt_position position, Entry& active);
-    // Black and silent, for a side with no clip (MLT's own blank is white).
+    // Transparent black and silent, in the effects' picture chain when the
+    // GL module is there, for a side with no clip (MLT's own blank is white).
     mlt_producer Black();
     int Apply(const Entry& active, mlt_position position, mlt_frame_ptr frame, int index);
 

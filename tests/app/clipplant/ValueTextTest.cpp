@@ -155,4 +155,34 @@ TEST_F(ValueText, SettersReplaceInPlace)
     EXPECT_EQ(list.GetCount(), 3);
 }
 
+// A key set again as another kind holds the new kind in the old place: the
+// held value is never written (or freed) as if it were the new kind's.
+TEST_F(ValueText, ASetOfAnotherKindReplacesTheValue)
+{
+    CZEValueData list;
+    list.SetInt(1, 7);
+    list.SetObjectString(2, new CVXWString(u"text"));
+    list.SetFloat(3, 0.5f);
+    list.SetObjectString(1, new CVXWString(u"now a text")); // the int goes
+    list.SetInt(2, 99);                                   // the text is freed
+    const float pair[2] = {1.5f, 2.5f};
+    list.SetFPoint(3, pair);
+    list.SetObjectRef(3, nullptr);
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetAt(0)->m_nKey, 1);
+    ASSERT_EQ(list.GetAt(0)->GetType(), ZE_VALUE_SOPTR);
+    EXPECT_EQ(*static_cast<CZESOPTRValue*>(list.GetAt(0))->GetString(), CVXWString(u"now a text"));
+    EXPECT_EQ(list.GetAt(1)->m_nKey, 2);
+    ASSERT_EQ(list.GetAt(1)->GetType(), ZE_VALUE_INT);
+    EXPECT_EQ(*static_cast<const int32_t*>(list.GetAt(1)->GetValueAddress()), 99);
+    EXPECT_EQ(list.GetAt(2)->GetType(), ZE_VALUE_OBJPTR);
+
+    // As a stored text unit's values give it: one id as a text and an int.
+    CZEValueData read;
+    ASSERT_TRUE(read.FromText(R"(SOSTRUID_200="Hi" IUID_200="7" SOSTRUID_200="again")"));
+    ASSERT_EQ(read.GetCount(), 1);
+    ASSERT_EQ(read.GetAt(0)->GetType(), ZE_VALUE_SOPTR);
+    EXPECT_EQ(*static_cast<CZESOPTRValue*>(read.GetAt(0))->GetString(), CVXWString(u"again"));
+}
+
 } // namespace

@@ -56,6 +56,25 @@ TEST(TextUnitValues, TypedTokensGoToTheListAndTheTextObjectUnderKey8)
     EXPECT_EQ(Read<int32_t>(ValueAt(list, 209)), 2147483647);
 }
 
+// A damaged text naming the text object's key (8) as a value, or one key as
+// two kinds, leaves the object in place; the last kind given holds the key.
+TEST(TextUnitValues, AKeyNamedTwiceOrTheObjectsKeyLeavesTheTextObject)
+{
+    CZEValueData list;
+    ASSERT_EQ(ZE_ParseTextUnitValues(u"SOSTRUID_8=\"9\" IUID_8=\"1\" SOSTRUID_200=\"Hi\" IUID_200=\"7\" "
+                                     u"FUID_201=\"0.5\" SOSTRUID_201=\"x\"",
+                                     &list),
+              1);
+    ASSERT_NE(ValueAt(list, 8), nullptr);
+    ASSERT_EQ(ValueAt(list, 8)->GetType(), ZE_VALUE_OBJPTR);
+    EXPECT_NE(dynamic_cast<const CZEGPText*>(static_cast<const CQFObject*>(ValueAt(list, 8)->GetValueAddress())),
+              nullptr);
+    ASSERT_EQ(ValueAt(list, 200)->GetType(), ZE_VALUE_INT);
+    EXPECT_EQ(Read<int32_t>(ValueAt(list, 200)), 7);
+    EXPECT_EQ(ValueAt(list, 201)->GetType(), ZE_VALUE_SOPTR);
+    EXPECT_EQ(list.GetCount(), 3);
+}
+
 TEST(TextUnitValues, NoTokensGiveOnlyTheTextObjectAndAKeyWithoutUnderscoreStops)
 {
     CZEValueData empty;

@@ -1,5 +1,6 @@
 // Sound preview through MLT's audio consumer (SDL's dummy driver): a sample
-// plays to its end and the notify window hears MM_MCINOTIFY.
+// plays to its end and the notify window hears MM_MCINOTIFY; a bed mixes in
+// through the same consumer; one player plays at a time.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -88,4 +89,72 @@ TEST_F(MCIPlay, BadInputOpensNothing)
     std::filesystem::remove(ZE_ToUtf8(player.GetTempPath()));
     player.Close();
     EXPECT_TRUE(player.GetTempPath().IsEmpty());
+}
+
+namespace {
+
+// Pumps the posted messages until window heard of an end, or 20 s.
+void WaitForNotice(ui::testkit::SpyParent& window)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    while (window.Of(ZE_MM_MCINOTIFY).empty() && std::chrono::steady_clock::now() - begin < std::chrono::seconds(20)) {
+        ui::testkit::DrainPosted();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
+
+// The voice preview's speech over its sound bed: one consumer plays both, the
+// shorter's end ends both; another player's start supersedes a playing one
+// (two of SDL's audio consumers opening at once crashed the program).
+TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
+{
+    ui::testkit::EnsureApp();
+    const std::vector<unsigned char> shortSound = SampleBytes("effect/notice_01.mp3"); // 1 s
+    const std::vector<unsigned char> longSound = SampleBytes("effect/crow.mp3");
+    ASSERT_FALSE(shortSound.empty());
+    ASSERT_FALSE(longSound.empty());
+    CQFMCIPlay bedFile;
+    ASSERT_EQ(bedFile.Load(longSound.data(), int(longSound.size())), 1);
+    const CVXWString bed = bedFile.GetTempPath();
+
+    {
+        ui::testkit::SpyParent window;
+        CQFMCIPlay player(window.GetSafeHwnd());
+        EXPECT_EQ(player.AddBed(bed.GetString()), 0) << "nothing open";
+        ASSERT_EQ(player.Load(shortSound.data(), int(shortSound.size())), 1);
+        EXPECT_EQ(player.AddBed(u"/nonexistent/bed.mp3"), 0);
+        ASSERT_EQ(player.AddBed(bed.GetString()), 1);
+        const auto begin = std::chrono::steady_clock::now();
+        player.Play();
+        WaitForNotice(window);
+        const auto notified = window.Of(ZE_MM_MCINOTIFY);
+        ASSERT_EQ(notified.size(), 1u);
+        EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
+        EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(800)); // played, not skipped
+        // Played again from its start, with the bed.
+        window.Clear();
+        player.Play();
+        WaitForNotice(window);
+        ASSERT_EQ(window.Of(ZE_MM_MCINOTIFY).size(), 1u);
+        EXPECT_EQ(window.Of(ZE_MM_MCINOTIFY)[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
+    }
+    {
+        ui::testkit::SpyParent first, second;
+        CQFMCIPlay one(first.GetSafeHwnd()), two(second.GetSafeHwnd());
+        ASSERT_EQ(one.Load(longSound.data(), int(longSound.size())), 1);
+        ASSERT_EQ(two.Load(shortSound.data(), int(shortSound.size())), 1);
+        const uint32_t oneId = one.GetDeviceId();
+        one.Play();
+        two.Play();
+        EXPECT_EQ(one.GetDeviceId(), 0u) << "the first player still holds its device";
+        WaitForNotice(first);
+        ASSERT_EQ(first.Of(ZE_MM_MCINOTIFY).size(), 1u);
+        EXPECT_EQ(first.Of(ZE_MM_MCINOTIFY)[0].wParam, ZE_MCI_NOTIFY_SUPERSEDED);
+        EXPECT_EQ(uint32_t(first.Of(ZE_MM_MCINOTIFY)[0].lParam), oneId);
+        WaitForNotice(second);
+        ASSERT_EQ(second.Of(ZE_MM_MCINOTIFY).size(), 1u);
+        EXPECT_EQ(second.Of(ZE_MM_MCINOTIFY)[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
+    }
 }

@@ -173,3 +173,35 @@ TEST_F(ClipFilters, AListChangedAtOnceUndoesToItsOrder)
 }
 
 } // namespace
+
+// A clip with effects moved along its row or onto another row keeps them
+// through undo and redo (the redo inserted the clip without them).
+TEST_F(ClipFilters, AMovedClipKeepsItsEffectsThroughUndoAndRedo)
+{
+    ASSERT_NE(m_dock->AddEffectToSelectedClip(1, 16), nullptr);
+    ASSERT_NE(m_dock->AddEffectToSelectedClip(1, 20), nullptr);
+    const auto effectsAt = [&](int row, int index) {
+        CZETrackItem* item = Row(0, row)->GetTrackItem(index);
+        CZEFilterData* filters = item && item->GetUnit() ? item->GetUnit()->m_pFilters : nullptr;
+        std::vector<int> ids;
+        for (int i = 0; filters && i < filters->GetCount(); ++i)
+            ids.push_back(filters->GetAt(i)->GetEffectId());
+        return ids;
+    };
+    const std::vector<int> effects{16, 20};
+    ASSERT_EQ(effectsAt(0, 1), effects);
+    OneStep([&] { return Rows()->MoveTClip(1, 30, 1); }, [&] {
+        EXPECT_EQ(Spans(), (std::vector<Span>{C(0, 49), B(50, 79), C(80, 129)}));
+        EXPECT_EQ(effectsAt(0, 2), effects) << "moved";
+    });
+    EXPECT_EQ(effectsAt(0, 2), effects) << "redone";
+    ZE_Undo();
+    EXPECT_EQ(effectsAt(0, 1), effects) << "undone";
+    Build({C(0, 29)}, 0, 1);
+    Rows()->SetActiveTrackAt(0, 0);
+    OneStep([&] { return Rows()->MoveTClipToTrack(1, 1, 0, 0); }, [&] {
+        EXPECT_EQ(Spans(0, 1), (std::vector<Span>{C(0, 29), B(30, 49), C(50, 99)}));
+        EXPECT_EQ(effectsAt(1, 2), effects) << "moved to the other row";
+    });
+    EXPECT_EQ(effectsAt(1, 2), effects) << "redone on the other row";
+}

@@ -284,8 +284,12 @@ TEST_F(GPUnitXml, AMovingPictureRoundTripsItsMotionValues)
     const std::string first = Save(*unit);
     EXPECT_EQ(first.rfind("<Unit Type=\"6\" ID=\"-1\" VID101=", 0), 0u) << first;
     EXPECT_NE(first.find("VID100=\"0.123456:0.654321\""), std::string::npos) << first;
-    for (const char* never : {"VID112", "VID114", "VID1="})
+    for (const char* never : {"VID112", "VID114"})
         EXPECT_EQ(first.find(never), std::string::npos) << never;
+    // The centre anchor is saved last, after the scale and position it
+    // would move.
+    EXPECT_NE(first.find("VID1=\"0\""), std::string::npos) << first;
+    EXPECT_GT(first.find("VID1=\""), first.find("VID111=")) << first;
 
     std::unique_ptr<CZEEIFMotionImgUnit> fresh = open();
     ASSERT_NE(fresh, nullptr);
@@ -313,6 +317,28 @@ TEST_F(GPUnitXml, AMovingPictureRoundTripsItsMotionValues)
     EXPECT_EQ(Save(*unit), first);
     unit->ApplyUndoData(record.get(), 1);
     EXPECT_EQ(Save(*unit), changed);
+
+    // The centre anchor: an undo step of its own, kept by a reopened
+    // project; a file written before it was saved reads it off.
+    ASSERT_EQ(unit->SnapshotValues(&snapshot), 1);
+    unit->SetAnchored(1);
+    std::unique_ptr<CUndoValueData> anchoring(unit->MakeUndoData(&snapshot, 1));
+    ASSERT_NE(anchoring, nullptr) << "the centre anchor is compared";
+    const std::string anchored = Save(*unit);
+    EXPECT_NE(anchored.find("VID1=\"1\""), std::string::npos) << anchored;
+    unit->ApplyUndoData(anchoring.get(), 0);
+    EXPECT_EQ(unit->IsAnchored(), 0);
+    unit->ApplyUndoData(anchoring.get(), 1);
+    EXPECT_EQ(unit->IsAnchored(), 1);
+    std::unique_ptr<CZEEIFMotionImgUnit> reopened = open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(Load(*reopened, anchored), 1);
+    EXPECT_EQ(reopened->IsAnchored(), 1);
+    EXPECT_EQ(Save(*reopened), anchored);
+    std::string older = anchored;
+    older.erase(older.find(" VID1=\"1\""), std::string(" VID1=\"1\"").size());
+    EXPECT_EQ(Load(*reopened, older), 1);
+    EXPECT_EQ(reopened->IsAnchored(), 0) << "an older file holds no centre anchor";
 }
 
 // A title in the old flat form: text with doubled line feeds, the font,

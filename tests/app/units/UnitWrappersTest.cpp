@@ -253,6 +253,21 @@ protected:
         EXPECT_EQ(unit.SaveXml(&wrapper), 1);
         return AttributesOf(element);
     }
+    // Moves one value of the unit off what it holds (an int's lowest bit, a
+    // float's first number by an eighth).
+    static void Nudge(CZEEIFClipUnit& unit, const SZE_UNIT_VALUE_ID& value)
+    {
+        union {
+            int32_t whole;
+            float pair[2];
+        } cell {};
+        unit.GetUnit()->GetValue(value.id, &cell, 0);
+        if (value.type == ZE_VALUE_INT)
+            cell.whole ^= 1;
+        else
+            cell.pair[0] = cell.pair[0] > 0.5f ? cell.pair[0] - 0.125f : cell.pair[0] + 0.125f;
+        unit.GetUnit()->SetValue(value.id, &cell, 0);
+    }
     // Changes the first saved value the unit takes a change of.
     static bool ChangeOneValue(CZEEIFClipUnit& unit, const std::string& before)
     {
@@ -260,18 +275,22 @@ protected:
         for (const SZE_UNIT_VALUE_ID& value : wrapper.GetValueIds()) {
             if (!value.saved || value.id == 1)
                 continue;
-            union {
-                int32_t whole;
-                float pair[2];
-            } cell {};
-            unit.GetUnit()->GetValue(value.id, &cell, 0);
-            if (value.type == ZE_VALUE_INT)
-                cell.whole ^= 1;
-            else
-                cell.pair[0] = cell.pair[0] > 0.5f ? cell.pair[0] - 0.125f : cell.pair[0] + 0.125f;
-            unit.GetUnit()->SetValue(value.id, &cell, 0);
+            Nudge(unit, value);
             if (Snapshot(unit) != before)
                 return true;
+        }
+        return false;
+    }
+    // Moves the anchor (value 1) off its default when the unit saves one:
+    // a reopened unit then shows whether it read it. False without one.
+    static bool MoveAnchor(CZEEIFClipUnit& unit)
+    {
+        auto& wrapper = dynamic_cast<CZEEIFUnit&>(unit);
+        for (const SZE_UNIT_VALUE_ID& value : wrapper.GetValueIds()) {
+            if (value.saved && value.id == 1) {
+                Nudge(unit, value);
+                return true;
+            }
         }
         return false;
     }
@@ -295,7 +314,12 @@ TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.sub));
         std::unique_ptr<CZEEIFClipUnit> unit = UnitOf(Generated(c.mediaKind, c.sub));
         ASSERT_NE(unit, nullptr);
+        const std::string unmoved = Save(*unit);
+        // The anchor off its default, so that the reopened unit's save shows
+        // it was read (a fresh unit holds the default).
+        const bool anchored = MoveAnchor(*unit);
         const std::string first = Save(*unit);
+        EXPECT_EQ(first != unmoved, anchored) << first;
         EXPECT_EQ(first.rfind("Type=" + std::to_string(c.kind) + " ID=" + std::to_string(c.sub) + " VID", 0), 0u) << first;
         // A framed shape saves its anchor: a rectangle frame's with its frame,
         // a square frame's (size VID2) last, after its own values.
@@ -303,6 +327,7 @@ TEST_F(GeneratedUnitXml, EveryBackgroundAndShapeRoundTrips)
         const bool squareFrame = c.kind == 3 && first.find(" VID2=") != std::string::npos;
         EXPECT_EQ(first.find(" VID1=") != std::string::npos, rectangleFrame || squareFrame)
             << "only a framed shape saves its anchor";
+        EXPECT_EQ(anchored, rectangleFrame || squareFrame);
         if (squareFrame)
             EXPECT_EQ(first.find(" VID1="), first.rfind(" VID")) << first;
 

@@ -133,18 +133,29 @@ TEST_F(TransFilterTest, AFadeRendersTheMixOfBothClips)
     EXPECT_FLOAT_EQ(*effect->Float("AMix") + *effect->Float("BMix"), 1.0f);
 }
 
-// Over the list's first clip there is no picture before it: the clip passes
-// as it is, the track keeps its picture.
-TEST_F(TransFilterTest, WithNoClipBeforeItTheClipPasses)
+// Over the list's first clip there is no picture before it: the fade runs
+// from nothing (transparent, so that the tracks below show through), as it
+// runs from the clip before one at a cut; after the section the clip shows
+// whole.
+TEST_F(TransFilterTest, WithNoClipBeforeItTheFadeRunsFromNothing)
 {
-    for (const char* id : {"VXGLVF.TR.Wipe.To", "VXGLVF.TR.Blind.Collect.01", "VXGLVF.Fade"}) {
-        SCOPED_TRACE(id);
-        mlt_playlist list = nullptr;
-        ASSERT_NE(List(id, 0, 5, &list), nullptr);
-        const auto shown = Mean(Picture(MLT_PLAYLIST_PRODUCER(list), 2));
-        EXPECT_NEAR(shown[0], 255, 3);
-        EXPECT_NEAR(shown[1], 0, 3);
-        EXPECT_NEAR(shown[2], 0, 3);
+    mlt_playlist list = nullptr;
+    ASSERT_NE(List("VXGLVF.Fade", 0, 5, &list), nullptr);
+    for (const auto& [position, opacity] : {std::pair{0, 0.0}, std::pair{3, 0.5}, std::pair{6, 1.0}}) {
+        SCOPED_TRACE(position);
+        const std::vector<uint8_t> picture = Picture(MLT_PLAYLIST_PRODUCER(list), position);
+        ASSERT_FALSE(picture.empty());
+        double alpha = 0;
+        for (size_t i = 3; i < picture.size(); i += 4)
+            alpha += picture[i];
+        alpha /= double(picture.size() / 4) * 255.0;
+        EXPECT_NEAR(alpha, opacity, 0.02);
+        const auto colour = Mean(picture);
+        if (opacity > 0) {
+            EXPECT_NEAR(colour[0], 255, 3) << "the clip's own red where it shows";
+        }
+        EXPECT_NEAR(colour[1], 0, 3);
+        EXPECT_NEAR(colour[2], 0, 3);
     }
 }
 

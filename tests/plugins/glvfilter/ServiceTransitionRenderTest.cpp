@@ -395,15 +395,22 @@ TEST_F(TransitionRenderTest, AFadeShowsAAtTheStartAndBAtTheEnd)
 }
 
 // Frames after the first keep the fade's chain, textures and program: no
-// pooled GL object and no program is made while the shape holds.
+// pooled GL object and no program is made while the shape holds. The pool
+// starts empty, whatever tests ran before: idle objects they left would
+// hide a warm frame that takes new ones.
 TEST_F(TransitionRenderTest, WarmFadeFramesMakeNoGLObjectOrProgram)
 {
     mlt_tractor tractor = Tractor({"0xff0000ff", "0x0000ffff"});
     ASSERT_NE(Plant(tractor, "VXGLVF.Fade", 0, 1, 10), nullptr);
-    ASSERT_FALSE(Picture(MLT_TRACTOR_PRODUCER(tractor), 1).empty());
     CVXGLVFRendPool* pool = Manager()->GetRendPool();
     CVXGLVFProgramCache* cache = Manager()->GetProgramCache();
+    pool->TrimAll();
+    ASSERT_EQ(pool->GetIdleFrmTexCount() + pool->GetIdleFrameBufferCount() + pool->GetIdleVertexArrayCount(), 0u);
+    ASSERT_EQ(pool->GetIdle2DTexBytes(), 0u);
+    const uint64_t cold = pool->GetMadeCount();
+    ASSERT_FALSE(Picture(MLT_TRACTOR_PRODUCER(tractor), 1).empty());
     const uint64_t objects = pool->GetMadeCount();
+    ASSERT_GT(objects, cold) << "the first frame takes its objects from an empty pool";
     const size_t programs = cache->GetProgramCount();
     for (int position : {2, 3, 4}) {
         SCOPED_TRACE(position);

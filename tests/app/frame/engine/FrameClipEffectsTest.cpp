@@ -253,6 +253,15 @@ TEST_F(FrameClipEffects, OrderScopeAndDeleteKeepEachPanelOnItsEffect)
     Pane()->ScreenToClient(&top);
     EXPECT_EQ(top.y, ZE_ScaleInt(49) + ZE_ScaleInt(1));
     EXPECT_EQ(top.x, ZE_ScaleInt(24));
+    // Only the open (first) panel's rows are shown; a closed one's are
+    // hidden, not only left undrawn, until its head opens it.
+    const auto rowsShown = [&](int i) {
+        CZEBaseAdjust* adjust = list->PannelAt(i)->Adjust();
+        return adjust && ui::IsWindowVisible(adjust->GetSafeHwnd());
+    };
+    EXPECT_TRUE(rowsShown(0));
+    EXPECT_FALSE(rowsShown(1));
+    EXPECT_FALSE(rowsShown(2));
 
     // Scope 1: selecting the second switches the third off; scope 0 on.
     EXPECT_EQ(Pane()->m_nPreviewScope, 1);
@@ -262,6 +271,9 @@ TEST_F(FrameClipEffects, OrderScopeAndDeleteKeepEachPanelOnItsEffect)
     EXPECT_FALSE(Effect(2)->IsEnabled());
     EXPECT_TRUE(list->PannelAt(1)->IsSelected());
     EXPECT_FALSE(list->PannelAt(0)->IsSelected());
+    EXPECT_FALSE(rowsShown(0));
+    EXPECT_TRUE(rowsShown(1));
+    EXPECT_FALSE(rowsShown(2));
     Press(ZE_PROPS_SCOPE_ALL_ID);
     EXPECT_TRUE(Effect(2)->IsEnabled());
     Press(ZE_PROPS_SCOPE_UPTO_ID);

@@ -1,9 +1,12 @@
 // The main frame over the real engine puts a video effect, a transition and
 // a trans-filter on a timeline through the calls the contents pages and the
 // effect rows make, each followed by the preview refresh the timeline asks
-// for: each is the program's own wrapper; the effect changes the picture the
-// player shows, the trans-filter with no clip before it keeps it, and the
-// transition changes a frame the player has shown already.
+// for: each is the program's own wrapper; the effect and the trans-filter
+// (with no clip before it) change the picture the player shows, and the
+// transition changes a frame the player has shown already. A fade on a
+// track's first clip runs from black, or from the track below.
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -28,6 +31,7 @@
 #include "ZEEngineEvents.h"
 #include "ZEEIFTransitionClasses.h"
 #include "ZEEIFVEffectClasses.h"
+#include "ZEQtText.h"
 #include "ZETrackData.h"
 #include "ui/testkit/TestKit.h"
 
@@ -77,7 +81,80 @@ double MeanByteDifference(const QImage& a, const QImage& b)
     return sum / double(bytes * a.height());
 }
 
+// The mean red, green and blue of the picture's middle (inside the clip's
+// place whatever its shape).
+std::array<double, 3> MiddleColour(const QImage& picture)
+{
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int y = picture.height() / 2 - 4; y <= picture.height() / 2 + 4; ++y)
+        for (int x = picture.width() / 2 - 4; x <= picture.width() / 2 + 4; ++x, ++count) {
+            const QRgb p = picture.pixel(x, y);
+            sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p);
+        }
+    for (double& c : sum)
+        c /= count ? count : 1;
+    return sum;
+}
+
 } // namespace
+
+// A fade (trans-filter 1) over the first 20 frames of a track's first red
+// clip, with nothing before it, runs from black as it runs from the clip
+// before it at a cut: dimmed early in its section, whole after it; on the
+// lowest track and on one above a blue clip. Each picture is taken twice: a
+// refresh's own frame can answer the first look.
+TEST_F(FrameEffects, AFadeOnATracksFirstClipRunsFromBlack)
+{
+    auto load = [&](const char* colour) {
+        return m_manager->LoadMediaFile(ZE_FromUtf8(vxtest::Media::Clip(colour).c_str()).GetString(), -1, -1);
+    };
+    auto colourAt = [&](int position) {
+        Picture(position);
+        return MiddleColour(Picture(position));
+    };
+    CZEMediaData* red = load("red");
+    CZEMediaData* blue = load("blue");
+    ASSERT_TRUE(red && blue);
+    ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+    int index = 0;
+    m_lower = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, red, 0, index, 0, 24);
+    ASSERT_NE(m_lower, nullptr);
+    const int start = 0;
+    m_manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
+    int at = -1;
+    ASSERT_NE(m_manager->GetClipTrack(0, 0)->AddTransFilter(0, 20, false, 1, at), nullptr);
+    RefreshPreview();
+    struct Look {
+        const char* where;
+        std::array<double, 3> early, late, after; // at 5, 15 and 22
+    };
+    std::vector<Look> looks;
+    looks.push_back({"the lowest track", colourAt(5), colourAt(15), colourAt(22)});
+
+    // The same red clip and fade on a track above a blue clip.
+    ASSERT_NE(m_manager->AppendTrack(0), nullptr);
+    int upperIndex = 0;
+    m_upper = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 1, red, 0, upperIndex, 0, 24);
+    ASSERT_NE(m_upper, nullptr);
+    m_manager->RemoveTrackClip(0, 0, m_lower);
+    index = 0;
+    m_lower = m_manager->InsertTrackMedia(m_manager->GetVideoTracks(), 0, blue, 0, index, 0, 24);
+    ASSERT_NE(m_lower, nullptr);
+    at = -1;
+    ASSERT_NE(m_manager->GetClipTrack(0, 1)->AddTransFilter(0, 20, false, 1, at), nullptr);
+    RefreshPreview();
+    looks.push_back({"a track above", colourAt(5), colourAt(15), colourAt(22)});
+
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.where);
+        EXPECT_GT(look.after[0], 200.0) << "the red whole after the section";
+        EXPECT_LT(look.after[2], 40.0);
+        EXPECT_LT(look.early[0], look.after[0] - 60.0) << "early in the section the red is dimmed";
+        EXPECT_LT(look.late[0], look.after[0] - 20.0) << "late in it still a little";
+        EXPECT_GT(look.late[0], look.early[0]) << "it comes up";
+    }
+}
 
 TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
 {
@@ -111,9 +188,8 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     EXPECT_EQ(transFilter->GetId(), 57);
     RefreshPreview();
     const QImage withTransFilter = Picture(10);
-    // With nothing before the clip the clip passes: the track keeps its
-    // picture for the trans-filter's section.
-    EXPECT_LT(MeanByteDifference(withTransFilter, withEffect), 1.0) << "the clip stays in the picture";
+    // With nothing before the clip the trans-filter runs from nothing.
+    EXPECT_GT(MeanByteDifference(withTransFilter, withEffect), 1.0) << "the trans-filter shows";
 
     // Transition 66 (a blend mode) between a second track's clip (the same
     // video from frame 10 on) and this one.

@@ -560,9 +560,10 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
                     rect.right == contentsRect.right && rect.bottom == contentsRect.bottom)
             << "the pane covers the contents window";
         if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES || row.pane == CZEMainContentsWnd::PANE_EFFECT ||
-            row.pane == CZEMainContentsWnd::PANE_TRANSITION || row.pane == CZEMainContentsWnd::PANE_AUDIO) {
+            row.pane == CZEMainContentsWnd::PANE_TRANSITION || row.pane == CZEMainContentsWnd::PANE_TRANSFILTER ||
+            row.pane == CZEMainContentsWnd::PANE_AUDIO) {
             // The clip effects pane: its title, OK and Cancel; the effect,
-            // transition and audio panes: OK and Cancel.
+            // transition, trans-filter and audio panes: OK and Cancel.
             const CVXWString title = ZE_LoadString(6865);
             if (row.pane == CZEMainContentsWnd::PANE_PROPERTIES)
                 EXPECT_EQ(pane->GetDlgItem(ZE_PROPS_TITLE_ID)->GetWindowText(), std::u16string(title.GetString()));

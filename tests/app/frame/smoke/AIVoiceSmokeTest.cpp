@@ -3,7 +3,7 @@
 // star makes it a favourite the favourites file keeps, its preview icon
 // plays the sample (the player's temporary file comes and goes); a card's
 // choose button shows the create page (aivoice-create-xvfb.png); typed English text
-// is saved through the voice file dialog into "<Documents>/QorVantel/
+// is heard to its end (Listen, then Play over the sound bed) and saved through the voice file dialog into "<Documents>/QorVantel/
 // RERIDozud" as an MP3 and lands in the media bin (aivoice-bin-xvfb.png),
 // one undo step that Ctrl+Z and Ctrl+Y take out and back and Ctrl+S keeps;
 // after the program ends no voice service is left.
@@ -19,7 +19,8 @@ namespace {
 
 using namespace smoke;
 
-constexpr long long kAIVoiceButton = 11440, kText = 11483, kSave = 11477, kOK = 1;
+constexpr long long kAIVoiceButton = 11440, kText = 11483, kSave = 11477, kOK = 1, kListen = 11502, kPlay = 11478,
+                    kStop = 11512;
 
 // The service processes whose parent is pid.
 std::vector<int> VoiceServicesOf(int pid)
@@ -141,6 +142,39 @@ TEST_F(ProgramSmoke, TheAIVoiceWindowMakesASpeechFileThatLandsInTheBin)
     ASSERT_TRUE(Type(input, "Hello from Qor Vantel."));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     SaveShot(GrabWindow(c, window), "aivoice-create");
+
+    // Listen makes the speech and enables Play; Play hears the speech over
+    // the sound bed, Stop showing until the end, then Play again.
+    const auto shown = [&](long long id) {
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.id == id)
+                return true;
+        return false;
+    };
+    const std::optional<TreeWindow> listen = locator.Wait(WindowQuery().Id(kListen), std::chrono::seconds(30));
+    ASSERT_TRUE(listen.has_value()) << "no Listen button";
+    input.Click(*input.CentreOf(locator, *listen));
+    const std::optional<TreeWindow> play = locator.Wait(WindowQuery().Id(kPlay), std::chrono::seconds(30));
+    ASSERT_TRUE(play.has_value()) << "no Play button";
+    bool stopShown = false;
+    for (auto until = Clock::now() + std::chrono::seconds(120); !stopShown && Clock::now() < until;) {
+        // Play stays greyed until Listen's speech came: a click then is lost.
+        input.Click(*input.CentreOf(locator, *play));
+        for (auto soon = Clock::now() + std::chrono::seconds(5); !stopShown && Clock::now() < soon;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            stopShown = shown(kStop);
+        }
+    }
+    ASSERT_TRUE(stopShown) << "Play never started the speech";
+    const auto played = Clock::now();
+    bool ended = false;
+    for (auto until = Clock::now() + std::chrono::seconds(60); !ended && Clock::now() < until;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_FALSE(m_program->Wait(std::chrono::milliseconds(0)).has_value()) << "the program ended while playing";
+        ended = !shown(kStop) && shown(kPlay);
+    }
+    EXPECT_TRUE(ended) << "the speech never came to its end";
+    EXPECT_GT(Clock::now() - played, std::chrono::milliseconds(500)) << "the speech ended at once: not heard";
 
     // Save: the voice file dialog's OK, then the confirmation.
     const std::optional<TreeWindow> save = locator.Wait(WindowQuery().Id(kSave), std::chrono::seconds(30));

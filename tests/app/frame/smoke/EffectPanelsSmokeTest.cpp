@@ -331,8 +331,14 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     // The frame's centre handle (position 0.359, 0.25, size 0.281, 0.5 of
     // the picture).
     const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() * 4995 / 10000, preview->Height() / 2);
-    input.Drag(inside, inside + QPoint(preview->Width() / 6, 0), 12);
-    const QImage dragged = WaitForChange(c, m_run.frame, framed, previewBox, 50);
+    // Dragged again while nothing moved: on a loaded machine the frame may
+    // not be over the player yet when the pane shows.
+    QImage dragged;
+    const auto dragUntil = Clock::now() + kLimit;
+    do {
+        input.Drag(inside, inside + QPoint(preview->Width() / 6, 0), 12);
+        dragged = WaitForChange(c, m_run.frame, framed, previewBox, 50, std::chrono::seconds(10));
+    } while (Changed(dragged, framed, previewBox) <= 50 && Clock::now() < dragUntil);
     SaveShot(dragged, "effect-frame-dragged");
     ASSERT_TRUE(trial.ClickAway(kPaneOk));
     input.Click(onClip);

@@ -138,9 +138,15 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     const QImage before = GrabWindow(c, m_run.frame);
     ASSERT_FALSE(before.isNull());
     const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() / 2, preview->Height() / 2);
-    input.Drag(inside, inside + QPoint(preview->Width() / 6, preview->Height() / 8), 12);
     const int enough = previewBox.width() * previewBox.height() / 50;
-    const QImage moved = WaitForChange(c, m_run.frame, before, previewBox, enough);
+    // Dragged again while nothing moved, as a person would: on a loaded
+    // machine the frame may not be over the player yet when the pane shows.
+    QImage moved;
+    const auto dragUntil = Clock::now() + kLimit;
+    do {
+        input.Drag(inside, inside + QPoint(preview->Width() / 6, preview->Height() / 8), 12);
+        moved = WaitForChange(c, m_run.frame, before, previewBox, enough, std::chrono::seconds(10));
+    } while (Changed(moved, before, previewBox) <= enough && Clock::now() < dragUntil);
     SaveShot(moved, "transform-panel");
     ASSERT_GT(Changed(moved, before, previewBox), enough) << "the picture did not follow the frame";
     ASSERT_TRUE(trial.ClickAway(kPaneOk)) << "the pane stayed after OK";

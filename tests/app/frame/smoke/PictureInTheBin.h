@@ -20,12 +20,12 @@ inline constexpr const char* kEmptyProject =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\"/>\n";
 
 // Grabs frame until more than `more` pixels of the box changed against
-// before, for at most 60 seconds; the last picture.
+// before, for at most limit; the last picture.
 inline QImage WaitForChange(xcb_connection_t* c, xcb_window_t frame, const QImage& before, const QRect& box,
-                            int more)
+                            int more, std::chrono::seconds limit = std::chrono::seconds(60))
 {
     QImage shot;
-    const auto until = Clock::now() + std::chrono::seconds(60);
+    const auto until = Clock::now() + limit;
     do {
         shot = GrabWindow(c, frame);
         if (!shot.isNull() && shot.size() == before.size() && Changed(shot, before, box) > more)

@@ -1,0 +1,74 @@
+#include "ZEObjectPaneDlg.h"
+
+#include <algorithm>
+
+#include "ZEMemDC.h"
+#include "ZENotifyCodes.h"
+#include "ZEScale.h"
+#include "ui/Messages.h"
+
+int CZEObjectPaneDlg::Layout()
+{
+    ui::RECT client;
+    GetClientRect(&client);
+    Layout(client.right, client.bottom);
+    return client.bottom;
+}
+
+void CZEObjectPaneDlg::NotifyParent(int result)
+{
+    if (ui::Wnd* parent = GetParent())
+        parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_CLOSE, ui::LPARAM(result));
+}
+
+ui::LRESULT CZEObjectPaneDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM lParam)
+{
+    return CZEDialog::WindowProc(ui::ZE_CTRL_NOTIFY, code, lParam);
+}
+
+void CZEObjectPaneDlg::Paint()
+{
+    ui::PAINTSTRUCT ps;
+    gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
+    if (dc) {
+        ui::RECT client;
+        GetClientRect(&client);
+        CZEMemDC buffer(dc, GetSafeHwnd());
+        if (buffer) {
+            buffer->FillSolidRect(client, kBack);
+            const int line = std::max(1, int(ZE_GetScaleFactor() + 0.5));
+            const int top = ZE_ScaleInt(m_nHeader);
+            buffer->FillSolidRect(ui::RECT{0, top, client.right, top + line}, kSeparator);
+            if (HasFooter()) {
+                const int bottom = client.bottom - ZE_ScaleInt(kFooter);
+                buffer->FillSolidRect(ui::RECT{0, bottom - line, client.right, bottom}, kSeparator);
+            }
+        }
+    }
+    ui::EndPaint(GetSafeHwnd(), &ps);
+}
+
+ui::LRESULT CZEObjectPaneDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    switch (message) {
+    case ui::WM_CREATE:
+        if (CZEDialog::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        return OnCreate();
+    case ui::WM_ERASEBKGND: return 1;
+    case ui::WM_PAINT: Paint(); return 0;
+    case ui::WM_SIZE: {
+        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
+        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
+            Layout(int(ui::LOWORD(lParam)), int(ui::HIWORD(lParam)));
+        return result;
+    }
+    case ui::ZE_CTRL_NOTIFY: return OnChildNotify(wParam, lParam);
+    case ui::WM_COMMAND:
+        if (OnCommand(ui::LOWORD(wParam), ui::HIWORD(wParam)))
+            return 0;
+        break;
+    default: break;
+    }
+    return CZEDialog::WindowProc(message, wParam, lParam);
+}
