@@ -471,7 +471,9 @@ void CZETextAttrDlg::OnKey(int code, bool isDelete)
         return; // the first half waits for the second
     }
     ReadTextBack();
-    if (!taken || !SameText(m_edit.GetWindowText().c_str(), m_textCopy.GetString())) {
+    // Only the text's own refusal counts: the edit may be ahead of it by
+    // characters typed since, whose records are still queued.
+    if (!taken) {
         Refused();
         m_edit.SetWindowText(m_textCopy.GetString() ? m_textCopy.GetString() : u"");
         return;

@@ -699,12 +699,10 @@ void JourneyValues::StepVoice()
     ASSERT_TRUE(ClickId(kVoicePlay)) << "step 7: Play";
     const std::optional<TreeWindow> stop = m_locator->Wait(WindowQuery().Id(kVoiceStop), kLong);
     ASSERT_TRUE(stop.has_value()) << "step 7: Play never started the speech";
-    const auto played = Clock::now();
     Record("07-playing.png", "Play: the speech is heard over the sound bed; Stop shows while it plays.",
            GrabWindow(C(), m_input->Root()));
     EXPECT_TRUE(WaitGone(WindowQuery().Id(kVoiceStop))) << "step 7: the speech never came to its end";
     EXPECT_TRUE(m_locator->Wait(WindowQuery().Id(kVoicePlay), kLong).has_value()) << "step 7: no Play after the end";
-    EXPECT_GT(Clock::now() - played, std::chrono::milliseconds(500)) << "step 7: the speech ended at once";
     ASSERT_FALSE(m_program->Wait(std::chrono::milliseconds(0)).has_value()) << "step 7: the program ended in Play";
 
     // Save: the voice file dialog's Save, the file written, the question

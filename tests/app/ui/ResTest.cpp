@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "VXLog.h"
 #include "ZEQtText.h"
 #include "ZEResBitmapSet.h"
+#include "ZETransitionVariants.h"
 #include "ZEUIResources.h"
 
 namespace {
@@ -293,6 +295,13 @@ std::vector<int> UsedIds()
     // The clip length and speed dialogs.
     for (int id : {6784, 6785, 6786, 6826, 6827, 6947, 6948, 6949, 6952})
         ids.push_back(id);
+    // The transitions' and trans-filters' names past the first of a run (the
+    // panes' descriptions), the mattes', the displacement map's and the blend
+    // transitions' names.
+    for (const auto& [first, last] : {std::pair{6185, 6203}, {6207, 6207}, {6209, 6213}, {6490, 6490}, {6835, 6836},
+                                      {7191, 7194}, {7334, 7334}, {7593, 7599}, {7603, 7603}, {7643, 7645}})
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
     return ids;
 }
 
@@ -315,6 +324,46 @@ TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
             EXPECT_FALSE(text.empty()) << c.file << " " << id;
         }
         EXPECT_EQ(module->GetTextCount(), used.size()) << c.file << ": no id beyond the used ones";
+    }
+}
+
+// The transition and trans-filter panes show a class's group text as their
+// title and the id's name text as their description, and the transition
+// pane lists the group's variant texts: each is a text in every language.
+TEST(ResModules, EveryTransitionAndTransFilterIdHasItsPaneTexts)
+{
+    // The name text of the k-th id of a run; a class of one id keeps its own.
+    const auto nameText = [](std::span<const SZE_TRANSITION_RUN> runs, const SZE_TRANSITION_RUN& run, int id) {
+        int classIds = 0;
+        for (const SZE_TRANSITION_RUN& other : runs)
+            classIds += other.classId == run.classId ? other.count : 0;
+        return classIds == 1 ? run.nameText : run.nameText + (id - run.firstId);
+    };
+    for (const char* file : {"ZEResENU.txt", "ZEResKOR.txt", "ZEResJPN.txt"}) {
+        SCOPED_TRACE(file);
+        auto module = CZELanguageModule::Load((SourceTables() / file).string());
+        ASSERT_NE(module, nullptr);
+        const auto expectText = [&](int textId, const char* what, int id) {
+            const std::string text = Text(*module, textId);
+            EXPECT_TRUE(text != "<missing>" && !text.empty()) << what << " " << textId << " of id " << id;
+        };
+        for (const auto& [runs, kind] : {std::pair{std::span<const SZE_TRANSITION_RUN>(kZETransitionRuns), "transition"},
+                                         {std::span<const SZE_TRANSITION_RUN>(kZETransFilterRuns), "trans-filter"}}) {
+            SCOPED_TRACE(kind);
+            for (const SZE_TRANSITION_RUN& run : runs)
+                for (int id = run.firstId; id < run.firstId + run.count; ++id) {
+                    expectText(run.groupText, "group", id);
+                    expectText(nameText(runs, run, id), "name", id);
+                }
+        }
+        for (const SZE_TRANSITION_VARIANTS& group : kZETransitionVariants) {
+            for (int k = 0; k < (group.blend ? 0 : group.count); ++k)
+                expectText(group.texts[size_t(k)], "variant", group.firstId + k);
+            if (group.blend) {
+                expectText(6214, "blend label", group.firstId);
+                expectText(7223, "blend list's last entry", group.firstId);
+            }
+        }
     }
 }
 

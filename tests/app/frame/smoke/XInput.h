@@ -205,12 +205,14 @@ public:
     void MoveTo(QPoint p) { Fake(XCB_MOTION_NOTIFY, 0, p); }
     void Press(int button) { Fake(XCB_BUTTON_PRESS, uint8_t(button)); }
     void Release(int button) { Fake(XCB_BUTTON_RELEASE, uint8_t(button)); }
-    // Moves there, presses and releases (1 left, 2 middle, 3 right).
+    // Moves there, presses and releases (1 left, 2 middle, 3 right); returns
+    // once the server has let the release through (see WaitReleased).
     void Click(QPoint p, int button = 1)
     {
         MoveTo(p);
         Press(button);
         Release(button);
+        WaitReleased();
     }
     // Presses, moves in steps and releases at the end point.
     void Drag(QPoint from, QPoint to, int steps = 8, int button = 1)
@@ -220,6 +222,27 @@ public:
         for (int i = 1; i <= steps; ++i)
             MoveTo(from + (to - from) * i / steps);
         Release(button);
+        WaitReleased();
+    }
+    // A window manager holds each press for its click binding (the pointer
+    // frozen) until it replays it; the faked release waits behind it while a
+    // faked move goes on at once, so a move sent right after a click could
+    // reach the program before the release, as a drag. Waits (5 s at most)
+    // until the server reports no button down.
+    void WaitReleased()
+    {
+        constexpr uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 |
+                                      XCB_BUTTON_MASK_5;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            xcb_query_pointer_reply_t* reply =
+                xcb_query_pointer_reply(m_x.c, xcb_query_pointer(m_x.c, Root()), nullptr);
+            const bool down = reply && (reply->mask & kButtons);
+            free(reply);
+            if (!down)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
     // Taps the key of an X keysym (XK_space 0x20, Return 0xFF0D, Left 0xFF51,
     // Right 0xFF53, Home 0xFF50, End 0xFF57) with the modifier keysyms held
