@@ -21,6 +21,8 @@
 //   the pane drawn), p50 and p99, and until the player painted the new
 //   picture: its time from the step, p50 and p99, and the frames it painted
 //   per step (1: it followed at once), steps it did not follow within 1 s.
+// - a linear two-colour background's clip after them edited in its pane (as
+//   the timeline opens it), its midpoint moved 60 steps: the same figures.
 // One family, one process (the engine loads once); the UI scale from
 // VX_WND_TEST_DPI (96 for 1.0 without it).
 #include "BenchFolder.h"
@@ -55,6 +57,12 @@
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEClipTrack.h"
+#include "ZEEngineEvents.h"
+#include "ZEGenericUnitAdjust.h"
+#include "ZEObjEditModeData.h"
+#include "ZETrackItem.h"
+#include "ZEUnitPropertyDlg.h"
+#include "ZEUnitPropertyWnd.h"
 #include "ZEDB.h"
 #include "ZEFrameCommands.h"
 #include "ZEGenericAdjust.h"
@@ -348,6 +356,7 @@ void AudioLevelSteps(benchmark::State& state, Rig* rig)
         return;
     }
     std::vector<double> steps;
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
     const int painted = rig->Preview()->GetPaintedCount();
     for (int i = 0; i < 60; ++i) {
         const Clock::time_point start = Clock::now();
@@ -381,6 +390,7 @@ void SpeedDrag(benchmark::State& state, Rig* rig)
         if (!dialog)
             return;
         ran = true;
+        benchmark::DoNotOptimize(ui::testkit::Render(handle)); // the test kit's first picture
         for (int i = 0; i < 60; ++i) {
             const int tenths = 5 + (i * 3) % 60; // 0.5 to 6.4
             const Clock::time_point start = Clock::now();
@@ -416,6 +426,42 @@ bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds limit)
     return true;
 }
 
+// A row of a panel moved 60 steps as a drag moves it, the pane drawn after
+// each; the UI time of each step and until the player painted.
+template <class Panel, class Pane>
+void StepsPlayerFollows(benchmark::State& state, Rig* rig, Pane* pane, Panel* panel, int row, int first, int stride)
+{
+    // The picture of the opening shown first; the pane drawn once, so the
+    // test kit's first picture (its pages put in) is no step's.
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        panel->Rows().SetValueAt(row, first + stride * i);
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(
+                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(row))));
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
 void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
 {
     rig->Row()->SelectItem(0, 0x22, false);
@@ -430,37 +476,56 @@ void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
         state.SkipWithError("the clip effects pane did not show Blur");
         return;
     }
-    // The picture of the opening shown first.
-    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
-    std::vector<double> steps, follow, frames;
-    int missed = 0;
-    for (int i = 0; i < 60; ++i) {
-        const int painted = rig->Preview()->GetPaintedCount();
-        const Clock::time_point start = Clock::now();
-        panel->Rows().SetValueAt(0, 20 + i);
-        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
-                           reinterpret_cast<ui::LPARAM>(
-                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
-        ui::testkit::DrainPosted();
-        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
-        steps.push_back(Ms(start));
-        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
-            ++missed;
-            continue;
-        }
-        follow.push_back(Ms(start));
-        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
-    }
+    StepsPlayerFollows(state, rig, pane, panel, 0, 20, 1);
     Click(pane, ZE_PROPS_CANCEL_ID);
     while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
     }
     ui::testkit::DrainPosted();
-    state.counters["p50_ms"] = Percentile(steps, 0.5);
-    state.counters["p99_ms"] = Percentile(steps, 0.99);
-    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
-    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
-    state.counters["player_frames_max"] = Percentile(frames, 1.0);
-    state.counters["player_missed"] = missed;
+}
+
+void MidpointPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    CZEClipMgr* manager = rig->Manager();
+    CZEMediaData* background = manager->CreateNormalUnitData(8, 1, nullptr, 1, u"Gradient", 0, 50, -1);
+    const int before = rig->Row()->GetItemCount();
+    rig->Frame()->TimelineWindow()->SetActiveTrackAt(0, 1);
+    rig->Frame()->m_pDock->SetPlayCursorPos(rig->Row()->GetTrackItem(before - 1)->m_nStart +
+                                                rig->Row()->GetTrackItem(before - 1)->GetLength(),
+                                            true);
+    ui::testkit::DrainPosted();
+    if (!background || !rig->Frame()->AddMediaToTimeline({background}, 0) || rig->Row()->GetItemCount() <= before) {
+        state.SkipWithError("the background did not go on the track");
+        return;
+    }
+    ui::testkit::DrainPosted();
+    int item = -1, clip = 0;
+    for (int i = 0; i < rig->Row()->GetItemCount(); ++i) {
+        CZETrackItem* at = rig->Row()->GetTrackItem(i);
+        if (at->IsBlank())
+            continue;
+        if (at->GetUnit()->m_pMedia == background) {
+            item = i;
+            break;
+        }
+        ++clip;
+    }
+    if (item < 0) {
+        state.SkipWithError("the background's clip was not found");
+        return;
+    }
+    CZETrackItem* unit = rig->Row()->GetTrackItem(item);
+    rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, unit->m_nStart + 10);
+    CVXIFObject* trackClip = manager->Engine()->GetTrackClip(rig->Track()->m_pTrack, clip);
+    manager->BeginClipEdit(nullptr, new CZETClipEditModeData(manager->Engine(), 0, unit->GetUnit(), trackClip, 0, 0, 1, 2));
+    ui::testkit::DrainPosted();
+    auto* pane = dynamic_cast<CZEBackgroundPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
+    auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
+    if (!panel || rig->Contents()->GetShownPane() != pane) {
+        state.SkipWithError("the background pane did not show");
+        return;
+    }
+    StepsPlayerFollows(state, rig, pane, panel, 3, 200, 10);
+    Click(pane, ZE_UNITPANE_CANCEL_ID);
 }
 
 struct SCase {
@@ -471,7 +536,8 @@ constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"TransitionTakeOverUndoRedo", TransitionTakeOverUndoRedo},
                             {"AudioLevelSixtySteps", AudioLevelSteps},
                             {"SpeedDragSixtySteps", SpeedDrag},
-                            {"BlurSliderPlayerFollows", BlurSliderPlayerFollows}};
+                            {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
+                            {"Linear2MidpointPlayerFollows", MidpointPlayerFollows}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {
