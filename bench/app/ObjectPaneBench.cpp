@@ -16,8 +16,13 @@
 // - the speed dialog's speed control dragged 60 steps with the length
 //   following: each step's UI time, p50 and p99, and steps whose length
 //   did not follow.
+// - Blur's slider in the clip effects pane (the clip double-clicked) moved
+//   60 steps: each step's UI time (the notice, the write, the commit and
+//   the pane drawn), p50 and p99, and until the player painted the new
+//   picture: its time from the step, p50 and p99, and the frames it painted
+//   per step (1: it followed at once), steps it did not follow within 1 s.
 // One family, one process (the engine loads once); the UI scale from
-// VX_WND_TEST_DPI (144 for 1.5).
+// VX_WND_TEST_DPI (96 for 1.0 without it).
 #include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
@@ -27,6 +32,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -43,6 +49,7 @@
 #include "MainFrm.h"
 #include "PrivateHome.h"
 #include "ZEAppEnv.h"
+#include "ZEAdjustNotify.h"
 #include "ZEAudioPropertyDlg.h"
 #include "ZEClipEditSpeedDlg.h"
 #include "ZEClipMgr.h"
@@ -50,12 +57,16 @@
 #include "ZEClipTrack.h"
 #include "ZEDB.h"
 #include "ZEFrameCommands.h"
+#include "ZEGenericAdjust.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaDlg.h"
 #include "ZEMenuCommands.h"
+#include "ZENotify.h"
 #include "ZENotifyCodes.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
+#include "ZEPropertiesDlg.h"
+#include "ZEPropertyWnd.h"
 #include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackListCtrl.h"
@@ -391,6 +402,67 @@ void SpeedDrag(benchmark::State& state, Rig* rig)
     state.counters["length_behind_steps"] = behind;
 }
 
+// Runs the UI thread's queue until the player painted more than painted, or
+// the limit; false at the limit.
+bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds limit)
+{
+    const Clock::time_point end = Clock::now() + limit;
+    while (rig->Preview()->GetPaintedCount() <= painted) {
+        if (Clock::now() > end)
+            return false;
+        if (ui::testkit::DrainPosted() == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    rig->Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEEIFFilter* blur = rig->Frame()->m_pDock->AddEffectToSelectedClip(1, 19);
+    rig->Frame()->TimelineWindow()->EnterClipEditMode(2);
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPropertiesDlg>(CZEMainContentsWnd::PANE_PROPERTIES);
+    CZEPropertyPannel* section = pane && pane->GetList() ? pane->GetList()->PannelAt(0) : nullptr;
+    auto* panel = section ? dynamic_cast<CZEGenericAdjust*>(section->Adjust()) : nullptr;
+    if (!blur || !rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES) || !panel) {
+        state.SkipWithError("the clip effects pane did not show Blur");
+        return;
+    }
+    // The picture of the opening shown first.
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        panel->Rows().SetValueAt(0, 20 + i);
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(
+                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    Click(pane, ZE_PROPS_CANCEL_ID);
+    while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+    }
+    ui::testkit::DrainPosted();
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
 struct SCase {
     const char* name;
     void (*run)(benchmark::State&, Rig*);
@@ -398,7 +470,8 @@ struct SCase {
 constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"TransitionTakeOverUndoRedo", TransitionTakeOverUndoRedo},
                             {"AudioLevelSixtySteps", AudioLevelSteps},
-                            {"SpeedDragSixtySteps", SpeedDrag}};
+                            {"SpeedDragSixtySteps", SpeedDrag},
+                            {"BlurSliderPlayerFollows", BlurSliderPlayerFollows}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {
