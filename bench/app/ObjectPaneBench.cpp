@@ -23,6 +23,9 @@
 //   per step (1: it followed at once), steps it did not follow within 1 s.
 // - a linear two-colour background's clip after them edited in its pane (as
 //   the timeline opens it), its midpoint moved 60 steps: the same figures.
+// - the line shape's frame dragged and turned on the player 60 steps (the
+//   edit's notice as the frame window gives it): UI time p50 and p99, and
+//   steps whose angle box did not follow.
 // One family, one process (the engine loads once); the UI scale from
 // VX_WND_TEST_DPI (96 for 1.0 without it).
 #include "BenchFolder.h"
@@ -53,6 +56,7 @@
 #include "ZEAppEnv.h"
 #include "ZEAdjustNotify.h"
 #include "ZEAudioPropertyDlg.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipEditSpeedDlg.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -60,6 +64,7 @@
 #include "ZEEngineEvents.h"
 #include "ZEGenericUnitAdjust.h"
 #include "ZEObjEditModeData.h"
+#include "ZEObjFrame.h"
 #include "ZETrackItem.h"
 #include "ZEUnitPropertyDlg.h"
 #include "ZEUnitPropertyWnd.h"
@@ -483,49 +488,92 @@ void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
     ui::testkit::DrainPosted();
 }
 
-void MidpointPlayerFollows(benchmark::State& state, Rig* rig)
+// A unit of (kind, sub) put on the track after the clips, the cursor on it,
+// and the clip edit the timeline opens on it begun; its item, or null.
+CZETrackItem* EditUnitClip(Rig* rig, int kind, int sub)
 {
     CZEClipMgr* manager = rig->Manager();
-    CZEMediaData* background = manager->CreateNormalUnitData(8, 1, nullptr, 1, u"Gradient", 0, 50, -1);
-    const int before = rig->Row()->GetItemCount();
+    CZEMediaData* media = manager->CreateNormalUnitData(kind, sub, nullptr, 1, u"Unit", 0, 50, -1);
+    CZETrackListCtrl* row = rig->Row();
+    const int before = row->GetItemCount();
     rig->Frame()->TimelineWindow()->SetActiveTrackAt(0, 1);
-    rig->Frame()->m_pDock->SetPlayCursorPos(rig->Row()->GetTrackItem(before - 1)->m_nStart +
-                                                rig->Row()->GetTrackItem(before - 1)->GetLength(),
-                                            true);
+    const CZETrackItem* last = row->GetTrackItem(before - 1);
+    rig->Frame()->m_pDock->SetPlayCursorPos(last->m_nStart + last->GetLength(), true);
     ui::testkit::DrainPosted();
-    if (!background || !rig->Frame()->AddMediaToTimeline({background}, 0) || rig->Row()->GetItemCount() <= before) {
-        state.SkipWithError("the background did not go on the track");
-        return;
-    }
+    if (!media || !rig->Frame()->AddMediaToTimeline({media}, 0))
+        return nullptr;
     ui::testkit::DrainPosted();
-    int item = -1, clip = 0;
-    for (int i = 0; i < rig->Row()->GetItemCount(); ++i) {
-        CZETrackItem* at = rig->Row()->GetTrackItem(i);
-        if (at->IsBlank())
+    int clip = 0;
+    for (int i = 0; i < row->GetItemCount(); ++i) {
+        CZETrackItem* item = row->GetTrackItem(i);
+        if (item->IsBlank())
             continue;
-        if (at->GetUnit()->m_pMedia == background) {
-            item = i;
-            break;
+        if (item->GetUnit()->m_pMedia == media) {
+            rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, item->m_nStart + 10);
+            CVXIFObject* trackClip = manager->Engine()->GetTrackClip(rig->Track()->m_pTrack, clip);
+            manager->BeginClipEdit(nullptr, new CZETClipEditModeData(manager->Engine(), 0, item->GetUnit(), trackClip,
+                                                                     0, 0, 1, 2));
+            ui::testkit::DrainPosted();
+            return item;
         }
         ++clip;
     }
-    if (item < 0) {
-        state.SkipWithError("the background's clip was not found");
-        return;
-    }
-    CZETrackItem* unit = rig->Row()->GetTrackItem(item);
-    rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, unit->m_nStart + 10);
-    CVXIFObject* trackClip = manager->Engine()->GetTrackClip(rig->Track()->m_pTrack, clip);
-    manager->BeginClipEdit(nullptr, new CZETClipEditModeData(manager->Engine(), 0, unit->GetUnit(), trackClip, 0, 0, 1, 2));
-    ui::testkit::DrainPosted();
+    return nullptr;
+}
+
+void MidpointPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    CZETrackItem* item = EditUnitClip(rig, 8, 1);
     auto* pane = dynamic_cast<CZEBackgroundPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
     auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
-    if (!panel || rig->Contents()->GetShownPane() != pane) {
+    if (!item || !panel || rig->Contents()->GetShownPane() != pane) {
         state.SkipWithError("the background pane did not show");
         return;
     }
     StepsPlayerFollows(state, rig, pane, panel, 3, 200, 10);
     Click(pane, ZE_UNITPANE_CANCEL_ID);
+}
+
+// The line shape's frame dragged and turned on the player, alternately, 60
+// steps: what the frame window hands the edit (its record changed, the
+// edit's notice to its windows): the unit's write and refresh, the panel's
+// boxes and angle following, the pane drawn. The frame window's own drag is
+// ObjFrameBench's.
+void LineFrameDragAndTurn(benchmark::State& state, Rig* rig)
+{
+    CZETrackItem* item = EditUnitClip(rig, 9, 0);
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
+    CZEClipEditAnchor* anchor = rig->Manager()->GetEditAnchor();
+    CZEObjFrameData* frame = anchor ? anchor->GetFrameData() : nullptr;
+    if (!item || !panel || rig->Contents()->GetShownPane() != pane || !frame || frame->m_pInfo->GetFrameKind() != 2) {
+        state.SkipWithError("the line's pane or its frame on the player did not show");
+        return;
+    }
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    std::vector<double> steps;
+    int behind = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (i % 2 == 0) {
+            info->m_position[0] = 0.1f + 0.005f * float(i);
+            info->m_position[1] = 0.3f;
+            info->m_nChanged = 0x02;
+        } else {
+            info->m_nValue = 10 + 3 * i;
+            info->m_nChanged = 0x08;
+        }
+        anchor->NotifyPartersChanged(nullptr, 2);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        behind += i % 2 == 1 && panel->Rows().ValueAt(1) != 10 + 3 * i;
+    }
+    Click(pane, ZE_UNITPANE_CANCEL_ID);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["angle_behind_steps"] = behind;
 }
 
 struct SCase {
@@ -537,7 +585,8 @@ constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"AudioLevelSixtySteps", AudioLevelSteps},
                             {"SpeedDragSixtySteps", SpeedDrag},
                             {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
-                            {"Linear2MidpointPlayerFollows", MidpointPlayerFollows}};
+                            {"Linear2MidpointPlayerFollows", MidpointPlayerFollows},
+                            {"LineFrameDragAndTurn", LineFrameDragAndTurn}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {
