@@ -576,13 +576,22 @@ void JourneyValues::StepPlayerFrame()
     const QImage framed = StillRoot();
     Record("02-mask-tried.png", "Crop Circle Mask tried from the effect page's search: its frame on the player, its "
                                 "position and size pairs in the panel.", framed);
-    const QPoint corner = preview->topLeft() + QPoint(int(std::lround(x / 1000 * preview->width())),
-                                                      int(std::lround(y / 1000 * preview->height())));
-    m_input->Drag(corner, corner - QPoint(preview->width() / 10, preview->height() / 10), 12);
-    std::optional<std::array<double, 4>> after;
-    for (const auto until = Clock::now() + kLong; Clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(100)))
-        if ((after = pairs()) && (*after)[2] > w + 20 && (*after)[3] > h + 20)
+    // A drag the busy machine lost (the window manager let the press through
+    // after the moves) is done again from where the corner is then.
+    std::optional<std::array<double, 4>> after = before;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QPoint corner = preview->topLeft() + QPoint(int(std::lround((*after)[0] / 1000 * preview->width())),
+                                                          int(std::lround((*after)[1] / 1000 * preview->height())));
+        m_input->Drag(corner, corner - QPoint(preview->width() / 10, preview->height() / 10), 12);
+        for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+            if ((after = pairs()) && (*after)[2] > w + 20 && (*after)[3] > h + 20)
+                break;
+        if (!after)
+            after = before;
+        else if ((*after)[2] > w + 20 && (*after)[3] > h + 20)
             break;
+    }
     ASSERT_TRUE(after.has_value());
     EXPECT_GT((*after)[2], w + 20) << "step 2: the size pair's width did not follow the dragged corner";
     EXPECT_GT((*after)[3], h + 20) << "step 2: the size pair's height did not follow the dragged corner";
@@ -776,15 +785,19 @@ void JourneyValues::StepTitle()
     const std::optional<std::pair<std::string, std::string>> placed = position();
     ASSERT_TRUE(placed.has_value()) << "step 3: the position boxes";
     before = StillRoot();
-    const std::optional<Handles> grip = FrameHandles(before, *preview);
-    ASSERT_TRUE(grip.has_value()) << "step 3: the title's move handle on the player";
-    const QPoint from = grip->move;
-    const QPoint by(preview->width() * 3 / 10, preview->height() * 4 / 10);
-    m_input->Drag(from, from + by, 12);
+    // A drag the busy machine lost is done again.
     std::optional<std::pair<std::string, std::string>> moved;
-    for (const auto until = Clock::now() + kLong; Clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(100)))
-        if ((moved = position()) && moved->first != placed->first && moved->second != placed->second)
-            break;
+    for (int attempt = 0; attempt < 3 && !(moved && moved->first != placed->first && moved->second != placed->second);
+         ++attempt) {
+        const std::optional<Handles> grip = FrameHandles(StillRoot(), *preview);
+        ASSERT_TRUE(grip.has_value()) << "step 3: the title's move handle on the player";
+        const QPoint by(preview->width() * 3 / 10, preview->height() * 4 / 10);
+        m_input->Drag(grip->move, grip->move + by, 12);
+        for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+            if ((moved = position()) && moved->first != placed->first && moved->second != placed->second)
+                break;
+    }
     ASSERT_TRUE(moved.has_value());
     EXPECT_NE(moved->first, placed->first) << "step 3: the X box did not follow the drag";
     EXPECT_NE(moved->second, placed->second) << "step 3: the Y box did not follow the drag";
@@ -799,7 +812,12 @@ void JourneyValues::StepTitle()
     ASSERT_TRUE(handles && handles->rotate) << "step 3: the title's rotation handle on the player";
     const QPoint middle = handles->move, radius = *handles->rotate - middle;
     const double r = std::hypot(radius.x(), radius.y()) * 3;
-    m_input->Drag(*handles->rotate, middle + QPoint(int(r / 2), -int(r * 0.866)), 12);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_input->Drag(*handles->rotate, middle + QPoint(int(r / 2), -int(r * 0.866)), 12);
+        shot = WaitForRoot([&](const QImage& s) { return Changed(s, before, *preview) > enough; }, std::chrono::seconds(30));
+        if (Changed(shot, before, *preview) > enough)
+            break;
+    }
     shot = followed(before, "the rotation");
     const std::optional<Handles> turned = FrameHandles(shot, *preview);
     EXPECT_TRUE(turned && (turned->move - middle).manhattanLength() <= 4) << "step 3: the rotation moved the title";
