@@ -3,7 +3,8 @@
 // Delete reaches the frame's command and lifts the clip as one undo step;
 // the part-range items make and remove a range through the frame; Speed
 // opens the speed dialog through the frame, whose answer is one undo step.
-// One test: the frame and its engine are slow to make.
+// "Make Voice from Text" on a title opens the AI voice window with the
+// title's words.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -12,9 +13,12 @@
 
 #include "EngineFrame.h"
 #include "EngineTimeline.h"
+#include "VXIFObjUnit.h"
 #include "MainFrm.h"
 #include "ZEClipEditSpeedDlg.h"
+#include "ZEAIVoiceMainDlg.h"
 #include "ZEClipMgr.h"
+#include "ZEEIFGPUnit.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
@@ -115,6 +119,63 @@ TEST_F(FrameClipMenu, TheClipMenuDeletesAndMarksThePartRangeThroughTheFrame)
     EXPECT_EQ(history->GetDoneCount(), before + 1) << "one undo step";
     ZE_Undo();
     EXPECT_EQ(Items(), (Rows{{0, 60, 0}, {60, 60, 0}}));
+}
+
+// The title's words go to the AI voice window as the text of its create
+// page (cut there to the page's 120 characters); a clip without words
+// offers no such command. Making or counting a voice waits for a choice.
+TEST_F(FrameClipMenu, MakeVoiceFromTextOpensTheVoiceWindowWithTheTitlesWords)
+{
+    const std::u16string longText(130, u'a');
+    const struct {
+        std::u16string words, shown;
+    } cases[] = {
+        {u"Read this aloud", u"Read this aloud"},
+        {longText, longText.substr(0, 120)},
+    };
+    CZETrackWnd* window = m_frame->TimelineWindow();
+    window->SetActiveTrackAt(0, 0);
+    for (const auto& c : cases) {
+        int index = -1;
+        CZEMediaData* title = m_manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, index);
+        ASSERT_NE(title, nullptr);
+        {
+            std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(m_manager->Engine(), title->GetProducer(nullptr)));
+            auto* feature = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetFeature()) : nullptr;
+            ASSERT_NE(feature, nullptr);
+            feature->InputString(c.words.c_str(), -1);
+        }
+        const Rows before = Items();
+        const int at = before.empty() ? 0 : before.back()[0] + before.back()[1];
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({title}, 0));
+        ui::testkit::DrainPosted();
+        ASSERT_NE(RightClick(at + 10), nullptr);
+        EXPECT_TRUE(Row()->IsContextCommandEnabled(ZE_CMD_ROW_VOICE_FROM_TEXT));
+        std::u16string shown;
+        bool ran = false;
+        ui::testkit::OnNextModal([&](ui::HWND handle) {
+            ui::testkit::DrainPosted();
+            auto* dialog = dynamic_cast<CZEAIVoiceMainDlg*>(ui::Wnd::FromHandle(handle));
+            ASSERT_NE(dialog, nullptr);
+            ran = true;
+            shown = dialog->GetCreate()->GetText();
+            EXPECT_TRUE(dialog->GetContents()->IsWindowVisible()) << "the window opens on the voice list";
+            dialog->EndDialog(2);
+        });
+        ASSERT_TRUE(Choose(ZE_CMD_ROW_VOICE_FROM_TEXT));
+        ui::testkit::DrainPosted();
+        ui::testkit::OnNextModal(nullptr);
+        EXPECT_TRUE(ran) << "no AI voice window";
+        EXPECT_EQ(shown, c.shown);
+    }
+
+    // A video clip after the titles: the command is there but off.
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({video}, 0));
+    ui::testkit::DrainPosted();
+    ASSERT_NE(RightClick(Items().back()[0] + 10), nullptr);
+    EXPECT_FALSE(Row()->IsContextCommandEnabled(ZE_CMD_ROW_VOICE_FROM_TEXT));
 }
 
 } // namespace
