@@ -446,7 +446,7 @@ void CZEAIVoiceCreateDlg::OnPlay()
     }
     if (!last->m_pReply->m_pData || last->m_pReply->m_nDataLength == 0)
         return;
-    if (!m_pSpeech->Load(last->m_pReply->m_pData, int(last->m_pReply->m_nDataLength)))
+    if (!m_pSpeech->OpenData(last->m_pReply->m_pData, int(last->m_pReply->m_nDataLength)))
         return;
     // The bed under the speech, through the same player.
     if (!m_strSoundFile.IsEmpty())

@@ -248,7 +248,7 @@ void CZEAIVoiceListDlg::PlaySample()
     m_pSample = nullptr;
     uint32_t length = 0;
     m_pSample = ZE_LoadMp3Resource(20001 + int(data->m_nValue), &length);
-    if (m_pSample && length > 0 && m_pPlayer->Load(m_pSample, int(length))) {
+    if (m_pSample && length > 0 && m_pPlayer->OpenData(m_pSample, int(length))) {
         m_pPlayer->Play();
         m_bPlaying = m_pPlayer->GetDeviceId() != 0;
     }

@@ -264,8 +264,10 @@ ui::LRESULT CZEOffsetScaleBarWnd::WindowProc(ui::UINT message, ui::WPARAM wParam
 CZEPairCtrlWnd::CZEPairCtrlWnd(int labelTextId, float first, float second)
     : CZELabelledCtrlWnd(0x222222), m_nLabelTextId(labelTextId), m_fFirst(first), m_fSecond(second)
 {
-    m_first.m_fScale = 1000.0f;
-    m_second.m_fScale = 1000.0f;
+    // The boxes hold the fraction and show it as a percent with one
+    // decimal (0.15 is "15.0"); a wheel notch is a thousandth.
+    for (CZEPercentNumCtrl* box : {&m_first, &m_second})
+        box->m_fWheelDivisor = 1000.0f;
 }
 
 CZEPairCtrlWnd::~CZEPairCtrlWnd() { DestroyWindow(); }

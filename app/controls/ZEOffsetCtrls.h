@@ -83,7 +83,8 @@ public:
     CZEPairCtrlWnd(int labelTextId, float first, float second);
     ~CZEPairCtrlWnd() override;
     void InitContents() override;
-    // Thousandths: each box shows value / 1000 (no notice).
+    // Thousandths: each box holds value / 1000, shown as a percent (no
+    // notice).
     void SetValues(int first, int second);
     void SetFloatValues(float first, float second);
     void EnableControl(bool enable);

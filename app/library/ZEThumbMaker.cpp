@@ -397,6 +397,24 @@ void CZEThumbMaker::Stop(bool quit)
     m_audioData.clear();
 }
 
+void CZEThumbMaker::Hold()
+{
+    {
+        std::lock_guard<std::mutex> queue(m_queueLock);
+        ++m_nHolds;
+    }
+    // The job the worker began before the hold ends first; it sees the hold
+    // before its next one.
+    std::lock_guard<std::mutex> job(m_jobLock);
+}
+
+void CZEThumbMaker::ReleaseHold()
+{
+    std::lock_guard<std::mutex> queue(m_queueLock);
+    if (m_nHolds > 0 && --m_nHolds == 0)
+        Wake();
+}
+
 CZEAudioThumbData* CZEThumbMaker::FindThumbData(const CZEMediaData* key)
 {
     for (const auto& entry : m_audioData)
@@ -506,19 +524,25 @@ void CZEThumbMaker::Run()
         bool waiting;
         {
             std::lock_guard<std::mutex> queue(m_queueLock);
-            waiting = QueueOf((m_flagsA & FLAG_LOAD) ? QUEUE_LOAD : QUEUE_NORMAL).empty() && !(m_flagsA & FLAG_QUIT);
+            waiting = (m_nHolds > 0 || QueueOf((m_flagsA & FLAG_LOAD) ? QUEUE_LOAD : QUEUE_NORMAL).empty()) &&
+                      !(m_flagsA & FLAG_QUIT);
         }
         if (waiting) {
             std::unique_lock<std::mutex> event(m_eventLock);
             m_event.wait(event, [this] { return m_signalled; });
             m_signalled = false;
+            continue;
         }
         CZEThumbMakeData* job = nullptr;
+        int from = QUEUE_NORMAL;
         {
             std::lock_guard<std::mutex> queue(m_queueLock);
             if (m_flagsA & FLAG_QUIT)
                 return;
-            JobList& list = QueueOf((m_flagsA & FLAG_LOAD) ? QUEUE_LOAD : QUEUE_NORMAL);
+            if (m_nHolds > 0)
+                continue;
+            from = (m_flagsA & FLAG_LOAD) ? QUEUE_LOAD : QUEUE_NORMAL;
+            JobList& list = QueueOf(from);
             if (!list.empty()) {
                 m_pCurrent = std::move(list.front());
                 list.erase(list.begin());
@@ -531,8 +555,14 @@ void CZEThumbMaker::Run()
                 bool current;
                 {
                     std::lock_guard<std::mutex> queue(m_queueLock);
-                    // A job cancelled before it began is not run.
+                    // A job cancelled before it began is not run; one held
+                    // before it began goes back to the front of its queue.
                     current = m_pCurrent.get() == job && !(m_flagsB & FLAG_CANCEL);
+                    if (current && m_nHolds > 0) {
+                        JobList& list = QueueOf(from);
+                        list.insert(list.begin(), std::move(m_pCurrent));
+                        current = false;
+                    }
                 }
                 if (current)
                     ProcessJob(job);

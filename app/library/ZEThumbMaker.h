@@ -181,6 +181,23 @@ public:
     bool SetLoadMode(bool on);
     // Ends the worker: stop flag, wake-up, join (no lock held while it ends).
     void Stop(bool quit);
+    // Holds the worker between jobs: a job under way ends first (Hold waits
+    // for it), and none starts until each Hold is released; requests queue,
+    // cancels and results work as before, so edits may run meanwhile without
+    // the worker reading the engine's clips beside them. Never called with
+    // the job lock held.
+    void Hold();
+    void ReleaseHold();
+    class Held {
+    public:
+        explicit Held(CZEThumbMaker& maker) : m_maker(maker) { m_maker.Hold(); }
+        ~Held() { m_maker.ReleaseHold(); }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+
+    private:
+        CZEThumbMaker& m_maker;
+    };
 
     // Audio data of a media; callers hold the lock (GetLock) while they use it.
     CZEAudioThumbData* FindThumbData(const CZEMediaData* key);
@@ -233,6 +250,7 @@ private:
 
     uint8_t m_flagsA = 0;
     uint8_t m_flagsB = 0;
+    int m_nHolds = 0; // Hold calls not yet released
     std::thread m_worker;
     std::mutex m_eventLock;
     std::condition_variable m_event;

@@ -10,17 +10,15 @@
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipMgr.h"
-#include <QCursor>
-#include <QGuiApplication>
 
 #include "ZEBtnContents.h"
 #include "ZEColorButton.h"
-#include "ZEColorExtDlg.h"
 #include "ZEWnd.h"
 #include "ZEComboBox.h"
 #include "ZECommonCtrlWnd.h"
 #include "ZEEIFWrappers.h"
 #include "ZEAdjustHooked.h"
+#include "ZEAdjustScreenPick.h"
 #include "ZEGenericAdjust.h"
 #include "ZEImgBtnWnd.h"
 #include "ZEMessageBox.h"
@@ -811,51 +809,41 @@ public:
         effect->GetFilter()->SetValue(PickModeId(), &mode);
         CZEBaseAdjust::Commit(effect);
     }
-    // The modal pick: pointer moves read the screen, a left press takes the
-    // colour; Enter, Esc, a right or middle press end it keeping the colour.
+    // The shared screen pick, the effect in pick mode while it runs: a left
+    // press takes the colour; Esc, Enter, another button, the
+    // application's deactivation, the panel's end and a quit end it
+    // keeping the colour.
     void RunPicker()
     {
         if (m_nPicking)
             return;
         m_nPicking = 1;
-        auto cover = std::make_unique<CZEColorScreenWnd>();
-        if (!cover->Create(this)) {
-            // No cover: picking ends at once, the effect never left mode 0.
-            m_nPicking = 0;
-            return;
-        }
-        QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
         SetPickMode(1);
-        ui::SetForegroundWindow(GetSafeHwnd());
-        ui::SetCapture(GetSafeHwnd());
-        ui::MSG msg{};
-        while (m_nPicking && ui::GetMessage(&msg, nullptr, 0, 0)) {
-            if (msg.message == ui::WM_KEYDOWN || msg.message == ui::WM_SYSKEYDOWN) {
-                if (msg.wParam == ui::VK_ESCAPE || msg.wParam == ui::VK_RETURN)
-                    m_nPicking = 0;
-                continue; // other keys are dropped
-            }
-            if (msg.message == ui::WM_RBUTTONDOWN || msg.message == ui::WM_MBUTTONDOWN) {
-                m_nPicking = 0;
-                continue;
-            }
-            ui::PreTranslateAndDispatch(&msg);
-        }
-        if (msg.message == ui::WM_QUIT)
-            ui::PostQuitMessage(int(msg.wParam));
-        if (ui::GetCapture() == GetSafeHwnd())
-            ui::ReleaseCapture();
-        cover->DestroyWindow();
+        const std::weak_ptr<void> alive = m_alive;
+        const SZE_SCREEN_PICK pick = ZE_RunScreenPick(this, alive);
+        if (pick.panelGone || alive.expired())
+            return; // the panel went while it ran: nothing of it is left to touch
         m_nPicking = 0;
-        QGuiApplication::restoreOverrideCursor();
+        const int colour = RowOf(KeyColorId(), ZE_ADJ_COLOR);
+        if (pick.colour && colour >= 0)
+            if (CZEEIFFilter* effect = GetEffectInstance(true)) {
+                // The commit follows with the pick mode's end.
+                Rows().SetValueAt(colour, int(*pick.colour & 0x00FFFFFFu));
+                Rows().WriteRow(effect, colour, Keys(0));
+            }
         SetPickMode(0);
-        if (ui::HWND main = ZE_GetMainWindow())
-            ui::SetForegroundWindow(main);
+        if (!pick.quit)
+            if (ui::HWND main = ZE_GetMainWindow())
+                ui::SetForegroundWindow(main);
     }
 
+    ~CZEChromakeyHooked() override { m_alive.reset(); }
+
     int m_nPicking = 0;
-    uint32_t m_nPicked = 0;
     CZEImageButton m_eyedropper;
+
+private:
+    std::shared_ptr<void> m_alive = std::make_shared<int>(0);
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
@@ -877,28 +865,17 @@ protected:
                 return 0;
             }
             break;
-        case ui::WM_MOUSEMOVE:
-            if (m_nPicking) {
-                ui::POINT screen{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
-                ClientToScreen(&screen);
-                m_nPicked = ZE_ReadScreenPixel(screen);
-            }
-            break;
-        case ui::WM_LBUTTONDOWN:
-            if (m_nPicking) {
-                m_nPicking = 0;
-                const int colour = RowOf(KeyColorId(), ZE_ADJ_COLOR);
-                if (CZEEIFFilter* effect = GetEffectInstance(true); effect && colour >= 0) {
-                    // The commit follows with the pick mode's end.
-                    Rows().SetValueAt(colour, int(m_nPicked));
-                    Rows().WriteRow(effect, colour, Keys(0));
-                }
-                return 0;
-            }
-            break;
         case ui::WM_DESTROY:
-            if (m_nPicking)
-                m_nPicking = 0;
+            // The closed panel ends a running pick and leaves the pick mode off.
+            m_alive.reset();
+            if (CZEEIFFilter* effect = GetEffectInstance(false); effect && effect->GetFilter()) {
+                int32_t mode = 0;
+                if (effect->GetFilter()->GetValue(PickModeId(), &mode) && mode != 0) {
+                    const int32_t off = 0;
+                    effect->GetFilter()->SetValue(PickModeId(), &off);
+                    CZEBaseAdjust::Commit(effect);
+                }
+            }
             break;
         default: break;
         }

@@ -43,6 +43,12 @@ protected:
         switch (message) {
         case ui::WM_MOUSEMOVE:
         case ui::WM_LBUTTONDOWN: {
+            // Once ended, nothing more is read: each read is a trip to the
+            // display server, which brings in the next input, and Qt goes
+            // on delivering it before the pick's loop can wake; the next
+            // click would be read as the pick.
+            if (m_bDone)
+                return 0;
             ui::POINT screen{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
             ClientToScreen(&screen);
             m_nUnder = ZE_ReadScreenPixel(screen);

@@ -89,7 +89,7 @@ CQFMCIPlay::CQFMCIPlay(ui::HWND notify) : m_hNotify(notify) {}
 
 CQFMCIPlay::~CQFMCIPlay() { Close(); }
 
-int CQFMCIPlay::Open(const VXWChar* path)
+int CQFMCIPlay::OpenFile(const VXWChar* path)
 {
     if (!path || !*path)
         return 0;
@@ -151,12 +151,12 @@ int CQFMCIPlay::AddBed(const VXWChar* path)
     return 1;
 }
 
-int CQFMCIPlay::Load(const void* data, int length)
+int CQFMCIPlay::OpenData(const void* data, int length)
 {
     Close();
     if (!ZE_WriteTempFile(data, length, m_strTempPath))
         return 0;
-    return Open(m_strTempPath.GetString());
+    return OpenFile(m_strTempPath.GetString());
 }
 
 void CQFMCIPlay::Play()

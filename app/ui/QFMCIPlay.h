@@ -29,9 +29,9 @@ public:
 
     // Opens path (UTF-16) for playing; 1 with a device id, 0 for a null path
     // or a file MLT cannot read.
-    int Open(const VXWChar* path);
+    int OpenFile(const VXWChar* path);
     // Close, then the bytes to a new temporary file, opened; 0 on failure.
-    int Load(const void* data, int length);
+    int OpenData(const void* data, int length);
     // Mixes the sound at path under the open one, both from their start; the
     // first end ends both. 1 when mixed in, 0 with nothing open or a file MLT
     // cannot read (the open sound then plays alone).

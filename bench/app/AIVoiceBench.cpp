@@ -5,8 +5,13 @@
 // ratio_espeak_ffmpeg: the service's time over theirs). BM_LongestJob: a
 // 120-character job from Submit to the MP3 written as the bin's file.
 // BM_ServiceStart: the service's start to its first answer (the login).
+// BM_VoiceListAt100, BM_VoiceListAt150 (one UI scale per process, as
+// scripts/bench.sh runs each family): the voice page's refresh of its 110
+// cards and one wheel step over them, each with the list painted; p99 and
+// mean in ms (one 60 Hz frame is 16.7 ms).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,11 +19,24 @@
 #include <string>
 #include <thread>
 
+#include <QTemporaryDir>
+
 #include "VoiceSynth.h"
+#include "ZEAIVoiceContext.h"
+#include "ZEAIVoiceMainDlg.h"
 #include "ZEChildProcess.h"
 #include "ZEHttpPost.h"
+#include "ZEImageHelpers.h"
+#include "ZEScale.h"
+#include "ZESettingStore.h"
 #include "ZETTSClient.h"
+#include "ZEUIFont.h"
+#include "ZEUIResources.h"
+#include "ZEVisualManager.h"
 #include "ZEVoiceServiceHost.h"
+#include "ui/Screen.h"
+#include "ui/testkit/SpyParent.h"
+#include "ui/testkit/TestKit.h"
 
 namespace {
 
@@ -154,5 +172,124 @@ void BM_ServiceStart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ServiceStart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- the voice list ----
+
+double Ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double P99(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(double(samples.size()) * 0.99))];
+}
+
+double Mean(const std::vector<double>& samples)
+{
+    double sum = 0;
+    for (double x : samples)
+        sum += x;
+    return samples.empty() ? 0 : sum / double(samples.size());
+}
+
+// English, the rest at their defaults.
+class EnglishStore : public CZESettingStore {
+public:
+    void GetValue(int section, int key, uint8_t& value) const override
+    {
+        if (section == 4 && key == 0)
+            value = ZE_LANGUAGE_ENGLISH;
+    }
+    void GetValue(int, int, CVXWString&) const override {}
+};
+
+// The process at dpi with the program's texts, fonts, looks and the voice
+// catalogue, its favourites file in a folder of its own; false when the
+// process already holds another scale.
+bool PrepareScale(int dpi)
+{
+    static int prepared = 0;
+    if (prepared)
+        return prepared == dpi;
+    prepared = dpi;
+    static QTemporaryDir data;
+    setenv("XDG_DATA_HOME", data.path().toUtf8().constData(), 1);
+    ui::testkit::EnsureApp();
+    ui::ScreenOverride screen;
+    screen.dpi = dpi;
+    screen.monitors.push_back({ui::RECT {0, 0, 1920, 1080}, ui::RECT {0, 0, 1920, 1040}});
+    ui::Screen::SetOverride(screen);
+    CZEScaleInfo scale;
+    scale.Init();
+    static CZEUIResources resources;
+    resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH);
+    ZE_CreateUIFontCache();
+    ZE_InstallVisualManager();
+    static EnglishStore store;
+    ZE_SetSettingStore(&store);
+    static CZEAIVoiceContext context {SZE_TTS_SETTINGS {}};
+    context.FillVoiceList();
+    ZE_SetAIVoiceContext(&context);
+    return true;
+}
+
+void VoiceList(benchmark::State& state, int dpi)
+{
+    if (!PrepareScale(dpi)) {
+        state.SkipWithError("this process holds another UI scale (run each family alone)");
+        return;
+    }
+    // The contents page at the window's size, as the window lays it out.
+    ui::testkit::SpyParent host {{}, ZE_ScaleInt(890), ZE_ScaleInt(550)};
+    auto page = std::make_unique<CZEAIVoiceContentsDlg>(&host);
+    if (!page->Create(ZE_AIVOICE_CONTENTS_TEMPLATE, &host)) {
+        state.SkipWithError("the voice page was not made");
+        return;
+    }
+    page->MoveWindow(0, 0, ZE_ScaleInt(890), ZE_ScaleInt(550));
+    page->ShowWindow(ui::SW_SHOW);
+    ui::testkit::DrainPosted();
+    CZEAIVoiceListDlg& listPage = *page->GetListPage();
+    CZEAIVoiceListCtrl& list = *listPage.GetListCtrl();
+    const ui::HWND handle = list.GetSafeHwnd();
+    std::vector<double> refresh, wheel;
+    int direction = -1, steps = 0, moved = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        listPage.Refresh(0, 1);
+        benchmark::DoNotOptimize(ui::testkit::Render(handle));
+        refresh.push_back(Ms(Clock::now() - start));
+        // One notch down the list, back up from its end.
+        const int before = list.m_nContentTop;
+        start = Clock::now();
+        list.SendMessage(ui::WM_MOUSEWHEEL, ui::WPARAM(ui::MAKELPARAM(0, direction * 120)), 0);
+        benchmark::DoNotOptimize(ui::testkit::Render(handle));
+        wheel.push_back(Ms(Clock::now() - start));
+        moved += list.m_nContentTop != before;
+        if (list.m_nContentTop == before && ++steps > 1) {
+            direction = -direction;
+            steps = 0;
+        }
+    }
+    state.counters["refresh_p99_ms"] = P99(refresh);
+    state.counters["refresh_mean_ms"] = Mean(refresh);
+    state.counters["wheel_p99_ms"] = P99(wheel);
+    state.counters["wheel_mean_ms"] = Mean(wheel);
+    state.counters["wheel_steps_moved"] = moved;
+    state.counters["cards"] = list.GetItemCount();
+    state.counters["content_height"] = list.m_nContentHeight;
+    state.counters["portraits"] = ZE_LoadPngResource(4401) != nullptr;
+    page->DestroyWindow();
+    ui::testkit::DrainPosted();
+}
+
+void BM_VoiceListAt100(benchmark::State& state) { VoiceList(state, 96); }
+void BM_VoiceListAt150(benchmark::State& state) { VoiceList(state, 144); }
+BENCHMARK(BM_VoiceListAt100)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_VoiceListAt150)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace

@@ -47,6 +47,14 @@ struct STimeWarp {
     // replaces them. Held only to read or swap them, never across a call
     // that could run other code (a leaf lock).
     std::mutex lock;
+    // Held while properties pass between the producer and its clip producer:
+    // by the listeners, on whichever thread set the property, and by the
+    // consumer thread's re-timing and first frame. A pass reads the text the
+    // other side holds, and a set of the same name on another thread would
+    // free it under the copy; the event blocks around each pass count on
+    // the listeners' records too. Recursive: a pass sets properties whose
+    // listeners pass again on the same thread. Taken before lock.
+    std::recursive_mutex pass;
     int firstFrame = 0;
     double speed = 1.0;
     mlt_producer clip = nullptr;       // one reference of ours
@@ -186,6 +194,7 @@ void TakeClipProperties(mlt_producer producer, STimeWarp* record, mlt_producer c
 {
     mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
     mlt_properties clipProperties = MLT_PRODUCER_PROPERTIES(clip);
+    std::lock_guard<std::recursive_mutex> passing(record->pass);
     mlt_events_block(properties, producer);
     const int count = mlt_properties_count(clipProperties);
     for (int i = 0; i < count; ++i) {
@@ -204,6 +213,7 @@ void GiveListedProperties(mlt_producer producer, STimeWarp* record, mlt_producer
     mlt_properties clipProperties = MLT_PRODUCER_PROPERTIES(clip);
     // The list is only replaced on this thread: read it without the lock.
     mlt_properties params = record->params;
+    std::lock_guard<std::recursive_mutex> passing(record->pass);
     mlt_events_block(clipProperties, producer);
     const int count = params ? mlt_properties_count(params) : 0;
     for (int i = 0; i < count; ++i) {
@@ -380,6 +390,9 @@ int VXGLVF_TimeWarpSetSpeed(mlt_producer producer, int percent)
     mlt_properties params = clip ? mlt_properties_new() : nullptr;
     mlt_producer oldClip = nullptr;
     mlt_properties oldParams = nullptr;
+    // The sets below replace texts a listener on another thread may be
+    // copying.
+    std::lock_guard<std::recursive_mutex> passing(record->pass);
     {
         std::lock_guard<std::mutex> hold(record->lock);
         oldClip = record->clip;
@@ -423,6 +436,8 @@ void VXGLVF_TimeWarpPropertyChanged(mlt_properties owner, void* object, mlt_even
         return;
     const bool named = IsNamed(name, kProducerToClip);
     mlt_producer clip = nullptr;
+    // Until the copy is made: a re-timing sets "length", "in" and "out" anew.
+    std::lock_guard<std::recursive_mutex> passing(record->pass);
     {
         std::lock_guard<std::mutex> hold(record->lock);
         if (!record->clip || !(named || mlt_properties_exists(record->params, name)))
@@ -446,6 +461,7 @@ void VXGLVF_TimeWarpClipPropertyChanged(mlt_properties owner, void* object, mlt_
     if (!record || !name || !(IsNamed(name, kClipToProducer) || IsListed(record, name)))
         return;
     mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
+    std::lock_guard<std::recursive_mutex> passing(record->pass);
     mlt_events_block(properties, producer);
     mlt_properties_set(properties, name, mlt_properties_get(owner, name));
     mlt_events_unblock(properties, producer);

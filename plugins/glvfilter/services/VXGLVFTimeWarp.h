@@ -16,7 +16,8 @@
 // speed they were made at. Frames and re-timing run on the consumer thread
 // inside the framework's get-frame, which holds the producer's service lock;
 // the record's own lock lets message 2 and the property listeners on other
-// threads read what a re-timing replaces.
+// threads read what a re-timing replaces, and its pass lock keeps a
+// listener's copy of "length", "in" or "out" apart from a re-timing's sets.
 #pragma once
 
 #include <cstdint>

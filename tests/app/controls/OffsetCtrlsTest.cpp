@@ -162,7 +162,7 @@ TEST_F(OffsetCtrlsTest, TheStepBarSendsItsValuesAndKeepsItsLabelEnabled)
     }
 }
 
-TEST_F(OffsetCtrlsTest, ThePairShowsThousandthsAndReportsBoxChanges)
+TEST_F(OffsetCtrlsTest, ThePairTakesThousandthsShowsPercentsAndReportsBoxChanges)
 {
     CZEPairCtrlWnd pair(7075, 0.5f, -1.0f);
     Create(pair, 300, ZE_ScaleInt(18));
@@ -172,6 +172,8 @@ TEST_F(OffsetCtrlsTest, ThePairShowsThousandthsAndReportsBoxChanges)
     pair.SetValues(1500, -250);
     EXPECT_FLOAT_EQ(pair.m_first.m_fValue, 1.5f);
     EXPECT_FLOAT_EQ(pair.m_second.m_fValue, -0.25f);
+    EXPECT_EQ(pair.m_first.GetWindowText(), u"150.0");
+    EXPECT_EQ(pair.m_second.GetWindowText(), u"-25.0");
     EXPECT_TRUE(Notices().empty()); // no notice for values set
     pair.SetFloatValues(0.125f, 2.0f);
     EXPECT_FLOAT_EQ(pair.m_first.m_fValue, 0.125f);

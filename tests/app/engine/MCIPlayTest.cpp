@@ -49,7 +49,7 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
     const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3"); // 1 s
     ASSERT_FALSE(bytes.empty());
     CQFMCIPlay player(window.GetSafeHwnd());
-    ASSERT_EQ(player.Load(bytes.data(), int(bytes.size())), 1);
+    ASSERT_EQ(player.OpenData(bytes.data(), int(bytes.size())), 1);
     EXPECT_NE(player.GetDeviceId(), 0u);
     const std::string temp = ZE_ToUtf8(player.GetTempPath());
     EXPECT_TRUE(std::filesystem::exists(temp));
@@ -75,17 +75,17 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
 TEST_F(MCIPlay, BadInputOpensNothing)
 {
     CQFMCIPlay player;
-    EXPECT_EQ(player.Load(nullptr, 0), 0);
-    EXPECT_EQ(player.Load("", 0), 0);
+    EXPECT_EQ(player.OpenData(nullptr, 0), 0);
+    EXPECT_EQ(player.OpenData("", 0), 0);
     EXPECT_EQ(player.GetDeviceId(), 0u);
-    EXPECT_EQ(player.Open(nullptr), 0);
-    EXPECT_EQ(player.Open(u"/nonexistent/sound.mp3"), 0);
+    EXPECT_EQ(player.OpenFile(nullptr), 0);
+    EXPECT_EQ(player.OpenFile(u"/nonexistent/sound.mp3"), 0);
     const char noise[] = "this is not a sound file at all";
-    EXPECT_EQ(player.Load(noise, int(sizeof noise)), 0);
+    EXPECT_EQ(player.OpenData(noise, int(sizeof noise)), 0);
     player.Play(); // nothing open: nothing happens
     // A temporary file removed from outside closes quietly.
     const std::vector<unsigned char> bytes = SampleBytes("effect/crow.mp3");
-    ASSERT_EQ(player.Load(bytes.data(), int(bytes.size())), 1);
+    ASSERT_EQ(player.OpenData(bytes.data(), int(bytes.size())), 1);
     std::filesystem::remove(ZE_ToUtf8(player.GetTempPath()));
     player.Close();
     EXPECT_TRUE(player.GetTempPath().IsEmpty());
@@ -116,14 +116,14 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
     ASSERT_FALSE(shortSound.empty());
     ASSERT_FALSE(longSound.empty());
     CQFMCIPlay bedFile;
-    ASSERT_EQ(bedFile.Load(longSound.data(), int(longSound.size())), 1);
+    ASSERT_EQ(bedFile.OpenData(longSound.data(), int(longSound.size())), 1);
     const CVXWString bed = bedFile.GetTempPath();
 
     {
         ui::testkit::SpyParent window;
         CQFMCIPlay player(window.GetSafeHwnd());
         EXPECT_EQ(player.AddBed(bed.GetString()), 0) << "nothing open";
-        ASSERT_EQ(player.Load(shortSound.data(), int(shortSound.size())), 1);
+        ASSERT_EQ(player.OpenData(shortSound.data(), int(shortSound.size())), 1);
         EXPECT_EQ(player.AddBed(u"/nonexistent/bed.mp3"), 0);
         ASSERT_EQ(player.AddBed(bed.GetString()), 1);
         const auto begin = std::chrono::steady_clock::now();
@@ -143,8 +143,8 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
     {
         ui::testkit::SpyParent first, second;
         CQFMCIPlay one(first.GetSafeHwnd()), two(second.GetSafeHwnd());
-        ASSERT_EQ(one.Load(longSound.data(), int(longSound.size())), 1);
-        ASSERT_EQ(two.Load(shortSound.data(), int(shortSound.size())), 1);
+        ASSERT_EQ(one.OpenData(longSound.data(), int(longSound.size())), 1);
+        ASSERT_EQ(two.OpenData(shortSound.data(), int(shortSound.size())), 1);
         const uint32_t oneId = one.GetDeviceId();
         one.Play();
         two.Play();

@@ -325,6 +325,43 @@ TEST_F(ThumbMaker, ADeletedTrackClipsRunningJobIsNotWaitedFor)
     m_mgr->RemoveTrack(tracks, track, 0);
 }
 
+// A hold waits for the job lock (a job under way ends first), and while it
+// lasts no job runs: the job the worker had taken but not begun goes back to
+// its queue, requests queue, a queued job's owner cancels without waiting,
+// and the held requests are made once the hold is released.
+TEST_F(ThumbMaker, AHeldWorkerRunsNoJobUntilReleased)
+{
+    auto taken = Owner(m_video, 0), queued = Owner(m_video, 0), cancelled = Owner(m_tone, 1);
+    std::future<void> hold;
+    {
+        auto job = HoldRunning(taken.get(), Cut(m_video, 0, 100));
+        hold = std::async(std::launch::async, [&] { m_maker->Hold(); });
+        EXPECT_EQ(hold.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+            << "the hold did not wait for the job lock";
+    }
+    hold.get();
+    // The worker saw the hold before it began the taken job.
+    EXPECT_TRUE(WaitFor([&] { return m_maker->GetQueuedCount(CZEThumbMaker::QUEUE_NORMAL) == 1; }));
+    m_maker->AddJob(queued.get(), Cut(m_video, 0, 100));
+    m_maker->AddJob(cancelled.get(), Cut(m_tone, 0, 49));
+    m_maker->CancelOwner(cancelled->m_nOwnerId);
+    {
+        // A second hold nests; the job lock is free, so nothing runs.
+        CZEThumbMaker::Held nested(*m_maker);
+        std::unique_lock<std::mutex> free(m_maker->GetJobLock(), std::try_to_lock);
+        EXPECT_TRUE(free.owns_lock());
+    }
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(m_maker->GetQueuedCount(CZEThumbMaker::QUEUE_NORMAL), 2);
+    EXPECT_FALSE(WasPosted(taken->m_nOwnerId));
+    EXPECT_FALSE(WasPosted(queued->m_nOwnerId));
+    m_maker->ReleaseHold();
+    ASSERT_TRUE(WaitPosted(taken->m_nOwnerId));
+    ASSERT_TRUE(WaitPosted(queued->m_nOwnerId));
+    EXPECT_FALSE(WasPosted(cancelled->m_nOwnerId));
+    EXPECT_NE(std::unique_ptr<CZEBitmap>(m_maker->TakeResult(queued->m_nOwnerId)), nullptr);
+}
+
 // A hundred makers cancelled in each way and destroyed with work under way:
 // a cancel leaves nothing of what it cancelled (no queued job, no result, no
 // notification), and every maker's worker is gone with it.

@@ -14,9 +14,12 @@
 #include "ZEEIFVEffectFilter.h"
 #include "ZEGenericAdjust.h"
 #include "ZEKeyFrmBar.h"
+#include "ZENumCtrl.h"
+#include "ZEOffsetCtrls.h"
 #include "ZEScale.h"
 #include "ui/kit/Button.h"
 #include "ui/kit/ComboBox.h"
+#include "ui/MessageLoop.h"
 
 namespace {
 
@@ -186,6 +189,78 @@ TEST_F(AdjustPanels, Crop4PointsMaskWritesEachCornerToItsParameter)
     panel->ReloadValues(0, 0);
     EXPECT_FLOAT_EQ(panel->m_pairA.m_first.m_fValue, 0.123f);
     EXPECT_FLOAT_EQ(panel->m_pairA.m_second.m_fValue, 0.0f);
+}
+
+// The pair boxes across the panels hold the fraction the effect keeps and
+// show it as a percent with one decimal; a typed percent writes its
+// fraction and leaves the other box's value as it was.
+TEST_F(AdjustPanels, PairBoxesShowPercentsAndTypedPercentsWriteTheirFraction)
+{
+    struct Case {
+        int index;
+        const char* what;
+        int id;
+        float stored[2];
+        const char16_t* shown[2];
+        const char16_t* typed;
+        float written;
+    } cases[] = {
+        {123, "rectangle position", 14, {0.15f, -0.25f}, {u"15.0", u"-25.0"}, u"25.5", 0.255f},
+        {123, "rectangle size", 15, {0.281f, 1.5f}, {u"28.1", u"150.0"}, u"40", 0.4f},
+        {124, "corner point", 100, {0.1234f, 0.9f}, {u"12.3", u"90.0"}, u"-3.5", -0.035f},
+        {78, "chroma key position row", 14, {0.5f, 0.0f}, {u"50.0", u"0.0"}, u"7.2", 0.072f},
+        {168, "overlap position row", 14, {0.05f, 0.75f}, {u"5.0", u"75.0"}, u"60.1", 0.601f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZEBaseAdjust* panel = Make(1, c.index);
+        ASSERT_NE(panel, nullptr);
+        panel->ResetValues();
+        CZEEIFFilter* effect = Effect(1, c.index);
+        ASSERT_NE(effect, nullptr);
+        // A row's pair, else the frame block's.
+        CZEPairCtrlWnd* pair = nullptr;
+        if (CZEAdjustRows* rows = RowsOf(panel))
+            for (int i = 0; i < rows->Count(); ++i)
+                if (rows->RowAt(i).kind == ZE_ADJ_PAIR && rows->RowAt(i).id == c.id)
+                    pair = static_cast<CZEPairCtrlWnd*>(rows->WindowAt(i));
+        if (auto* rect = dynamic_cast<CZERectFrameBaseAdjust*>(panel); rect && !pair)
+            pair = c.id == 15 ? &rect->m_size : c.id == 14 ? &rect->m_position : nullptr;
+        if (auto* poly = dynamic_cast<CZEPolyFrameBaseAdjust*>(panel); poly && !pair)
+            pair = poly->PairOfPoint(c.id - 100);
+        ASSERT_NE(pair, nullptr);
+
+        // Read and shown.
+        effect->GetFilter()->SetValue(c.id, c.stored);
+        panel->ReloadValues(0, 0);
+        EXPECT_EQ(pair->m_first.GetWindowText(), c.shown[0]);
+        EXPECT_EQ(pair->m_second.GetWindowText(), c.shown[1]);
+
+        // Typed into the first box's editor and written.
+        CZEPercentNumCtrl& box = pair->m_first;
+        box.SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(4, 4));
+        box.SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(4, 4));
+        ASSERT_TRUE(box.IsEditing());
+        EXPECT_EQ(box.GetEditor()->GetWindowText(), c.shown[0]) << "the editor opens on the shown text";
+        box.GetEditor()->SetWindowText(c.typed);
+        ui::MSG enter{};
+        enter.hwnd = box.GetEditor()->GetSafeHwnd();
+        enter.message = ui::WM_KEYDOWN;
+        enter.wParam = ui::VK_RETURN;
+        ui::PreTranslateAndDispatch(&enter);
+        ui::testkit::DrainPosted();
+        EXPECT_FALSE(box.IsEditing());
+        float held[2];
+        PairOf(effect, c.id, held);
+        EXPECT_NEAR(held[0], c.written, 1e-6);
+        EXPECT_EQ(ZE_AdjustToPerMille(held[1]), ZE_AdjustToPerMille(c.stored[1])) << "the other box kept";
+        EXPECT_EQ(box.GetWindowText(), std::u16string(c.typed).find(u'.') == std::u16string::npos
+                                           ? std::u16string(c.typed) + u".0"
+                                           : std::u16string(c.typed));
+        m_panel.reset();
+        ui::testkit::DrainPosted();
+        ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+    }
 }
 
 // One row of every control kind over the Warhol effect's twenty ints.

@@ -6,6 +6,7 @@
 // one undo step whose undo and redo give the same saved tracks, and the
 // effect's saved form keeps every value a new effect loads. Hand-checked
 // cases of the tables stand beside the walk.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,9 @@
 #include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/kit/ComboBox.h"
 #include "ZEColorExtDlg.h"
+#include "ZEWnd.h"
+#include "ui/Input.h"
+#include "ui/MessageLoop.h"
 #include "ZEEIFVEffectFilter.h"
 #include "ZEValueData.h"
 #include "ZEOffsetCtrls.h"
@@ -454,6 +458,7 @@ TEST_F(SeriesHooks, ChromaKeyEyedropperPicksOnlyWhilePicking)
     const Ending endings[] = {{ui::WM_KEYDOWN, ui::VK_ESCAPE, false},
                               {ui::WM_KEYDOWN, ui::VK_RETURN, false},
                               {ui::WM_RBUTTONDOWN, 0, false},
+                              {ui::WM_MBUTTONDOWN, 0, false},
                               {ui::WM_LBUTTONDOWN, 0, true}};
     for (const Ending& e : endings) {
         SCOPED_TRACE(testing::Message() << e.message << " " << e.wParam);
@@ -465,12 +470,83 @@ TEST_F(SeriesHooks, ChromaKeyEyedropperPicksOnlyWhilePicking)
         panel->PostMessage(ui::WM_KEYDOWN, 'A', 0); // dropped
         panel->PostMessage(e.message, e.wParam, ui::MAKELPARAM(client.x, client.y));
         panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
-        ASSERT_EQ(modes.size(), 1u) << "one move read the screen";
-        EXPECT_EQ(modes[0], 1) << "pick mode 1 while picking";
+        ASSERT_FALSE(modes.empty()) << "the move read the screen";
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), 1), std::ptrdiff_t(modes.size()))
+            << "pick mode 1 while picking";
         EXPECT_EQ(IntOf(key, 103), 0) << "and 0 after";
         EXPECT_EQ(uint32_t(IntOf(key, 104)), e.takes ? picked : 0x00FF00u);
         EXPECT_EQ(uint32_t(panel->Rows().ValueAt(0)), e.takes ? picked : 0x00FF00u);
+        EXPECT_EQ(ui::GetCapture(), nullptr) << "the pick lets the pointer go";
     }
+
+    // The application's deactivation (told to the window holding the
+    // pointer) ends it at once; a pick still running a turn later is ended
+    // by Esc and fails the case.
+    struct CNudge : public ui::Wnd {
+        CZEBaseAdjust* panel = nullptr;
+        bool runningAfter = false, closePanel = false, twoPresses = false;
+        ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override
+        {
+            if (message == ui::WM_USER) {
+                if (closePanel) {
+                    panel->DestroyWindow();
+                } else if (twoPresses) {
+                    // Two presses before the pick's loop wakes: the first is the pick.
+                    const ui::HWND holder = ui::GetCapture();
+                    for (const ui::POINT p : {ui::POINT{5, 6}, ui::POINT{7, 8}}) {
+                        ui::POINT local = p;
+                        ui::ScreenToClient(holder, &local);
+                        ui::SendMessage(holder, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(local.x, local.y));
+                    }
+                } else {
+                    if (ui::HWND holder = ui::GetCapture())
+                        ui::SendMessage(holder, ui::WM_ACTIVATEAPP, ui::FALSE, 0);
+                    ui::PostMessage(GetSafeHwnd(), ui::WM_USER + 1, 0, 0);
+                }
+            } else if (message == ui::WM_USER + 1 && ui::GetCapture()) {
+                runningAfter = true;
+                ui::PostMessage(ui::GetCapture(), ui::WM_KEYDOWN, ui::VK_ESCAPE, 0);
+            }
+            return ui::Wnd::WindowProc(message, wParam, lParam);
+        }
+    } nudge;
+    nudge.panel = panel;
+    const int32_t green = 0x00FF00;
+    key->GetFilter()->SetValue(104, &green);
+    panel->ReloadValues(0, 0);
+    ASSERT_TRUE(nudge.CreateEx(0, ZE_RegisterWndClass(u"PickNudge").c_str(), u"", ui::WS_POPUP, 0, 0, 1, 1, nullptr, 0));
+    ui::PostMessage(nudge.GetSafeHwnd(), ui::WM_USER, 0, 0);
+    panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+    ui::testkit::DrainPosted();
+    EXPECT_FALSE(nudge.runningAfter) << "the deactivation ended the pick";
+    EXPECT_EQ(IntOf(key, 103), 0);
+    EXPECT_EQ(IntOf(key, 104), 0x00FF00);
+
+    // A press once the pick has ended is not read again.
+    nudge.twoPresses = true;
+    ui::PostMessage(nudge.GetSafeHwnd(), ui::WM_USER, 0, 0);
+    panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+    ui::testkit::DrainPosted();
+    nudge.twoPresses = false;
+    EXPECT_EQ(IntOf(key, 104), 0x400605) << "the first press's pixel";
+    EXPECT_FALSE(nudge.runningAfter);
+
+    // A quit ends it and is posted again.
+    ui::PostQuitMessage(3);
+    panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+    EXPECT_EQ(IntOf(key, 103), 0);
+    ui::MSG quit{};
+    ASSERT_TRUE(ui::PeekMessage(&quit, nullptr, ui::WM_QUIT, ui::WM_QUIT, ui::PM_REMOVE)) << "the quit is kept";
+    EXPECT_EQ(int(quit.wParam), 3);
+
+    // The panel's end ends it, the pick mode left off.
+    nudge.closePanel = true;
+    ui::PostMessage(nudge.GetSafeHwnd(), ui::WM_USER, 0, 0);
+    panel->SendMessage(ui::WM_COMMAND, ui::WPARAM(10905), 0);
+    EXPECT_EQ(panel->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(IntOf(key, 103), 0) << "the closed panel leaves the mode off";
+    EXPECT_EQ(ui::GetCapture(), nullptr);
+    nudge.DestroyWindow();
     ZE_SetScreenPixelReader(nullptr);
 }
 

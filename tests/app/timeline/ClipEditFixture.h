@@ -140,7 +140,7 @@ protected:
     // touches them; the test picture is loaded.
     void LoadPictureHoldingThumbnails()
     {
-        Rows()->GetThumbMaker()->Stop(true);
+        Rows()->GetThumbMaker()->Hold();
         m_picture = m_mgr->LoadMediaFile(ZE_FromUtf8(plantest::TestMedia::Png().c_str()).GetString(), -1, -1);
         ASSERT_NE(m_picture, nullptr);
     }

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ClipEdits::SetUp();
-        Rows()->GetThumbMaker()->Stop(true);
+        Rows()->GetThumbMaker()->Hold();
         Build({C(0, 49), C(50, 99)});
         m_history.Clear();
         Select(1);

@@ -29,7 +29,7 @@ protected:
         ClipEdits::SetUp();
         // No picture is looked at: the thumbnails' worker is held so that
         // only the UI thread touches the engine's clip views.
-        Rows()->GetThumbMaker()->Stop(true);
+        Rows()->GetThumbMaker()->Hold();
         m_wav = LoadWav();
         ASSERT_NE(m_wav, nullptr);
     }

@@ -49,7 +49,7 @@ protected:
         ClipEdits::SetUp();
         // No picture is looked at: the thumbnails' worker is held so only
         // the UI thread touches the engine's clip views.
-        Rows()->GetThumbMaker()->Stop(true);
+        Rows()->GetThumbMaker()->Hold();
         ZE_CreateContextMenuMgr();
         m_clipboard = std::make_unique<CZEClipboard>(m_mgr.get());
         ZE_SetClipboard(m_clipboard.get());

@@ -99,8 +99,6 @@ std::vector<int> UsedIds()
                             6995, 6996,
                             // The timeline's add refusals, the first clip's profile question.
                             6773, 6774, 6775, 6787, 7374, 9820,
-                            // The AI voice command without a text-to-speech service.
-                            9930,
                             // The text pane's face list headers.
                             7710, 7711, 7712, 7713,
                             // The text pane: its title, views, font and alignment

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -676,6 +677,57 @@ TEST_F(TimeWarpTest, OtherThreadsMeetARetimingSafely)
     ASSERT_FALSE(seen.empty());
     for (int answer : seen)
         EXPECT_TRUE(answer == 15 || answer == 60) << answer;
+}
+
+} // namespace
+
+namespace {
+
+// The clip's section set on the producer while the consumer thread re-times:
+// the listener copies each new text to the clip producer on the setting
+// thread, and the re-timing sets "length", "in" and "out" anew (freeing the
+// texts such a copy reads). Every copy is whole; a thread checker sees an
+// unguarded copy every time (scripts/tsan-timewarp.sh), the address check
+// now and then.
+TEST_F(TimeWarpTest, ASectionSetWhileARetimingRunsIsCopiedWhole)
+{
+    mlt_producer warp = Warp("2:" + Clip());
+    ASSERT_NE(warp, nullptr);
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(warp);
+    std::atomic<bool> stop{false};
+    std::atomic<int> sets{0};
+    std::thread editor([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            const std::string in = std::to_string(i % 5);
+            const std::string out = std::to_string(20 + i % 10);
+            const std::string length = std::to_string(60 + i % 10);
+            mlt_properties_set(properties, "length", length.c_str());
+            mlt_properties_set(properties, "in", in.c_str());
+            mlt_properties_set(properties, "out", out.c_str());
+            ++sets;
+        }
+    });
+    for (int i = 0; i < 24 || sets.load() < 100; ++i) {
+        mlt_properties_set_int(properties, "set_warp_speed_value", i % 2 ? 200 : 50);
+        mlt_properties_set_int(properties, "set_warp_speed", 1);
+        mlt_frame_close(FrameAt(warp, 0));
+    }
+    stop = true;
+    editor.join();
+
+    mlt_frame frame = FrameAt(warp, 0);
+    ASSERT_NE(frame, nullptr);
+    mlt_producer clip = ClipOf(frame);
+    ASSERT_NE(clip, nullptr);
+    for (const char* name : {"length", "in", "out"}) {
+        SCOPED_TRACE(name);
+        const char* text = mlt_properties_get(MLT_PRODUCER_PROPERTIES(clip), name);
+        ASSERT_NE(text, nullptr);
+        char* end = nullptr;
+        std::strtol(text, &end, 10);
+        EXPECT_TRUE(end != text && *end == '\0') << text;
+    }
+    mlt_frame_close(frame);
 }
 
 } // namespace
