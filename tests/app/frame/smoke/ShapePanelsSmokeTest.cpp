@@ -31,7 +31,7 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
 
 // Window ids: the Shapes tab, the timeline's ruler (its left edge is time
 // 0), a value row's label, slider and read-out, the position's X and Y
-// read-outs (thousandths of the picture).
+// read-outs (percent of the picture, one decimal).
 constexpr int kShapesTab = 11299, kRuler = 3, kRowLabel = 10994, kRowSlider = 10997, kRowValue = 10996,
               kAnimated = 10503, kPositionX = 10233, kPositionY = 10236;
 // The Shapes page's tiles at scale 1: 110 × 103 from the list's corner, the
@@ -291,7 +291,7 @@ TEST_F(ShapePanels, PieChartCountAndAnimationSavedUndoneAndShownAgain)
     // one step; the saved place is the X box's.
     input.Click(m_onClip); // the keys go to the frame again
     const auto near = [](const std::string& saved, const std::string& shown) {
-        return std::fabs(std::stof(saved) * 1000 - std::stof(shown)) < 0.6f;
+        return std::fabs(std::stof(saved) * 100 - std::stof(shown)) < 0.06f;
     };
     const auto saved = [&](const std::string& count, const std::string& animation, const std::string& x) {
         const Pie got = SavedPie([&](const Pie& p) {
