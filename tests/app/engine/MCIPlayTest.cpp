@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <framework/mlt.h>
 #include <gtest/gtest.h>
 
 #include "QFMCIPlay.h"
@@ -46,7 +47,7 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
 {
     ui::testkit::EnsureApp();
     ui::testkit::SpyParent window;
-    const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3"); // 1 s
+    const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3"); // 2.16 s
     ASSERT_FALSE(bytes.empty());
     CQFMCIPlay player(window.GetSafeHwnd());
     ASSERT_EQ(player.OpenData(bytes.data(), int(bytes.size())), 1);
@@ -65,7 +66,18 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
     EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
     EXPECT_EQ(uint32_t(notified[0].lParam), player.GetDeviceId());
     EXPECT_TRUE(notified[0].posted);
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(800)); // played, not skipped
+    // Heard to its end: the consumer reads up to most of a second ahead of
+    // what is heard, and the end waits for the sound (its frames but the
+    // paused last one at 25 fps, less the consumer's early showing of 20 ms
+    // and a frame), not for the reading.
+    mlt_profile profile = mlt_profile_init("atsc_720p_25");
+    mlt_producer sound = mlt_factory_producer(profile, nullptr, ("avformat:" + temp).c_str());
+    ASSERT_NE(sound, nullptr);
+    const int frames = mlt_producer_get_length(sound);
+    mlt_producer_close(sound);
+    mlt_profile_close(profile);
+    ASSERT_GT(frames, 10);
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds((frames - 2) * 40 - 40));
 
     player.Close();
     EXPECT_EQ(player.GetDeviceId(), 0u);
@@ -132,7 +144,11 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
         const auto notified = window.Of(ZE_MM_MCINOTIFY);
         ASSERT_EQ(notified.size(), 1u);
         EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
-        EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(800)); // played, not skipped
+        // Heard to its end: the consumer reads most of a second ahead of what
+    // is heard, and the end waits for the sound, not the reading.
+    const auto heard = std::chrono::steady_clock::now() - begin;
+    std::printf("notified after %lld ms\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(heard).count());
+    EXPECT_GE(heard, std::chrono::milliseconds(950));
         // Played again from its start, with the bed.
         window.Clear();
         player.Play();
