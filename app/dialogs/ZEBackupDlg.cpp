@@ -84,6 +84,9 @@ ui::BOOL CZEBackupDlg::OnInitDialog()
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right, client.bottom);
     m_btnOK.SetFocus();
+    // Enter and Escape close the list as OK does (the dialog base eats
+    // both otherwise, so the box stayed up).
+    m_nEnterCommand = m_nEscapeCommand = ID_OK;
     return ui::FALSE;
 }
 

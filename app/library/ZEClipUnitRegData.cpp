@@ -25,6 +25,24 @@ namespace {
 
 constexpr int kXmlTextBit = 0x4; // a text row's stored form is XML
 
+// A shipped text style names the cell of the frame its text goes in (its
+// unit element's "VID504", 1-9). The unit is laid out in that cell once, at
+// its making, and then placed freely at the position that gave: the position
+// is in the unit's values from the start, so a project saved before the
+// player drew the title, an undo's redo and a reopen all hold the same one,
+// and a text typed longer keeps its anchor (a centred title its middle).
+void PlaceInCell(CVXIFObjUnit* unit, int32_t cell)
+{
+    int sub = -1;
+    if (!unit || cell < 1 || cell > 9 || unit->GetUnitKind(&sub) != 7)
+        return;
+    // The layout writes the cell's position and the anchor it keeps.
+    unit->SetValue(504, &cell, 0);
+    unit->UpdateData();
+    const int32_t free = 0;
+    unit->SetValue(504, &free, 0);
+}
+
 // The unit element of a stored form put into the wrapper; false when the
 // form is not XML or the wrapper refuses it.
 bool LoadStored(CZEEIFClipUnit* wrapper, const std::string& raw)
@@ -38,7 +56,10 @@ bool LoadStored(CZEEIFClipUnit* wrapper, const std::string& raw)
     if (!unit)
         return false;
     CZEProjElement element(unit);
-    return wrapper->LoadXml(&element) != 0;
+    if (!wrapper->LoadXml(&element))
+        return false;
+    PlaceInCell(wrapper->GetUnit(), unit->IntAttribute("VID504", 0));
+    return true;
 }
 
 bool IsStoredXml(const std::string& raw) { return raw.rfind(std::string("<") + ZE_UNIT_RAW_ROOT + ">", 0) == 0; }

@@ -1,13 +1,18 @@
-// The generated-clip panes at scale 1.5 over the real engine: the background
-// pane of a linear two-colour background with its 60 preset thumbnails shown,
-// and of a four-point radial background, from load to the first paint,
-// against a QWidget form of the same controls and a 60-icon QListWidget in
-// the same run; and the midpoint of the linear panel moved 60 steps (each a
-// write of the unit and one refresh): the UI time per step, mean and p99.
+// The generated-clip panes over the real engine, at scale 1.5 unless
+// VX_WND_TEST_DPI says another (96 for 1.0): the background pane of a linear
+// two-colour background with its 60 preset thumbnails shown, and of a
+// four-point radial background, from load to the first paint, against a
+// QWidget form of the same controls and a 60-icon QListWidget in the same
+// run; the shape pane of the pie chart (its settings page, and its items
+// page shown) and of the analog clock against a QWidget form of the same
+// rows, frame boxes and slices; the midpoint of the linear panel moved 60
+// steps (each a write of the unit and one refresh) and the pie chart's pages
+// switched 60 times: the UI time per step, mean and p99.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include <QWidget>
 
 #include "BenchPlant.h"
+#include "RowsForm.h"
 #include "ZEAppState.h"
 #include "ZEBaseUnitAdjust.h"
 #include "ZEClipMgr.h"
@@ -34,6 +40,7 @@
 #include "ZESettingStore.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
+#include "ZEUnitWidgetHooks.h"
 #include "ZEUnitPropertyDlg.h"
 #include "ZEUnitPropertyWnd.h"
 #include "ZEWnd.h"
@@ -45,14 +52,15 @@ namespace unit_panel_bench { // named: the benchmarks share unity batches
 
 using Clock = std::chrono::steady_clock;
 
-// The process at 1.5 with the program's texts and fonts, the engine and a
-// clip manager.
+// The process at 1.5 (or VX_WND_TEST_DPI) with the program's texts and
+// fonts, the engine and a clip manager.
 CZEClipMgr* Prepare()
 {
     static CZEClipMgr* manager = []() -> CZEClipMgr* {
         ui::testkit::EnsureApp();
         ui::ScreenOverride screen;
-        screen.dpi = 144;
+        const char* dpi = std::getenv("VX_WND_TEST_DPI");
+        screen.dpi = dpi ? std::atoi(dpi) : 144;
         screen.monitors.push_back({ui::RECT{0, 0, 1920, 1080}, ui::RECT{0, 0, 1920, 1040}});
         ui::Screen::SetOverride(screen);
         CZEScaleInfo scale;
@@ -178,6 +186,7 @@ void Compare(benchmark::State& state, int subKind, const SForm& peer)
     state.counters["pane_ms"] = pane / n;
     state.counters["qwidget_ms"] = form / n;
     state.counters["ratio"] = form > 0 ? pane / form : 0;
+    state.counters["scale"] = ZE_GetScaleFactor();
 }
 
 // Linear: its direction pop-up, two colours, four sliders and the grid.
@@ -220,14 +229,156 @@ void BM_MidpointDrag(benchmark::State& state)
         sum += s;
     state.counters["step_mean_ms"] = steps.empty() ? 0 : sum / double(steps.size());
     state.counters["step_p99_ms"] = steps.empty() ? 0 : steps[std::min(steps.size() - 1, steps.size() * 99 / 100)];
+    state.counters["scale"] = ZE_GetScaleFactor();
     pane->EndEdit(1);
     pane->DestroyWindow();
     pane.reset();
     manager->ReleaseMedia(media);
 }
 
+// The shapes: the pie chart (sub-kind 3) and the analog clock (16).
+constexpr int kPieChart = 3, kAnalogClock = 16;
+
+CZEPieChartClip* PieOf(CZEUnitPropertyDlg& pane)
+{
+    return dynamic_cast<CZEPieChartClip*>(pane.GetUnitWnd()->GetPanel());
+}
+
+// The shape pane on a new shape unit, laid out and loaded.
+std::unique_ptr<CZEShapeClipPropertyDlg> OpenShapePane(ui::Wnd* host, CZEMediaData* media)
+{
+    auto pane = std::make_unique<CZEShapeClipPropertyDlg>();
+    pane->CreatePane(host);
+    pane->MoveWindow(0, 0, ZE_ScaleInt(440), ZE_ScaleInt(640), ui::TRUE);
+    pane->LoadUnit(media->GetProducer(nullptr), media, false);
+    return pane;
+}
+
+void CloseShapePane(std::unique_ptr<CZEShapeClipPropertyDlg>& pane)
+{
+    pane->EndEdit(1);
+    pane->DestroyWindow();
+    pane.reset();
+}
+
+// One load of the shape pane, the pie chart's items page shown when asked,
+// up to its first paint; what its panel shows into shape.
+double ShapePaneLoad(CZEClipMgr* manager, ui::Wnd* host, int subKind, bool items, benchform::SShape* shape)
+{
+    CZEMediaData* media = manager->CreateNormalUnitData(9, subKind, nullptr, 1, u"Bench", 0, 150, -1);
+    if (!media)
+        return -1;
+    const Clock::time_point start = Clock::now();
+    std::unique_ptr<CZEShapeClipPropertyDlg> pane = OpenShapePane(host, media);
+    if (CZEPieChartClip* pie = PieOf(*pane); pie && items)
+        pie->ShowPage(1, true);
+    pane->ShowWindow(ui::SW_SHOW);
+    pane->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ALLCHILDREN | ui::RDW_UPDATENOW);
+    ui::testkit::DrainPosted();
+    const double ms = Millis(Clock::now() - start);
+    if (auto* panel = shape ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr) {
+        shape->rows.clear();
+        for (int i = 0; i < panel->Rows().Count(); ++i)
+            shape->rows.push_back(panel->Rows().RowAt(i));
+        // The fixed frame's position and size boxes.
+        shape->extraPairs = dynamic_cast<CZEFixRectFrameUnitAdjust*>(panel) ? 2 : 0;
+        if (PieOf(*pane)) { // the page tabs and the ten slices
+            shape->rows.push_back({.kind = ZE_ADJ_TAB, .count = 2});
+            for (int i = 0; i < 10; ++i) {
+                shape->rows.push_back({.kind = ZE_ADJ_COLOR});
+                shape->rows.push_back({.kind = ZE_ADJ_NUMBER});
+            }
+        }
+    }
+    CloseShapePane(pane);
+    manager->ReleaseMedia(media);
+    return ms;
+}
+
+double ShapeFormLoad(const benchform::SShape& shape)
+{
+    const Clock::time_point start = Clock::now();
+    std::unique_ptr<QWidget> form = benchform::Form(shape);
+    form->resize(ZE_ScaleInt(440), ZE_ScaleInt(640));
+    form->show();
+    form->repaint();
+    ui::testkit::DrainPosted();
+    return Millis(Clock::now() - start);
+}
+
+void CompareShape(benchmark::State& state, int subKind, bool items)
+{
+    CZEClipMgr* manager = Prepare();
+    Host host;
+    benchform::SShape shape;
+    if (!manager || ShapePaneLoad(manager, host.Get(), subKind, items, &shape) < 0 || shape.rows.empty()) {
+        state.SkipWithError("no engine, shape or row-made panel");
+        return;
+    }
+    double pane = 0, form = 0;
+    for (auto _ : state) {
+        pane += ShapePaneLoad(manager, host.Get(), subKind, items, nullptr);
+        form += ShapeFormLoad(shape);
+    }
+    const double n = double(state.iterations());
+    state.counters["pane_ms"] = pane / n;
+    state.counters["qwidget_ms"] = form / n;
+    state.counters["ratio"] = form > 0 ? pane / form : 0;
+    state.counters["scale"] = ZE_GetScaleFactor();
+}
+
+void BM_PieChartPane(benchmark::State& state) { CompareShape(state, kPieChart, false); }
+void BM_PieChartPaneItemsPage(benchmark::State& state) { CompareShape(state, kPieChart, true); }
+void BM_AnalogClockPane(benchmark::State& state) { CompareShape(state, kAnalogClock, false); }
+
+// The pie chart's tab bar switched between its pages 60 times, each step to
+// the pane drawn again.
+void BM_PieChartPageSwitch(benchmark::State& state)
+{
+    CZEClipMgr* manager = Prepare();
+    Host host;
+    CZEMediaData* media = manager ? manager->CreateNormalUnitData(9, kPieChart, nullptr, 1, u"Bench", 0, 150, -1) : nullptr;
+    if (!media) {
+        state.SkipWithError("no engine or pie chart");
+        return;
+    }
+    std::unique_ptr<CZEShapeClipPropertyDlg> pane = OpenShapePane(host.Get(), media);
+    pane->ShowWindow(ui::SW_SHOW);
+    CZEPieChartClip* pie = PieOf(*pane);
+    std::vector<double> steps;
+    int page = 0;
+    for (auto _ : state) {
+        for (int i = 0; pie && i < 60; ++i) {
+            const Clock::time_point start = Clock::now();
+            page = 1 - page;
+            const int32_t index = page;
+            pie->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                             reinterpret_cast<ui::LPARAM>(
+                                 ZE_NewNotifyData(ZE_NOTIFY_KIND_LIST, sizeof index, &index, pie->m_pTabBar.get())));
+            ui::testkit::DrainPosted();
+            pane->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ALLCHILDREN | ui::RDW_UPDATENOW);
+            steps.push_back(Millis(Clock::now() - start));
+        }
+    }
+    if (!pie || pie->m_nPage != page)
+        state.SkipWithError("the pages did not switch");
+    std::sort(steps.begin(), steps.end());
+    double sum = 0;
+    for (double s : steps)
+        sum += s;
+    state.counters["step_mean_ms"] = steps.empty() ? 0 : sum / double(steps.size());
+    state.counters["step_p99_ms"] = steps.empty() ? 0 : steps[std::min(steps.size() - 1, steps.size() * 99 / 100)];
+    state.counters["scale"] = ZE_GetScaleFactor();
+    CloseShapePane(pane);
+    manager->ReleaseMedia(media);
+}
+
 BENCHMARK(BM_Linear2PaneWithPresets)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Radial4Pane)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MidpointDrag)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PieChartPane)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PieChartPaneItemsPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AnalogClockPane)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PieChartPageSwitch)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace unit_panel_bench

@@ -129,7 +129,7 @@ TEST_F(EffectExportTest, ATimelineWithEveryKindExportsToMp4)
     m_if->SetExportSettings(EVX_EXPORT_FORMAT, &both);
     const std::string file = m_dir.File("everything.mp4");
     m_if->StartExport(file.c_str());
-    EXPECT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
+    EXPECT_TRUE(WaitForGrowingExportEnd(file));
     m_if->StopExport();
 
     const ProbeResult probe = Probe(file);

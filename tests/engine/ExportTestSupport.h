@@ -64,6 +64,30 @@ inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(9
     return WaitFor([] { return VXExport_IsEncodeStopped() != 0; }, limit);
 }
 
+// The same for a long export into file: it may take as long as it needs
+// while the file keeps growing (a loaded machine renders software GL slowly);
+// false when the file stood still for stall, or at the outer limit.
+inline bool WaitForGrowingExportEnd(const std::string& file, std::chrono::seconds stall = std::chrono::seconds(180),
+                                    std::chrono::seconds limit = std::chrono::seconds(1800))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    std::uintmax_t seen = 0;
+    auto grew = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < until) {
+        if (WaitFor([] { return VXExport_IsEncodeStopped() != 0; }, std::chrono::seconds(5)))
+            return true;
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+        if (!error && bytes > seen) {
+            seen = bytes;
+            grew = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - grew > stall) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // The RGBA picture (width x height) of a video file's frame index, counted
 // from 0, as ffmpeg decodes it; empty when it cannot be read. The file's
 // frames are decoded in one ffmpeg run and kept while the file stays as it

@@ -17,8 +17,10 @@
 
 namespace {
 
-// A unit element of type around one object, printed as the stored form.
-std::string Stored(int type, const CZEGPObject& object)
+// A unit element of type around one object, printed as the stored form; a
+// cell (1-9 of the frame's three-by-three grid, 0 none) is where a text is
+// laid when the row makes its unit.
+std::string Stored(int type, const CZEGPObject& object, int cell = 0)
 {
     tinyxml2::XMLDocument document;
     tinyxml2::XMLElement* unit = document.NewElement("CRCUnit");
@@ -26,6 +28,8 @@ std::string Stored(int type, const CZEGPObject& object)
     // No values of the unit's own: it keeps its defaults and takes the
     // object's placement and style.
     unit->SetAttribute("Type", type);
+    if (cell)
+        unit->SetAttribute("VID504", cell);
     CZEProjElement element(unit);
     std::unique_ptr<CZEProjElement> array = element.InsertNewChild("GPObjectArr");
     if (!array || !ZE_SaveGPObjectXml(array.get(), object))
@@ -50,16 +54,17 @@ struct STextStyle {
     float shadow; // the pen's width factor; the shadow falls down and right
     uint32_t shadowColour;
     int align; // 0 left, 1 centre, 2 right
+    int cell;  // where in the frame: 5 the middle, 7 bottom left, 8 bottom centre
 };
 const STextStyle kStyles[] = {
-    {100, EVX_FONT_BOLD, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},           // Title
-    {150, EVX_FONT_BOLD, 0xFFFFD24A, 0.12f, 0xFF3A2400, 0.1f, 0xA0000000, 1}, // Big Title
-    {70, 0, 0xFFFFFFFF, 0.0f, 0, 0.1f, 0xC0000000, 1},                        // Subtitle
-    {60, EVX_FONT_BOLD, 0xFF9ED8FF, 0.08f, 0xFF0C2A44, 0.0f, 0, 0},           // Lower Third
-    {50, 0, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1},                        // Caption
-    {64, EVX_FONT_ITALIC, 0xFFE8E8E8, 0.0f, 0, 0.1f, 0x90000000, 1},          // Quote
-    {60, 0, 0xFFFFFFFF, 0.0f, 0, 0.0f, 0, 1},                                 // Credits
-    {130, EVX_FONT_BOLD, 0xFFE8453C, 0.1f, 0xFF200000, 0.1f, 0xB0000000, 1},  // The End
+    {100, EVX_FONT_BOLD, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1, 5},           // Title
+    {150, EVX_FONT_BOLD, 0xFFFFD24A, 0.12f, 0xFF3A2400, 0.1f, 0xA0000000, 1, 5}, // Big Title
+    {70, 0, 0xFFFFFFFF, 0.0f, 0, 0.1f, 0xC0000000, 1, 8},                        // Subtitle
+    {60, EVX_FONT_BOLD, 0xFF9ED8FF, 0.08f, 0xFF0C2A44, 0.0f, 0, 0, 7},           // Lower Third
+    {50, 0, 0xFFFFFFFF, 0.1f, 0xFF000000, 0.0f, 0, 1, 8},                        // Caption
+    {64, EVX_FONT_ITALIC, 0xFFE8E8E8, 0.0f, 0, 0.1f, 0x90000000, 1, 5},          // Quote
+    {60, 0, 0xFFFFFFFF, 0.0f, 0, 0.0f, 0, 1, 5},                                 // Credits
+    {130, EVX_FONT_BOLD, 0xFFE8453C, 0.1f, 0xFF200000, 0.1f, 0xB0000000, 1, 5},  // The End
 };
 
 } // namespace
@@ -114,7 +119,7 @@ std::string ZE_TextStyleRawData(int style, const std::string& name)
     if (!text.SetString(wide.c_str(), look))
         return {};
     text.GetTextAtt()->SetHorTextAlign(s.align);
-    return Stored(7, text);
+    return Stored(7, text, s.cell);
 }
 
 std::string ZE_ShapeRawData(int subId)

@@ -10,8 +10,9 @@
 std::string ZE_StickerRawData(int index);
 
 // A text style row: a title unit (Type 7) holding a text object of the
-// style's name drawn in the style's font, brushes, outline and shadow; the
-// style by its index in the text databases' row order. Empty for an index
+// style's name drawn in the style's font, brushes, outline and shadow, and
+// the cell of the frame the style's text is laid in ("VID504"); the style by
+// its index in the text databases' row order. Empty for an index
 // without a style or when it cannot be written.
 std::string ZE_TextStyleRawData(int style, const std::string& name);
 int ZE_TextStyleCount();

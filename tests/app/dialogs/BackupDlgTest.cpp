@@ -1,9 +1,10 @@
 // The backup list dialog: the backup folder listed newest first, a click on
 // a row opening that backup through the main frame, the trash mark deleting
-// a file only after Yes, OK answering 2.
+// a file only after Yes, OK (and Enter or Escape) answering 2.
 #include <filesystem>
 #include <fstream>
 
+#include "DialogKeys.h"
 #include "HomeFixture.h"
 #include "ModalRun.h"
 #include "ZEAutoBackup.h"
@@ -119,6 +120,28 @@ TEST_F(BackupDlg, AClickOnARowHasTheFrameOpenThatBackup)
     EXPECT_EQ(ZE_ToUtf8(running.m_chosenBackupPath), newer);
     EXPECT_EQ(Posted(), (std::vector<std::pair<ui::WPARAM, ui::LPARAM>>{{ZE_FRAME_CMD_OPEN_RECOVERY, 0}}));
     EXPECT_TRUE(fs::exists(newer));
+}
+
+// Enter and Escape close the list as OK does: nothing chosen, nothing
+// opened, the files kept.
+TEST_F(BackupDlg, EnterAndEscapeCloseItAsOK)
+{
+    CZEAutoBackup running(nullptr, nullptr);
+    const std::string kept = Backup("Kept.bqvxp", 9);
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+        SCOPED_TRACE(key);
+        CZEBackupDlg dialog(&m_spy);
+        bool ended = false;
+        const intptr_t result = RunModal(dialog, [&] {
+            PressInDialog(dialog.GetSafeHwnd(), key);
+            ended = !dialog.IsModalRunning();
+        });
+        EXPECT_TRUE(ended) << "the key left the list up";
+        EXPECT_EQ(result, 2);
+        EXPECT_TRUE(running.m_chosenBackupPath.IsEmpty());
+        EXPECT_TRUE(Posted().empty());
+        EXPECT_TRUE(fs::exists(kept));
+    }
 }
 
 // A backup whose project was saved after it says so in its row: opening it

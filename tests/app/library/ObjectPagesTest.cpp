@@ -24,6 +24,7 @@
 #include "EngineSuite.h"
 #include "QVExtRes.h"
 #include "VXAudioLevelData.h"
+#include "VXIFObjUnit.h"
 #include "VXInterface.h"
 #include "VXLogFont.h"
 #include "VXMIDefs.h"
@@ -375,7 +376,7 @@ namespace {
 
 // The middle frame of a producer (texts and shapes may still be coming in at
 // the start): its pixels, empty when the engine renders nothing.
-std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
+std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer, int* width = nullptr)
 {
     SVX_IMGDATA frame;
     CVXIFObject* rendered = engine->RenderFrameImage(producer, std::max(0, engine->GetClipLength(producer) / 2), 2, &frame);
@@ -383,6 +384,8 @@ std::vector<uint32_t> MiddleFrame(CVXInterface* engine, CVXIFObject* producer)
     if (rendered && frame.pixels) {
         const auto* first = reinterpret_cast<const uint32_t*>(frame.pixels);
         pixels.assign(first, first + size_t(std::abs(frame.width)) * size_t(std::abs(frame.height)));
+        if (width)
+            *width = std::abs(frame.width);
     }
     if (rendered)
         engine->ReleaseObject(&rendered);
@@ -516,12 +519,110 @@ TEST_F(ObjectPages, EveryShippedShapeAndTextStyleDrawsItsUnit)
                             lit.push_back(tile.pixel(x, y) & 0xFFFFFF);
                     double tall = 0.0;
                     EXPECT_EQ(InkCell(lit, tile.width(), tall), 5) << row->m_strTitle;
-                    EXPECT_GT(tall, 0.25) << row->m_strTitle;
+                    // (A fifth of the tile at least: the caption's and the
+                    // lower third's words are four pixels high in this
+                    // suite's 160 x 90 frame, and their cell at the frame's
+                    // bottom puts them on a fraction of a pixel.)
+                    EXPECT_GT(tall, 0.19) << row->m_strTitle;
                 }
                 Engine()->ReleaseObject(&producer);
             }
         EXPECT_EQ(rows, k.rows);
     }
+}
+
+namespace {
+
+// The ink of a picture of width (what differs from its first pixel) as a
+// box; empty when nothing differs.
+QRect InkBox(const std::vector<uint32_t>& pixels, int width)
+{
+    const int height = width > 0 ? int(pixels.size()) / width : 0;
+    QRect box;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (pixels[size_t(y) * width + x] != pixels.front())
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+float PlacementValue(CVXIFObjUnit* unit, int id)
+{
+    float value = -100.0f;
+    unit->GetValue(id, &value, 0);
+    return value;
+}
+
+} // namespace
+
+// A shipped text style is laid in its cell of the frame (titles in the
+// middle, subtitles and captions at the bottom, the lower third at the
+// bottom left), large enough to read. The position is the unit's own from
+// its making, before anything is drawn: drawing it changes nothing a save
+// would write, and the unit is then placed freely, as a reopened project
+// places it. A text typed twice as long keeps its anchor: a centred
+// title stays about the middle, the lower third its left edge, and neither
+// runs off the frame's left edge.
+TEST_F(ObjectPages, EveryShippedTextStyleIsLaidInItsCell)
+{
+    const std::map<std::string, int> cells = {{"Title", 5},   {"Big Title", 5}, {"Subtitle", 8}, {"Lower Third", 7},
+                                              {"Caption", 8}, {"Quote", 5},     {"Credits", 5},  {"The End", 5}};
+    CZEDB* database = s_assets->Set().m_presetPool[0];
+    ASSERT_NE(database, nullptr);
+    int rows = 0;
+    for (int t = 0; t < database->m_tables.GetCount(); ++t)
+        for (int r = 0; r < database->m_tables[t]->m_rows.GetCount(); ++r, ++rows) {
+            auto* row = dynamic_cast<CZEDBUnitData*>(database->m_tables[t]->m_rows[r]);
+            ASSERT_NE(row, nullptr);
+            SCOPED_TRACE(row->m_strTitle);
+            ASSERT_EQ(cells.count(row->m_strTitle), 1u);
+            const int cell = cells.at(row->m_strTitle);
+            const CZEObjectItemData item(12, t, row, true);
+            CVXIFObject* producer = item.MakeProducer(s_plant);
+            ASSERT_NE(producer, nullptr);
+            std::unique_ptr<CZEEIFClipUnit> wrapper(ZE_NewClipUnitOf(Engine(), producer));
+            ASSERT_NE(wrapper, nullptr);
+            CVXIFObjUnit* unit = wrapper->GetUnit();
+            const float x = PlacementValue(unit, 600), y = PlacementValue(unit, 601);
+            int32_t placement = -1;
+            unit->GetValue(504, &placement, 0);
+            EXPECT_EQ(placement, 0) << "placed freely";
+            // The cell's column and row: away from the left and top edges
+            // unless the cell is on them.
+            EXPECT_EQ(x > 0.02f, (cell - 1) % 3 != 0) << x;
+            EXPECT_EQ(y > 0.3f, cell > 3) << y;
+            EXPECT_GE(x, 0.0f);
+            EXPECT_GE(y, 0.0f);
+
+            int width = 0;
+            std::vector<uint32_t> pixels = MiddleFrame(Engine(), producer, &width);
+            ASSERT_FALSE(pixels.empty());
+            double share = 0.0;
+            EXPECT_EQ(InkCell(pixels, width, share), cell);
+            EXPECT_GT(share, 0.025);
+            EXPECT_EQ(PlacementValue(unit, 600), x) << "drawing moved it";
+            EXPECT_EQ(PlacementValue(unit, 601), y) << "drawing moved it";
+            const QRect before = InkBox(pixels, width);
+
+            auto* feature = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
+            ASSERT_NE(feature, nullptr);
+            const std::u16string longer = QString::fromStdString(" " + row->m_strTitle).toStdU16String();
+            feature->InputString(longer.c_str(), -1);
+            unit->UpdateData();
+            pixels = MiddleFrame(Engine(), producer, &width);
+            const QRect after = InkBox(pixels, width);
+            ASSERT_FALSE(after.isEmpty());
+            EXPECT_GT(after.width(), before.width() * 3 / 2);
+            EXPECT_GE(PlacementValue(unit, 600), 0.0f) << "off the left edge";
+            EXPECT_GT(after.left(), 0) << "off the left edge";
+            if ((cell - 1) % 3 == 0)
+                EXPECT_LE(std::abs(after.left() - before.left()), 2) << "the left edge kept";
+            else
+                EXPECT_LE(std::abs(after.center().x() - before.center().x()), width / 50) << "the middle kept";
+            wrapper.reset();
+            Engine()->ReleaseObject(&producer);
+        }
+    EXPECT_EQ(rows, 8);
 }
 
 namespace {

@@ -1,16 +1,19 @@
 // A media tile of the bin dragged onto the timeline through the main frame's
 // drop handler, over the real engine: the frame hands the drag to the dock
 // over the rows, the clip lands on the row under the pointer as one undo
-// step, and nothing takes it below the rows.
+// step, and nothing takes it below the rows. The first clip's size question
+// of a project never given a size.
 #include <memory>
 #include <string>
 
+#include <QString>
 #include <gtest/gtest.h>
 
 #include "EngineFrame.h"
 #include "EngineTimeline.h"
 #include "MainFrm.h"
 #include "TrackSectionText.h"
+#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEDataSource.h"
 #include "ZEMediaDataArray.h"
@@ -20,7 +23,9 @@
 #include "ZETrackRulerWnd.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoRun.h"
+#include "ui/kit/Dialog.h"
 #include "ui/kit/DragDrop.h"
+#include "ui/testkit/MessageBoxAnswers.h"
 #include "ui/testkit/TestKit.h"
 
 namespace {
@@ -77,5 +82,58 @@ TEST_F(FrameDropOnTimeline, ABinTileDraggedOntoARowLandsThereAsOneStep)
     ZE_Redo();
     ui::testkit::DrainPosted();
     EXPECT_EQ(vxtest::SavedTrackSection(m_frame->Dock()), after);
+    frametest::StopPreview(m_plant);
+}
+
+// The first clip on the timeline of a project never given a size (the frame
+// as it starts, no new-project form): the question names the size the
+// project is shown at, never "0 x 0". Declined, the project keeps what it
+// is shown at; accepted, it takes the clip's size.
+TEST_F(FrameDropOnTimeline, TheFirstClipOfAProjectNeverGivenASizeNamesTheShownSize)
+{
+    CVXInterface* engine = m_manager->Engine();
+    ASSERT_NE(engine, nullptr);
+    ST_SIZE project{};
+    engine->GetProjectSize(&project);
+    ASSERT_EQ(project.width, 0) << "a project given a size";
+    int shown[2] = {0, 0};
+    engine->GetProfileSize(shown);
+    ASSERT_GT(shown[0], 0);
+    ASSERT_GT(shown[1], 0);
+    // A picture of another size than the one shown.
+    const int side = shown[0] == 200 ? 300 : 200;
+    const std::string file = vxtest::Media::Still("first_clip.png", side, side / 2);
+    CZEMediaData* picture = m_manager->LoadMediaFile(ZE_FromUtf8(file.c_str()).GetString(), -1, -1);
+    ASSERT_NE(picture, nullptr);
+    CZETrackWnd* rows = m_frame->Dock()->GetTrackWnd();
+    rows->SetActiveTrackAt(0, 0);
+    const std::u16string shownSize = QString("The project is %1 x %2 ").arg(shown[0]).arg(shown[1]).toStdU16String();
+    const std::u16string offered = QString("the clip is %1 x %2 ").arg(side).arg(side / 2).toStdU16String();
+    for (const int answer : {ui::kit::IDCANCEL, ui::kit::IDOK}) {
+        SCOPED_TRACE(answer == ui::kit::IDOK ? "accepted" : "declined");
+        ui::testkit::MessageBoxAnswers answers({answer});
+        ASSERT_TRUE(m_frame->AddMediaToTimeline({picture}, 0));
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(answers.Shown().size(), 1u) << "no size question";
+        const std::u16string& text = answers.Shown()[0].text;
+        EXPECT_EQ(text.find(u"0 x 0"), std::u16string::npos) << QString::fromStdU16String(text).toStdString();
+        EXPECT_NE(text.find(shownSize), std::u16string::npos) << QString::fromStdU16String(text).toStdString();
+        EXPECT_NE(text.find(offered), std::u16string::npos) << QString::fromStdU16String(text).toStdString();
+        int now[2] = {0, 0};
+        engine->GetProfileSize(now);
+        engine->GetProjectSize(&project);
+        if (answer == ui::kit::IDOK) {
+            EXPECT_EQ(project.width, side);
+            EXPECT_EQ(project.height, side / 2);
+        } else {
+            EXPECT_EQ(project.width, 0);
+            EXPECT_EQ(now[0], shown[0]);
+            EXPECT_EQ(now[1], shown[1]);
+            // Off again: the next add is a first clip too.
+            ZE_Undo();
+            ui::testkit::DrainPosted();
+            ASSERT_EQ(rows->GetTrackRow(0, 0)->GetItemCount(), 0);
+        }
+    }
     frametest::StopPreview(m_plant);
 }

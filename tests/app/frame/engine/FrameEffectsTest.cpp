@@ -37,6 +37,22 @@
 
 namespace {
 
+// The mean difference of two pictures per channel value.
+double MeanByteDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    double sum = 0;
+    const qsizetype bytes = qsizetype(a.width()) * 4;
+    for (int row = 0; row < a.height(); ++row) {
+        const uchar* p = a.constScanLine(row);
+        const uchar* q = b.constScanLine(row);
+        for (qsizetype i = 0; i < bytes; ++i)
+            sum += std::abs(int(p[i]) - int(q[i]));
+    }
+    return sum / double(bytes * a.height());
+}
+
 class FrameEffects : public frametest::EngineFrameTest<frametest::TimelineFrame> {
 protected:
     void SetUp() override
@@ -58,28 +74,23 @@ protected:
     }
 
     QImage Picture(int position) { return frametest::ShownPicture(m_frame.get(), position); }
+    // The picture at position once it differs from other: the first paint
+    // after an edit may still be a frame the consumer made before it.
+    QImage PictureUnlike(int position, const QImage& other)
+    {
+        QImage picture;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        do
+            picture = Picture(position);
+        while (!picture.isNull() && MeanByteDifference(picture, other) <= 1.0 && std::chrono::steady_clock::now() < until);
+        return picture;
+    }
     // What the timeline asks of the engine after an effect edit.
     void RefreshPreview() { m_plant->GetEngine()->RefreshPreview(0, 0, 0); }
 
     CZETrackData* m_lower = nullptr;
     CZETrackData* m_upper = nullptr;
 };
-
-// The mean difference of two pictures per channel value.
-double MeanByteDifference(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 0;
-    double sum = 0;
-    const qsizetype bytes = qsizetype(a.width()) * 4;
-    for (int row = 0; row < a.height(); ++row) {
-        const uchar* p = a.constScanLine(row);
-        const uchar* q = b.constScanLine(row);
-        for (qsizetype i = 0; i < bytes; ++i)
-            sum += std::abs(int(p[i]) - int(q[i]));
-    }
-    return sum / double(bytes * a.height());
-}
 
 // The mean red, green and blue of the picture's middle (inside the clip's
 // place whatever its shape).
@@ -177,7 +188,7 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     EXPECT_TRUE(typeid(*effect) == typeid(CZEEIFVEFColorLookupTable));
     EXPECT_EQ(effect->GetEffectId(), 47);
     RefreshPreview();
-    const QImage withEffect = Picture(10);
+    const QImage withEffect = PictureUnlike(10, own);
     EXPECT_GT(MeanByteDifference(withEffect, own), 1.0) << "the effect shows";
 
     // The contents pages' trans-filter 57 over the clip's start.
@@ -187,7 +198,7 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     EXPECT_TRUE(typeid(*transFilter) == typeid(CZEEIFVETFilterBlindCollect01));
     EXPECT_EQ(transFilter->GetId(), 57);
     RefreshPreview();
-    const QImage withTransFilter = Picture(10);
+    const QImage withTransFilter = PictureUnlike(10, withEffect);
     // With nothing before the clip the trans-filter runs from nothing.
     EXPECT_GT(MeanByteDifference(withTransFilter, withEffect), 1.0) << "the trans-filter shows";
 
@@ -214,5 +225,5 @@ TEST_F(FrameEffects, TheProgramsWrappersGoOnAndTheEffectAndTransitionShow)
     EXPECT_EQ(in, 0);
     EXPECT_EQ(out, 39);
     RefreshPreview();
-    EXPECT_GT(MeanByteDifference(Picture(20), stacked), 1.0) << "the blend shows on the frame shown before";
+    EXPECT_GT(MeanByteDifference(PictureUnlike(20, stacked), stacked), 1.0) << "the blend shows on the frame shown before";
 }

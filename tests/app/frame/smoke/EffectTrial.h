@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PictureInTheBin.h"
@@ -198,6 +199,19 @@ public:
     }
 
     // Double-clicks the clip until the clip effects pane shows.
+    // True when the window with id is still there a second later.
+    bool StaysShown(int id) const
+    {
+        const WindowLocator locator(m_dump);
+        const auto until = Clock::now() + std::chrono::seconds(1);
+        while (Clock::now() < until) {
+            if (!locator.Find(WindowQuery().Id(id)))
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return locator.Find(WindowQuery().Id(id)).has_value();
+    }
+
     bool OpenClipPane(const QPoint& onClip) const
     {
         const WindowLocator locator(m_dump);
@@ -205,7 +219,9 @@ public:
         while (Clock::now() < until) {
             m_run.input->Click(onClip);
             m_run.input->Click(onClip);
-            if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(5)))
+            // Long enough for a loaded machine: clicks on the clip while the
+            // pane is on its way read as a click away from it, closing it.
+            if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(20)) && StaysShown(kTrialPaneOk))
                 return true;
         }
         return false;

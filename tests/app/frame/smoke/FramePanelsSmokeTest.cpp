@@ -135,15 +135,21 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     // The clip's pane shows its panel and frame; the frame dragged right
     // moves the picture.
     ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a double-click on the clip";
-    const QImage before = GrabWindow(c, m_run.frame);
+    QImage before = GrabWindow(c, m_run.frame);
     ASSERT_FALSE(before.isNull());
     const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() / 2, preview->Height() / 2);
     const int enough = previewBox.width() * previewBox.height() / 50;
     // Dragged again while nothing moved, as a person would: on a loaded
     // machine the frame may not be over the player yet when the pane shows.
+    // A pane that went meanwhile (a late second double-click on the clip
+    // reads as a click away from it) is opened again first.
     QImage moved;
     const auto dragUntil = Clock::now() + kLimit;
     do {
+        if (!locator.Find(WindowQuery().Id(kPaneOk))) {
+            ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a second double-click";
+            before = GrabWindow(c, m_run.frame);
+        }
         input.Drag(inside, inside + QPoint(preview->Width() / 6, preview->Height() / 8), 12);
         moved = WaitForChange(c, m_run.frame, before, previewBox, enough, std::chrono::seconds(10));
     } while (Changed(moved, before, previewBox) <= enough && Clock::now() < dragUntil);

@@ -1,0 +1,429 @@
+// The object panes in the real main frame over the real engine
+// (FramePaneRig.h: two small clips with sound on video track 1 and the
+// cursor between them):
+// - the transition pane tried from the library's tile at the cursor (the
+//   frame's command, the transition put on the track, the pane loaded and
+//   shown in the contents window) to its first paint, against a Qt form of
+//   the same controls (title, description, picture, variant list of 29,
+//   length, Reverse, two intensity sliders, Wrap, OK and Cancel), same run:
+//   medians of 20 after one not counted, and pane / form; Cancel after each;
+// - the take-over (OK) of a transition edit whose variant changed, then
+//   ZE_Undo and ZE_Redo as Ctrl+Z and Ctrl+Y call them, each with what they
+//   post, in ms;
+// - the audio pane's level slider stepped 60 times ("Edit Clip
+//   Attributes..."): each step's UI time (the notice, the clip's write,
+//   the preview's refresh and the pane drawn), p50 and p99, and the frames
+//   the player painted meanwhile;
+// - the speed dialog's speed control dragged 60 steps with the length
+//   following: each step's UI time, p50 and p99, and steps whose length
+//   did not follow.
+// - Blur's slider in the clip effects pane (the clip double-clicked) moved
+//   60 steps: each step's UI time (the notice, the write, the commit and
+//   the pane drawn), p50 and p99, and until the player painted the new
+//   picture: its time from the step, p50 and p99, and the frames it painted
+//   per step (1: it followed at once), steps it did not follow within 1 s.
+// - a linear two-colour background's clip after them edited in its pane (as
+//   the timeline opens it), its midpoint moved 60 steps: the same figures.
+// - the line shape's frame dragged and turned on the player 60 steps (the
+//   edit's notice as the frame window gives it): UI time p50 and p99, and
+//   steps whose angle box did not follow.
+// One family; the UI scale from VX_WND_TEST_DPI (96 for 1.0 without it).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "FramePaneRig.h"
+#include "ZEAdjustNotify.h"
+#include "ZEAudioPropertyDlg.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEClipEditSpeedDlg.h"
+#include "ZEDB.h"
+#include "ZEFrameCommands.h"
+#include "ZEGenericAdjust.h"
+#include "ZEGenericUnitAdjust.h"
+#include "ZEMediaDlg.h"
+#include "ZEMenuCommands.h"
+#include "ZENotify.h"
+#include "ZENotifyCodes.h"
+#include "ZEObjFrame.h"
+#include "ZEPropertiesDlg.h"
+#include "ZEPropertyWnd.h"
+#include "ZETrackListCtrlMenu.h"
+#include "ZETransitionPropertyDlg.h"
+#include "ZEUndoMgr.h"
+#include "ZEUndoRun.h"
+#include "ZEUnitPropertyDlg.h"
+#include "ZEUnitPropertyWnd.h"
+#include "ui/kit/ComboBox.h"
+
+namespace object_pane_bench { // named: the benchmarks share unity batches
+
+using namespace framepanerig;
+
+
+// The blend transition: a variant list of 29 and Reverse.
+constexpr int kTransition = 56;
+
+
+// A transition of the library as its page holds it.
+struct TransitionItem {
+    explicit TransitionItem(int id) : row(nullptr)
+    {
+        row.m_nType = 0;
+        row.m_nSubType = int16_t(id);
+        item = std::make_unique<CZEExtraRegObjData>(0, 0, &row);
+    }
+    ~TransitionItem() { item->m_pRow = nullptr; }
+    CZEDBTUnitData row;
+    std::unique_ptr<CZEExtraRegObjData> item;
+};
+
+
+// The library's tile: the pane tries the transition at the cursor.
+CZETransitionPropertyDlg* TryTransition(Rig* rig, const TransitionItem& item)
+{
+    rig->Frame()->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_SHOW_TRANSITION_PANE,
+                              reinterpret_cast<ui::LPARAM>(item.item.get()));
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZETransitionPropertyDlg>(CZEMainContentsWnd::PANE_TRANSITION);
+    return rig->Shown(CZEMainContentsWnd::PANE_TRANSITION) && pane->GetTransition() ? pane : nullptr;
+}
+
+
+// The transition pane's controls as a Qt form at the pane's size.
+double QtTransitionForm(const ui::RECT& size)
+{
+    const Clock::time_point start = Clock::now();
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    auto* picture = new QLabel;
+    QPixmap pixmap(ZE_ScaleInt(64), ZE_ScaleInt(64));
+    pixmap.fill(Qt::darkGray);
+    picture->setPixmap(pixmap);
+    column->addWidget(picture);
+    column->addWidget(new QLabel(QStringLiteral("Transition")));
+    auto* description = new QLabel(QStringLiteral("Blends the two clips by a mode over the transition's length."));
+    description->setWordWrap(true);
+    column->addWidget(description);
+    column->addWidget(new QLabel(QStringLiteral("Mode")));
+    auto* variants = new QComboBox;
+    for (int i = 0; i < 29; ++i)
+        variants->addItem(QStringLiteral("Mode %1").arg(i));
+    column->addWidget(variants);
+    column->addWidget(new QLabel(QStringLiteral("Length")));
+    column->addWidget(new QTimeEdit);
+    column->addWidget(new QCheckBox(QStringLiteral("Reverse")));
+    for (int i = 0; i < 2; ++i) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(QStringLiteral("Intensity")));
+        line->addWidget(new QSlider(Qt::Horizontal));
+        line->addWidget(new QSpinBox);
+        column->addLayout(line);
+    }
+    column->addWidget(new QCheckBox(QStringLiteral("Wrap")));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QPushButton(QStringLiteral("OK")));
+    buttons->addWidget(new QPushButton(QStringLiteral("Cancel")));
+    column->addLayout(buttons);
+    column->addStretch();
+    form.resize(size.right - size.left, size.bottom - size.top);
+    benchmark::DoNotOptimize(form.grab());
+    return Ms(start);
+}
+
+void TransitionPaneOpen(benchmark::State& state, Rig* rig)
+{
+    const TransitionItem item(kTransition);
+    std::vector<double> pane, form;
+    // Round 0 is not counted: the pane's first showing makes its controls.
+    for (int round = 0; round <= 20; ++round) {
+        const Clock::time_point start = Clock::now();
+        CZETransitionPropertyDlg* shown = TryTransition(rig, item);
+        if (!shown) {
+            state.SkipWithError("the transition pane did not show");
+            return;
+        }
+        benchmark::DoNotOptimize(ui::testkit::Render(shown->GetSafeHwnd()));
+        const double ms = Ms(start);
+        ui::RECT size;
+        shown->GetClientRect(&size);
+        Click(shown, ZE_TRANSPANE_CANCEL_ID);
+        if (rig->Track()->m_transitions.GetCount() != 0) {
+            state.SkipWithError("Cancel left the tried transition");
+            return;
+        }
+        const double qt = QtTransitionForm(size);
+        if (round > 0) {
+            pane.push_back(ms);
+            form.push_back(qt);
+        }
+    }
+    const double p = Percentile(pane, 0.5), q = Percentile(form, 0.5);
+    state.counters["pane_ms"] = p;
+    state.counters["qt_form_ms"] = q;
+    state.counters["ratio"] = q > 0 ? p / q : 0;
+}
+
+void TransitionTakeOverUndoRedo(benchmark::State& state, Rig* rig)
+{
+    const TransitionItem item(kTransition);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    std::vector<double> takeOver, undo, redo;
+    for (int round = 0; round < 5; ++round) {
+        CZETransitionPropertyDlg* pane = TryTransition(rig, item);
+        if (!pane || !history) {
+            state.SkipWithError("the transition pane did not show");
+            return;
+        }
+        pane->GetVariantList().SetCurSel(3 + round);
+        pane->SendMessage(ui::WM_COMMAND, ui::WPARAM((ui::kit::CBN_SELCHANGE << 16) | ZE_TRANSPANE_VARIANTS_ID), 0);
+        ui::testkit::DrainPosted();
+        const int done = history->GetDoneCount();
+        Clock::time_point start = Clock::now();
+        Click(pane, ZE_TRANSPANE_OK_ID);
+        takeOver.push_back(Ms(start));
+        if (history->GetDoneCount() != done + 1 || rig->Track()->m_transitions.GetCount() != 1) {
+            state.SkipWithError("OK recorded no step");
+            return;
+        }
+        start = Clock::now();
+        ZE_Undo();
+        ui::testkit::DrainPosted();
+        undo.push_back(Ms(start));
+        start = Clock::now();
+        ZE_Redo();
+        ui::testkit::DrainPosted();
+        redo.push_back(Ms(start));
+        ZE_Undo(); // the track as it was for the next round
+        ui::testkit::DrainPosted();
+        if (rig->Track()->m_transitions.GetCount() != 0) {
+            state.SkipWithError("the undo left the transition");
+            return;
+        }
+    }
+    state.counters["take_over_ms"] = Percentile(takeOver, 0.5);
+    state.counters["undo_ms"] = Percentile(undo, 0.5);
+    state.counters["redo_ms"] = Percentile(redo, 0.5);
+}
+
+void AudioLevelSteps(benchmark::State& state, Rig* rig)
+{
+    rig->Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    rig->Frame()->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ZE_MENU_CMD_EDIT_MEDIA_ATTRIBUTES);
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEAudioPropertyDlg>(CZEMainContentsWnd::PANE_AUDIO);
+    if (!rig->Shown(CZEMainContentsWnd::PANE_AUDIO) || !pane->GetPanel()) {
+        state.SkipWithError("the audio pane did not show");
+        return;
+    }
+    std::vector<double> steps;
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    const int painted = rig->Preview()->GetPaintedCount();
+    for (int i = 0; i < 60; ++i) {
+        const Clock::time_point start = Clock::now();
+        pane->GetPanel()->GetLevelCtrl().SetValue(-30 + i % 40);
+        pane->GetPanel()->GetLevelCtrl().NotifyValueChanged();
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+    }
+    state.counters["player_paints"] = rig->Preview()->GetPaintedCount() - painted;
+    Click(pane, ZE_AUDIOPANE_CANCEL_ID);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+}
+
+void SpeedDrag(benchmark::State& state, Rig* rig)
+{
+    CZETrackListCtrl* row = rig->Row();
+    ui::RECT client;
+    row->GetClientRect(&client);
+    const ui::POINT p{row->FrameToPixel(70, 1) + 1, (client.bottom - client.top) / 2};
+    row->SendMessage(ui::WM_RBUTTONDOWN, ui::MK_RBUTTON, ui::MAKELPARAM(p.x, p.y));
+    row->SendMessage(ui::WM_RBUTTONUP, 0, ui::MAKELPARAM(p.x, p.y));
+    ui::testkit::DrainPosted();
+    std::vector<double> steps;
+    int behind = 0;
+    bool ran = false;
+    ui::testkit::OnNextModal([&](ui::HWND handle) {
+        ui::testkit::DrainPosted();
+        auto* dialog = dynamic_cast<CZEClipEditSpeedDlg*>(ui::Wnd::FromHandle(handle));
+        if (!dialog)
+            return;
+        ran = true;
+        benchmark::DoNotOptimize(ui::testkit::Render(handle)); // the test kit's first picture
+        for (int i = 0; i < 60; ++i) {
+            const int tenths = 5 + (i * 3) % 60; // 0.5 to 6.4
+            const Clock::time_point start = Clock::now();
+            dialog->m_speed.SetValue(tenths);
+            dialog->m_speed.NotifyValueChanged();
+            ui::testkit::DrainPosted();
+            benchmark::DoNotOptimize(ui::testkit::Render(handle));
+            steps.push_back(Ms(start));
+            behind += dialog->m_btnLength.GetFrame() != dialog->LengthAtSpeed(tenths * 10);
+        }
+        dialog->SendMessage(ui::WM_COMMAND, ui::kit::IDCANCEL, 0);
+    });
+    if (!ui::testkit::ChooseMenuCommand(ZE_CMD_ROW_SPEED) || (ui::testkit::DrainPosted(), !ran)) {
+        state.SkipWithError("the speed dialog did not run");
+        return;
+    }
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["length_behind_steps"] = behind;
+}
+
+
+// A row of a panel moved 60 steps as a drag moves it, the pane drawn after
+// each; the UI time of each step and until the player painted.
+template <class Panel, class Pane>
+void StepsPlayerFollows(benchmark::State& state, Rig* rig, Pane* pane, Panel* panel, int row, int first, int stride)
+{
+    // The picture of the opening shown first; the pane drawn once, so the
+    // test kit's first picture (its pages put in) is no step's.
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        panel->Rows().SetValueAt(row, first + stride * i);
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(
+                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(row))));
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
+void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    rig->Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEEIFFilter* blur = rig->Frame()->m_pDock->AddEffectToSelectedClip(1, 19);
+    rig->Frame()->TimelineWindow()->EnterClipEditMode(2);
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPropertiesDlg>(CZEMainContentsWnd::PANE_PROPERTIES);
+    CZEPropertyPannel* section = pane && pane->GetList() ? pane->GetList()->PannelAt(0) : nullptr;
+    auto* panel = section ? dynamic_cast<CZEGenericAdjust*>(section->Adjust()) : nullptr;
+    if (!blur || !rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES) || !panel) {
+        state.SkipWithError("the clip effects pane did not show Blur");
+        return;
+    }
+    StepsPlayerFollows(state, rig, pane, panel, 0, 20, 1);
+    Click(pane, ZE_PROPS_CANCEL_ID);
+    while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+    }
+    ui::testkit::DrainPosted();
+}
+
+
+void MidpointPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    CZETrackItem* item = EditUnitClip(rig, 8, 1);
+    auto* pane = dynamic_cast<CZEBackgroundPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
+    auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
+    if (!item || !panel || rig->Contents()->GetShownPane() != pane) {
+        state.SkipWithError("the background pane did not show");
+        return;
+    }
+    StepsPlayerFollows(state, rig, pane, panel, 3, 200, 10);
+    Click(pane, ZE_UNITPANE_CANCEL_ID);
+}
+
+// The line shape's frame dragged and turned on the player, alternately, 60
+// steps: what the frame window hands the edit (its record changed, the
+// edit's notice to its windows): the unit's write and refresh, the panel's
+// boxes and angle following, the pane drawn. The frame window's own drag is
+// ObjFrameBench's.
+void LineFrameDragAndTurn(benchmark::State& state, Rig* rig)
+{
+    CZETrackItem* item = EditUnitClip(rig, 9, 0);
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
+    CZEClipEditAnchor* anchor = rig->Manager()->GetEditAnchor();
+    CZEObjFrameData* frame = anchor ? anchor->GetFrameData() : nullptr;
+    if (!item || !panel || rig->Contents()->GetShownPane() != pane || !frame || frame->m_pInfo->GetFrameKind() != 2) {
+        state.SkipWithError("the line's pane or its frame on the player did not show");
+        return;
+    }
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    std::vector<double> steps;
+    int behind = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (i % 2 == 0) {
+            info->m_position[0] = 0.1f + 0.005f * float(i);
+            info->m_position[1] = 0.3f;
+            info->m_nChanged = 0x02;
+        } else {
+            info->m_nValue = 10 + 3 * i;
+            info->m_nChanged = 0x08;
+        }
+        anchor->NotifyPartersChanged(nullptr, 2);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        behind += i % 2 == 1 && panel->Rows().ValueAt(1) != 10 + 3 * i;
+    }
+    Click(pane, ZE_UNITPANE_CANCEL_ID);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["angle_behind_steps"] = behind;
+}
+
+struct SCase {
+    const char* name;
+    void (*run)(benchmark::State&, Rig*);
+};
+constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
+                            {"TransitionTakeOverUndoRedo", TransitionTakeOverUndoRedo},
+                            {"AudioLevelSixtySteps", AudioLevelSteps},
+                            {"SpeedDragSixtySteps", SpeedDrag},
+                            {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
+                            {"Linear2MidpointPlayerFollows", MidpointPlayerFollows},
+                            {"LineFrameDragAndTurn", LineFrameDragAndTurn}};
+
+void BM_ObjectPanes(benchmark::State& state)
+{
+    const SCase& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    Rig* rig = Rig::Get();
+    if (!rig) {
+        state.SkipWithError("the main frame, the engine or the clips did not start");
+        return;
+    }
+    for (auto _ : state)
+        c.run(state, rig);
+    state.counters["scale"] = ZE_GetScaleFactor();
+}
+BENCHMARK(BM_ObjectPanes)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, int(std::size(kCases)) - 1);
+
+} // namespace object_pane_bench
