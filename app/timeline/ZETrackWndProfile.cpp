@@ -1,7 +1,6 @@
 // The first clip's question: media put on a timeline whose video rows hold
 // no clip yet offers its picture size and frame rate to the project.
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEMediaData.h"
@@ -49,9 +48,8 @@ int CZETrackWnd::AskMatchProfile(CZEMediaData* media, int size[2], double& rate)
     // A project never given a size is shown at the engine's profile size:
     // that is the size it keeps, and the one the question names (not 0 x 0).
     if (projectSize.width <= 0 || projectSize.height <= 0) {
-        int shown[2] = {0, 0};
-        if (CVXInterface* engine = m_pManager->Engine())
-            engine->GetProfileSize(shown);
+        int shown[2];
+        m_pManager->GetShownSize(shown);
         projectSize = ST_SIZE{shown[0], shown[1]};
     }
     if (projectSize.width <= 0 || projectSize.height <= 0)

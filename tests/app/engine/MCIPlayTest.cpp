@@ -2,8 +2,10 @@
 // plays to its end and the notify window hears MM_MCINOTIFY; a bed mixes in
 // through the same consumer; one player plays at a time.
 #include <chrono>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -30,6 +32,22 @@ std::vector<unsigned char> SampleBytes(const char* path)
         bytes.clear();
     pack->ReleaseStream();
     return bytes;
+}
+
+// The soonest a play of the sound at path can have been heard to its end:
+// its frames at 25 fps but the paused last one, less the consumer's early
+// showing of a frame (20 ms) and a frame. The consumer reads up to most of
+// a second ahead of what is heard; an end at the reading comes sooner.
+std::chrono::milliseconds HeardAtTheEarliest(const CVXWString& path)
+{
+    mlt_profile profile = mlt_profile_init("atsc_720p_25");
+    mlt_producer sound = mlt_factory_producer(profile, nullptr, ("avformat:" + ZE_ToUtf8(path)).c_str());
+    const int frames = sound ? mlt_producer_get_length(sound) : 0;
+    if (sound)
+        mlt_producer_close(sound);
+    mlt_profile_close(profile);
+    EXPECT_GT(frames, 10) << "a sound of some length";
+    return std::chrono::milliseconds((frames - 2) * 40 - 40);
 }
 
 class MCIPlay : public vxtest::MltTest {
@@ -66,18 +84,8 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
     EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
     EXPECT_EQ(uint32_t(notified[0].lParam), player.GetDeviceId());
     EXPECT_TRUE(notified[0].posted);
-    // Heard to its end: the consumer reads up to most of a second ahead of
-    // what is heard, and the end waits for the sound (its frames but the
-    // paused last one at 25 fps, less the consumer's early showing of 20 ms
-    // and a frame), not for the reading.
-    mlt_profile profile = mlt_profile_init("atsc_720p_25");
-    mlt_producer sound = mlt_factory_producer(profile, nullptr, ("avformat:" + temp).c_str());
-    ASSERT_NE(sound, nullptr);
-    const int frames = mlt_producer_get_length(sound);
-    mlt_producer_close(sound);
-    mlt_profile_close(profile);
-    ASSERT_GT(frames, 10);
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds((frames - 2) * 40 - 40));
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, HeardAtTheEarliest(player.GetTempPath()))
+        << "the end came before the sound was heard";
 
     player.Close();
     EXPECT_EQ(player.GetDeviceId(), 0u);
@@ -123,7 +131,7 @@ void WaitForNotice(ui::testkit::SpyParent& window)
 TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
 {
     ui::testkit::EnsureApp();
-    const std::vector<unsigned char> shortSound = SampleBytes("effect/notice_01.mp3"); // 1 s
+    const std::vector<unsigned char> shortSound = SampleBytes("effect/notice_01.mp3"); // 2.16 s
     const std::vector<unsigned char> longSound = SampleBytes("effect/crow.mp3");
     ASSERT_FALSE(shortSound.empty());
     ASSERT_FALSE(longSound.empty());
@@ -144,11 +152,8 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
         const auto notified = window.Of(ZE_MM_MCINOTIFY);
         ASSERT_EQ(notified.size(), 1u);
         EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
-        // Heard to its end: the consumer reads most of a second ahead of what
-    // is heard, and the end waits for the sound, not the reading.
-    const auto heard = std::chrono::steady_clock::now() - begin;
-    std::printf("notified after %lld ms\n", (long long)std::chrono::duration_cast<std::chrono::milliseconds>(heard).count());
-    EXPECT_GE(heard, std::chrono::milliseconds(950));
+        EXPECT_GE(std::chrono::steady_clock::now() - begin, HeardAtTheEarliest(player.GetTempPath()))
+            << "the speech's end was not heard";
         // Played again from its start, with the bed.
         window.Clear();
         player.Play();
@@ -173,4 +178,65 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
         ASSERT_EQ(second.Of(ZE_MM_MCINOTIFY).size(), 1u);
         EXPECT_EQ(second.Of(ZE_MM_MCINOTIFY)[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
     }
+}
+
+// The program's preview holds SDL's audio with a consumer of its own while a
+// project is open. With a driver that opens a device per consumer (SDL's disk
+// driver here, as a desktop's sound server does), a player's restart and its
+// close must close the device its consumer opened: MLT's consumer leaves that
+// to SDL's audio shutting down, and the device left open went on calling the
+// freed consumer (the program ended at the voice preview's end). Run by the
+// .diskaudio test; SDL's dummy driver opens one device only.
+TEST_F(MCIPlay, AClosedPlayerLeavesNoAudioDeviceBesideAnotherConsumer)
+{
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || std::string(driver) != "disk")
+        GTEST_SKIP() << "needs SDL's disk driver (SDL_AUDIODRIVER=disk)";
+    ui::testkit::EnsureApp();
+    mlt_profile profile = mlt_profile_init("atsc_720p_25");
+    mlt_producer tone = mlt_factory_producer(profile, nullptr, "tone");
+    mlt_consumer holder = mlt_factory_consumer(profile, "sdl2_audio", nullptr);
+    ASSERT_NE(tone, nullptr);
+    ASSERT_NE(holder, nullptr);
+    mlt_properties_set_int(MLT_CONSUMER_PROPERTIES(holder), "video_off", 1);
+    mlt_consumer_connect(holder, MLT_PRODUCER_SERVICE(tone));
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(sdl, nullptr) << "the consumer's module loads SDL";
+    auto status = reinterpret_cast<int (*)(uint32_t)>(dlsym(sdl, "SDL_GetAudioDeviceStatus"));
+    ASSERT_NE(status, nullptr);
+    const auto openDevices = [&] {
+        int count = 0;
+        for (uint32_t id = 1; id <= 16; ++id)
+            count += status(id) != 0;
+        return count;
+    };
+    const auto waitForDevices = [&](int count) {
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             openDevices() != count && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return openDevices();
+    };
+    ASSERT_EQ(mlt_consumer_start(holder), 0);
+    ASSERT_EQ(waitForDevices(1), 1) << "the holder's device";
+
+    const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3");
+    ASSERT_FALSE(bytes.empty());
+    ui::testkit::SpyParent window;
+    CQFMCIPlay player(window.GetSafeHwnd());
+    ASSERT_EQ(player.OpenData(bytes.data(), int(bytes.size())), 1);
+    player.Play();
+    EXPECT_EQ(waitForDevices(2), 2) << "the player's device beside the holder's";
+    // Played again before its end: the restart closes the first device.
+    player.Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the consumer's new device opens meanwhile
+    EXPECT_EQ(waitForDevices(2), 2) << "one device of the player's after a restart";
+    WaitForNotice(window);
+    ASSERT_FALSE(window.Of(ZE_MM_MCINOTIFY).empty());
+    player.Close();
+    EXPECT_EQ(openDevices(), 1) << "the closed player's device is left open";
+
+    mlt_consumer_stop(holder);
+    mlt_consumer_close(holder);
+    mlt_producer_close(tone);
+    mlt_profile_close(profile);
 }
