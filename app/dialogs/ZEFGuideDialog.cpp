@@ -4,7 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 #include "VXLog.h"
@@ -55,6 +55,20 @@ ui::RECT CZEFGuideDialog::BoxRect(int width, int height) const
     return ui::RECT{c.left - d, c.top - d, c.right + d, c.bottom + d};
 }
 
+namespace {
+
+// The one overlay picture, kept from one opening to the next: a fresh
+// window-sized picture (and a grab of its own) at every opening spent most
+// of the opening's time having the system clear new pages. Painted over
+// whole at each opening; an overlay still shown elsewhere keeps its copy.
+QImage& KeptOverlay()
+{
+    static QImage picture;
+    return picture;
+}
+
+} // namespace
+
 void CZEFGuideDialog::BuildOverlay(int width, int height)
 {
     m_overlay = QImage();
@@ -63,17 +77,24 @@ void CZEFGuideDialog::BuildOverlay(int width, int height)
         VXI_LogOut(EVX_LOG_WARNING, "guide overlay: no picture of the target window");
         return;
     }
-    // The widget tree's own painting, the player's last frame included.
-    const QPixmap shot = widget->grab(QRect(0, 0, width, height));
-    if (shot.isNull())
+    QImage& picture = KeptOverlay();
+    if (picture.size() != QSize(width, height) || picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
         return;
-    m_overlay = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    m_overlay.fill(Qt::black);
-    QPainter painter(&m_overlay);
-    painter.drawPixmap(0, 0, shot);
-    painter.fillRect(m_overlay.rect(), QColor(0, 0, 0, ZE_GUIDE_DARKEN_ALPHA));
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawBox(painter, BoxRect(width, height));
+    {
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(picture.rect(), Qt::black);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // The widget tree's own painting, the player's last frame included.
+        widget->render(&painter, QPoint(0, 0), QRegion(0, 0, width, height),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.fillRect(picture.rect(), QColor(0, 0, 0, ZE_GUIDE_DARKEN_ALPHA));
+        painter.setRenderHint(QPainter::Antialiasing);
+        DrawBox(painter, BoxRect(width, height));
+    }
+    m_overlay = picture;
 }
 
 ui::BOOL CZEFGuideDialog::OnInitDialog()
@@ -132,6 +153,9 @@ ui::LRESULT CZEFGuideDialog::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
             const ui::RECT c = ContentRect(ui::LOWORD(lParam), ui::HIWORD(lParam));
             m_pContent->MoveWindow(c.left, c.top, c.Width(), c.Height(), ui::FALSE);
         }
+        break;
+    case ui::WM_DESTROY:
+        m_overlay = QImage(); // the kept picture is the next opening's again
         break;
     case ui::WM_ERASEBKGND:
         return 1;

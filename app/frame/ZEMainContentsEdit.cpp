@@ -110,6 +110,18 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
     // preset edit runs).
     if (auto* unitPane = dynamic_cast<CZEUnitPropertyDlg*>(pane))
         unitPane->LoadUnit(media->GetProducer(nullptr), media, m_pClipMgr && m_pClipMgr->GetPresetAnchor());
+    // A layered image or sticker is placed by its frame on the player; a
+    // bin item is shown alone there. Without a unit of the kind the edit
+    // ends at once.
+    if (auto* picture = dynamic_cast<CZEPicturePropertyDlg*>(pane)) {
+        if (!picture->LoadUnit(media->GetProducer(nullptr), media, unit)) {
+            pane->CZEPropertyPaneDlg::EndEdit(1);
+            EndCurrentEdit(1);
+            return;
+        }
+        if (m_pClipMgr && unit == media)
+            m_pClipMgr->PreviewObjectFrames(media);
+    }
     ShowPane(pane, ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
 }
 
@@ -284,6 +296,9 @@ ui::LRESULT CZEMainContentsWnd::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
     } else if (code == ZE_NOTIFY_SAVE_OBJECT && lParam &&
                (m_pShown == GetPane(PANE_SHAPE) || m_pShown == GetPane(PANE_TEXT))) {
         SaveObjectItem(reinterpret_cast<CZEMediaData*>(lParam));
+    } else if (code == ZE_NOTIFY_SAVE_OBJECT && lParam && m_pShown == GetPane(PANE_STICKER)) {
+        // The sticker pane sends its object: a timeline clip or a bin item.
+        SaveObjectItem(UnitMedia(reinterpret_cast<CZEItemData*>(lParam)));
     }
     return 1;
 }
@@ -304,6 +319,8 @@ bool CZEMainContentsWnd::SaveObjectItem(CZEMediaData* media)
 
 void CZEMainContentsWnd::OnEditValueChanged(int code)
 {
+    // The frame reports of the running edit: the text, image and sticker
+    // panes forget their frame (1) or apply its change (2).
     if (m_pShown && m_pShown != m_pContents.get())
         static_cast<CZEPropertyPaneDlg*>(m_pShown)->OnFrameChange(code);
 }

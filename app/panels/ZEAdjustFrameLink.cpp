@@ -9,15 +9,19 @@
 namespace {
 
 // The main contents window's part in the running clip edit, or null when it
-// has not joined one.
+// takes no part in one. It joins the edits others begin (a track clip's) and
+// is the primary parter of those it begins itself (a bin unit's, or an owned
+// unit's opened from the timeline), which leave it out of the parter list.
 CZEClipEditParter* JoinedContentsParter(CZEClipEditAnchor*& anchor)
 {
     CZEClipMgr* manager = ZE_GetClipMgr();
     anchor = manager ? manager->GetEditAnchor() : nullptr;
     CZEContentsSeam* contents = manager ? manager->GetContents() : nullptr;
     CZEClipEditParter* parter = contents ? contents->GetEditParter() : nullptr;
-    if (!anchor || !parter)
+    if (!anchor || !parter || anchor->GetEditKind() == 0)
         return nullptr;
+    if (anchor->GetPrimaryParter() == parter)
+        return parter;
     for (int i = 0; i < anchor->GetParters().GetCount(); ++i)
         if (anchor->GetParters()[i] == parter)
             return parter;

@@ -5,7 +5,7 @@
 
 #include "VXIFObjUnit.h"
 #include "ZEChildInput.h"
-#include "ZEEIFGPUnit.h"
+#include "ZEEIFClipUnit.h"
 #include "ZEEaseCtrlWnd.h"
 #include "ZENotifyCodes.h"
 #include "ZEPresetTables.h"
@@ -78,7 +78,8 @@ SZE_MOTION_ROW_STATE ZE_MotionRowState(int row, int enterType, int exitType)
     return {true, r.easing, r.duration, r.fade};
 }
 
-CZEGPMotionDataDlg::CZEGPMotionDataDlg(ui::UINT templateId, ui::Wnd* parent) : CZEDialog(templateId, parent)
+CZEGPMotionDataDlg::CZEGPMotionDataDlg(ui::UINT templateId, ui::Wnd* parent, const SZE_MOTION_ROW_IDS* rows)
+    : CZEDialog(templateId, parent), m_pRowIds(rows ? rows : ZE_MOTION_ROWS)
 {
     for (Row& row : m_rows) {
         row.ease = std::make_unique<CZEEaseCtrlWnd>(1, false, false, 1);
@@ -96,7 +97,7 @@ bool CZEGPMotionDataDlg::CreateMotionControls()
 {
     const ui::RECT none{};
     for (int r = 0; r < 2; ++r) {
-        const SZE_MOTION_ROW_IDS& ids = ZE_MOTION_ROWS[r];
+        const SZE_MOTION_ROW_IDS& ids = m_pRowIds[r];
         Row& row = m_rows[r];
         if (!row.label.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE | ui::SS_CENTERIMAGE, none, this, ui::UINT(ids.labelId)))
             return false;
@@ -127,7 +128,7 @@ void CZEGPMotionDataDlg::InitControls()
 {
     const int field = std::max(1, ZE_ScaleInt(30) - 6);
     for (int r = 0; r < 2; ++r) {
-        const SZE_MOTION_ROW_IDS& ids = ZE_MOTION_ROWS[r];
+        const SZE_MOTION_ROW_IDS& ids = m_pRowIds[r];
         Row& row = m_rows[r];
         if (!row.list.GetSafeHwnd())
             continue;
@@ -163,12 +164,12 @@ void CZEGPMotionDataDlg::ExcludeChildren(gdi::Dc* dc)
                 ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child->GetSafeHwnd());
 }
 
-int CZEGPMotionDataDlg::BindUnit(CZEEIFGPClipUnit* unit)
+int CZEGPMotionDataDlg::BindUnit(CZEEIFClipUnit* unit)
 {
     m_pMotionUnit = unit;
     CVXIFObjUnit* engine = unit ? unit->GetUnit() : nullptr;
     for (int r = 0; r < 2; ++r) {
-        const SZE_MOTION_ROW_IDS& ids = ZE_MOTION_ROWS[r];
+        const SZE_MOTION_ROW_IDS& ids = m_pRowIds[r];
         Row& row = m_rows[r];
         row.type = ClampType(r, ReadInt(engine, ids.typeValue));
         row.fadeOn = ReadInt(engine, ids.fadeValue) != 0;
@@ -221,12 +222,12 @@ void CZEGPMotionDataDlg::LayoutEffectRow(int r, ui::RECT& rect)
     Row& row = m_rows[r == ZE_MOTION_EXIT ? 1 : 0];
     const auto S = [](int v) { return ZE_ScaleInt(v); };
     const int top = rect.bottom + S(10), height = S(30), left = rect.left, right = rect.right;
-    const int texts[] = {ZE_MOTION_ROWS[0].fadeText, ZE_MOTION_ROWS[1].fadeText};
+    const int texts[] = {m_pRowIds[0].fadeText, m_pRowIds[1].fadeText};
     const CZEUIResources* resources = CZEUIResources::Get();
     const gdi::HFONT font = ZE_GetUIFont((resources ? resources->GetFontSizeBase() : 0) + 10, 0);
     const int fadeColumn = S(6) + ZE_GetMaxTextWidthById(texts, 2, font) + S(20);
     const int fadeLeft = right - fadeColumn;
-    const int fadeWidth = ZE_GetMaxTextWidthById(&ZE_MOTION_ROWS[r == ZE_MOTION_EXIT ? 1 : 0].fadeText, 1, font) + S(26);
+    const int fadeWidth = ZE_GetMaxTextWidthById(&RowIds(r).fadeText, 1, font) + S(26);
     const auto centred = [&](int h) { return top + (height - h) / 2; };
     if (row.fade.GetSafeHwnd())
         row.fade.MoveWindow(fadeLeft, centred(S(20)), fadeWidth, S(20), ui::TRUE);
@@ -252,7 +253,7 @@ void CZEGPMotionDataDlg::OnDurationScroll(int code, int position, ui::Wnd* sende
     for (int r = 0; r < 2 && engine && sender; ++r)
         if (sender->GetSafeHwnd() == m_rows[r].duration.GetSafeHwnd()) {
             const float seconds = m_rows[r].duration.m_fValue;
-            engine->SetValue(ZE_MOTION_ROWS[r].durationValue, &seconds, 0);
+            engine->SetValue(m_pRowIds[r].durationValue, &seconds, 0);
             engine->Refresh(1);
         }
 }
@@ -264,11 +265,9 @@ bool CZEGPMotionDataDlg::OnEaseChanged(const void* sender)
             continue;
         CVXIFObjUnit* engine = m_pMotionUnit ? m_pMotionUnit->GetUnit() : nullptr;
         const int ease = m_rows[r].ease->m_nCurrentEase;
-        if (engine && ease != ReadInt(engine, ZE_MOTION_ROWS[r].easeValue)) {
-            if (r == ZE_MOTION_ENTER)
-                m_pMotionUnit->SetEnterEase(ease);
-            else
-                m_pMotionUnit->SetOutEase(ease);
+        if (engine && ease != ReadInt(engine, m_pRowIds[r].easeValue)) {
+            const int32_t value = ease;
+            engine->SetValue(m_pRowIds[r].easeValue, &value, 0);
             engine->Refresh(1);
         }
         return true;
@@ -287,7 +286,7 @@ ui::LRESULT CZEGPMotionDataDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, 
     case ui::WM_COMMAND: {
         const int id = ui::LOWORD(wParam), code = ui::HIWORD(wParam);
         for (int r = 0; r < 2; ++r) {
-            const SZE_MOTION_ROW_IDS& ids = ZE_MOTION_ROWS[r];
+            const SZE_MOTION_ROW_IDS& ids = m_pRowIds[r];
             Row& row = m_rows[r];
             if (id == ids.listId && code == int(ui::kit::CBN_SELCHANGE)) {
                 row.type = ClampType(r, row.list.GetCurSel());

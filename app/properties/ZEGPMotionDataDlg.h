@@ -1,8 +1,8 @@
-// CZEGPMotionDataDlg: the base of the object dialogs that edit a graphic
-// unit's entrance and exit motion (the text page, the sticker dialog): two
-// rows, each an effect list, an easing selector, a duration box (seconds,
-// 0.0 to 5.0) and a fade check box, written into the unit at once by value id
-// with the player refreshed. The derived dialog places the rows
+// CZEGPMotionDataDlg: the base of the object dialogs that edit a unit's
+// entrance and exit motion (the text page, the sticker and layered image
+// dialogs): two rows, each an effect list, an easing selector, a duration box
+// (seconds, 0.0 to 5.0) and a fade check box, written into the unit at once
+// by the value ids of the dialog's row table with the player refreshed. The derived dialog places the rows
 // (LayoutEffectRow) and passes its horizontal-scroll reports on
 // (OnDurationScroll); the base makes the ten controls when its window is
 // made. The unit wrapper is the caller's. UI thread only.
@@ -17,7 +17,7 @@
 #include "ZEStatic.h"
 
 class CZEEaseCtrlWnd;
-class CZEEIFGPClipUnit;
+class CZEEIFClipUnit;
 
 // The ids of one motion row: its controls and the unit values it writes.
 struct SZE_MOTION_ROW_IDS {
@@ -27,9 +27,15 @@ struct SZE_MOTION_ROW_IDS {
     int typeValue, easeValue, durationValue, fadeValue;
     int lastType; // the list's last index
 };
+// Graphic units (titles, stickers).
 inline constexpr SZE_MOTION_ROW_IDS ZE_MOTION_ROWS[2] = {
     {10842, 6768, 10898, 10900, 10844, 10906, 6022, 505, 506, 507, 508, 34}, // entrance
     {10843, 6769, 10899, 10901, 10845, 10907, 6023, 509, 510, 511, 512, 30}, // exit
+};
+// Layered images: the same controls over their own values.
+inline constexpr SZE_MOTION_ROW_IDS ZE_MTIMG_MOTION_ROWS[2] = {
+    {10842, 6768, 10898, 10900, 10844, 10906, 6022, 104, 105, 106, 107, 34}, // entrance
+    {10843, 6769, 10899, 10901, 10845, 10907, 6023, 108, 109, 110, 111, 30}, // exit
 };
 inline constexpr int ZE_MOTION_ENTER = 0, ZE_MOTION_EXIT = 1;
 
@@ -55,7 +61,8 @@ public:
         int fadeOn = 0;
     };
 
-    CZEGPMotionDataDlg(ui::UINT templateId, ui::Wnd* parent);
+    // rows: the row table (ZE_MOTION_ROWS or ZE_MTIMG_MOTION_ROWS), static.
+    CZEGPMotionDataDlg(ui::UINT templateId, ui::Wnd* parent, const SZE_MOTION_ROW_IDS* rows = ZE_MOTION_ROWS);
     ~CZEGPMotionDataDlg() override;
 
     // Fills and styles the rows; the derived dialog's own step calls it first.
@@ -67,8 +74,9 @@ public:
     // Reads the unit's motion values into the rows (types, easings, fades
     // clamped to their lists, durations shown within 0-5 and kept until
     // moved); 1.
-    virtual int BindUnit(CZEEIFGPClipUnit* unit);
-    CZEEIFGPClipUnit* GetMotionUnit() const { return m_pMotionUnit; }
+    virtual int BindUnit(CZEEIFClipUnit* unit);
+    CZEEIFClipUnit* GetMotionUnit() const { return m_pMotionUnit; }
+    const SZE_MOTION_ROW_IDS& RowIds(int row) const { return m_pRowIds[row == ZE_MOTION_EXIT ? 1 : 0]; }
 
     // Places row's controls in a 30-high row 10 below rect's bottom, as
     // wide as rect; rect becomes the row.
@@ -94,6 +102,7 @@ protected:
     void ApplyRowRules(int row);
     void WriteInt(int id, int value);
 
-    CZEEIFGPClipUnit* m_pMotionUnit = nullptr; // not owned
+    CZEEIFClipUnit* m_pMotionUnit = nullptr; // not owned
+    const SZE_MOTION_ROW_IDS* m_pRowIds;
     Row m_rows[2];
 };

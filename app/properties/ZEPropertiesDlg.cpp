@@ -1,5 +1,6 @@
 #include "ZEPropertiesDlg.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ZEAdjustNotify.h"
@@ -321,10 +322,20 @@ int CZEPropertiesDlg::Layout()
     m_scopeUpTo.MoveWindow(S(24) + S(20) + S(16), t, S(20), S(20), ui::TRUE);
     const int eighty = S(24) + S(16) + 2 * S(20);
     const int wide = 2 * S(24) + 2 * S(90) + 2 * S(20) + S(16) + S(10) + 4 * (S(10) + S(20));
-    const int L = eighty + (cx - wide - W) / 2;
+    // Centred in the room left of OK; in a narrow pane the group starts
+    // its own gap after the scope buttons, and where even then it would
+    // reach OK the label gives way (the buttons keep their tooltips).
+    const int okLeft = cx - S(24) - S(90) - S(10) - S(90);
+    const int buttons = S(10) + 3 * S(30) + S(20);
+    int L = std::max(eighty + (cx - wide - W) / 2, eighty + S(16));
+    const bool labelFits = L + W + buttons + S(10) <= okLeft;
+    int first = L + W + S(10);
+    if (!labelFits)
+        first = eighty + S(16);
     m_orderLabel.MoveWindow(L, t, W, S(20), ui::TRUE);
+    m_orderLabel.ShowWindow(labelFits ? ui::SW_SHOW : ui::SW_HIDE);
     for (int i = 0; i < 4; ++i)
-        m_move[i].MoveWindow(L + W + S(10) + i * S(30), t, S(20), S(20), ui::TRUE);
+        m_move[i].MoveWindow(first + i * S(30), t, S(20), S(20), ui::TRUE);
     m_cancel.MoveWindow(cx - S(24) - S(90), cy - S(24) - S(30), S(90), S(30), ui::TRUE);
     m_ok.MoveWindow(cx - S(24) - S(90) - S(10) - S(90), cy - S(24) - S(30), S(90), S(30), ui::TRUE);
     if (m_pList) {

@@ -15,6 +15,7 @@
 #include "ZEEIFGPAtt.h"
 #include "ZELogGCUnit.h"
 #include "ZEEIFGPUnit.h"
+#include "ZEEaseCtrlWnd.h"
 #include "ZEFontFaces.h"
 #include "ZEFontInfo.h"
 #include "ZEFontInfoMgr.h"

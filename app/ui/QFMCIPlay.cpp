@@ -35,6 +35,10 @@ struct CQFMCIPlay::Device {
     // cooperatively (flag, then join) before the consumer goes.
     std::thread watcher;
     std::atomic<bool> quit {false};
+    // The position of the frame the consumer last showed: its sound is
+    // being heard. The consumer reads up to a second ahead of what is heard,
+    // so the producer's position says nothing of the end.
+    std::atomic<mlt_position> shown {-1};
 
     ~Device()
     {
@@ -66,16 +70,33 @@ struct CQFMCIPlay::Device {
         quit = false;
     }
 
-    // The end: the consumer stopped by itself (terminate_on_pause), or the
-    // producer paused at its last frame.
+    // From the consumer's frame thread, as each frame's sound is heard.
+    static void FrameShown(mlt_properties, void* self, mlt_event_data data)
+    {
+        // Paused frames are shown as they are read, not heard.
+        mlt_frame frame = mlt_event_data_to_frame(data);
+        if (frame && mlt_properties_get_double(MLT_FRAME_PROPERTIES(frame), "_speed") != 0.0)
+            static_cast<Device*>(self)->shown = mlt_frame_get_position(frame);
+    }
+
+    // The end: the consumer stopped by itself, or it showed the last frame.
+    // A last frame the consumer drops as late still ends the play, once
+    // everything was read and the consumer's queue has had time to drain.
     void Watch()
     {
+        constexpr auto kDrain = std::chrono::seconds(3);
+        std::chrono::steady_clock::time_point readAt {};
         while (!quit) {
             const bool stopped = mlt_consumer_is_stopped(consumer) != 0;
             mlt_producer played = Played();
-            const bool atEnd = mlt_producer_get_speed(played) == 0.0 &&
-                               mlt_producer_position(played) >= mlt_producer_get_out(played);
-            if (stopped || atEnd) {
+            const mlt_position out = mlt_producer_get_out(played);
+            const bool read = mlt_producer_get_speed(played) == 0.0 && mlt_producer_position(played) >= out;
+            if (read && readAt == std::chrono::steady_clock::time_point {})
+                readAt = std::chrono::steady_clock::now();
+            // The producer gives its last frame paused: the frame before it is
+            // the last one played.
+            const bool heard = shown.load() >= std::max<mlt_position>(out - 1, 0);
+            if (stopped || heard || (read && std::chrono::steady_clock::now() - readAt > kDrain)) {
                 if (notify)
                     ui::PostMessage(notify, ZE_MM_MCINOTIFY, ZE_MCI_NOTIFY_SUCCESSFUL, ui::LPARAM(id));
                 return;
@@ -181,11 +202,15 @@ void CQFMCIPlay::Play()
             mlt_properties_set_int(properties, "terminate_on_pause", 1);
             mlt_properties_set_int(properties, "video_off", 1);
             mlt_consumer_connect(device.consumer, MLT_PRODUCER_SERVICE(device.Played()));
+            // The consumer keeps the listener for its life; its threads end
+            // before the device goes.
+            mlt_events_listen(properties, &device, "consumer-frame-show", Device::FrameShown);
         }
     }
     device.StopWatcher();
     if (device.consumer)
         mlt_consumer_stop(device.consumer);
+    device.shown = -1;
     mlt_producer_seek(device.Played(), 0);
     mlt_producer_set_speed(device.Played(), 1.0); // a producer that reached its end has speed 0
     if (!device.consumer || mlt_consumer_start(device.consumer) != 0) {

@@ -1,5 +1,6 @@
-// The object panes in the real main frame over the real engine, two small
-// clips with sound on video track 1 and the cursor between them:
+// The object panes in the real main frame over the real engine
+// (FramePaneRig.h: two small clips with sound on video track 1 and the
+// cursor between them):
 // - the transition pane tried from the library's tile at the cursor (the
 //   frame's command, the transition put on the track, the pane loaded and
 //   shown in the contents window) to its first paint, against a Qt form of
@@ -16,17 +17,20 @@
 // - the speed dialog's speed control dragged 60 steps with the length
 //   following: each step's UI time, p50 and p99, and steps whose length
 //   did not follow.
-// One family, one process (the engine loads once); the UI scale from
-// VX_WND_TEST_DPI (144 for 1.5).
-#include "BenchFolder.h"
+// - Blur's slider in the clip effects pane (the clip double-clicked) moved
+//   60 steps: each step's UI time (the notice, the write, the commit and
+//   the pane drawn), p50 and p99, and until the player painted the new
+//   picture: its time from the step, p50 and p99, and the frames it painted
+//   per step (1: it followed at once), steps it did not follow within 1 s.
+// - a linear two-colour background's clip after them edited in its pane (as
+//   the timeline opens it), its midpoint moved 60 steps: the same figures.
+// - the line shape's frame dragged and turned on the player 60 steps (the
+//   edit's notice as the frame window gives it): UI time p50 and p99, and
+//   steps whose angle box did not follow.
+// One family; the UI scale from VX_WND_TEST_DPI (96 for 1.0 without it).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include <QCheckBox>
@@ -39,69 +43,38 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "BenchPlant.h"
-#include "MainFrm.h"
-#include "PrivateHome.h"
-#include "ZEAppEnv.h"
+#include "FramePaneRig.h"
+#include "ZEAdjustNotify.h"
 #include "ZEAudioPropertyDlg.h"
+#include "ZEClipEditAnchor.h"
 #include "ZEClipEditSpeedDlg.h"
-#include "ZEClipMgr.h"
-#include "ZEClipPlant.h"
-#include "ZEClipTrack.h"
 #include "ZEDB.h"
 #include "ZEFrameCommands.h"
-#include "ZEMainContentsWnd.h"
+#include "ZEGenericAdjust.h"
+#include "ZEGenericUnitAdjust.h"
 #include "ZEMediaDlg.h"
 #include "ZEMenuCommands.h"
+#include "ZENotify.h"
 #include "ZENotifyCodes.h"
-#include "ZEPlayerWnd.h"
-#include "ZEPreviewWnd.h"
-#include "ZEScale.h"
-#include "ZETrackDockWnd.h"
-#include "ZETrackListCtrl.h"
+#include "ZEObjFrame.h"
+#include "ZEPropertiesDlg.h"
+#include "ZEPropertyWnd.h"
 #include "ZETrackListCtrlMenu.h"
-#include "ZETrackWnd.h"
 #include "ZETransitionPropertyDlg.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
-#include "ZEVisualManager.h"
-#include "ui/Screen.h"
+#include "ZEUnitPropertyDlg.h"
+#include "ZEUnitPropertyWnd.h"
 #include "ui/kit/ComboBox.h"
-#include "ui/testkit/TestKit.h"
 
 namespace object_pane_bench { // named: the benchmarks share unity batches
 
-using Clock = std::chrono::steady_clock;
+using namespace framepanerig;
 
-double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
-
-double Percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(double(values.size()) * p))];
-}
 
 // The blend transition: a variant list of 29 and Reverse.
 constexpr int kTransition = 56;
 
-// A 2.4 s 160 x 90 clip with a tone (small pictures: the software
-// rasteriser is slow).
-std::string Clip()
-{
-    const std::filesystem::path folder = vxbench::Folder("objectpanes");
-    std::filesystem::create_directories(folder);
-    const std::string file = (folder / "testsrc2-tone.mp4").string();
-    if (!std::filesystem::exists(file)) {
-        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc2=s=160x90:r=25 -f lavfi -i "
-                                    "sine=frequency=440:sample_rate=48000 -t 2.4 -c:v libx264 -preset ultrafast "
-                                    "-pix_fmt yuv420p -c:a aac '" + file + "'";
-        if (std::system(command.c_str()) != 0)
-            return {};
-    }
-    return file;
-}
 
 // A transition of the library as its page holds it.
 struct TransitionItem {
@@ -116,82 +89,6 @@ struct TransitionItem {
     std::unique_ptr<CZEExtraRegObjData> item;
 };
 
-// The main frame with the two clips, made once per process; the frame goes
-// before the program's environment.
-class Rig {
-public:
-    static Rig* Get()
-    {
-        static std::unique_ptr<Rig> rig = [] {
-            auto r = std::make_unique<Rig>();
-            return r->Open() ? std::move(r) : nullptr;
-        }();
-        return rig.get();
-    }
-    ~Rig()
-    {
-        if (m_plant && m_plant->GetPlayState() == ZE_PLAY_PLAYING)
-            m_plant->Pause();
-        m_frame.reset();
-        ui::testkit::DrainPosted();
-        ZE_DestroyAppEnv();
-        ui::Screen::ClearOverride();
-    }
-    CMainFrame* Frame() const { return m_frame.get(); }
-    CZEClipMgr* Manager() const { return m_manager; }
-    CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
-    CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 1); }
-    CZEClipTrack* Track() const { return m_manager->GetClipTrack(0, 1); }
-    CZEPreviewWnd* Preview() const { return m_frame->m_pPreview->GetPreviewWnd(); }
-    template <class Pane>
-    Pane* PaneOf(int which) const
-    {
-        return static_cast<Pane*>(Contents()->GetPane(which));
-    }
-    bool Shown(int which) const { return Contents()->GetShownPane() == Contents()->GetPane(which); }
-
-private:
-    bool Open()
-    {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
-        const std::string clip = Clip();
-        ui::testkit::EnsureApp();
-        ui::ScreenOverride screen;
-        const char* dpi = std::getenv("VX_WND_TEST_DPI");
-        screen.dpi = dpi ? std::atoi(dpi) : 96;
-        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
-        ui::Screen::SetOverride(screen);
-        CZEScaleInfo().Init();
-        ZE_InstallVisualManager();
-        if (clip.empty() || ZEBench_EngineTaken())
-            return false;
-        m_frame = std::make_unique<CMainFrame>(0);
-        if (!m_frame->InitFrame())
-            return false;
-        ui::testkit::DrainPosted();
-        m_manager = m_frame->ClipManager();
-        m_plant = ZE_GetClipPlant();
-        if (!m_manager || !m_plant || !m_frame->m_pPreview)
-            return false;
-        const int size[2] = {160, 90};
-        m_manager->ChangeProfile(size, 25, false);
-        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(clip.c_str()).GetString(), -1, -1);
-        if (!media)
-            return false;
-        m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
-        if (!m_frame->AddMediaToTimeline({media}, 0) || !m_frame->AddMediaToTimeline({media}, 0))
-            return false;
-        m_frame->m_pDock->SetPlayCursorPos(40, true);
-        ui::testkit::DrainPosted();
-        return Row()->GetItemCount() >= 2;
-    }
-
-    PrivateHome m_home;
-    std::unique_ptr<CMainFrame> m_frame;
-    CZEClipMgr* m_manager = nullptr;
-    CZEClipPlant* m_plant = nullptr;
-};
 
 // The library's tile: the pane tries the transition at the cursor.
 CZETransitionPropertyDlg* TryTransition(Rig* rig, const TransitionItem& item)
@@ -203,11 +100,6 @@ CZETransitionPropertyDlg* TryTransition(Rig* rig, const TransitionItem& item)
     return rig->Shown(CZEMainContentsWnd::PANE_TRANSITION) && pane->GetTransition() ? pane : nullptr;
 }
 
-void Click(ui::Wnd* pane, ui::UINT id)
-{
-    pane->SendMessage(ui::WM_COMMAND, ui::WPARAM(id), 0);
-    ui::testkit::DrainPosted();
-}
 
 // The transition pane's controls as a Qt form at the pane's size.
 double QtTransitionForm(const ui::RECT& size)
@@ -337,6 +229,7 @@ void AudioLevelSteps(benchmark::State& state, Rig* rig)
         return;
     }
     std::vector<double> steps;
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
     const int painted = rig->Preview()->GetPaintedCount();
     for (int i = 0; i < 60; ++i) {
         const Clock::time_point start = Clock::now();
@@ -370,6 +263,7 @@ void SpeedDrag(benchmark::State& state, Rig* rig)
         if (!dialog)
             return;
         ran = true;
+        benchmark::DoNotOptimize(ui::testkit::Render(handle)); // the test kit's first picture
         for (int i = 0; i < 60; ++i) {
             const int tenths = 5 + (i * 3) % 60; // 0.5 to 6.4
             const Clock::time_point start = Clock::now();
@@ -391,6 +285,120 @@ void SpeedDrag(benchmark::State& state, Rig* rig)
     state.counters["length_behind_steps"] = behind;
 }
 
+
+// A row of a panel moved 60 steps as a drag moves it, the pane drawn after
+// each; the UI time of each step and until the player painted.
+template <class Panel, class Pane>
+void StepsPlayerFollows(benchmark::State& state, Rig* rig, Pane* pane, Panel* panel, int row, int first, int stride)
+{
+    // The picture of the opening shown first; the pane drawn once, so the
+    // test kit's first picture (its pages put in) is no step's.
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        panel->Rows().SetValueAt(row, first + stride * i);
+        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                           reinterpret_cast<ui::LPARAM>(
+                               ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(row))));
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
+void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    rig->Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEEIFFilter* blur = rig->Frame()->m_pDock->AddEffectToSelectedClip(1, 19);
+    rig->Frame()->TimelineWindow()->EnterClipEditMode(2);
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPropertiesDlg>(CZEMainContentsWnd::PANE_PROPERTIES);
+    CZEPropertyPannel* section = pane && pane->GetList() ? pane->GetList()->PannelAt(0) : nullptr;
+    auto* panel = section ? dynamic_cast<CZEGenericAdjust*>(section->Adjust()) : nullptr;
+    if (!blur || !rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES) || !panel) {
+        state.SkipWithError("the clip effects pane did not show Blur");
+        return;
+    }
+    StepsPlayerFollows(state, rig, pane, panel, 0, 20, 1);
+    Click(pane, ZE_PROPS_CANCEL_ID);
+    while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+    }
+    ui::testkit::DrainPosted();
+}
+
+
+void MidpointPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    CZETrackItem* item = EditUnitClip(rig, 8, 1);
+    auto* pane = dynamic_cast<CZEBackgroundPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
+    auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
+    if (!item || !panel || rig->Contents()->GetShownPane() != pane) {
+        state.SkipWithError("the background pane did not show");
+        return;
+    }
+    StepsPlayerFollows(state, rig, pane, panel, 3, 200, 10);
+    Click(pane, ZE_UNITPANE_CANCEL_ID);
+}
+
+// The line shape's frame dragged and turned on the player, alternately, 60
+// steps: what the frame window hands the edit (its record changed, the
+// edit's notice to its windows): the unit's write and refresh, the panel's
+// boxes and angle following, the pane drawn. The frame window's own drag is
+// ObjFrameBench's.
+void LineFrameDragAndTurn(benchmark::State& state, Rig* rig)
+{
+    CZETrackItem* item = EditUnitClip(rig, 9, 0);
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    auto* panel = pane ? dynamic_cast<CZEGenericUnitAdjust*>(pane->GetUnitWnd()->GetPanel()) : nullptr;
+    CZEClipEditAnchor* anchor = rig->Manager()->GetEditAnchor();
+    CZEObjFrameData* frame = anchor ? anchor->GetFrameData() : nullptr;
+    if (!item || !panel || rig->Contents()->GetShownPane() != pane || !frame || frame->m_pInfo->GetFrameKind() != 2) {
+        state.SkipWithError("the line's pane or its frame on the player did not show");
+        return;
+    }
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    std::vector<double> steps;
+    int behind = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Clock::time_point start = Clock::now();
+        if (i % 2 == 0) {
+            info->m_position[0] = 0.1f + 0.005f * float(i);
+            info->m_position[1] = 0.3f;
+            info->m_nChanged = 0x02;
+        } else {
+            info->m_nValue = 10 + 3 * i;
+            info->m_nChanged = 0x08;
+        }
+        anchor->NotifyPartersChanged(nullptr, 2);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        behind += i % 2 == 1 && panel->Rows().ValueAt(1) != 10 + 3 * i;
+    }
+    Click(pane, ZE_UNITPANE_CANCEL_ID);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["angle_behind_steps"] = behind;
+}
+
 struct SCase {
     const char* name;
     void (*run)(benchmark::State&, Rig*);
@@ -398,7 +406,10 @@ struct SCase {
 constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"TransitionTakeOverUndoRedo", TransitionTakeOverUndoRedo},
                             {"AudioLevelSixtySteps", AudioLevelSteps},
-                            {"SpeedDragSixtySteps", SpeedDrag}};
+                            {"SpeedDragSixtySteps", SpeedDrag},
+                            {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
+                            {"Linear2MidpointPlayerFollows", MidpointPlayerFollows},
+                            {"LineFrameDragAndTurn", LineFrameDragAndTurn}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {

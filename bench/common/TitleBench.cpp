@@ -2,11 +2,13 @@
 // Japanese (IPAGothic) runs, styled like the sample title (gradient
 // background and fill, outline, shadow): layout alone, and drawing alone
 // into a 1920x1080 premultiplied bitmap: with every outline and stroke kept,
-// made anew, or one run changed; and Qt alone on one thread as references.
+// made anew, or one run changed; a character typed, laid out and drawn; and
+// Qt alone on one thread as references.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +200,72 @@ void TitleDrawOneRunChanged(benchmark::State& state)
     DrawTitle(state, [](CVXGPText& text) { text.GetLines()->Get(10)->Get(1)->SetChanged(); });
 }
 BENCHMARK(TitleDrawOneRunChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A character typed into the title at the caret in line 10's second run, the
+// text laid out and drawn as the producer's next frame draws it: the typing
+// path. The page is the one a title unit of a 1080p project gives its text
+// (the edit refuses a line wider than it; the draw is scaled to it), so the
+// case also times TitleDrawOneRunChanged's draw on that page, alternating
+// with the typing, and reports typed / one run changed. The Backspace that
+// takes the character out again, its layout and draw are outside the timing.
+void TitleTypeChar(benchmark::State& state)
+{
+    TitleScene& scene = TitleScene::Get();
+    CVXBitmap bitmap;
+    if (!scene.Ready() || bitmap.Create(ST_SIZE{1920, 1080}, 1) != 1) {
+        state.SkipWithError("the title or its bitmap could not be made");
+        return;
+    }
+    CVXGPText& text = scene.Text();
+    text.SetPageRes(ST_SIZE{1920, 1080});
+    text.SetMaxPageSize(4096);
+    int caret = 0;
+    for (int i = 0; i < 10; ++i) {
+        const CVXGPStrLine& line = *text.GetLines()->Get(i);
+        for (int r = 0; r < line.GetCount(); ++r)
+            caret += line.Get(r)->GetLength();
+        caret += 2;
+    }
+    caret += text.GetLines()->Get(10)->Get(0)->GetLength() + 1; // after the second run's first character
+    CVXGPDC dc;
+    dc.SetBitmap(&bitmap);
+    text.GetTextBox();
+    text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    int typed = 0;
+    double typing = 0, oneRun = 0;
+    for (auto _ : state) {
+        text.SetCurSel(CVXIdxRange{caret, caret});
+        Clock::time_point start = Clock::now();
+        typed += text.InputChar(u'x');
+        benchmark::DoNotOptimize(text.GetTextBox());
+        bitmap.Create(ST_SIZE{1920, 1080}, 1);
+        text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
+        benchmark::ClobberMemory();
+        const double seconds = since(start);
+        typing += seconds;
+        state.SetIterationTime(seconds);
+        text.InputKey(8);
+        text.GetTextBox();
+        text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
+        // The reference on the same page.
+        start = Clock::now();
+        text.GetLines()->Get(10)->Get(1)->SetChanged();
+        bitmap.Create(ST_SIZE{1920, 1080}, 1);
+        text.Draw(&dc, ST_FRECT{0, 0, 1920, 1080});
+        benchmark::ClobberMemory();
+        oneRun += since(start);
+    }
+    if (typed != int(state.iterations()))
+        state.SkipWithError("a character was refused");
+    const double n = double(state.iterations());
+    state.counters["typed_ms"] = typing * 1e3 / n;
+    state.counters["one_run_changed_ms"] = oneRun * 1e3 / n;
+    state.counters["ratio"] = oneRun > 0 ? typing / oneRun : 0;
+    dc.SetBitmap(nullptr);
+}
+BENCHMARK(TitleTypeChar)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // References on one thread, with Qt alone: the same runs as outlines stroked
 // by QPainter::strokePath for every pass (shadow, border, fill), and as

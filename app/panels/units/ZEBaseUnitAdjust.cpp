@@ -70,8 +70,9 @@ int CZEBaseUnitAdjust::AttachPreviewFrame(CZEObjFrameInfo* info)
     if (!frame)
         return 0;
     NotifyFrameChanged(ZE_ADJ_FRAME_EDITABLE);
-    if (m_pPresetParter)
-        ZE_NotifyAdjustFrame(m_pPresetParter, ZE_ADJ_FRAME_SHOW);
+    // The player makes a new frame hidden until its parter shows it, in a
+    // clip edit as in a preset edit.
+    ZE_NotifyAdjustFrame(m_pPresetParter, ZE_ADJ_FRAME_SHOW);
     return 1;
 }
 

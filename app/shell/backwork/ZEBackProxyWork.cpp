@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -25,8 +26,6 @@
 #include "ZEMediaFileKey.h"
 #include "ZEQtText.h"
 #include "ZEWnd.h"
-
-extern char** environ;
 
 namespace {
 
@@ -380,6 +379,54 @@ bool CZEBackProxyWork::ProcessJob(Job& job)
     return false;
 }
 
+namespace {
+
+// Starts program with in as its input and out as its output and errors;
+// 0 and its pid, or the errno of the failed start. The encoder gets a
+// parent-death signal: a program killed or crashed mid-encode must not leave
+// ffmpeg running (or stopped, when the encode was paused) for good. The
+// signal follows the starting thread, which waits for the encoder's end.
+int SpawnEncoder(const char* program, char* const argv[], int in, int out, pid_t& pid)
+{
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    const pid_t parent = getpid();
+    pid = fork();
+    if (pid < 0) {
+        const int error = errno;
+        close(report[0]);
+        close(report[1]);
+        return error;
+    }
+    if (pid == 0) {
+        // Only calls that are safe after a fork of a threaded program.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127);
+        if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(out, STDERR_FILENO) < 0)
+            _exit(127);
+        execvp(program, argv);
+        const int error = errno;
+        (void)!write(report[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(report[1]);
+    int error = 0;
+    ssize_t got;
+    while ((got = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    close(report[0]);
+    if (got == ssize_t(sizeof error)) {
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+        return error;
+    }
+    return 0;
+}
+
+} // namespace
+
 bool CZEBackProxyWork::RunFfmpeg(Job& job, const std::vector<std::string>& arguments)
 {
     int output[2] = {-1, -1}, input[2] = {-1, -1};
@@ -397,14 +444,8 @@ bool CZEBackProxyWork::RunFfmpeg(Job& job, const std::vector<std::string>& argum
     for (std::string& argument : copies)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
     pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawned = SpawnEncoder(program.c_str(), argv.data(), input[0], output[1], pid);
     close(input[0]);
     close(output[1]);
     int out = output[0], in = input[1];

@@ -154,6 +154,7 @@ void BM_BlurSliderSixtySteps(benchmark::State& state)
         return;
     }
     std::vector<double> steps;
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
     for (auto _ : state) {
         for (int step = 0; step < 60; ++step) {
             const Clock::time_point start = Clock::now();

@@ -284,6 +284,7 @@ void BM_PanelStep(benchmark::State& state)
         Take(panel.get(), *rows, SStepCase{c.name, c.kind, c.index, kStripPick, c.setupRow, 0, 1, false}, c.setupRow,
              c.setupValue);
     ui::testkit::DrainPosted();
+    benchmark::DoNotOptimize(ui::testkit::Render(panel->GetSafeHwnd())); // the test kit's first picture
     std::vector<double> steps;
     int round = 0;
     for (auto _ : state) {

@@ -5,7 +5,9 @@
 // the displacement map's intensities and Wrap), the trans-filter scene edits
 // a push at the end of the first of two clips (its three placements), the
 // audio scene shows the tone's attribute edit on the audio track (its level
-// and Mute).
+// and Mute); the image and sticker scenes edit a layered image and a sticker
+// of the colour bars (Edit Properties… on their clip), their frame on the
+// player.
 #include <memory>
 
 #include "ShotEngine.h"
@@ -15,6 +17,9 @@
 #include "ZEClipMgr.h"
 #include "ZEEIFWrapperFactory.h"
 #include "ZEEIFWrappers.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEGPObject.h"
+#include "ZELogGCUnit.h"
 #include "ZEEffectPropertyDlg.h"
 #include "ZEEngineHost.h"
 #include "ZEMediaData.h"
@@ -222,6 +227,69 @@ private:
     CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
 };
 
+// A layered image or a sticker of the colour bars in its object edit, as
+// Edit Properties… opens it.
+template <bool kSticker>
+class CPicturePaneScene : public CObjectPaneSceneBase {
+public:
+    ~CPicturePaneScene() override
+    {
+        if (m_pane) {
+            m_pane->EndEdit(1);
+            if (m_pane->GetSafeHwnd())
+                m_pane->DestroyWindow();
+        }
+        m_pane.reset();
+        if (CZEClipMgr* manager = Manager(); manager && m_pAnchor)
+            m_pAnchor->EndEdit(nullptr, 1);
+    }
+    bool Build() override
+    {
+        if (kSticker)
+            m_pane = std::make_unique<CZEStickerPropertyDlg>();
+        else
+            m_pane = std::make_unique<CZEMTImgPropertyDlg>();
+        if (!MakeClip() || !m_pane->CreatePane(m_host.get()))
+            return false;
+        // As wide as the contents window at its narrowest (the text pane's page).
+        m_host->SetWindowPos(nullptr, 0, 0, ZE_ScaleInt(508), ZE_ScaleInt(640), ui::SWP_NOMOVE | ui::SWP_NOZORDER);
+        m_pane->MoveWindow(0, 0, ZE_ScaleInt(508), ZE_ScaleInt(640), ui::TRUE);
+        CZEClipMgr* manager = Manager();
+        const CVXWString bars = ZE_FromUtf8(ZE_ShotBars().toUtf8().constData());
+        CZEMediaData* media = nullptr;
+        if (kSticker) {
+            int index = -1;
+            media = manager->CreateOwnedUnitData(13, 0, -1, u"Sticker", 50, index);
+            std::unique_ptr<CZEEIFClipUnit> unit(
+                media ? ZE_NewClipUnitOf(manager->Engine(), media->GetProducer(nullptr)) : nullptr);
+            auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+            CZEGPImg image;
+            auto* source = new CZELogGCImg;
+            source->m_strPath = bars;
+            image.GetImgAtt()->SetUnit(7, source);
+            if (!picture || picture->LoadEngineObject(image) != 1)
+                return false;
+        } else {
+            media = manager->LoadUnitFile(bars.GetString(), -1, -1);
+        }
+        if (!media)
+            return false;
+        m_pAnchor = manager->BeginClipEdit(nullptr, new CZEClipEditModeData(0, media, media->GetProducer(nullptr)));
+        m_pane->Bind(media->GetName());
+        if (!m_pane->LoadUnit(media->GetProducer(nullptr), media, media))
+            return false;
+        m_pane->ShowWindow(ui::SW_SHOW);
+        ui::testkit::DrainPosted();
+        return true;
+    }
+
+private:
+    std::unique_ptr<CZEPicturePropertyDlg> m_pane;
+    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
+};
+
+using CImagePaneScene = CPicturePaneScene<false>;
+using CStickerPaneScene = CPicturePaneScene<true>;
 using CTransitionPane1Scene = CTransitionPaneScene<1>;
 using CTransitionPane56Scene = CTransitionPaneScene<56>;
 using CTransitionPane80Scene = CTransitionPaneScene<80>;
@@ -235,3 +303,5 @@ ZE_SHOT_SCENE(pane-Transition-80, CTransitionPane80Scene);
 ZE_SHOT_SCENE(pane-Transition-92, CTransitionPane92Scene);
 ZE_SHOT_SCENE(pane-TransFilter, CTransFilterPaneScene);
 ZE_SHOT_SCENE(pane-Audio, CAudioPaneScene);
+ZE_SHOT_SCENE(pane-Image, CImagePaneScene);
+ZE_SHOT_SCENE(pane-Sticker, CStickerPaneScene);

@@ -2,7 +2,10 @@
 // ffmpeg arguments, success only with the whole frame count and a clean
 // exit, the stop through ffmpeg's input when the last waiting media goes,
 // the real ffmpeg's 540-line proxy, the "frame=" reader and the folder trim.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -245,6 +248,50 @@ TEST_F(ProxyWork, CancellingOneClipKeepsTheJobBothStopTheEncodeThroughItsInput)
     EXPECT_EQ(Read(getenv("QV_FF_QUIT")), "q");
     EXPECT_EQ(ProxyFiles(), 0);
     EXPECT_EQ(m_finished.load(), 0);
+}
+
+// Run by the test below in a program of its own, which it then kills.
+TEST_F(ProxyWork, DISABLED_AnEncodeUnderWayWhenTheProgramIsKilled)
+{
+    const char* mark = getenv("QV_PROXY_KILLED_MARK");
+    ASSERT_NE(mark, nullptr);
+    std::ofstream(std::string(mark) + ".dir") << m_dir.Path().string(); // for the killer to remove
+    setenv("QV_FF_MARK", mark, 1);
+    setenv("QV_FF_MODE", "deaf", 1);
+    Make(QV_FAKE_FFMPEG);
+    m_media[0] = {MediaFile("long.mov")};
+    ASSERT_EQ(Request(0), 1);
+    std::this_thread::sleep_for(std::chrono::minutes(5));
+}
+
+TEST_F(ProxyWork, AProgramKilledMidEncodeTakesItsEncoderWithIt)
+{
+    const std::string mark = m_dir.File("encoder-pid");
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        setenv("QV_PROXY_KILLED_MARK", mark.c_str(), 1);
+        execl("/proc/self/exe", "ProxyWorkTest", "--gtest_also_run_disabled_tests",
+              "--gtest_filter=ProxyWork.DISABLED_AnEncodeUnderWayWhenTheProgramIsKilled", nullptr);
+        _exit(127);
+    }
+    const bool started = WaitFor([&] { return fs::exists(mark); });
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    fs::remove_all(Read(mark + ".dir"));
+    ASSERT_TRUE(started) << "the encode started";
+    const pid_t encoder = pid_t(std::stol(Read(mark)));
+    ASSERT_GT(encoder, 0);
+    // Gone, or a zombie its new parent has not reaped yet.
+    const auto ended = [encoder] {
+        const std::string stat = Read("/proc/" + std::to_string(encoder) + "/stat");
+        const size_t close = stat.rfind(')');
+        return stat.empty() || (close != std::string::npos && stat.compare(close, 3, ") Z") == 0);
+    };
+    const bool gone = WaitFor(ended);
+    if (!gone)
+        kill(encoder, SIGKILL);
+    EXPECT_TRUE(gone) << "the encoder outlived the killed program";
 }
 
 TEST_F(ProxyWork, TheRealFfmpegMakesA540LineProxy)

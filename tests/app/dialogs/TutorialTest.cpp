@@ -203,6 +203,32 @@ TEST_F(TutorialTest, TheOverlayDarkensThePictureTakenAtOpeningAndDrawsTheBox)
     });
 }
 
+// A later opening paints over the picture the first one used (no fresh
+// window-sized picture each time) and shows the window as it is then.
+TEST_F(TutorialTest, ALaterOpeningReusesThePictureAndShowsTheWindowAsItIsThen)
+{
+    const uchar* first = nullptr;
+    Run(0, [&](CZETutorialDlg& tour) {
+        first = tour.Overlay().constBits();
+        tour.EndDialog(1);
+    });
+    ASSERT_NE(first, nullptr);
+    auto* green = new CZEShotColorWnd(0x00FF00);
+    ASSERT_TRUE(green->CreateEx(0, ZE_WaitWndClassName(), u"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50,
+                                m_target->GetSafeHwnd(), 0));
+    m_target->RedrawWindow(nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Run(1, [&](CZETutorialDlg& tour) {
+        EXPECT_EQ(tour.Overlay().constBits(), first) << "the first opening's picture painted again";
+        const QColor corner = tour.Overlay().pixelColor(5, 5);
+        EXPECT_NEAR(corner.green(), 0xFF * (255 - 0xB2) / 255, 2) << "the window as it is now, darkened";
+        EXPECT_LE(corner.red(), 2);
+        EXPECT_EQ(testkit::Render(tour.GetSafeHwnd()).pixelColor(5, 5).rgb(), corner.rgb());
+        tour.EndDialog(1);
+    });
+    green->DestroyWindow();
+    delete green;
+}
+
 // Over a window too small for the content at the UI's factor (the tour at
 // 1.5 on a 1080-line screen), the tour is laid out smaller: the box, the
 // step's picture, the close buttons and the last topic lie inside the window.

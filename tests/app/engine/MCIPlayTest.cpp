@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <framework/mlt.h>
 #include <gtest/gtest.h>
 
 #include "QFMCIPlay.h"
@@ -31,6 +32,22 @@ std::vector<unsigned char> SampleBytes(const char* path)
     return bytes;
 }
 
+// The soonest a play of the sound at path can have been heard to its end:
+// its frames at 25 fps but the paused last one, less the consumer's early
+// showing of a frame (20 ms) and a frame. The consumer reads up to most of
+// a second ahead of what is heard; an end at the reading comes sooner.
+std::chrono::milliseconds HeardAtTheEarliest(const CVXWString& path)
+{
+    mlt_profile profile = mlt_profile_init("atsc_720p_25");
+    mlt_producer sound = mlt_factory_producer(profile, nullptr, ("avformat:" + ZE_ToUtf8(path)).c_str());
+    const int frames = sound ? mlt_producer_get_length(sound) : 0;
+    if (sound)
+        mlt_producer_close(sound);
+    mlt_profile_close(profile);
+    EXPECT_GT(frames, 10) << "a sound of some length";
+    return std::chrono::milliseconds((frames - 2) * 40 - 40);
+}
+
 class MCIPlay : public vxtest::MltTest {
 protected:
     static void SetUpTestSuite()
@@ -46,7 +63,7 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
 {
     ui::testkit::EnsureApp();
     ui::testkit::SpyParent window;
-    const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3"); // 1 s
+    const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3"); // 2.16 s
     ASSERT_FALSE(bytes.empty());
     CQFMCIPlay player(window.GetSafeHwnd());
     ASSERT_EQ(player.OpenData(bytes.data(), int(bytes.size())), 1);
@@ -65,7 +82,8 @@ TEST_F(MCIPlay, ASamplePlaysToItsEndThenNotifies)
     EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
     EXPECT_EQ(uint32_t(notified[0].lParam), player.GetDeviceId());
     EXPECT_TRUE(notified[0].posted);
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(800)); // played, not skipped
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, HeardAtTheEarliest(player.GetTempPath()))
+        << "the end came before the sound was heard";
 
     player.Close();
     EXPECT_EQ(player.GetDeviceId(), 0u);
@@ -111,7 +129,7 @@ void WaitForNotice(ui::testkit::SpyParent& window)
 TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
 {
     ui::testkit::EnsureApp();
-    const std::vector<unsigned char> shortSound = SampleBytes("effect/notice_01.mp3"); // 1 s
+    const std::vector<unsigned char> shortSound = SampleBytes("effect/notice_01.mp3"); // 2.16 s
     const std::vector<unsigned char> longSound = SampleBytes("effect/crow.mp3");
     ASSERT_FALSE(shortSound.empty());
     ASSERT_FALSE(longSound.empty());
@@ -132,7 +150,8 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
         const auto notified = window.Of(ZE_MM_MCINOTIFY);
         ASSERT_EQ(notified.size(), 1u);
         EXPECT_EQ(notified[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
-        EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(800)); // played, not skipped
+        EXPECT_GE(std::chrono::steady_clock::now() - begin, HeardAtTheEarliest(player.GetTempPath()))
+            << "the speech's end was not heard";
         // Played again from its start, with the bed.
         window.Clear();
         player.Play();

@@ -110,7 +110,9 @@ std::vector<int> UsedIds()
                             // 6544, 6879 and 7863 are listed elsewhere).
                             6540, 6543, 6546, 6547, 6878, 6943, 7758, 9545, 9546,
                             // The layout and units notices.
-                            7181, 7360, 7093, 7536, 7537, 7535};
+                            7181, 7360, 7093, 7536, 7537, 7535,
+                            // The sticker pane's title, the picture panes' options.
+                            7866, 6555, 6988};
     for (const auto& [first, last] :
          {std::pair{6711, 6769}, std::pair{7802, 7835}, std::pair{7950, 7979}, std::pair{8130, 8151}})
         for (int id = first; id <= last; ++id)

@@ -332,6 +332,47 @@ TEST_F(FrameClipEffects, DeletingTheOnlyEffectEmptiesTheList)
     EXPECT_EQ(Effect(0)->GetEffectId(), 19);
 }
 
+// The bottom row keeps its controls apart in a narrow pane: the order
+// group never lies over the scope buttons or OK (the label gives way
+// first); a wide pane centres it as before.
+TEST_F(FrameClipEffects, TheBottomRowKeepsItsControlsApartInANarrowPane)
+{
+    ASSERT_NE(m_frame->Dock()->AddEffectToSelectedClip(1, 19), nullptr);
+    OpenPane();
+    CZEPropertiesDlg* pane = Pane();
+    auto box = [&](ui::UINT id) {
+        ui::RECT r{};
+        ui::Wnd* w = pane->GetDlgItem(id);
+        if (!w || !ui::IsWindowVisible(w->GetSafeHwnd()))
+            return r;
+        w->GetWindowRect(&r);
+        ui::POINT a{r.left, r.top}, b{r.right, r.bottom};
+        pane->ScreenToClient(&a);
+        pane->ScreenToClient(&b);
+        return ui::RECT{a.x, a.y, b.x, b.y};
+    };
+    const ui::UINT row[] = {ZE_PROPS_SCOPE_ALL_ID,      ZE_PROPS_SCOPE_UPTO_ID,     ZE_PROPS_ORDER_LABEL_ID,
+                            ZE_PROPS_MOVE_FIRST_ID,     ZE_PROPS_MOVE_FIRST_ID + 1, ZE_PROPS_MOVE_FIRST_ID + 2,
+                            ZE_PROPS_MOVE_FIRST_ID + 3, ZE_PROPS_OK_ID,             ZE_PROPS_CANCEL_ID};
+    for (const int width : {1000, 600, 480, 440}) {
+        SCOPED_TRACE(width);
+        pane->MoveWindow(0, 0, width, 500, ui::TRUE);
+        for (size_t a = 0; a < std::size(row); ++a)
+            for (size_t b = a + 1; b < std::size(row); ++b) {
+                const ui::RECT p = box(row[a]), q = box(row[b]);
+                const bool apart = p.right <= p.left || q.right <= q.left || p.right <= q.left || q.right <= p.left ||
+                                   p.bottom <= q.top || q.bottom <= p.top;
+                EXPECT_TRUE(apart) << row[a] << " over " << row[b];
+            }
+        EXPECT_GT(box(ZE_PROPS_MOVE_FIRST_ID + 3).right, 0) << "the order buttons stay";
+    }
+    // Wide: the label centred in the room as the layout gives it.
+    pane->MoveWindow(0, 0, 1000, 500, ui::TRUE);
+    const ui::RECT label = box(ZE_PROPS_ORDER_LABEL_ID);
+    const int W = label.right - label.left;
+    EXPECT_EQ(label.left, ZE_ScaleInt(80) + (1000 - ZE_ScaleInt(414) - W) / 2);
+}
+
 TEST_F(FrameClipEffects, AnEffectTheClipCarriesOpensAtItsPanel)
 {
     for (int id : {19, 31})

@@ -592,6 +592,17 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
                       std::u16string(ZE_LoadString(6001).GetString()));
             continue;
         }
+        if (row.pane == CZEMainContentsWnd::PANE_IMAGE || row.pane == CZEMainContentsWnd::PANE_STICKER) {
+            // The picture panes: their title, OK and Cancel.
+            const int title = row.pane == CZEMainContentsWnd::PANE_STICKER ? 7866 : 6967;
+            EXPECT_EQ(pane->GetDlgItem(CZEPicturePropertyDlg::ID_TITLE)->GetWindowText(),
+                      std::u16string(ZE_LoadString(title).GetString()));
+            EXPECT_EQ(pane->GetDlgItem(CZEPicturePropertyDlg::ID_OK)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6000).GetString()));
+            EXPECT_EQ(pane->GetDlgItem(CZEPicturePropertyDlg::ID_CANCEL)->GetWindowText(),
+                      std::u16string(ZE_LoadString(6001).GetString()));
+            continue;
+        }
         const CVXWString name = ZE_LoadString(row.name);
         ASSERT_FALSE(name.IsEmpty());
         EXPECT_EQ(pane->GetDlgItem(ZE_PANE_TITLE_ID)->GetWindowText(), std::u16string(name.GetString()));

@@ -3,8 +3,10 @@
 // background pane with the clip's panel; a thumbnail's preset changes the
 // unit the clip shows at once; OK keeps it as one undo step that Ctrl+Z and
 // Ctrl+Y replay on the unit. A shape clip's frame dragged on the player
-// moves the shape and its panel, one undo step at OK; the shape pane's Save
-// opens its object page's save dialog.
+// moves the shape and its panel, one undo step at OK; so does the frame of a
+// shape clip a person double-clicks on the timeline, whose pane edits the
+// shape's own unit; the shape pane's Save opens its object page's save
+// dialog.
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@
 #include "ZEClipTrack.h"
 #include "ZEEIFClipUnit.h"
 #include "ZEContentsWnd.h"
+#include "ZEFrameWnd.h"
 #include "ZEObjFrame.h"
 #include "ZEObjectContentWnd.h"
 #include "ZERectFrameUnitAdjust.h"
@@ -32,6 +35,8 @@
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
 #include "ZEObjEditModeData.h"
+#include "ZEObjFrmHandler.h"
+#include "ZEPreviewPanel.h"
 #include "ZEPreviewWnd.h"
 #include "ZETrackData.h"
 #include "ZETrackListCtrl.h"
@@ -187,6 +192,88 @@ TEST_F(FrameUnitPanes, AShapesFrameDraggedOnThePlayerMovesTheShape)
     EXPECT_FLOAT_EQ(ClipFloat(3), before);
     frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FLOAT_EQ(ClipFloat(3), 0.125f);
+}
+
+// A shape clip put on the timeline from its page is its own unit: a
+// double-click on it opens its pane in an edit of that unit, and the
+// circle's frame shows over the player. Its body dragged there moves the
+// shape and the panel's pairs; OK is one undo step, and in a second edit
+// Cancel puts the dragged place back.
+TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePlayer)
+{
+    int index = -1;
+    CZEMediaData* circle = m_manager->CreateOwnedUnitData(9, 2, -1, u"Circle", 50, index);
+    ASSERT_NE(circle, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({circle}, 0));
+    ui::testkit::DrainPosted();
+    ASSERT_GT(Row()->GetItemCount(), 0);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    CZEPreviewPanel* player = m_frame->Player()->GetPreviewPanel();
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    ASSERT_NE(pane, nullptr);
+    CZEFrameWnd* frame = nullptr;
+    const auto open = [&] {
+        // The first click selects the clip, the second's double-click opens it.
+        ui::RECT item;
+        Row()->GetItemRect(&item, 0);
+        const ui::LPARAM at = ui::MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+        Row()->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        Row()->SendMessage(ui::WM_LBUTTONUP, 0, at);
+        ui::testkit::DrainPosted();
+        Row()->SendMessage(ui::WM_LBUTTONDBLCLK, ui::MK_LBUTTON, at);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(Contents()->GetShownPane(), pane);
+        ASSERT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 1) << "the shape's own unit is edited";
+        auto* panel = dynamic_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+        ASSERT_NE(panel, nullptr);
+        CZEObjFrameData* data = m_manager->GetEditAnchor()->GetFrameData();
+        ASSERT_NE(data, nullptr) << "no frame for the player";
+        EXPECT_EQ(data->m_pInfo->m_pOwner, panel->GetUnit());
+        CZEObjFrmHandler* handler = player->GetFrameHandler();
+        ASSERT_NE(handler, nullptr) << "the player made no frame";
+        frame = handler->GetFrame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->IsWindowVisible()) << "the frame is hidden";
+    };
+    // The frame's body dragged 40 pixels to the right, as a person does.
+    const auto drag = [&] {
+        const ui::POINT a = frame->m_points[0], b = frame->m_points[1];
+        const int x = (a.x + b.x) / 2, y = (a.y + b.y) / 2;
+        ui::RECT place;
+        frame->GetWindowRect(&place);
+        frame->SendMessage(ui::WM_NCHITTEST, 0, ui::MAKELPARAM(place.left + x, place.top + y));
+        frame->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(x, y));
+        frame->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(x + 40, y));
+        frame->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(x + 40, y));
+        ui::testkit::DrainPosted();
+    };
+    const float before = ClipFloat(3), height = ClipFloat(4);
+    const int done = history->GetDoneCount();
+    ASSERT_NO_FATAL_FAILURE(open());
+    drag();
+    const float moved = ClipFloat(3);
+    EXPECT_GT(moved, before) << "the drag did not move the shape";
+    EXPECT_FLOAT_EQ(ClipFloat(4), height);
+    auto* panel = static_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+    EXPECT_FLOAT_EQ(panel->m_position.m_first.m_fValue, moved) << "the panel's pair did not follow";
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(player->GetFrameHandler(), nullptr) << "the frame goes with the pane";
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(ClipFloat(3), before);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(ClipFloat(3), moved);
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    drag();
+    EXPECT_GT(ClipFloat(3), moved);
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_CANCEL_ID, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_FLOAT_EQ(ClipFloat(3), moved) << "Cancel kept the dragged place";
+    EXPECT_EQ(player->GetFrameHandler(), nullptr);
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
 }
 
 // The shape pane's Save opens the shapes' page's save dialog for the clip's

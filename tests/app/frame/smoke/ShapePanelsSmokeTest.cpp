@@ -1,12 +1,18 @@
 // The pie chart's panel in the running program on Xvfb: the Shapes page's
 // add mark puts a pie chart on the timeline of a 1920 × 1080 project, and a
-// double-click on the clip opens its pane. Its animation turned off shows the
-// whole pie at the clip's start; its count set to 3 by the slider changes the
-// player's picture. OK, Ctrl+S saves VID101 = 3 and VID100 = 0, Ctrl+Z the
-// old values, Ctrl+Y the new ones, and the reopened pane shows the count
+// double-click on the clip opens its pane with the pie's frame over the
+// player. Its animation turned off shows the whole pie at the clip's start;
+// its count set to 3 by the slider changes the player's picture; the frame's
+// body dragged to the right moves the pie and the position's X box. OK,
+// Ctrl+S saves VID101 = 3, VID100 = 0 and the moved VID3, Ctrl+Z the old
+// values, Ctrl+Y the new ones; the reopened pane shows the count and the
+// place, and a drag there that Cancel ends is not kept: the pane opened
+// again shows the place before it
 // (pie-chart-panel-xvfb.png).
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "EffectTrial.h"
 #include "PlayerPane.h"
@@ -24,9 +30,10 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
                                  "</CBRANWEKP>\n";
 
 // Window ids: the Shapes tab, the timeline's ruler (its left edge is time
-// 0), a value row's label, slider and read-out.
+// 0), a value row's label, slider and read-out, the position's X and Y
+// read-outs (percent of the picture, one decimal).
 constexpr int kShapesTab = 11299, kRuler = 3, kRowLabel = 10994, kRowSlider = 10997, kRowValue = 10996,
-              kAnimated = 10503;
+              kAnimated = 10503, kPositionX = 10233, kPositionY = 10236;
 // The Shapes page's tiles at scale 1: 110 × 103 from the list's corner, the
 // thumbnail 96 × 54 seven pixels in, its add mark 87, 47 from the tile's
 // corner; the pie chart is the fourth tile of the first row.
@@ -102,14 +109,60 @@ protected:
         } while (!done(text) && Clock::now() < until);
         return text;
     }
-    // The saved count (VID101) and animation (VID100) once they satisfy done.
-    std::pair<std::string, std::string> SavedPie(const std::function<bool(const std::string&, const std::string&)>& done)
+    // The saved count (VID101), animation (VID100) and the position's X
+    // (VID3, a fraction) once they satisfy done.
+    using Pie = std::tuple<std::string, std::string, std::string>;
+    Pie SavedPie(const std::function<bool(const Pie&)>& done)
     {
+        const auto pie = [](const std::string& t) {
+            return Pie{SavedUnitAttribute(t, "VID101"), SavedUnitAttribute(t, "VID100"), SavedUnitAttribute(t, "VID3")};
+        };
         const std::string text = SaveUntil([&](const std::string& t) {
-            const std::string count = SavedUnitAttribute(t, "VID101"), animation = SavedUnitAttribute(t, "VID100");
-            return !count.empty() && !animation.empty() && done(count, animation);
+            const Pie saved = pie(t);
+            return !std::get<0>(saved).empty() && !std::get<1>(saved).empty() && !std::get<2>(saved).empty() &&
+                   done(saved);
         });
-        return {SavedUnitAttribute(text, "VID101"), SavedUnitAttribute(text, "VID100")};
+        return pie(text);
+    }
+    // A read-out's text of id; empty without it.
+    std::string Shown(int id) const
+    {
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.id == id)
+                return w.title;
+        return {};
+    }
+    // Whether the player's frame is up: a visible pop-up of its own over the
+    // middle of the player's picture (screen coordinates).
+    bool FrameOverPlayer(QPoint middle) const
+    {
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.parent == 0 && w.className.rfind("CZEWNDEX", 0) == 0 &&
+                QRect(w.left, w.topEdge, w.Width(), w.Height()).contains(middle))
+                return true;
+        return false;
+    }
+    bool WaitFrameOverPlayer(QPoint middle) const
+    {
+        const auto until = Clock::now() + kLimit;
+        while (!FrameOverPlayer(middle) && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return FrameOverPlayer(middle);
+    }
+    // Drags the frame's body from the point (on the root window) a sixth of
+    // the picture to the right, again while the X read-out stays as it was
+    // (a drag before the frame took the pointer); the read-out after.
+    std::string DragFrame(QPoint from, const std::string& x) const
+    {
+        const auto until = Clock::now() + kLimit;
+        std::string now = x;
+        while (now == x && Clock::now() < until) {
+            m_run.input->Drag(from, from + QPoint(m_previewBox.width() / 6, 0), 12);
+            const auto moved = Clock::now() + std::chrono::seconds(5);
+            while ((now = Shown(kPositionX)) == x && Clock::now() < moved)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return now;
     }
 
     // Double-clicks the clip until its pane shows.
@@ -210,24 +263,61 @@ TEST_F(ShapePanels, PieChartCountAndAnimationSavedUndoneAndShownAgain)
     ASSERT_EQ(ReadOutUntil("Count", [](const std::string& v) { return v == "3"; }), "3");
     const QImage three = PreviewChange(framed, enough);
     ASSERT_GT(Changed(three, framed, m_previewBox), enough) << "the count did not change the picture";
+
+    // The pie's frame over the player: its body dragged to the right moves
+    // the pie and the position's X box, the Y box staying.
+    const std::optional<TreeWindow> top = locator.TopOf(*ruler);
+    ASSERT_TRUE(top.has_value());
+    const QPoint middle = m_previewBox.center() + QPoint(top->left, top->topEdge);
+    ASSERT_TRUE(WaitFrameOverPlayer(middle)) << "no frame over the player:\n" << Tree();
+    QRect pie; // the pie's pixels on the player
+    for (int y = m_previewBox.top(); y <= m_previewBox.bottom(); ++y)
+        for (int x = m_previewBox.left(); x <= m_previewBox.right(); ++x)
+            if (three.pixel(x, y) != start.pixel(x, y))
+                pie |= QRect(x, y, 1, 1);
+    ASSERT_GT(pie.width(), 20) << "the pie on the player";
+    const QPoint body = *input.ToRoot(locator, *ruler, pie.center().x() - rulerBox.left(), pie.center().y() - rulerBox.top());
+    const std::string x0 = Shown(kPositionX), y0 = Shown(kPositionY);
+    ASSERT_FALSE(x0.empty()) << Tree();
+    const std::string x1 = DragFrame(body, x0);
+    ASSERT_GT(std::stof(x1), std::stof(x0)) << "the X box did not follow the frame";
+    EXPECT_EQ(Shown(kPositionY), y0);
+    const QImage moved = PreviewChange(three, enough);
+    ASSERT_GT(Changed(moved, three, m_previewBox), enough) << "the pie did not follow the frame";
+    SaveShot(GrabWindow(c, input.Root()), "pie-chart-frame");
     ASSERT_TRUE(trial.ClickAway(kTrialPaneOk)) << "the pane stayed after OK";
 
-    // Saved, undone and redone: the count and the animation are one step.
+    // Saved, undone and redone: the count, the animation and the place are
+    // one step; the saved place is the X box's.
     input.Click(m_onClip); // the keys go to the frame again
-    const auto pie = [&](const std::string& count, const std::string& animation) {
-        return SavedPie([&](const std::string& n, const std::string& a) { return n == count && a == animation; });
+    const auto near = [](const std::string& saved, const std::string& shown) {
+        return std::fabs(std::stof(saved) * 100 - std::stof(shown)) < 0.06f;
     };
-    const std::pair<std::string, std::string> changed{"3", "0"}, old{"5", "1"};
-    ASSERT_EQ(pie("3", "0"), changed) << ReadFile(m_run.project);
+    const auto saved = [&](const std::string& count, const std::string& animation, const std::string& x) {
+        const Pie got = SavedPie([&](const Pie& p) {
+            return std::get<0>(p) == count && std::get<1>(p) == animation && near(std::get<2>(p), x);
+        });
+        return std::get<0>(got) == count && std::get<1>(got) == animation && near(std::get<2>(got), x);
+    };
+    ASSERT_TRUE(saved("3", "0", x1)) << ReadFile(m_run.project);
     ASSERT_TRUE(input.Key('z', {kControl}));
-    EXPECT_EQ(pie("5", "1"), old) << "Ctrl+Z";
+    EXPECT_TRUE(saved("5", "1", x0)) << "Ctrl+Z: " << ReadFile(m_run.project);
     ASSERT_TRUE(input.Key('y', {kControl}));
-    EXPECT_EQ(pie("3", "0"), changed) << "Ctrl+Y";
+    EXPECT_TRUE(saved("3", "0", x1)) << "Ctrl+Y: " << ReadFile(m_run.project);
 
-    // Reopened, the pane shows the count of three.
+    // Reopened, the pane shows the count of three and the moved place; a
+    // drag that Cancel ends is not kept.
     ASSERT_TRUE(OpenPane());
     EXPECT_EQ(ReadOutUntil("Count", [](const std::string& v) { return v == "3"; }), "3");
+    EXPECT_EQ(Shown(kPositionX), x1);
+    ASSERT_TRUE(WaitFrameOverPlayer(middle)) << "no frame over the reopened pane's player";
     SaveShot(GrabWindow(c, m_run.frame), "pie-chart-panel");
+    const QPoint shifted = body + QPoint(m_previewBox.width() / 6, 0);
+    ASSERT_NE(DragFrame(shifted, x1), x1) << "the second drag";
+    ASSERT_TRUE(trial.ClickAway(kTrialPaneCancel));
+    ASSERT_TRUE(OpenPane());
+    EXPECT_EQ(ReadOutUntil("Count", [](const std::string& v) { return v == "3"; }), "3");
+    EXPECT_EQ(Shown(kPositionX), x1) << "Cancel kept the second drag";
     ASSERT_TRUE(trial.ClickAway(kTrialPaneCancel));
 }
 

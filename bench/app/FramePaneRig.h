@@ -1,0 +1,205 @@
+// The main frame over the real engine for the pane benchmarks: the frame of
+// the program on a 1920 x 1080 screen (its scale from VX_WND_TEST_DPI, 96
+// for 1.0 without it), a private home, two small clips with sound on video
+// track 1 and the cursor between them, made once per process (the engine
+// loads once) and closed before the program's environment; helpers for the
+// times, the player's paints and unit clips edited as the timeline opens
+// them.
+#pragma once
+
+#include "BenchFolder.h"
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchPlant.h"
+#include "MainFrm.h"
+#include "PrivateHome.h"
+#include "ZEAppEnv.h"
+#include "ZEClipMgr.h"
+#include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
+#include "ZEEngineEvents.h"
+#include "ZEMainContentsWnd.h"
+#include "ZEObjEditModeData.h"
+#include "ZEPropertyPaneDlg.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewWnd.h"
+#include "ZEScale.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackItem.h"
+#include "ZETrackListCtrl.h"
+#include "ZETrackWnd.h"
+#include "ZEVisualManager.h"
+#include "ui/Screen.h"
+#include "ui/testkit/TestKit.h"
+
+namespace framepanerig {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+inline double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(double(values.size()) * p))];
+}
+
+// A 2.4 s 160 x 90 clip with a tone (small pictures: the software
+// rasteriser is slow).
+inline std::string Clip()
+{
+    const std::filesystem::path folder = vxbench::Folder("objectpanes");
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "testsrc2-tone.mp4").string();
+    if (!std::filesystem::exists(file)) {
+        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc2=s=160x90:r=25 -f lavfi -i "
+                                    "sine=frequency=440:sample_rate=48000 -t 2.4 -c:v libx264 -preset ultrafast "
+                                    "-pix_fmt yuv420p -c:a aac '" + file + "'";
+        if (std::system(command.c_str()) != 0)
+            return {};
+    }
+    return file;
+}
+
+// The main frame with the two clips, made once per process; the frame goes
+// before the program's environment.
+class Rig {
+public:
+    static Rig* Get()
+    {
+        static std::unique_ptr<Rig> rig = [] {
+            auto r = std::make_unique<Rig>();
+            return r->Open() ? std::move(r) : nullptr;
+        }();
+        return rig.get();
+    }
+    ~Rig()
+    {
+        if (m_plant && m_plant->GetPlayState() == ZE_PLAY_PLAYING)
+            m_plant->Pause();
+        m_frame.reset();
+        ui::testkit::DrainPosted();
+        ZE_DestroyAppEnv();
+        ui::Screen::ClearOverride();
+    }
+    CMainFrame* Frame() const { return m_frame.get(); }
+    CZEClipMgr* Manager() const { return m_manager; }
+    CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
+    CZETrackListCtrl* Row() const { return m_frame->TimelineWindow()->GetTrackRow(0, 1); }
+    CZEClipTrack* Track() const { return m_manager->GetClipTrack(0, 1); }
+    CZEPreviewWnd* Preview() const { return m_frame->m_pPreview->GetPreviewWnd(); }
+    template <class Pane>
+    Pane* PaneOf(int which) const
+    {
+        return static_cast<Pane*>(Contents()->GetPane(which));
+    }
+    bool Shown(int which) const { return Contents()->GetShownPane() == Contents()->GetPane(which); }
+
+private:
+    bool Open()
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
+        const std::string clip = Clip();
+        ui::testkit::EnsureApp();
+        ui::ScreenOverride screen;
+        const char* dpi = std::getenv("VX_WND_TEST_DPI");
+        screen.dpi = dpi ? std::atoi(dpi) : 96;
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+        ZE_InstallVisualManager();
+        if (clip.empty() || ZEBench_EngineTaken())
+            return false;
+        m_frame = std::make_unique<CMainFrame>(0);
+        if (!m_frame->InitFrame())
+            return false;
+        ui::testkit::DrainPosted();
+        m_manager = m_frame->ClipManager();
+        m_plant = ZE_GetClipPlant();
+        if (!m_manager || !m_plant || !m_frame->m_pPreview)
+            return false;
+        const int size[2] = {160, 90};
+        m_manager->ChangeProfile(size, 25, false);
+        CZEMediaData* media = m_manager->LoadMediaFile(ZE_FromUtf8(clip.c_str()).GetString(), -1, -1);
+        if (!media)
+            return false;
+        m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+        if (!m_frame->AddMediaToTimeline({media}, 0) || !m_frame->AddMediaToTimeline({media}, 0))
+            return false;
+        m_frame->m_pDock->SetPlayCursorPos(40, true);
+        ui::testkit::DrainPosted();
+        return Row()->GetItemCount() >= 2;
+    }
+
+    PrivateHome m_home;
+    std::unique_ptr<CMainFrame> m_frame;
+    CZEClipMgr* m_manager = nullptr;
+    CZEClipPlant* m_plant = nullptr;
+};
+
+inline void Click(ui::Wnd* pane, ui::UINT id)
+{
+    pane->SendMessage(ui::WM_COMMAND, ui::WPARAM(id), 0);
+    ui::testkit::DrainPosted();
+}
+
+// Runs the UI thread's queue until the player painted more than painted, or
+// the limit; false at the limit.
+inline bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds limit)
+{
+    const Clock::time_point end = Clock::now() + limit;
+    while (rig->Preview()->GetPaintedCount() <= painted) {
+        if (Clock::now() > end)
+            return false;
+        if (ui::testkit::DrainPosted() == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+// A unit of (kind, sub) put on the track after the clips, the cursor on it,
+// and the clip edit the timeline opens on it begun; its item, or null.
+inline CZETrackItem* EditUnitClip(Rig* rig, int kind, int sub)
+{
+    CZEClipMgr* manager = rig->Manager();
+    CZEMediaData* media = manager->CreateNormalUnitData(kind, sub, nullptr, 1, u"Unit", 0, 50, -1);
+    CZETrackListCtrl* row = rig->Row();
+    const int before = row->GetItemCount();
+    rig->Frame()->TimelineWindow()->SetActiveTrackAt(0, 1);
+    const CZETrackItem* last = row->GetTrackItem(before - 1);
+    rig->Frame()->m_pDock->SetPlayCursorPos(last->m_nStart + last->GetLength(), true);
+    ui::testkit::DrainPosted();
+    if (!media || !rig->Frame()->AddMediaToTimeline({media}, 0))
+        return nullptr;
+    ui::testkit::DrainPosted();
+    int clip = 0;
+    for (int i = 0; i < row->GetItemCount(); ++i) {
+        CZETrackItem* item = row->GetTrackItem(i);
+        if (item->IsBlank())
+            continue;
+        if (item->GetUnit()->m_pMedia == media) {
+            rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, item->m_nStart + 10);
+            CVXIFObject* trackClip = manager->Engine()->GetTrackClip(rig->Track()->m_pTrack, clip);
+            manager->BeginClipEdit(nullptr, new CZETClipEditModeData(manager->Engine(), 0, item->GetUnit(), trackClip,
+                                                                     0, 0, 1, 2));
+            ui::testkit::DrainPosted();
+            return item;
+        }
+        ++clip;
+    }
+    return nullptr;
+}
+
+} // namespace framepanerig

@@ -1,0 +1,167 @@
+// A title edited in the real main frame over the real engine (FramePaneRig.h),
+// its text pane opened as a double click opens it, its frame on the player:
+// - characters typed into the pane's edit as the keyboard posts them (a key
+//   press and release to the edit's widget), 60 of them: each one's UI time
+//   (the edit, the engine's text, the refresh, the pane drawn), p50 and p99,
+//   and until the player painted the new picture: p50, p99, the frames it
+//   painted per character and characters it did not follow within 1 s;
+// - the title's move handle dragged 60 steps (what the frame window hands
+//   the edit: its record moved and the edit's notice to its windows; the
+//   frame window's own drag is ObjFrameBench's): the same figures.
+// One family; the UI scale from VX_WND_TEST_DPI (96 for 1.0 without it).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "FramePaneRig.h"
+#include "VXIFObjUnit.h"
+#include "ZEClipEditAnchor.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEFrameCommands.h"
+#include "ZEMediaData.h"
+#include "ZEObjFrame.h"
+#include "ZETextAttrDlg.h"
+#include "ZETextPropertyDlg.h"
+#include "ZETrackData.h"
+#include "ui/kit/Edit.h"
+
+namespace title_edit_bench { // named: the benchmarks share unity batches
+
+using namespace framepanerig;
+
+// A title on the track after the clips, the cursor on it, and its text
+// pane opened as a double click opens it; the pane, or null.
+CZETextPropertyDlg* OpenTitle(Rig* rig)
+{
+    CZEClipMgr* manager = rig->Manager();
+    int index = -1;
+    CZEMediaData* title = manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, index);
+    if (!title)
+        return nullptr;
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(manager->Engine(), title->GetProducer(nullptr)));
+        auto* feature = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetFeature()) : nullptr;
+        if (!feature)
+            return nullptr;
+        feature->InputString(u"Title", -1);
+    }
+    CZETrackListCtrl* row = rig->Row();
+    const CZETrackItem* last = row->GetTrackItem(row->GetItemCount() - 1);
+    rig->Frame()->TimelineWindow()->SetActiveTrackAt(0, 1);
+    rig->Frame()->m_pDock->SetPlayCursorPos(last->m_nStart + last->GetLength(), true);
+    ui::testkit::DrainPosted();
+    if (!rig->Frame()->AddMediaToTimeline({title}, 0))
+        return nullptr;
+    ui::testkit::DrainPosted();
+    for (int i = 0; i < row->GetItemCount(); ++i) {
+        CZETrackItem* item = row->GetTrackItem(i);
+        if (item->IsBlank() || item->GetUnit()->m_pMedia != title)
+            continue;
+        rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, item->m_nStart + 10);
+        rig->Frame()->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
+                                  reinterpret_cast<ui::LPARAM>(item->GetUnit()));
+        ui::testkit::DrainPosted();
+        auto* pane = dynamic_cast<CZETextPropertyDlg*>(rig->Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT));
+        return pane && rig->Contents()->GetShownPane() == pane ? pane : nullptr;
+    }
+    return nullptr;
+}
+
+// Step i of 60 is taken by step(i); its UI time, and until the player
+// painted.
+template <class Step>
+void StepsPlayerFollows(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane, Step step)
+{
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        step(i);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
+void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
+{
+    CZETextAttrDlg* page = pane->GetPage();
+    page->GetEdit().SetFocus();
+    page->GetEdit().SetSel(-1, -1);
+    page->SyncSelection(false);
+    QWidget* inner = ui::kit::EditInnerWidget(page->GetEdit().GetSafeHwnd());
+    if (!inner) {
+        state.SkipWithError("no edit widget");
+        return;
+    }
+    StepsPlayerFollows(state, rig, pane, [&](int i) {
+        const QChar c(ushort('a' + i % 26));
+        const int key = Qt::Key_A + i % 26;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(inner, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(inner, &release);
+    });
+}
+
+void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
+{
+    CZEClipEditAnchor* anchor = rig->Manager()->GetEditAnchor();
+    CZEObjFrameData* frame = anchor ? anchor->GetFrameData() : nullptr;
+    if (!frame || frame->m_pInfo->GetFrameKind() != 2) {
+        state.SkipWithError("the title's frame is not on the player");
+        return;
+    }
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    StepsPlayerFollows(state, rig, pane, [&](int i) {
+        info->m_position[0] = 0.1f + 0.005f * float(i);
+        info->m_position[1] = 0.2f + 0.002f * float(i);
+        info->m_nChanged = 0x02;
+        anchor->NotifyPartersChanged(nullptr, 2);
+    });
+}
+
+struct SCase {
+    const char* name;
+    void (*run)(benchmark::State&, Rig*, CZETextPropertyDlg*);
+};
+constexpr SCase kCases[] = {{"TypingSixtyCharacters", Typing}, {"MoveHandleSixtySteps", MoveHandle}};
+
+void BM_TitleEdit(benchmark::State& state)
+{
+    const SCase& c = kCases[state.range(0)];
+    state.SetLabel(c.name);
+    Rig* rig = Rig::Get();
+    CZETextPropertyDlg* pane = rig ? OpenTitle(rig) : nullptr;
+    if (!pane) {
+        state.SkipWithError("the main frame, the title or its pane did not start");
+        return;
+    }
+    for (auto _ : state)
+        c.run(state, rig, pane);
+    Click(pane, CZETextPropertyDlg::ID_CANCEL);
+    state.counters["scale"] = ZE_GetScaleFactor();
+}
+BENCHMARK(BM_TitleEdit)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, int(std::size(kCases)) - 1);
+
+} // namespace title_edit_bench
