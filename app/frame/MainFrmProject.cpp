@@ -10,6 +10,9 @@
 #include "ZEBadFileDlg.h"
 #include "ZENoticeUnitModifyDlg.h"
 #include "ZEMediaDlg.h"
+#include "VXInterface.h"
+#include "ZEClipPlant.h"
+#include "ZEEngineHost.h"
 #include "VXLog.h"
 #include "ZEAppEnv.h"
 #include "ZEAppState.h"
@@ -88,6 +91,11 @@ void CMainFrame::AttachDocuments()
     };
     // A backup keeps the pane ratios the layout has when it is written.
     documents->Backup().viewSource = [this] { return SZE_PROJECT_VIEW{m_fWidthRatio, m_fHeightRatio}; };
+    flows.holdPreview = [this](bool on) {
+        CZEClipPlant* plant = m_pEngine ? m_pEngine->GetPlant() : nullptr;
+        if (CVXInterface* engine = plant ? plant->GetEngine() : nullptr)
+            engine->HoldPreviewConsumer(on ? 1 : 0);
+    };
     flows.requestClose = [self] { ui::PostMessage(self, ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_QUIT, 1); };
     flows.reportState = [this] {
         if (CZETrackWnd* timeline = TimelineWindow()) {

@@ -173,8 +173,33 @@ void CZEProjectFlows::SetProjectPath(const VXWChar* path)
         projectPathChanged();
 }
 
+namespace {
+
+// The flows' preview hold for a scope.
+class PreviewHold {
+public:
+    explicit PreviewHold(const std::function<void(bool)>& hold) : m_hold(hold)
+    {
+        if (m_hold)
+            m_hold(true);
+    }
+    ~PreviewHold()
+    {
+        if (m_hold)
+            m_hold(false);
+    }
+    PreviewHold(const PreviewHold&) = delete;
+    PreviewHold& operator=(const PreviewHold&) = delete;
+
+private:
+    const std::function<void(bool)>& m_hold;
+};
+
+} // namespace
+
 void CZEProjectFlows::NewProject(const VXWChar* path, bool keep)
 {
+    const PreviewHold preview(holdPreview);
     CVXWString target;
     if (path) {
         target = path;
@@ -304,6 +329,7 @@ bool CZEProjectFlows::Load(const VXWChar* path, bool asRecovery)
     // waits for the end, or its edit would be made half way and then lost
     // when the opened project starts unchanged with no history.
     const ui::KeyHold keys(ZE_GetMainWindow());
+    const PreviewHold preview(holdPreview);
     // The open project's backup stays until another project takes its place.
     if (!asRecovery)
         StopBackup(false);

@@ -76,6 +76,10 @@ public:
     // edit-command bits, which the export and part-range buttons follow)
     // report again once the read ends.
     std::function<void()> reportState;
+    // true holds the preview stopped while a project is read or cleared,
+    // false lets it go: each track the timeline adds or removes would stop
+    // and start it again (about a fifth of a second each).
+    std::function<void(bool on)> holdPreview;
     // The pane ratios the saver writes into the root.
     SZE_PROJECT_VIEW view;
 

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <thread>
 #include <framework/mlt.h>
+#include <dlfcn.h>
 #include <unistd.h>
+#include <vector>
 
 #include "QFTempData.h"
 #include "VXLog.h"
@@ -18,6 +20,67 @@ std::atomic<uint32_t> g_nextDevice {1};
 
 // The player whose device plays (UI thread only).
 CQFMCIPlay* g_playing = nullptr;
+
+// SDL's audio devices, through the SDL library MLT's audio consumer loaded.
+// The consumer never closes the device it opens: stopping it only leaves
+// SDL's audio, which closes its devices once no consumer holds it. The
+// preview's consumer holds it while a project is open, so with a driver that
+// opens a second device a closed player's device went on calling its freed
+// consumer.
+class SdlAudio {
+public:
+    // Null until the consumer's module has loaded SDL.
+    static const SdlAudio* Get()
+    {
+        static std::atomic<const SdlAudio*> loaded {nullptr};
+        if (const SdlAudio* sdl = loaded.load())
+            return sdl;
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library)
+            return nullptr;
+        auto* sdl = new SdlAudio; // kept for the process, as SDL is
+        sdl->m_status = reinterpret_cast<int (*)(uint32_t)>(dlsym(library, "SDL_GetAudioDeviceStatus"));
+        sdl->m_close = reinterpret_cast<void (*)(uint32_t)>(dlsym(library, "SDL_CloseAudioDevice"));
+        sdl->m_wasInit = reinterpret_cast<uint32_t (*)(uint32_t)>(dlsym(library, "SDL_WasInit"));
+        if (!sdl->m_status || !sdl->m_close || !sdl->m_wasInit) {
+            delete sdl;
+            return nullptr;
+        }
+        const SdlAudio* expected = nullptr;
+        if (!loaded.compare_exchange_strong(expected, sdl))
+            delete sdl;
+        return loaded.load();
+    }
+    // The ids of the devices open (SDL numbers them 1 to 16).
+    std::vector<uint32_t> OpenDevices() const
+    {
+        std::vector<uint32_t> ids;
+        for (uint32_t id = 1; id <= 16; ++id)
+            if (m_status(id) != 0) // not SDL_AUDIO_STOPPED
+                ids.push_back(id);
+        return ids;
+    }
+    // A device open now that was not open before; 0 without one.
+    uint32_t NewDevice(const std::vector<uint32_t>& before) const
+    {
+        for (uint32_t id : OpenDevices())
+            if (std::find(before.begin(), before.end(), id) == before.end())
+                return id;
+        return 0;
+    }
+    // Closes the device while SDL's audio still runs (else SDL closed it).
+    void Close(uint32_t id) const
+    {
+        constexpr uint32_t kInitAudio = 0x10;
+        if (id && m_wasInit(kInitAudio) && m_status(id) != 0)
+            m_close(id); // joins the device's thread
+    }
+
+private:
+    int (*m_status)(uint32_t) = nullptr;
+    void (*m_close)(uint32_t) = nullptr;
+    uint32_t (*m_wasInit)(uint32_t) = nullptr;
+};
 
 } // namespace
 
@@ -39,12 +102,16 @@ struct CQFMCIPlay::Device {
     // being heard. The consumer reads up to a second ahead of what is heard,
     // so the producer's position says nothing of the end.
     std::atomic<mlt_position> shown {-1};
+    // SDL's devices open before the consumer started, and the one it opened.
+    std::vector<uint32_t> devicesBefore;
+    std::atomic<uint32_t> sdlDevice {0};
+    bool started = false;
 
     ~Device()
     {
         StopWatcher();
         if (consumer) {
-            mlt_consumer_stop(consumer); // joins the consumer's thread
+            StopConsumer();
             mlt_consumer_close(consumer);
         }
         if (mix)
@@ -61,6 +128,19 @@ struct CQFMCIPlay::Device {
 
     // What the consumer plays: the tractor with a bed, else the sound.
     mlt_producer Played() const { return tractor ? MLT_TRACTOR_PRODUCER(tractor) : producer; }
+
+    // Stops the consumer (joining its thread) and closes the SDL device it
+    // opened. UI thread, with the watcher stopped.
+    void StopConsumer()
+    {
+        mlt_consumer_stop(consumer);
+        const SdlAudio* sdl = SdlAudio::Get();
+        if (started && sdl)
+            sdl->Close(sdlDevice.load() ? sdlDevice.load() : sdl->NewDevice(devicesBefore));
+        started = false;
+        sdlDevice = 0;
+        devicesBefore.clear();
+    }
 
     void StopWatcher()
     {
@@ -86,7 +166,11 @@ struct CQFMCIPlay::Device {
     {
         constexpr auto kDrain = std::chrono::seconds(3);
         std::chrono::steady_clock::time_point readAt {};
+        const SdlAudio* sdl = SdlAudio::Get();
         while (!quit) {
+            // The device the consumer opened on its first frame.
+            if (!sdlDevice.load() && sdl)
+                sdlDevice = sdl->NewDevice(devicesBefore);
             const bool stopped = mlt_consumer_is_stopped(consumer) != 0;
             mlt_producer played = Played();
             const mlt_position out = mlt_producer_get_out(played);
@@ -209,8 +293,11 @@ void CQFMCIPlay::Play()
     }
     device.StopWatcher();
     if (device.consumer)
-        mlt_consumer_stop(device.consumer);
+        device.StopConsumer();
     device.shown = -1;
+    if (const SdlAudio* sdl = SdlAudio::Get())
+        device.devicesBefore = sdl->OpenDevices();
+    device.started = true;
     mlt_producer_seek(device.Played(), 0);
     mlt_producer_set_speed(device.Played(), 1.0); // a producer that reached its end has speed 0
     if (!device.consumer || mlt_consumer_start(device.consumer) != 0) {

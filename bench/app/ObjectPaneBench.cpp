@@ -6,7 +6,8 @@
 //   shown in the contents window) to its first paint, against a Qt form of
 //   the same controls (title, description, picture, variant list of 29,
 //   length, Reverse, two intensity sliders, Wrap, OK and Cancel), same run:
-//   medians of 20 after one not counted, and pane / form; Cancel after each;
+//   medians of 20 after one not counted, and pane / form, in wall time and
+//   in the UI thread's processor time; Cancel after each;
 // - the take-over (OK) of a transition edit whose variant changed, then
 //   ZE_Undo and ZE_Redo as Ctrl+Z and Ctrl+Y call them, each with what they
 //   post, in ms;
@@ -145,10 +146,11 @@ double QtTransitionForm(const ui::RECT& size)
 void TransitionPaneOpen(benchmark::State& state, Rig* rig)
 {
     const TransitionItem item(kTransition);
-    std::vector<double> pane, form;
+    std::vector<double> pane, form, paneCpu, formCpu;
     // Round 0 is not counted: the pane's first showing makes its controls.
     for (int round = 0; round <= 20; ++round) {
         const Clock::time_point start = Clock::now();
+        double cpu = ThreadCpuMs();
         CZETransitionPropertyDlg* shown = TryTransition(rig, item);
         if (!shown) {
             state.SkipWithError("the transition pane did not show");
@@ -156,6 +158,7 @@ void TransitionPaneOpen(benchmark::State& state, Rig* rig)
         }
         benchmark::DoNotOptimize(ui::testkit::Render(shown->GetSafeHwnd()));
         const double ms = Ms(start);
+        const double msCpu = ThreadCpuMs() - cpu;
         ui::RECT size;
         shown->GetClientRect(&size);
         Click(shown, ZE_TRANSPANE_CANCEL_ID);
@@ -163,16 +166,23 @@ void TransitionPaneOpen(benchmark::State& state, Rig* rig)
             state.SkipWithError("Cancel left the tried transition");
             return;
         }
+        cpu = ThreadCpuMs();
         const double qt = QtTransitionForm(size);
         if (round > 0) {
             pane.push_back(ms);
             form.push_back(qt);
+            paneCpu.push_back(msCpu);
+            formCpu.push_back(ThreadCpuMs() - cpu);
         }
     }
     const double p = Percentile(pane, 0.5), q = Percentile(form, 0.5);
     state.counters["pane_ms"] = p;
     state.counters["qt_form_ms"] = q;
     state.counters["ratio"] = q > 0 ? p / q : 0;
+    const double pc = Percentile(paneCpu, 0.5), qc = Percentile(formCpu, 0.5);
+    state.counters["pane_cpu_ms"] = pc;
+    state.counters["qt_form_cpu_ms"] = qc;
+    state.counters["cpu_ratio"] = qc > 0 ? pc / qc : 0;
 }
 
 void TransitionTakeOverUndoRedo(benchmark::State& state, Rig* rig)

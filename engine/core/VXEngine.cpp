@@ -116,6 +116,11 @@ int CVXEngine::InitPreview(VXHostCallback callback)
 
 void CVXEngine::ReleasePreview()
 {
+    // A hold still taken leaves the consumer as it is.
+    m_nConsumerHolds = 0;
+    if (m_pConsumerHold)
+        m_pConsumerHold->Forget();
+    m_pConsumerHold.reset();
     if (m_pController && m_pController->GetShownProducer())
         m_pController->DetachProducer(1);
     m_pActivePlacement = nullptr;

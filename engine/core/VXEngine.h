@@ -103,10 +103,15 @@ public:
         ConsumerGuard(const ConsumerGuard&) = delete;
         ConsumerGuard& operator=(const ConsumerGuard&) = delete;
         ~ConsumerGuard();
+        // Leaves the consumer as it is at the end.
+        void Forget() { m_pController = nullptr; }
 
     private:
         CVXGLController* m_pController = nullptr;
     };
+    // One guard across nested holds: the changes' own guards find the
+    // consumer stopped and leave it so.
+    void HoldConsumer(bool hold);
 
 private:
     // Makes placement the active one and shows the timeline over its range
@@ -119,6 +124,8 @@ private:
     IVXHostTarget* m_pPreviewTarget = nullptr;
     std::unique_ptr<CVXMIFactory> m_pFactory;
     std::unique_ptr<CVXGLController> m_pController;
+    int m_nConsumerHolds = 0;
+    std::unique_ptr<ConsumerGuard> m_pConsumerHold; // goes before the controller
     std::unique_ptr<CVXMultiTrack> m_pTimeline;
     CVXVirtualTractor* m_pActivePlacement = nullptr;
     CVXIFGraphic* m_pGraphic = nullptr;

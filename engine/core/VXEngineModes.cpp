@@ -399,6 +399,16 @@ CVXEngine::ConsumerGuard::ConsumerGuard(CVXEngine* engine)
     m_pController->StopConsumer();
 }
 
+void CVXEngine::HoldConsumer(bool hold)
+{
+    if (hold) {
+        if (m_nConsumerHolds++ == 0)
+            m_pConsumerHold = std::make_unique<ConsumerGuard>(this);
+    } else if (m_nConsumerHolds > 0 && --m_nConsumerHolds == 0) {
+        m_pConsumerHold.reset();
+    }
+}
+
 CVXEngine::ConsumerGuard::~ConsumerGuard()
 {
     // A start that overruns is logged by the controller; the edit stands.

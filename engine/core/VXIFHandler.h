@@ -65,6 +65,7 @@ public:
     void Pause() override;
     void Rewind() override;
     void StopPreview() override;
+    void HoldPreviewConsumer(int hold) override;
     void SetRefreshLock(int flag) override;
     void RefreshPreview(intptr_t reserved1, intptr_t reserved2, intptr_t reserved3) override;
     void RedrawPreview(intptr_t reserved1, intptr_t reserved2, intptr_t reserved3) override;

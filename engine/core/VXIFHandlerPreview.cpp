@@ -264,6 +264,12 @@ void CVXIFHandler::StopPreview()
     controller->Stop(1);
 }
 
+void CVXIFHandler::HoldPreviewConsumer(int hold)
+{
+    if (g_pVXEngine)
+        g_pVXEngine->HoldConsumer(hold != 0);
+}
+
 void CVXIFHandler::SetVolume(double volume, int mute)
 {
     if (CVXGLController* controller = Controller())

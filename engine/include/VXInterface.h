@@ -80,6 +80,11 @@ public:
     virtual void Pause() = 0;
     virtual void Rewind() = 0;
     virtual void StopPreview() = 0;
+    // 1 holds the preview's consumer stopped across a run of timeline
+    // changes (a project's read or clear), which would each stop and start
+    // it again (a track added or removed); 0 lets go. Nested: the last 0
+    // starts it again when the first 1 stopped it.
+    virtual void HoldPreviewConsumer(int hold) = 0;
     virtual void SetRefreshLock(int flag) = 0;
     // The three values are ignored.
     virtual void RefreshPreview(intptr_t reserved1, intptr_t reserved2, intptr_t reserved3) = 0;

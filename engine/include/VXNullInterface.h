@@ -28,6 +28,7 @@ public:
     void Pause() override {}
     void Rewind() override {}
     void StopPreview() override {}
+    void HoldPreviewConsumer(int) override {}
     void SetRefreshLock(int) override {}
     void RefreshPreview(intptr_t, intptr_t, intptr_t) override {}
     void RedrawPreview(intptr_t, intptr_t, intptr_t) override {}

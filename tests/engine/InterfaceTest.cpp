@@ -4,6 +4,7 @@
 
 #include "InterfaceTestSupport.h"
 #include "VXIFObject.h"
+#include "VXMIConsumer.h"
 #include "VXRTRTorProcucer.h"
 #include "VXRTrackClip.h"
 #include "VXVirtualTractor.h"
@@ -255,6 +256,40 @@ TEST_F(InterfaceTest, TrackChangesRestartOnlyARunningConsumer)
     m_if->StopPreview();
     Handle third = VideoTrack();
     EXPECT_TRUE(Controller()->GetFlags() & CVXXController::kFlagConsumerStopped);
+}
+
+// A hold keeps the consumer stopped across track changes, which would each
+// stop and start it again, and starts it once at the last release; one the
+// host had stopped stays stopped.
+TEST_F(InterfaceTest, AConsumerHoldSpansTrackChangesAndNests)
+{
+    Handle track = VideoTrack();
+    Handle clip = Clip();
+    ASSERT_EQ(m_if->InsertClip(track.get(), clip.get(), 0, 24, -1), 0);
+    m_if->PreviewTimeline(0);
+    ASSERT_EQ(m_if->GetEngineMode(), EVX_ENGINE_MODE_TIMELINE);
+    const auto stopped = [] { return (Controller()->GetFlags() & CVXXController::kFlagConsumerStopped) != 0; };
+    ASSERT_FALSE(stopped());
+    m_if->HoldPreviewConsumer(1);
+    EXPECT_TRUE(stopped());
+    Handle audio = AudioTrack();
+    EXPECT_TRUE(audio);
+    EXPECT_TRUE(stopped()) << "a track change under the hold started the consumer";
+    m_if->HoldPreviewConsumer(1);
+    m_if->RemoveTrack(1);
+    m_if->HoldPreviewConsumer(0);
+    EXPECT_TRUE(stopped()) << "an inner release started the consumer";
+    m_if->HoldPreviewConsumer(0);
+    EXPECT_FALSE(stopped());
+    EXPECT_FALSE(Controller()->GetConsumer()->IsStopped());
+    m_if->HoldPreviewConsumer(0); // one release too many changes nothing
+    EXPECT_FALSE(stopped());
+
+    m_if->StopPreview();
+    m_if->HoldPreviewConsumer(1);
+    Handle third = VideoTrack();
+    m_if->HoldPreviewConsumer(0);
+    EXPECT_TRUE(stopped());
 }
 
 TEST_F(InterfaceTest, SeekDuringAPlacementCountsFromItsStart)

@@ -491,8 +491,8 @@ void JourneyValues::StepPlayerFrame()
     ASSERT_TRUE(name.has_value()) << "step 2: no trial of Crop Circle Mask from its tile";
     const std::optional<QRect> preview = PreviewBox();
     ASSERT_TRUE(preview.has_value()) << "step 2: the player's picture";
-    // The position (the top left corner) and size pairs, in thousandths of
-    // the picture.
+    // The position (the top left corner) and size pairs, in percent of the
+    // picture.
     const auto pairs = [&]() -> std::optional<std::array<double, 4>> {
         std::vector<TreeWindow> first, second;
         for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
@@ -516,16 +516,16 @@ void JourneyValues::StepPlayerFrame()
     const QImage framed = StillRoot();
     Record("02-mask-tried.png", "Crop Circle Mask tried from the effect page's search: its frame on the player, its "
                                 "position and size pairs in the panel.", framed);
-    const QPoint corner = preview->topLeft() + QPoint(int(std::lround(x / 1000 * preview->width())),
-                                                      int(std::lround(y / 1000 * preview->height())));
+    const QPoint corner = preview->topLeft() + QPoint(int(std::lround(x / 100 * preview->width())),
+                                                      int(std::lround(y / 100 * preview->height())));
     m_input->Drag(corner, corner - QPoint(preview->width() / 10, preview->height() / 10), 12);
     std::optional<std::array<double, 4>> after;
     for (const auto until = Clock::now() + kLong; Clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(100)))
-        if ((after = pairs()) && (*after)[2] > w + 20 && (*after)[3] > h + 20)
+        if ((after = pairs()) && (*after)[2] > w + 2 && (*after)[3] > h + 2)
             break;
     ASSERT_TRUE(after.has_value());
-    EXPECT_GT((*after)[2], w + 20) << "step 2: the size pair's width did not follow the dragged corner";
-    EXPECT_GT((*after)[3], h + 20) << "step 2: the size pair's height did not follow the dragged corner";
+    EXPECT_GT((*after)[2], w + 2) << "step 2: the size pair's width did not follow the dragged corner";
+    EXPECT_GT((*after)[3], h + 2) << "step 2: the size pair's height did not follow the dragged corner";
     const int enough = preview->width() * preview->height() / 100;
     const QImage dragged = WaitForRoot([&](const QImage& s) { return Changed(s, framed, *preview) > enough; });
     EXPECT_GT(Changed(dragged, framed, *preview), enough) << "step 2: the picture did not follow the frame";

@@ -1,6 +1,7 @@
 // The clip effects pane over the real engine, on a selected clip of a timeline
 // dock: the pane opened on five effects (made, loaded, laid out and drawn)
-// against a Qt form of the same labels, sliders and boxes in a scroll area,
+// against a Qt form of the same labels, sliders and boxes in a scroll area
+// (per effect its header and its panel's rows, frame block and key-frame bar),
 // in the same run (ratio = pane / form), /0 with the preview's refresh the
 // opening asks for, /1 with the refresh held (the pane's own share); Blur's slider moved 60 steps, each
 // step's UI time (the write, the engine's commit and the pane drawn) as p50
@@ -12,14 +13,17 @@
 #include <memory>
 #include <vector>
 
-#include <QFormLayout>
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
-#include <QSlider>
-#include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "../RowsForm.h"
 #include "PanelBenchFixture.h"
+#include "ZEAdjustCreator.h"
 #include "ZEAdjustNotify.h"
 #include "ZEBaseAdjust.h"
 #include "ZEClipEditAnchor.h"
@@ -66,28 +70,53 @@ void Move(CZEGenericAdjust* panel, int value)
                            ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(0))));
 }
 
-// The Qt form of the same controls: a header per effect, a label, a
-// slider and a box per row, in a scroll area of the pane's size.
-std::unique_ptr<QScrollArea> QtForm(const std::vector<int>& rowsPerEffect)
+// The panel's rows, on any of the three bases (null for a hand-made panel).
+CZEAdjustRows* RowsOf(CZEBaseAdjust* panel)
+{
+    if (auto* p = dynamic_cast<CZEGenericAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericRectAdjust*>(panel))
+        return &p->Rows();
+    if (auto* p = dynamic_cast<CZEGenericPolyAdjust*>(panel))
+        return &p->Rows();
+    return nullptr;
+}
+
+// What the pane's panel i shows: its rows, its frame block and key-frame bar.
+benchform::SShape ShapeAt(CZEPropertiesDlg& pane, int i)
+{
+    benchform::SShape shape;
+    CZEPropertyPannel* section = pane.GetList() ? pane.GetList()->PannelAt(i) : nullptr;
+    CZEBaseAdjust* panel = section ? section->Adjust() : nullptr;
+    if (CZEAdjustRows* rows = RowsOf(panel)) {
+        for (int r = 0; r < rows->Count(); ++r)
+            shape.rows.push_back(rows->RowAt(r));
+    }
+    if (const SZE_ADJUST_RECORD* record = panel ? ZE_FindAdjustRecord(1, panel->GetEffectIndex()) : nullptr) {
+        shape.base = record->base;
+        shape.keyBar = record->keyFrameBar;
+    }
+    return shape;
+}
+
+// The Qt form of the same controls in a scroll area of the pane's size: per
+// effect a header (picture, name, expansion and reset buttons) and its
+// panel's controls (RowsForm.h: rows, frame block, key-frame bar).
+std::unique_ptr<QScrollArea> QtForm(const std::vector<benchform::SShape>& panels)
 {
     auto area = std::make_unique<QScrollArea>();
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);
-    for (size_t e = 0; e < rowsPerEffect.size(); ++e) {
-        column->addWidget(new QLabel(QStringLiteral("Effect %1").arg(e + 1)));
-        auto* rows = new QFormLayout;
-        for (int r = 0; r < rowsPerEffect[e]; ++r) {
-            auto* line = new QWidget;
-            auto* inner = new QHBoxLayout(line);
-            auto* slider = new QSlider(Qt::Horizontal);
-            slider->setRange(0, 100);
-            inner->addWidget(slider);
-            auto* box = new QSpinBox;
-            box->setRange(0, 100);
-            inner->addWidget(box);
-            rows->addRow(new QLabel(QString::number(100 + r)), line);
-        }
-        column->addLayout(rows);
+    for (size_t e = 0; e < panels.size(); ++e) {
+        auto* header = new QHBoxLayout;
+        auto* picture = new QLabel;
+        picture->setPixmap(benchform::Picture());
+        header->addWidget(picture);
+        header->addWidget(new QLabel(QStringLiteral("Effect %1").arg(e + 1)));
+        header->addWidget(new QToolButton);
+        header->addWidget(new QPushButton(QStringLiteral("Reset")));
+        column->addLayout(header);
+        column->addWidget(benchform::Form(panels[e]).release());
     }
     area->setWidget(form);
     area->setWidgetResizable(true);
@@ -102,14 +131,19 @@ void BM_ClipEffectsPaneOnFiveEffects(benchmark::State& state)
         state.SkipWithError("no engine, clip or effects");
         return;
     }
-    std::vector<int> rows;
+    std::vector<benchform::SShape> panels;
+    int paneWidgets = 0, formWidgets = 0; // the windows each makes (Qt widgets)
     {
+        const int before = int(QApplication::allWidgets().size());
         std::unique_ptr<CZEPropertiesDlg> pane = OpenPane(f);
-        for (int i = 0; pane && i < 5; ++i) {
-            CZEGenericAdjust* panel = PanelAt(*pane, i);
-            rows.push_back(panel ? panel->Rows().Count() : 0);
-        }
+        paneWidgets = int(QApplication::allWidgets().size()) - before;
+        for (int i = 0; pane && i < 5; ++i)
+            panels.push_back(ShapeAt(*pane, i));
         ClosePane(pane);
+        ui::testkit::DrainPosted();
+        const int formBefore = int(QApplication::allWidgets().size());
+        std::unique_ptr<QScrollArea> form = QtForm(panels);
+        formWidgets = int(QApplication::allWidgets().size()) - formBefore;
     }
     std::vector<double> paneMs, formMs;
     f->Plant()->SetRefreshLock(state.range(0) == 1);
@@ -126,7 +160,7 @@ void BM_ClipEffectsPaneOnFiveEffects(benchmark::State& state)
         ui::testkit::DrainPosted();
         paneMs.push_back(Ms(paneStart));
         const Clock::time_point formStart = Clock::now();
-        std::unique_ptr<QScrollArea> form = QtForm(rows);
+        std::unique_ptr<QScrollArea> form = QtForm(panels);
         benchmark::DoNotOptimize(form->grab());
         form.reset();
         formMs.push_back(Ms(formStart));
@@ -136,6 +170,8 @@ void BM_ClipEffectsPaneOnFiveEffects(benchmark::State& state)
     state.counters["pane_ms"] = pane;
     state.counters["qt_form_ms"] = form;
     state.counters["ratio"] = form > 0 ? pane / form : 0;
+    state.counters["pane_widgets"] = paneWidgets;
+    state.counters["qt_widgets"] = formWidgets;
     state.counters["scale"] = ZE_GetScaleFactor();
 }
 BENCHMARK(BM_ClipEffectsPaneOnFiveEffects)->Unit(benchmark::kMillisecond)->Iterations(20)->Arg(0)->Arg(1);

@@ -2,8 +2,10 @@
 // plays to its end and the notify window hears MM_MCINOTIFY; a bed mixes in
 // through the same consumer; one player plays at a time.
 #include <chrono>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -176,4 +178,65 @@ TEST_F(MCIPlay, ABedMixesInAndOnePlayerPlaysAtATime)
         ASSERT_EQ(second.Of(ZE_MM_MCINOTIFY).size(), 1u);
         EXPECT_EQ(second.Of(ZE_MM_MCINOTIFY)[0].wParam, ZE_MCI_NOTIFY_SUCCESSFUL);
     }
+}
+
+// The program's preview holds SDL's audio with a consumer of its own while a
+// project is open. With a driver that opens a device per consumer (SDL's disk
+// driver here, as a desktop's sound server does), a player's restart and its
+// close must close the device its consumer opened: MLT's consumer leaves that
+// to SDL's audio shutting down, and the device left open went on calling the
+// freed consumer (the program ended at the voice preview's end). Run by the
+// .diskaudio test; SDL's dummy driver opens one device only.
+TEST_F(MCIPlay, AClosedPlayerLeavesNoAudioDeviceBesideAnotherConsumer)
+{
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || std::string(driver) != "disk")
+        GTEST_SKIP() << "needs SDL's disk driver (SDL_AUDIODRIVER=disk)";
+    ui::testkit::EnsureApp();
+    mlt_profile profile = mlt_profile_init("atsc_720p_25");
+    mlt_producer tone = mlt_factory_producer(profile, nullptr, "tone");
+    mlt_consumer holder = mlt_factory_consumer(profile, "sdl2_audio", nullptr);
+    ASSERT_NE(tone, nullptr);
+    ASSERT_NE(holder, nullptr);
+    mlt_properties_set_int(MLT_CONSUMER_PROPERTIES(holder), "video_off", 1);
+    mlt_consumer_connect(holder, MLT_PRODUCER_SERVICE(tone));
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    ASSERT_NE(sdl, nullptr) << "the consumer's module loads SDL";
+    auto status = reinterpret_cast<int (*)(uint32_t)>(dlsym(sdl, "SDL_GetAudioDeviceStatus"));
+    ASSERT_NE(status, nullptr);
+    const auto openDevices = [&] {
+        int count = 0;
+        for (uint32_t id = 1; id <= 16; ++id)
+            count += status(id) != 0;
+        return count;
+    };
+    const auto waitForDevices = [&](int count) {
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             openDevices() != count && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return openDevices();
+    };
+    ASSERT_EQ(mlt_consumer_start(holder), 0);
+    ASSERT_EQ(waitForDevices(1), 1) << "the holder's device";
+
+    const std::vector<unsigned char> bytes = SampleBytes("effect/notice_01.mp3");
+    ASSERT_FALSE(bytes.empty());
+    ui::testkit::SpyParent window;
+    CQFMCIPlay player(window.GetSafeHwnd());
+    ASSERT_EQ(player.OpenData(bytes.data(), int(bytes.size())), 1);
+    player.Play();
+    EXPECT_EQ(waitForDevices(2), 2) << "the player's device beside the holder's";
+    // Played again before its end: the restart closes the first device.
+    player.Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the consumer's new device opens meanwhile
+    EXPECT_EQ(waitForDevices(2), 2) << "one device of the player's after a restart";
+    WaitForNotice(window);
+    ASSERT_FALSE(window.Of(ZE_MM_MCINOTIFY).empty());
+    player.Close();
+    EXPECT_EQ(openDevices(), 1) << "the closed player's device is left open";
+
+    mlt_consumer_stop(holder);
+    mlt_consumer_close(holder);
+    mlt_producer_close(tone);
+    mlt_profile_close(profile);
 }
