@@ -28,10 +28,18 @@
 // - the line shape's frame dragged and turned on the player 60 steps (the
 //   edit's notice as the frame window gives it): UI time p50 and p99, and
 //   steps whose angle box did not follow.
+// - a sticker's W box in its pane committed 60 times: the same figures as
+//   Blur's;
+// - the frame of the transform's and the overlap's panel dragged on the
+//   player 60 steps (the edit's notice as the frame window gives it): UI
+//   time p50 and p99, until the player painted.
 // One family; the UI scale from VX_WND_TEST_DPI (96 for 1.0 without it).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -45,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include "FramePaneRig.h"
+#include "VXIFFilter.h"
 #include "ZEAdjustNotify.h"
 #include "ZEAudioPropertyDlg.h"
 #include "ZEClipEditAnchor.h"
@@ -52,12 +61,17 @@
 #include "ZEDB.h"
 #include "ZEFrameCommands.h"
 #include "ZEGenericAdjust.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEGPObject.h"
 #include "ZEGenericUnitAdjust.h"
+#include "ZELogGCUnit.h"
 #include "ZEMediaDlg.h"
 #include "ZEMenuCommands.h"
 #include "ZENotify.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
+#include "ZEPictureAttDlg.h"
+#include "ZEPicturePropertyDlg.h"
 #include "ZEPropertiesDlg.h"
 #include "ZEPropertyWnd.h"
 #include "ZETrackListCtrlMenu.h"
@@ -409,6 +423,162 @@ void LineFrameDragAndTurn(benchmark::State& state, Rig* rig)
     state.counters["angle_behind_steps"] = behind;
 }
 
+// The frame of a clip effect's panel dragged on the player 60 steps (what
+// the frame window hands the edit: its record moved and the edit's notice
+// to its windows): the effect's write, the panel's boxes, the pane drawn;
+// UI time p50 and p99, and until the player painted.
+void EffectFrameDrag(benchmark::State& state, Rig* rig, int index, int positionId)
+{
+    rig->Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEEIFFilter* effect = rig->Frame()->m_pDock->AddEffectToSelectedClip(1, index);
+    rig->Frame()->TimelineWindow()->EnterClipEditMode(2);
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPropertiesDlg>(CZEMainContentsWnd::PANE_PROPERTIES);
+    CZEClipEditAnchor* anchor = rig->Manager()->GetEditAnchor();
+    CZEObjFrameData* frame = anchor ? anchor->GetFrameData() : nullptr;
+    if (!effect || !rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES) || !frame || frame->m_pInfo->GetFrameKind() != 2) {
+        state.SkipWithError("the effect's frame is not on the player");
+        if (rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES))
+            Click(pane, ZE_PROPS_CANCEL_ID);
+        while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+        }
+        return;
+    }
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    const auto position = [&] {
+        float at[2] = {0, 0};
+        effect->GetFilter()->GetValue(positionId, at);
+        return std::pair<float, float>{at[0], at[1]};
+    };
+    const std::pair<float, float> opening = position();
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    std::vector<double> steps, follow;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        info->m_position[0] = 0.1f + 0.005f * float(i);
+        info->m_position[1] = 0.2f + 0.002f * float(i);
+        info->m_nChanged = 0x02;
+        anchor->NotifyPartersChanged(nullptr, 2);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+    }
+    if (position() == opening)
+        state.SkipWithError("the drags did not move the effect");
+    Click(pane, ZE_PROPS_CANCEL_ID);
+    while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+    }
+    ui::testkit::DrainPosted();
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_missed"] = missed;
+}
+// The transform's position pair is 102; the overlap's square frame, 14.
+void TransformFrameDrag(benchmark::State& state, Rig* rig) { EffectFrameDrag(state, rig, 2, 102); }
+void OverlapFrameDrag(benchmark::State& state, Rig* rig) { EffectFrameDrag(state, rig, 168, 14); }
+
+// A 64 x 48 still for the sticker.
+std::string Still()
+{
+    const std::filesystem::path folder = vxbench::Folder("objectpanes");
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "sticker.png").string();
+    if (!std::filesystem::exists(file)) {
+        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc2=s=64x48 -frames:v 1 '" + file + "'";
+        if (std::system(command.c_str()) != 0)
+            return {};
+    }
+    return file;
+}
+
+// A sticker of the still on the track after the clips, its pane opened as
+// "Edit Properties..." opens it, its W box committed 60 times (each a typed
+// size, from 102 %, the opening size being 100 %): UI time p50 and p99,
+// and until the player painted.
+void StickerWidthPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    CZEClipMgr* manager = rig->Manager();
+    const std::string still = Still();
+    int index = -1;
+    CZEMediaData* sticker = still.empty() ? nullptr : manager->CreateOwnedUnitData(13, 0, -1, u"Sticker", 50, index);
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit(sticker ? ZE_NewClipUnitOf(manager->Engine(), sticker->GetProducer(nullptr))
+                                                     : nullptr);
+        auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+        CZEGPImg image;
+        auto* source = new CZELogGCImg;
+        source->m_strPath = ZE_FromUtf8(still.c_str());
+        image.GetImgAtt()->SetUnit(7, source);
+        if (!picture || picture->LoadEngineObject(image) != 1) {
+            state.SkipWithError("no sticker");
+            return;
+        }
+    }
+    CZETrackListCtrl* row = rig->Row();
+    const CZETrackItem* last = row->GetTrackItem(row->GetItemCount() - 1);
+    rig->Frame()->TimelineWindow()->SetActiveTrackAt(0, 1);
+    rig->Frame()->m_pDock->SetPlayCursorPos(last->m_nStart + last->GetLength(), true);
+    ui::testkit::DrainPosted();
+    CZETrackItem* item = nullptr;
+    if (rig->Frame()->AddMediaToTimeline({sticker}, 0)) {
+        ui::testkit::DrainPosted();
+        for (int i = 0; i < row->GetItemCount() && !item; ++i)
+            if (!row->GetTrackItem(i)->IsBlank() && row->GetTrackItem(i)->GetUnit()->m_pMedia == sticker)
+                item = row->GetTrackItem(i);
+    }
+    if (!item) {
+        state.SkipWithError("the sticker did not go on the track");
+        return;
+    }
+    rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, item->m_nStart + 10);
+    rig->Frame()->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
+                              reinterpret_cast<ui::LPARAM>(item->GetUnit()));
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPicturePropertyDlg>(CZEMainContentsWnd::PANE_STICKER);
+    if (!rig->Shown(CZEMainContentsWnd::PANE_STICKER) || !pane->GetAttDlg()) {
+        state.SkipWithError("the sticker pane did not show");
+        return;
+    }
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    CZEPercentNumCtrl& width = pane->GetAttDlg()->GetBox(CZEPictureAttDlg::ID_W);
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const std::u16string typed = QString::number(102 + 2 * i).append(QStringLiteral(".0")).toStdU16String();
+        const Clock::time_point start = Clock::now();
+        width.CommitEditText(typed);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    Click(pane, CZEPicturePropertyDlg::ID_CANCEL);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
 struct SCase {
     const char* name;
     void (*run)(benchmark::State&, Rig*);
@@ -419,7 +589,10 @@ constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"SpeedDragSixtySteps", SpeedDrag},
                             {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
                             {"Linear2MidpointPlayerFollows", MidpointPlayerFollows},
-                            {"LineFrameDragAndTurn", LineFrameDragAndTurn}};
+                            {"LineFrameDragAndTurn", LineFrameDragAndTurn},
+                            {"StickerWidthPlayerFollows", StickerWidthPlayerFollows},
+                            {"TransformFrameDrag", TransformFrameDrag},
+                            {"OverlapFrameDrag", OverlapFrameDrag}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {
