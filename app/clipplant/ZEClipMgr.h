@@ -195,8 +195,6 @@ public:
     int GetPlayTime(CVXIFObject* object, SVX_MTIME* time) const;
     double GetFPS() const;
     int64_t GetProjectSize(ST_SIZE* size) const;
-    // The size the engine's profile shows pictures at (0 x 0 without an engine).
-    void GetShownSize(int size[2]) const;
     int GetMaxTimelineSeconds() const;
     int GetEngineTimelineLength() const;
     void SetTimelineLength(int frames);

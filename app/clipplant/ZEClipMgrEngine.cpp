@@ -50,13 +50,6 @@ int64_t CZEClipMgr::GetProjectSize(ST_SIZE* size) const
     return engine ? engine->GetProjectSize(size) : 0;
 }
 
-void CZEClipMgr::GetShownSize(int size[2]) const
-{
-    size[0] = size[1] = 0;
-    if (CVXInterface* engine = Engine())
-        engine->GetProfileSize(size);
-}
-
 int CZEClipMgr::GetMaxTimelineSeconds() const
 {
     CVXInterface* engine = Engine();

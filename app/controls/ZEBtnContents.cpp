@@ -244,8 +244,18 @@ CZEIconTextButton::CZEIconTextButton(bool framed) : CZEButton(framed), CZEIconTe
 
 void CZEIconTextButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
 {
-    QPainter painter;
-    if (dc->BeginPainter(painter)) {
+    // The face of the state (else the normal one) when the owner set one: a
+    // clear surface shows the window system's black, not what lies under
+    // the button. Without a face, cleared so what lies under it may show.
+    gdi::COLORREF face = state.disabled ? m_clrDisabledFace
+                         : state.held   ? m_clrHeldFace
+                         : state.hot    ? m_clrHotFace
+                                        : m_clrNormalFace;
+    if (face == ZE_NO_COLOR)
+        face = m_clrNormalFace;
+    if (face != ZE_NO_COLOR) {
+        dc->FillSolidRect(rect, face);
+    } else if (QPainter painter; dc->BeginPainter(painter)) {
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
         painter.fillRect(gdi::ToQRect(rect), Qt::transparent);
         painter.end();

@@ -596,8 +596,10 @@ ui::LRESULT CZEKeyFrmBar::OnCtrlNotify(ui::WPARAM code, ui::LPARAM argument)
         const int v = m_pEasePopup->GetSelectedItem();
         if (v >= 1) {
             SetEaseImage(v - 1);
-            if (m_pSource)
+            if (m_pSource) {
                 m_pSource->SetKeyFrameType(v - 1);
+                PostChanged(); // the panel commits: the player shows the new curve
+            }
         }
         CloseEasePopup();
     } else if (code == ZE_NOTIFY_POPUP_OUTSIDE) {

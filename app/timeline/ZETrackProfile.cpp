@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ZEUIResources.h"
 
@@ -59,16 +60,18 @@ CVXWString ZE_FormatProfileRate(double rate)
 
 CVXWString ZE_FormatProfileQuestion(const SZE_PROFILE& project, const SZE_PROFILE& candidate)
 {
-    const std::u16string values[] = {
-        Widened(std::to_string(project.width)),
-        Widened(std::to_string(project.height)),
-        ZE_FormatProfileRate(project.rate).GetString(),
-        Widened(std::to_string(candidate.width)),
-        Widened(std::to_string(candidate.height)),
-        ZE_FormatProfileRate(candidate.rate).GetString(),
-    };
-    const CVXWString format = ZE_GetResText(9820);
-    std::u16string text(format.GetString());
+    // A project never given a size has none to name (not "0 x 0"): its
+    // question names only the clip's.
+    const bool sized = project.width > 0 && project.height > 0;
+    std::vector<std::u16string> values;
+    if (sized)
+        values = {Widened(std::to_string(project.width)), Widened(std::to_string(project.height)),
+                  ZE_FormatProfileRate(project.rate).GetString()};
+    values.push_back(Widened(std::to_string(candidate.width)));
+    values.push_back(Widened(std::to_string(candidate.height)));
+    values.push_back(ZE_FormatProfileRate(candidate.rate).GetString());
+    const CVXWString format = ZE_GetResText(sized ? 9820 : 9821);
+    std::u16string text(format.GetString() ? format.GetString() : u"");
     // Each "%s" in turn takes the next value; a value never holds one.
     size_t at = 0;
     for (const std::u16string& value : values) {

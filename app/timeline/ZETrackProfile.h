@@ -19,5 +19,6 @@ bool ZE_MakeProfileCandidate(int width, int height, double rate, SZE_PROFILE& ou
 bool ZE_ProfilesDiffer(const SZE_PROFILE& a, const SZE_PROFILE& b);
 // A rate as the question shows it: floored to a hundredth, no trailing zeros.
 CVXWString ZE_FormatProfileRate(double rate);
-// Text 9820 with the project's size and rate, then the candidate's.
+// Text 9820 with the project's size and rate, then the candidate's; for a
+// project never given a size, text 9821 with the candidate's alone.
 CVXWString ZE_FormatProfileQuestion(const SZE_PROFILE& project, const SZE_PROFILE& candidate);

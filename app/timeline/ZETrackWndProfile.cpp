@@ -45,15 +45,6 @@ int CZETrackWnd::AskMatchProfile(CZEMediaData* media, int size[2], double& rate)
         return 0;
     ST_SIZE projectSize{};
     m_pManager->GetProjectSize(&projectSize);
-    // A project never given a size is shown at the engine's profile size:
-    // that is the size it keeps, and the one the question names (not 0 x 0).
-    if (projectSize.width <= 0 || projectSize.height <= 0) {
-        int shown[2];
-        m_pManager->GetShownSize(shown);
-        projectSize = ST_SIZE{shown[0], shown[1]};
-    }
-    if (projectSize.width <= 0 || projectSize.height <= 0)
-        return 0;
     const SZE_PROFILE project{projectSize.width, projectSize.height, m_pManager->GetFPS()};
     SZE_PROFILE candidate;
     if (sizedPicture) {

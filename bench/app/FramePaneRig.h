@@ -10,6 +10,8 @@
 #include "BenchFolder.h"
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -46,6 +48,15 @@ namespace framepanerig {
 using Clock = std::chrono::steady_clock;
 
 inline double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+// The UI thread's processor time so far, in ms: steadier than wall time on a
+// shared machine.
+inline double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 inline double Percentile(std::vector<double> values, double p)
 {
@@ -140,6 +151,13 @@ private:
             return false;
         m_frame->m_pDock->SetPlayCursorPos(40, true);
         ui::testkit::DrainPosted();
+        // The dock's thumbnails and audio levels of the new media are made
+        // meanwhile, on the two cores the cases have: no case should pay
+        // for them.
+        const Clock::time_point settled = Clock::now() + std::chrono::seconds(5);
+        while (Clock::now() < settled)
+            if (ui::testkit::DrainPosted() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return Row()->GetItemCount() >= 2;
     }
 

@@ -6,7 +6,8 @@
 //   shown in the contents window) to its first paint, against a Qt form of
 //   the same controls (title, description, picture, variant list of 29,
 //   length, Reverse, two intensity sliders, Wrap, OK and Cancel), same run:
-//   medians of 20 after one not counted, and pane / form; Cancel after each;
+//   medians of 20 after one not counted, and pane / form, in wall time and
+//   in the UI thread's processor time; Cancel after each;
 // - the take-over (OK) of a transition edit whose variant changed, then
 //   ZE_Undo and ZE_Redo as Ctrl+Z and Ctrl+Y call them, each with what they
 //   post, in ms;
@@ -27,10 +28,14 @@
 // - the line shape's frame dragged and turned on the player 60 steps (the
 //   edit's notice as the frame window gives it): UI time p50 and p99, and
 //   steps whose angle box did not follow.
+// - a sticker's W box in its pane committed 60 times: the same figures as
+//   Blur's.
 // One family; the UI scale from VX_WND_TEST_DPI (96 for 1.0 without it).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QCheckBox>
@@ -51,12 +56,17 @@
 #include "ZEDB.h"
 #include "ZEFrameCommands.h"
 #include "ZEGenericAdjust.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEGPObject.h"
 #include "ZEGenericUnitAdjust.h"
+#include "ZELogGCUnit.h"
 #include "ZEMediaDlg.h"
 #include "ZEMenuCommands.h"
 #include "ZENotify.h"
 #include "ZENotifyCodes.h"
 #include "ZEObjFrame.h"
+#include "ZEPictureAttDlg.h"
+#include "ZEPicturePropertyDlg.h"
 #include "ZEPropertiesDlg.h"
 #include "ZEPropertyWnd.h"
 #include "ZETrackListCtrlMenu.h"
@@ -145,10 +155,11 @@ double QtTransitionForm(const ui::RECT& size)
 void TransitionPaneOpen(benchmark::State& state, Rig* rig)
 {
     const TransitionItem item(kTransition);
-    std::vector<double> pane, form;
+    std::vector<double> pane, form, paneCpu, formCpu;
     // Round 0 is not counted: the pane's first showing makes its controls.
     for (int round = 0; round <= 20; ++round) {
         const Clock::time_point start = Clock::now();
+        double cpu = ThreadCpuMs();
         CZETransitionPropertyDlg* shown = TryTransition(rig, item);
         if (!shown) {
             state.SkipWithError("the transition pane did not show");
@@ -156,6 +167,7 @@ void TransitionPaneOpen(benchmark::State& state, Rig* rig)
         }
         benchmark::DoNotOptimize(ui::testkit::Render(shown->GetSafeHwnd()));
         const double ms = Ms(start);
+        const double msCpu = ThreadCpuMs() - cpu;
         ui::RECT size;
         shown->GetClientRect(&size);
         Click(shown, ZE_TRANSPANE_CANCEL_ID);
@@ -163,16 +175,23 @@ void TransitionPaneOpen(benchmark::State& state, Rig* rig)
             state.SkipWithError("Cancel left the tried transition");
             return;
         }
+        cpu = ThreadCpuMs();
         const double qt = QtTransitionForm(size);
         if (round > 0) {
             pane.push_back(ms);
             form.push_back(qt);
+            paneCpu.push_back(msCpu);
+            formCpu.push_back(ThreadCpuMs() - cpu);
         }
     }
     const double p = Percentile(pane, 0.5), q = Percentile(form, 0.5);
     state.counters["pane_ms"] = p;
     state.counters["qt_form_ms"] = q;
     state.counters["ratio"] = q > 0 ? p / q : 0;
+    const double pc = Percentile(paneCpu, 0.5), qc = Percentile(formCpu, 0.5);
+    state.counters["pane_cpu_ms"] = pc;
+    state.counters["qt_form_cpu_ms"] = qc;
+    state.counters["cpu_ratio"] = qc > 0 ? pc / qc : 0;
 }
 
 void TransitionTakeOverUndoRedo(benchmark::State& state, Rig* rig)
@@ -399,6 +418,97 @@ void LineFrameDragAndTurn(benchmark::State& state, Rig* rig)
     state.counters["angle_behind_steps"] = behind;
 }
 
+// A 64 x 48 still for the sticker.
+std::string Still()
+{
+    const std::filesystem::path folder = vxbench::Folder("objectpanes");
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "sticker.png").string();
+    if (!std::filesystem::exists(file)) {
+        const std::string command = "ffmpeg -v error -y -f lavfi -i testsrc2=s=64x48 -frames:v 1 '" + file + "'";
+        if (std::system(command.c_str()) != 0)
+            return {};
+    }
+    return file;
+}
+
+// A sticker of the still on the track after the clips, its pane opened as
+// "Edit Properties..." opens it, its W box committed 60 times (each a typed
+// size, from 102 %, the opening size being 100 %): UI time p50 and p99,
+// and until the player painted.
+void StickerWidthPlayerFollows(benchmark::State& state, Rig* rig)
+{
+    CZEClipMgr* manager = rig->Manager();
+    const std::string still = Still();
+    int index = -1;
+    CZEMediaData* sticker = still.empty() ? nullptr : manager->CreateOwnedUnitData(13, 0, -1, u"Sticker", 50, index);
+    {
+        std::unique_ptr<CZEEIFClipUnit> unit(sticker ? ZE_NewClipUnitOf(manager->Engine(), sticker->GetProducer(nullptr))
+                                                     : nullptr);
+        auto* picture = dynamic_cast<CZEEIFGPClipUnit*>(unit.get());
+        CZEGPImg image;
+        auto* source = new CZELogGCImg;
+        source->m_strPath = ZE_FromUtf8(still.c_str());
+        image.GetImgAtt()->SetUnit(7, source);
+        if (!picture || picture->LoadEngineObject(image) != 1) {
+            state.SkipWithError("no sticker");
+            return;
+        }
+    }
+    CZETrackListCtrl* row = rig->Row();
+    const CZETrackItem* last = row->GetTrackItem(row->GetItemCount() - 1);
+    rig->Frame()->TimelineWindow()->SetActiveTrackAt(0, 1);
+    rig->Frame()->m_pDock->SetPlayCursorPos(last->m_nStart + last->GetLength(), true);
+    ui::testkit::DrainPosted();
+    CZETrackItem* item = nullptr;
+    if (rig->Frame()->AddMediaToTimeline({sticker}, 0)) {
+        ui::testkit::DrainPosted();
+        for (int i = 0; i < row->GetItemCount() && !item; ++i)
+            if (!row->GetTrackItem(i)->IsBlank() && row->GetTrackItem(i)->GetUnit()->m_pMedia == sticker)
+                item = row->GetTrackItem(i);
+    }
+    if (!item) {
+        state.SkipWithError("the sticker did not go on the track");
+        return;
+    }
+    rig->Frame()->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, item->m_nStart + 10);
+    rig->Frame()->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
+                              reinterpret_cast<ui::LPARAM>(item->GetUnit()));
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPicturePropertyDlg>(CZEMainContentsWnd::PANE_STICKER);
+    if (!rig->Shown(CZEMainContentsWnd::PANE_STICKER) || !pane->GetAttDlg()) {
+        state.SkipWithError("the sticker pane did not show");
+        return;
+    }
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    CZEPercentNumCtrl& width = pane->GetAttDlg()->GetBox(CZEPictureAttDlg::ID_W);
+    std::vector<double> steps, follow, frames;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const std::u16string typed = QString::number(102 + 2 * i).append(QStringLiteral(".0")).toStdU16String();
+        const Clock::time_point start = Clock::now();
+        width.CommitEditText(typed);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    Click(pane, CZEPicturePropertyDlg::ID_CANCEL);
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_frames_max"] = Percentile(frames, 1.0);
+    state.counters["player_missed"] = missed;
+}
+
 struct SCase {
     const char* name;
     void (*run)(benchmark::State&, Rig*);
@@ -409,7 +519,8 @@ constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"SpeedDragSixtySteps", SpeedDrag},
                             {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
                             {"Linear2MidpointPlayerFollows", MidpointPlayerFollows},
-                            {"LineFrameDragAndTurn", LineFrameDragAndTurn}};
+                            {"LineFrameDragAndTurn", LineFrameDragAndTurn},
+                            {"StickerWidthPlayerFollows", StickerWidthPlayerFollows}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {

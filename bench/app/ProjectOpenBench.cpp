@@ -3,7 +3,8 @@
 // video track, or 10 or 100 empty video tracks, each opened from a new, empty
 // project (the open's whole call: the file's parse and checks, the bin, the
 // track section and the rows; the thumbnails follow in the background and are
-// not waited for). Counters are medians in milliseconds and the ratios of the
+// not waited for; the usable times add the queued work the open left for
+// the interface thread). Counters are medians in milliseconds and the ratios of the
 // larger opens to the smaller (a linear open is near 10). One case: the
 // engine loads once a process.
 #include <benchmark/benchmark.h>
@@ -143,6 +144,7 @@ void BM_ProjectOpenClips(benchmark::State& state)
         }
     }
     std::vector<double> ms[4];
+    std::vector<double> usable[4];
     bool failed = false;
     for (auto _ : state) {
         for (int i = 0; i < 4 && !failed; ++i) {
@@ -155,6 +157,10 @@ void BM_ProjectOpenClips(benchmark::State& state)
             const Clock::time_point start = Clock::now();
             failed = !frame->LoadProject(ZE_FromUtf8(files[i].c_str()).GetString());
             ms[i].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            // What the open left queued for the interface thread (pictures
+            // handed over, layouts): the editor answers keys once it ran.
+            ui::testkit::DrainPosted();
+            usable[i].push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             state.PauseTiming();
             const CZETrackWnd* rows = frame->TimelineWindow();
             const CZETrackListCtrl* row = rows ? rows->GetTrackRow(0, 0) : nullptr;
@@ -165,6 +171,8 @@ void BM_ProjectOpenClips(benchmark::State& state)
     }
     state.counters["open_1000_ms"] = Median(ms[0]);
     state.counters["open_10000_ms"] = Median(ms[1]);
+    state.counters["usable_1000_ms"] = Median(usable[0]);
+    state.counters["usable_10000_ms"] = Median(usable[1]);
     state.counters["ratio"] = Median(ms[1]) / std::max(Median(ms[0]), 1e-6);
     state.counters["open_10_tracks_ms"] = Median(ms[2]);
     state.counters["open_100_tracks_ms"] = Median(ms[3]);

@@ -13,6 +13,7 @@
 #include "ZELogGCUnit.h"
 #include "ZEProjElement.h"
 #include "VXLogFont.h"
+#include "VXResUnitID.h"
 #include "ZEUIFont.h"
 
 namespace {
@@ -73,6 +74,9 @@ std::string ZE_StickerRawData(int index)
 {
     CZEGPImg image;
     auto* source = new CZELogGCImg;
+    // A picture of the extra-resources library: a normal id would name the
+    // image pack's picture of that index instead.
+    source->m_nFieldType = EVX_RES_FIELD_EXTRA;
     source->m_nResType = EQV_RES_TYPE_STICKER;
     source->m_nIndex = index;
     image.GetImgAtt()->SetUnit(7, source);

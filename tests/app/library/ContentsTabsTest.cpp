@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <QImage>
+#include <QPoint>
 #include <vector>
 
 #include "ProcessScale.h"
@@ -135,6 +137,20 @@ TEST_F(ContentsTabs, ButtonWidthsAndGaps)
         bar->MoveWindow(0, 0, 0, 0, TRUE);
         EXPECT_EQ(ButtonRect(bar, 3).left, before.left);
         m_wnd.reset();
+    }
+}
+
+// Every tab button paints its face in the bar's colour, selected or not: a
+// clear face shows the window system's black, boxes behind the captions.
+TEST_F(ContentsTabs, ButtonsPaintTheBarsFace)
+{
+    MakeWnd();
+    CZEContentsTabBar* bar = m_wnd->GetTabBar();
+    for (int i = 0; i < ZE_CONTENTS_TAB_COUNT; ++i) {
+        const QImage face = testkit::Render(bar->GetButton(i)->GetSafeHwnd());
+        ASSERT_FALSE(face.isNull()) << i;
+        for (const QPoint& at : {QPoint(1, 1), QPoint(face.width() - 2, 1), QPoint(1, face.height() / 2)})
+            EXPECT_EQ(face.pixel(at), 0xFF222222u) << "button " << i << " at " << at.x() << "," << at.y();
     }
 }
 

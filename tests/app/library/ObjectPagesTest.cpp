@@ -314,11 +314,67 @@ TEST_F(ObjectPages, TheAddMarkSelectsWithoutPreviewAndAddsOneObjectClip)
     media->ReleaseReferrer(this);
 }
 
+namespace {
+
+// The part of a picture that is not clear (alpha above a quarter).
+QRect OpaqueBox(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 64)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// How far the opaque part of a rendered frame lies from a picture's opaque
+// part scaled onto it: the mean difference of red, green and blue (0-255)
+// over the pixels both cover; 255 when either is clear.
+double Unlikeness(const QImage& frame, const QImage& picture)
+{
+    const QRect frameBox = OpaqueBox(frame), pictureBox = OpaqueBox(picture);
+    if (frameBox.isEmpty() || pictureBox.isEmpty())
+        return 255.0;
+    const QImage a = frame.copy(frameBox).convertToFormat(QImage::Format_ARGB32);
+    const QImage b = picture.copy(pictureBox)
+                         .scaled(frameBox.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32);
+    double sum = 0.0;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (qAlpha(p) < 224 || qAlpha(q) < 224)
+                continue;
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            ++count;
+        }
+    return count ? sum / (3.0 * count) : 255.0;
+}
+
+// A sticker's own picture, decoded from the sticker pack.
+QImage PackSticker(int index)
+{
+    std::unique_ptr<CQVERIFResUnitData> data(QVER_GetResData(EQV_RES_TYPE_STICKER, index));
+    if (!data)
+        return {};
+    int length = 0;
+    const char* bytes = data->GetData(length);
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes), length).convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
 // Every shipped sticker row makes a picture unit showing its picture of the
 // sticker pack (the row's sub-type is its index there), and the sticker
-// page's add mark sends such a unit to the timeline.
+// page's add mark sends such a unit to the timeline. Its first frame is the
+// pack's picture, not another picture of the program's own.
 TEST_F(ObjectPages, EveryShippedStickerMakesAUnitShowingItsPicture)
 {
+    ASSERT_EQ(QVER_Load(), 1);
+    struct Unload {
+        ~Unload() { QVER_UnLoad(); }
+    } unload;
     CZEDB* database = s_assets->Set().m_presetPool[8];
     ASSERT_NE(database, nullptr);
     int stickers = 0;
@@ -339,10 +395,12 @@ TEST_F(ObjectPages, EveryShippedStickerMakesAUnitShowingItsPicture)
                 ASSERT_NE(image, nullptr);
                 const auto* source = dynamic_cast<const CZELogGCImg*>(image->GetImgAtt()->GetUnit(7));
                 ASSERT_NE(source, nullptr);
+                EXPECT_EQ(source->m_nFieldType, 1) << "a picture of the extra resources";
                 EXPECT_EQ(source->m_nResType, EQV_RES_TYPE_STICKER);
                 EXPECT_EQ(source->m_nIndex, row->m_nSubType);
             }
-            // The engine draws it: its frame is not one colour.
+            // The engine draws it at its first frame: not one colour, and
+            // the pack's own picture.
             SVX_IMGDATA frame;
             CVXIFObject* rendered = Engine()->RenderFrameImage(producer, 0, 2, &frame);
             ASSERT_NE(rendered, nullptr);
@@ -350,6 +408,12 @@ TEST_F(ObjectPages, EveryShippedStickerMakesAUnitShowingItsPicture)
             const size_t count = size_t(std::abs(frame.width)) * size_t(std::abs(frame.height));
             ASSERT_GT(count, 0u);
             EXPECT_TRUE(std::any_of(pixels, pixels + count, [&](uint32_t p) { return p != pixels[0]; }));
+            const QImage drawn = QImage(frame.pixels, std::abs(frame.width), std::abs(frame.height),
+                                        QImage::Format_RGBA8888)
+                                     .convertToFormat(QImage::Format_ARGB32);
+            const QImage own = PackSticker(row->m_nSubType);
+            ASSERT_FALSE(own.isNull());
+            EXPECT_LT(Unlikeness(drawn, own), 32.0);
             Engine()->ReleaseObject(&rendered);
             Engine()->ReleaseObject(&producer);
         }

@@ -98,7 +98,7 @@ std::vector<int> UsedIds()
                             // The clip row's right-button menus.
                             6995, 6996,
                             // The timeline's add refusals, the first clip's profile question.
-                            6773, 6774, 6775, 6787, 7374, 9820,
+                            6773, 6774, 6775, 6787, 7374, 9820, 9821,
                             // The text pane's face list headers.
                             7710, 7711, 7712, 7713,
                             // The text pane: its title, views, font and alignment
@@ -370,7 +370,8 @@ TEST(ResModules, EveryTransitionAndTransFilterIdHasItsPaneTexts)
 // Two messages say what to do, in each language: the refusal of a
 // transition names where transitions go (V2, its row and the clip
 // transitions tab by their own names), and the first clip's size question
-// names what each of its buttons does, by the buttons' own texts.
+// names what each of its buttons does, by the buttons' own texts (for a
+// project never given a size, also where its size is chosen).
 TEST(ResModules, TheTransitionRefusalAndTheSizeQuestionSayWhatToDo)
 {
     for (const char* file : {"ZEResENU.txt", "ZEResKOR.txt", "ZEResJPN.txt"}) {
@@ -380,13 +381,20 @@ TEST(ResModules, TheTransitionRefusalAndTheSizeQuestionSayWhatToDo)
         const std::string refusal = Text(*module, 6776);
         for (const std::string& part : {std::string("V2"), Text(*module, 6006), Text(*module, 7482)})
             EXPECT_NE(refusal.find(part), std::string::npos) << part << " in " << refusal;
-        const std::string question = Text(*module, 9820);
-        for (const std::string& button : {Text(*module, 6941), Text(*module, 6942)})
-            EXPECT_NE(question.find(button), std::string::npos) << button << " in " << question;
-        size_t values = 0;
-        for (size_t at = question.find("%s"); at != std::string::npos; at = question.find("%s", at + 2))
-            ++values;
-        EXPECT_EQ(values, 6u) << "the project's and the clip's size and rate";
+        // A project never given a size is asked with the clip's values alone
+        // and told where its size is chosen later.
+        for (const auto& [id, count] : {std::pair{9820, 6u}, std::pair{9821, 3u}}) {
+            const std::string question = Text(*module, id);
+            for (const std::string& button : {Text(*module, 6941), Text(*module, 6942)})
+                EXPECT_NE(question.find(button), std::string::npos) << button << " in " << question;
+            size_t values = 0;
+            for (size_t at = question.find("%s"); at != std::string::npos; at = question.find("%s", at + 2))
+                ++values;
+            EXPECT_EQ(values, count) << "the sizes and rates in " << question;
+        }
+        std::string settings = Text(*module, 7956);
+        settings = settings.substr(0, settings.find("..."));
+        EXPECT_NE(Text(*module, 9821).find(settings), std::string::npos) << settings;
     }
 }
 

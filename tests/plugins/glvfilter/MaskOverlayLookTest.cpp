@@ -311,5 +311,51 @@ TEST_F(MaskOverlayLook, EffectsOfAFolderLookDifferentAtTheirDefaults)
     }
 }
 
+// The colour presets' sets 1-15 colour the particle and light overlays that
+// take a colour type: over a grey picture each set gives a picture of its
+// own, and the fire set tints the shapes red, the ocean set blue, the
+// forest set green (the shapes' mean change).
+TEST_F(MaskOverlayLook, EachColourPresetSetColoursTheOverlaysItsOwnWay)
+{
+    ScenePicture grey{192, 108, std::vector<uint8_t>(size_t(192) * 108 * 4, 96)};
+    for (size_t i = 3; i < grey.rgba.size(); i += 4)
+        grey.rgba[i] = 255;
+    const std::vector<uint8_t> plain = Plain(grey);
+    for (const char* key : {"FloatShape", "FloatShape02", "Garland01", "MagicParticles", "SpurtingHeart"}) {
+        SCOPED_TRACE(key);
+        std::vector<std::vector<uint8_t>> looks(16);
+        for (int set = 1; set <= 15; ++set) {
+            looks[size_t(set)] = Render(key, grey, {{"u_random_color_type", {float(set)}}}, 1.2f);
+            ASSERT_EQ(looks[size_t(set)].size(), plain.size()) << set;
+        }
+        for (int a = 1; a <= 15; ++a)
+            for (int b = a + 1; b <= 15; ++b)
+                EXPECT_GT(ChangedShare(looks[size_t(a)], looks[size_t(b)]), 0.0) << "sets " << a << " and " << b;
+        // The mean change of the changed pixels: red, blue, green.
+        auto tint = [&](int set) {
+            double sum[3] = {0, 0, 0};
+            size_t n = 0;
+            const std::vector<uint8_t>& out = looks[size_t(set)];
+            for (size_t i = 0; i + 3 < out.size(); i += 4) {
+                int most = 0;
+                for (int k = 0; k < 3; ++k)
+                    most = std::max(most, std::abs(int(out[i + k]) - int(plain[i + k])));
+                if (most <= 8)
+                    continue;
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += int(out[i + k]) - int(plain[i + k]);
+                ++n;
+            }
+            return std::vector<double>{sum[0] / std::max<size_t>(n, 1), sum[1] / std::max<size_t>(n, 1),
+                                       sum[2] / std::max<size_t>(n, 1)};
+        };
+        const std::vector<double> fire = tint(3), ocean = tint(4), forest = tint(5);
+        EXPECT_GT(fire[0], fire[2] + 10) << "fire: red over blue";
+        EXPECT_GT(ocean[2], ocean[0] + 10) << "ocean: blue over red";
+        EXPECT_GT(forest[1], forest[0] + 5) << "forest: green over red";
+        EXPECT_GT(forest[1], forest[2] + 5) << "forest: green over blue";
+    }
+}
+
 } // namespace
 } // namespace vxtest

@@ -1,10 +1,12 @@
 // Garland: two strings of little light bulbs hang in curves across the top
 // of the frame. Bulb colours: u_random_color_type 0 Color1 and Color2 in
-// turn, 1 (and others) bright random hues. With u_animated the bulbs twinkle
+// turn, 1-15 the colour presets' sets (lib/palette.glsl), others bright
+// random hues. With u_animated the bulbs twinkle
 // in a chasing pattern at u_blinking_speed, timed to repeat evenly over the
 // clip (u_duration); without it they glow steadily. Drawn over the picture.
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
+#include "lib/palette.glsl"
 // The frame's size in pixels: the bound size, or from the coordinate steps
 // where none is bound.
 vec2 VXPFIX_frame_size(vec2 tc)
@@ -71,7 +73,9 @@ vec4 FUNCNAME(vec2 tc)
         d.y *= 0.8;
         float dist = length(d);
         vec3 colour = VXPFIX_u_random_color_type == 0 ? (mod(id, 2.0) < 1.0 ? c1 : c2)
-                                                       : VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(VXPFIX_hash1(id * 3.0 + 1.0), 0.8, 1.0)));
+                    : VXPFIX_is_palette(VXPFIX_u_random_color_type)
+                        ? VXPFIX_palette_colour(VXPFIX_u_random_color_type, VXPFIX_hash1(id * 3.0 + 1.0))
+                        : VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(VXPFIX_hash1(id * 3.0 + 1.0), 0.8, 1.0)));
         float on = 1.0;
         if (VXPFIX_u_animated)
             on = 0.25 + 0.75 * smoothstep(-0.2, 0.6, sin(6.2831853 * (t * rate - id * 0.17)));

@@ -4,11 +4,13 @@
 // u_y_pos (fractions of the frame, top 0) and u_spawn_width times the
 // frame's width, at u_speed, turning at u_rotate_speed and fading as they
 // go; with u_hovering they bob in place instead. Colours: u_random_color_type
-// 0 Color1, 1 (and others) random hues. u_blur_intensity softens their
+// 0 Color1, 1-15 the colour presets' sets (lib/palette.glsl), others random
+// hues. u_blur_intensity softens their
 // edges; u_exposure (stops tenths) and u_gamma shape their brightness.
 // Drawn over the picture; smooth in iTime.
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
+#include "lib/palette.glsl"
 // The frame's size in pixels: the bound size, or from the coordinate steps
 // where none is bound.
 vec2 VXPFIX_frame_size(vec2 tc)
@@ -116,7 +118,9 @@ vec4 FUNCNAME(vec2 tc)
         float fade = smoothstep(0.0, 0.1, life) * (1.0 - smoothstep(0.6, 1.0, life));
         cover = pow(cover, g) * fade * 0.9;
         vec3 colour = VXPFIX_u_random_color_type == 0 ? base
-                    : VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(VXPFIX_hash1(fi * 7.0 + 5.0), 0.65, 1.0)));
+                    : VXPFIX_is_palette(VXPFIX_u_random_color_type)
+                        ? VXPFIX_palette_colour(VXPFIX_u_random_color_type, VXPFIX_hash1(fi * 7.0 + 5.0))
+                        : VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(VXPFIX_hash1(fi * 7.0 + 5.0), 0.65, 1.0)));
         colour = min(colour * gain, vec3(4.0));
         result = vec4(mix(result.rgb, colour * c.a, cover), result.a);
     }

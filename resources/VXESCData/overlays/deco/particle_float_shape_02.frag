@@ -4,10 +4,12 @@
 // (thousandths of the frame, top 0), fan upward and out (u_single_line: in
 // one straight line) at u_speed, turning at u_rotate_speed, each living
 // u_life_time tenths of 10 s and shrinking away. Colours: u_random_color_type
-// 0 Color1, 1 random hues, 2 (and others) hues cycling in time;
+// 0 Color1, 1-15 the colour presets' sets (lib/palette.glsl), others hues
+// cycling in time;
 // u_blur_intensity softens them. Drawn over the picture; smooth in iTime.
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
+#include "lib/palette.glsl"
 // The frame's size in pixels: the bound size, or from the coordinate steps
 // where none is bound.
 vec2 VXPFIX_frame_size(vec2 tc)
@@ -103,8 +105,8 @@ vec4 FUNCNAME(vec2 tc)
         float cover = clamp(0.5 - field / (max(fwidth(field), 1.0e-4) * blur), 0.0, 1.0);
         cover *= smoothstep(0.0, 0.05, age) * (1.0 - smoothstep(0.7, 1.0, age));
         vec3 colour = base;
-        if (VXPFIX_u_random_color_type == 1)
-            colour = VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(VXPFIX_hash1(fi * 5.0 + 5.0), 0.7, 1.0)));
+        if (VXPFIX_is_palette(VXPFIX_u_random_color_type))
+            colour = VXPFIX_palette_colour(VXPFIX_u_random_color_type, VXPFIX_hash1(fi * 5.0 + 5.0));
         else if (VXPFIX_u_random_color_type != 0)
             colour = VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(fract(t * 0.15 + fi * 0.01), 0.7, 1.0)));
         result = vec4(mix(result.rgb, colour * c.a, cover), result.a);

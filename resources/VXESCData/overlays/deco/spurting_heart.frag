@@ -5,10 +5,12 @@
 // u_major_radius (percent of half the frame's height) across, again every
 // 20 / u_speed seconds, turning at u_rotate_speed; with u_hovering the heart
 // stays formed and gently beats. Colours: u_random_color_type 0 Color1,
-// 1 (and others) random warm hues; u_blur_intensity softens the shapes.
+// 1-15 the colour presets' sets (lib/palette.glsl), others random warm
+// hues; u_blur_intensity softens the shapes.
 // Drawn over the picture; smooth in iTime within each burst.
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
+#include "lib/palette.glsl"
 // The frame's size in pixels: the bound size, or from the coordinate steps
 // where none is bound.
 vec2 VXPFIX_frame_size(vec2 tc)
@@ -109,7 +111,9 @@ vec4 FUNCNAME(vec2 tc)
         float field = VXPFIX_shape(local, type);
         float cover = clamp(0.5 - field / (max(fwidth(field), 1.0e-4) * blur), 0.0, 1.0) * fade;
         vec3 colour = VXPFIX_u_random_color_type == 0 ? base
-                    : VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(mix(-0.08, 0.1, VXPFIX_hash1(fi * 4.0 + 2.0)) + 1.0, 0.75, 1.0)));
+                    : VXPFIX_is_palette(VXPFIX_u_random_color_type)
+                        ? VXPFIX_palette_colour(VXPFIX_u_random_color_type, VXPFIX_hash1(fi * 4.0 + 2.0))
+                        : VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(mix(-0.08, 0.1, VXPFIX_hash1(fi * 4.0 + 2.0)) + 1.0, 0.75, 1.0)));
         result = vec4(mix(result.rgb, colour * c.a, cover), result.a);
     }
     return result;

@@ -5,11 +5,13 @@
 // pixels at 1080 lines; u_random_size varies it) and type 0 dots, 1 four-
 // pointed stars, 2 (and others) sparkles with a glow, 3 rings, spin at
 // u_rotate_speed, spread by u_spread_factor, fall by u_gravity and glow
-// softer with u_blur_intensity; colours: u_random_color_type 0 Color1, 1
-// random hues, 2 (and others) hues cycling along the trail. u_flickering
+// softer with u_blur_intensity; colours: u_random_color_type 0 Color1,
+// 1-15 the colour presets' sets (lib/palette.glsl), others hues cycling
+// along the trail. u_flickering
 // makes them twinkle. Screened over the picture; smooth in iTime.
 #include "lib/color.glsl"
 #include "lib/noise.glsl"
+#include "lib/palette.glsl"
 // The frame's size in pixels: the bound size, or from the coordinate steps
 // where none is bound.
 vec2 VXPFIX_frame_size(vec2 tc)
@@ -92,8 +94,8 @@ vec4 FUNCNAME(vec2 tc)
                     0.6 * exp(-dist * dist / (r * r * 0.15 * blur));
         }
         vec3 colour = base;
-        if (VXPFIX_u_random_color_type == 1)
-            colour = VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(VXPFIX_hash1(fi * 9.0 + 3.0), 0.7, 1.0)));
+        if (VXPFIX_is_palette(VXPFIX_u_random_color_type))
+            colour = VXPFIX_palette_colour(VXPFIX_u_random_color_type, VXPFIX_hash1(fi * 9.0 + 3.0));
         else if (VXPFIX_u_random_color_type != 0)
             colour = VXPFIX_srgb_to_linear(VXPFIX_hsv_to_rgb(vec3(fract(born * 2.0 + t * 0.1), 0.6, 1.0)));
         float flicker = VXPFIX_u_flickering ? 0.5 + 0.5 * sin(t * 20.0 + fi * 7.0) : 1.0;

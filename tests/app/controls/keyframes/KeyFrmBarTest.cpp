@@ -615,6 +615,8 @@ TEST_F(KeyFrmBarTest, DraggingPastTheRightEndScrollsOnByTimer)
 TEST_F(KeyFrmBarTest, TheEasingPopupSetsTheEngineCurve)
 {
     Make(0, {10}, 10);
+    testkit::DrainPosted();
+    const int before = Changes();
     Command(ZE_KFRMBAR_EASE_ID);
     ASSERT_NE(m_bar->m_pEasePopup, nullptr);
     EXPECT_EQ(m_bar->m_pEasePopup->GetSelectedItem(), 1);
@@ -624,6 +626,10 @@ TEST_F(KeyFrmBarTest, TheEasingPopupSetsTheEngineCurve)
     EXPECT_EQ(m_bar->m_pEasePopup, nullptr);
     EXPECT_EQ(m_filter->GetKeyFrameType(), 8);
     EXPECT_FALSE(m_bar->m_btnEase.IsSelected());
+    // The panel hears of the new curve, as of an added key, so that it
+    // commits and the player shows the curve.
+    ASSERT_EQ(Changes(), before + 1);
+    EXPECT_EQ(m_panel.Of(ZE_CTRL_NOTIFY).back().wParam, 9u);
     // A reload shows the engine's curve.
     m_bar->LoadKeyFrames(10);
     Command(ZE_KFRMBAR_EASE_ID);

@@ -86,10 +86,10 @@ TEST_F(FrameDropOnTimeline, ABinTileDraggedOntoARowLandsThereAsOneStep)
 }
 
 // The first clip on the timeline of a project never given a size (the frame
-// as it starts, no new-project form): the question names the size the
-// project is shown at, never "0 x 0". Declined, the project keeps what it
-// is shown at; accepted, it takes the clip's size.
-TEST_F(FrameDropOnTimeline, TheFirstClipOfAProjectNeverGivenASizeNamesTheShownSize)
+// as it starts, no new-project form): the question names the clip's size
+// and says the project has none, never "0 x 0". Declined, the project stays
+// without a size and is shown as before; accepted, it takes the clip's size.
+TEST_F(FrameDropOnTimeline, TheFirstClipOfAProjectNeverGivenASizeOffersItsSizeWithoutA0x0)
 {
     CVXInterface* engine = m_manager->Engine();
     ASSERT_NE(engine, nullptr);
@@ -107,8 +107,7 @@ TEST_F(FrameDropOnTimeline, TheFirstClipOfAProjectNeverGivenASizeNamesTheShownSi
     ASSERT_NE(picture, nullptr);
     CZETrackWnd* rows = m_frame->Dock()->GetTrackWnd();
     rows->SetActiveTrackAt(0, 0);
-    const std::u16string shownSize = QString("The project is %1 x %2 ").arg(shown[0]).arg(shown[1]).toStdU16String();
-    const std::u16string offered = QString("the clip is %1 x %2 ").arg(side).arg(side / 2).toStdU16String();
+    const std::u16string offered = QString("the clip is %1 x %2 at 25 fps").arg(side).arg(side / 2).toStdU16String();
     for (const int answer : {ui::kit::IDCANCEL, ui::kit::IDOK}) {
         SCOPED_TRACE(answer == ui::kit::IDOK ? "accepted" : "declined");
         ui::testkit::MessageBoxAnswers answers({answer});
@@ -117,7 +116,8 @@ TEST_F(FrameDropOnTimeline, TheFirstClipOfAProjectNeverGivenASizeNamesTheShownSi
         ASSERT_EQ(answers.Shown().size(), 1u) << "no size question";
         const std::u16string& text = answers.Shown()[0].text;
         EXPECT_EQ(text.find(u"0 x 0"), std::u16string::npos) << QString::fromStdU16String(text).toStdString();
-        EXPECT_NE(text.find(shownSize), std::u16string::npos) << QString::fromStdU16String(text).toStdString();
+        EXPECT_NE(text.find(u"The project has no picture size yet"), std::u16string::npos)
+            << QString::fromStdU16String(text).toStdString();
         EXPECT_NE(text.find(offered), std::u16string::npos) << QString::fromStdU16String(text).toStdString();
         int now[2] = {0, 0};
         engine->GetProfileSize(now);

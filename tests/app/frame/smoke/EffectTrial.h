@@ -224,6 +224,7 @@ public:
             if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(20)) && StaysShown(kTrialPaneOk))
                 return true;
         }
+        SaveShot(GrabWindow(m_run.C(), m_run.input->Root()), "clip-pane-missing");
         return false;
     }
 
