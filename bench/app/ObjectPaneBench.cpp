@@ -29,13 +29,17 @@
 //   edit's notice as the frame window gives it): UI time p50 and p99, and
 //   steps whose angle box did not follow.
 // - a sticker's W box in its pane committed 60 times: the same figures as
-//   Blur's.
+//   Blur's;
+// - the frame of the transform's and the overlap's panel dragged on the
+//   player 60 steps (the edit's notice as the frame window gives it): UI
+//   time p50 and p99, until the player painted.
 // One family; the UI scale from VX_WND_TEST_DPI (96 for 1.0 without it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
@@ -49,6 +53,7 @@
 #include <QVBoxLayout>
 
 #include "FramePaneRig.h"
+#include "VXIFFilter.h"
 #include "ZEAdjustNotify.h"
 #include "ZEAudioPropertyDlg.h"
 #include "ZEClipEditAnchor.h"
@@ -418,6 +423,71 @@ void LineFrameDragAndTurn(benchmark::State& state, Rig* rig)
     state.counters["angle_behind_steps"] = behind;
 }
 
+// The frame of a clip effect's panel dragged on the player 60 steps (what
+// the frame window hands the edit: its record moved and the edit's notice
+// to its windows): the effect's write, the panel's boxes, the pane drawn;
+// UI time p50 and p99, and until the player painted.
+void EffectFrameDrag(benchmark::State& state, Rig* rig, int index, int positionId)
+{
+    rig->Row()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    CZEEIFFilter* effect = rig->Frame()->m_pDock->AddEffectToSelectedClip(1, index);
+    rig->Frame()->TimelineWindow()->EnterClipEditMode(2);
+    ui::testkit::DrainPosted();
+    auto* pane = rig->PaneOf<CZEPropertiesDlg>(CZEMainContentsWnd::PANE_PROPERTIES);
+    CZEClipEditAnchor* anchor = rig->Manager()->GetEditAnchor();
+    CZEObjFrameData* frame = anchor ? anchor->GetFrameData() : nullptr;
+    if (!effect || !rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES) || !frame || frame->m_pInfo->GetFrameKind() != 2) {
+        state.SkipWithError("the effect's frame is not on the player");
+        if (rig->Shown(CZEMainContentsWnd::PANE_PROPERTIES))
+            Click(pane, ZE_PROPS_CANCEL_ID);
+        while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+        }
+        return;
+    }
+    auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
+    const auto position = [&] {
+        float at[2] = {0, 0};
+        effect->GetFilter()->GetValue(positionId, at);
+        return std::pair<float, float>{at[0], at[1]};
+    };
+    const std::pair<float, float> opening = position();
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
+    std::vector<double> steps, follow;
+    int missed = 0;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        info->m_position[0] = 0.1f + 0.005f * float(i);
+        info->m_position[1] = 0.2f + 0.002f * float(i);
+        info->m_nChanged = 0x02;
+        anchor->NotifyPartersChanged(nullptr, 2);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
+        steps.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++missed;
+            continue;
+        }
+        follow.push_back(Ms(start));
+    }
+    if (position() == opening)
+        state.SkipWithError("the drags did not move the effect");
+    Click(pane, ZE_PROPS_CANCEL_ID);
+    while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
+    }
+    ui::testkit::DrainPosted();
+    state.counters["p50_ms"] = Percentile(steps, 0.5);
+    state.counters["p99_ms"] = Percentile(steps, 0.99);
+    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
+    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
+    state.counters["player_missed"] = missed;
+}
+// The transform's position pair is 102; the overlap's square frame, 14.
+void TransformFrameDrag(benchmark::State& state, Rig* rig) { EffectFrameDrag(state, rig, 2, 102); }
+void OverlapFrameDrag(benchmark::State& state, Rig* rig) { EffectFrameDrag(state, rig, 168, 14); }
+
 // A 64 x 48 still for the sticker.
 std::string Still()
 {
@@ -520,7 +590,9 @@ constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
                             {"BlurSliderPlayerFollows", BlurSliderPlayerFollows},
                             {"Linear2MidpointPlayerFollows", MidpointPlayerFollows},
                             {"LineFrameDragAndTurn", LineFrameDragAndTurn},
-                            {"StickerWidthPlayerFollows", StickerWidthPlayerFollows}};
+                            {"StickerWidthPlayerFollows", StickerWidthPlayerFollows},
+                            {"TransformFrameDrag", TransformFrameDrag},
+                            {"OverlapFrameDrag", OverlapFrameDrag}};
 
 void BM_ObjectPanes(benchmark::State& state)
 {

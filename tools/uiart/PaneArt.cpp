@@ -116,6 +116,44 @@ QImage Placement(int form, QColor colour)
     return picture;
 }
 
+// A 20 x 20 view-mode glyph of the object panes: the motion view a screen
+// with a play mark (the object as it plays), the edit view the object's
+// frame with its four corner handles (still, ready to drag). The selected
+// mode sits on a faint round backdrop so that it reads apart from a hover.
+QImage ViewMode(bool motion, QColor colour, int backdrop)
+{
+    QImage picture = Blank(20, 20);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (backdrop) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF, backdrop));
+        p.drawRoundedRect(QRectF(0, 0, 20, 20), 3, 3);
+    }
+    if (motion) {
+        p.setPen(QPen(colour, 1.3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2.65, 4.65, 14.7, 10.7), 2, 2);
+        QPainterPath play;
+        play.moveTo(7.5, 6.8);
+        play.lineTo(13.0, 10.0);
+        play.lineTo(7.5, 13.2);
+        play.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(play);
+        return picture;
+    }
+    p.setPen(QPen(colour, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(5.5, 5.5, 9, 9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    for (const QPointF corner : {QPointF(5.5, 5.5), QPointF(14.5, 5.5), QPointF(5.5, 14.5), QPointF(14.5, 14.5)})
+        p.drawRect(QRectF(corner.x() - 1.5, corner.y() - 1.5, 3, 3));
+    return picture;
+}
+
 } // namespace pane_art
 
 std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
@@ -166,6 +204,20 @@ std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
             const int form = placement.form;
             const QColor colour = states[s];
             art.push_back({placement.ids[s], [form, colour] { return Placement(form, colour); }});
+        }
+    // The image, sticker and text panes' view-mode buttons: normal, hot,
+    // held, and pressed (the selected mode's face).
+    const struct {
+        bool motion;
+        int ids[4];
+    } modes[] = {{true, {2141, 2142, 2143, 2144}}, {false, {2136, 2137, 2138, 2139}}};
+    const QColor modeStates[4] = {kGrey, Qt::white, kAccent, kAccent};
+    for (const auto& mode : modes)
+        for (int s = 0; s < 4; ++s) {
+            const bool motion = mode.motion;
+            const QColor colour = modeStates[s];
+            const int backdrop = s == 3 ? 40 : 0;
+            art.push_back({mode.ids[s], [motion, colour, backdrop] { return ViewMode(motion, colour, backdrop); }});
         }
     return art;
 }
