@@ -201,6 +201,11 @@ CZEObjFrameData* CZEClipEditAnchor::CreateFrameData(CZEClipEditParter* sender, C
         unit->GetSection(in, out);
         section[1] = out - in + 1;
     }
+    // A media's clip the timeline shows is framed over its own frames there.
+    if (auto* media = kind == 1 ? dynamic_cast<CZEClipEditModeData*>(att->GetRecord()) : nullptr) {
+        section[0] += media->m_nStart;
+        section[1] += media->m_nStart;
+    }
     CZEObjFrameData* data = NewFrameData(info, section, size);
     CZEObjFrameData* old = std::exchange(m_pFrameData, data);
     if (old != data)

@@ -41,6 +41,11 @@ public:
     }
     int GetKind() const override { return 1; }
     CZEMediaData* GetMedia() const { return static_cast<CZEMediaData*>(m_pItem); }
+
+    // The timeline frame where the edited media's clip starts while the
+    // preview shows the timeline (an owned unit's clip edited in its pane);
+    // 0 when the media is shown alone.
+    int32_t m_nStart = 0;
 };
 
 // An item on a timeline row: its start frame, the row's kind (0 video, 1

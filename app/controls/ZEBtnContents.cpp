@@ -85,14 +85,8 @@ CZEImageButton::CZEImageButton(bool framed) : CZEButton(framed), CZEBtnContents(
 
 void CZEImageButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
 {
-    // No face of its own: what lies under the button shows through (the
-    // retained surface is cleared first, so states never pile up).
-    QPainter painter;
-    if (dc->BeginPainter(painter)) {
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(gdi::ToQRect(rect), Qt::transparent);
-        painter.end();
-    }
+    // The owner's face, or cleared (the retained surface never piles states up).
+    PaintFaceOrClear(dc, rect, state);
     CZEBtnContents::Draw(dc, rect, ZE_ContentStateBits(state));
 }
 
@@ -244,22 +238,7 @@ CZEIconTextButton::CZEIconTextButton(bool framed) : CZEButton(framed), CZEIconTe
 
 void CZEIconTextButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
 {
-    // The face of the state (else the normal one) when the owner set one: a
-    // clear surface shows the window system's black, not what lies under
-    // the button. Without a face, cleared so what lies under it may show.
-    gdi::COLORREF face = state.disabled ? m_clrDisabledFace
-                         : state.held   ? m_clrHeldFace
-                         : state.hot    ? m_clrHotFace
-                                        : m_clrNormalFace;
-    if (face == ZE_NO_COLOR)
-        face = m_clrNormalFace;
-    if (face != ZE_NO_COLOR) {
-        dc->FillSolidRect(rect, face);
-    } else if (QPainter painter; dc->BeginPainter(painter)) {
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(gdi::ToQRect(rect), Qt::transparent);
-        painter.end();
-    }
+    PaintFaceOrClear(dc, rect, state);
     const ui::RECT inner{rect.left + m_nHorzInset, rect.top + m_nVertInset, rect.right - m_nHorzInset,
                          rect.bottom - m_nVertInset};
     CZEIconTextContents::Draw(dc, inner, ZE_ContentStateBits(state));

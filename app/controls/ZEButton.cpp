@@ -166,6 +166,25 @@ void CZEButton::OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonP
     OnDrawContents(dc, rect, state);
 }
 
+void CZEButton::PaintFaceOrClear(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
+{
+    // A clear surface shows the window system's black, not the parent, so a
+    // face the owner set is always painted.
+    gdi::COLORREF face = state.disabled ? m_clrDisabledFace
+                         : state.held   ? m_clrHeldFace
+                         : state.hot    ? m_clrHotFace
+                                        : m_clrNormalFace;
+    if (face == ZE_NO_COLOR)
+        face = m_clrNormalFace;
+    if (face != ZE_NO_COLOR) {
+        dc->FillSolidRect(rect, face);
+    } else if (QPainter painter; dc->BeginPainter(painter)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(gdi::ToQRect(rect), Qt::transparent);
+        painter.end();
+    }
+}
+
 void CZEButton::OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state)
 {
     OnDrawText(dc, rect, state);

@@ -48,6 +48,9 @@ public:
     void OnDraw(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state) override;
     // The kit's text and then the content-flag decorations.
     virtual void OnDrawContents(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state);
+    // The face of the state (else the normal one) when the owner set one;
+    // without any, the surface is cleared so what lies under it may show.
+    void PaintFaceOrClear(gdi::Dc* dc, const ui::RECT& rect, const ui::kit::ButtonPaint& state);
 
     gdi::COLORREF m_clrNormalFace = 0x353535;
     gdi::COLORREF m_clrHeldFace = 0x2D2D2D;

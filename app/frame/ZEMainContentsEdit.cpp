@@ -3,6 +3,7 @@
 // opens itself, the clip, transition and trans-filter edits it joins, the
 // preset edits of new bin units it joins, and the panes' end requests
 // (ZE_CTRL_NOTIFY code 5).
+#include <algorithm>
 #include <utility>
 
 #include "ZEAppEnv.h"
@@ -99,7 +100,12 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
         CZEClipEditAnchor* anchor = m_pClipMgr->GetEditAnchor();
         if (anchor->GetEditKind() != 0)
             anchor->EndEdit(nullptr, 0);
-        m_pAnchor = m_pClipMgr->BeginClipEdit(this, new CZEClipEditModeData(0, media, media->m_pProducer));
+        auto* record = new CZEClipEditModeData(0, media, media->m_pProducer);
+        // A timeline clip's frame shows while the player is over the clip.
+        CZETimelineSeam* timeline = m_pClipMgr->GetTimeline();
+        if (unit != media && timeline && timeline->GetSelectedClip() == unit)
+            record->m_nStart = std::max(0, timeline->GetSelectedClipStart());
+        m_pAnchor = m_pClipMgr->BeginClipEdit(this, record);
     }
     if (!pane->Bind(media->GetName()))
         return;

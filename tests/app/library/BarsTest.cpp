@@ -6,6 +6,10 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
+
+#include <QImage>
+#include <QPoint>
 
 #include "ProcessScale.h"
 #include "ZEContentBar.h"
@@ -271,6 +275,30 @@ TEST_F(BarsTest, MediaBarModesShowTheirControlsAndKeepTheirFilters)
     EXPECT_EQ(bar->GetFilterPopup(), nullptr);
     EXPECT_EQ(bar->m_nFilter1, 1);
     EXPECT_EQ(Changes(), 1);
+}
+
+// The image buttons paint the bar's face behind their icons, in the normal
+// and the selected state: a cleared face shows the window system's black.
+TEST_F(BarsTest, TheMediaBarsButtonsPaintTheBarsFace)
+{
+    MakeMediaBar();
+    bar->m_btnSearch.ShowWindow(SW_SHOW);
+    const auto expectFace = [](Wnd& button, const char* name) {
+        const QImage face = testkit::Render(button);
+        ASSERT_FALSE(face.isNull()) << name;
+        for (const QPoint& at : {QPoint(0, 0), QPoint(face.width() - 1, 0), QPoint(0, face.height() - 1),
+                                 QPoint(face.width() - 1, face.height() - 1)})
+            EXPECT_EQ(face.pixel(at), 0xFF222222u) << name << " at " << at.x() << "," << at.y();
+    };
+    const std::pair<CZEImageButton*, const char*> buttons[] = {
+        {&bar->m_btnImport, "import"},   {&bar->m_btnImportUnit, "import unit"}, {&bar->m_btnFilter, "filter"},
+        {&bar->m_btnViewType, "view"}, {&bar->m_btnSearch, "search"},          {&bar->m_btnClear, "clear"}};
+    for (const auto& [button, name] : buttons)
+        expectFace(*button, name);
+    bar->m_btnFilter.SetSelect(true, true);
+    bar->m_btnSearch.SetSelect(true, true);
+    expectFace(bar->m_btnFilter, "selected filter");
+    expectFace(bar->m_btnSearch, "selected search");
 }
 
 TEST_F(BarsTest, TheImportButtonsSendTheirRequests)

@@ -60,22 +60,23 @@ protected:
     CZETrackWnd* Window() const { return m_frame->TimelineWindow(); }
     CZEMainContentsWnd* Contents() const { return m_frame->m_pContents; }
     CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
-    // A value of the unit the first clip on the row shows (its media's).
+    // A value of the unit a clip on the row shows (its media's), the first
+    // unless told.
     int ClipValue(int id) const
     {
         int32_t value = -1;
         ClipCell(id, &value);
         return value;
     }
-    float ClipFloat(int id) const
+    float ClipFloat(int id, int item = 0) const
     {
         float value = -1;
-        ClipCell(id, &value);
+        ClipCell(id, &value, item);
         return value;
     }
-    void ClipCell(int id, void* out) const
+    void ClipCell(int id, void* out, int item = 0) const
     {
-        CZEMediaData* media = Row()->GetTrackItem(0)->GetUnit()->m_pMedia;
+        CZEMediaData* media = Row()->GetTrackItem(item)->GetUnit()->m_pMedia;
         std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(m_manager->Engine(), media->GetProducer(nullptr))};
         if (unit)
             unit->GetUnit()->GetValue(id, out, 0);
@@ -195,19 +196,23 @@ TEST_F(FrameUnitPanes, AShapesFrameDraggedOnThePlayerMovesTheShape)
 }
 
 // A shape clip put on the timeline from its page is its own unit: a
-// double-click on it opens its pane in an edit of that unit, and the
-// circle's frame shows over the player. Its body dragged there moves the
-// shape and the panel's pairs; OK is one undo step, and in a second edit
-// Cancel puts the dragged place back.
+// double-click on it (the second clip on the row) opens its pane in an edit
+// of that unit, and the circle's frame shows over the player at the clip's
+// frames. Its body dragged there moves the shape and the panel's pairs; OK
+// is one undo step, and in a second edit Cancel puts the dragged place back.
 TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePlayer)
 {
     int index = -1;
+    CZEMediaData* before = m_manager->CreateOwnedUnitData(9, 2, -1, u"Circle", 50, index);
     CZEMediaData* circle = m_manager->CreateOwnedUnitData(9, 2, -1, u"Circle", 50, index);
     ASSERT_NE(circle, nullptr);
     Window()->SetActiveTrackAt(0, 1);
-    ASSERT_TRUE(m_frame->AddMediaToTimeline({circle}, 0));
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({before, circle}, 0));
     ui::testkit::DrainPosted();
-    ASSERT_GT(Row()->GetItemCount(), 0);
+    ASSERT_EQ(Row()->GetItemCount(), 2);
+    ASSERT_EQ(Row()->GetTrackItem(1)->GetUnit()->m_pMedia, circle);
+    const int start = Row()->GetTrackItem(1)->m_nStart;
+    ASSERT_GT(start, 0);
     CZEUndoMgr* history = ZE_GetUndoHistory();
     CZEPreviewPanel* player = m_frame->Player()->GetPreviewPanel();
     auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
@@ -216,7 +221,7 @@ TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePla
     const auto open = [&] {
         // The first click selects the clip, the second's double-click opens it.
         ui::RECT item;
-        Row()->GetItemRect(&item, 0);
+        Row()->GetItemRect(&item, 1);
         const ui::LPARAM at = ui::MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
         Row()->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
         Row()->SendMessage(ui::WM_LBUTTONUP, 0, at);
@@ -234,6 +239,14 @@ TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePla
         ASSERT_NE(handler, nullptr) << "the player made no frame";
         frame = handler->GetFrame();
         ASSERT_NE(frame, nullptr);
+        // Shown once the player is at the clip's start, where the pane
+        // asked it to go.
+        EXPECT_TRUE(vxtest::WaitFor(
+            [&] {
+                ui::testkit::DrainPosted();
+                return m_manager->GetPlant()->GetPlayTarget()->GetPosition() == start;
+            },
+            std::chrono::seconds(60)));
         EXPECT_TRUE(frame->IsWindowVisible()) << "the frame is hidden";
     };
     // The frame's body dragged 40 pixels to the right, as a person does.
@@ -248,13 +261,13 @@ TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePla
         frame->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(x + 40, y));
         ui::testkit::DrainPosted();
     };
-    const float before = ClipFloat(3), height = ClipFloat(4);
+    const float place = ClipFloat(3, 1), height = ClipFloat(4, 1);
     const int done = history->GetDoneCount();
     ASSERT_NO_FATAL_FAILURE(open());
     drag();
-    const float moved = ClipFloat(3);
-    EXPECT_GT(moved, before) << "the drag did not move the shape";
-    EXPECT_FLOAT_EQ(ClipFloat(4), height);
+    const float moved = ClipFloat(3, 1);
+    EXPECT_GT(moved, place) << "the drag did not move the shape";
+    EXPECT_FLOAT_EQ(ClipFloat(4, 1), height);
     auto* panel = static_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
     EXPECT_FLOAT_EQ(panel->m_position.m_first.m_fValue, moved) << "the panel's pair did not follow";
     pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
@@ -262,16 +275,16 @@ TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePla
     EXPECT_EQ(player->GetFrameHandler(), nullptr) << "the frame goes with the pane";
     EXPECT_EQ(history->GetDoneCount(), done + 1);
     frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FLOAT_EQ(ClipFloat(3), before);
+    EXPECT_FLOAT_EQ(ClipFloat(3, 1), place);
     frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_FLOAT_EQ(ClipFloat(3), moved);
+    EXPECT_FLOAT_EQ(ClipFloat(3, 1), moved);
 
     ASSERT_NO_FATAL_FAILURE(open());
     drag();
-    EXPECT_GT(ClipFloat(3), moved);
+    EXPECT_GT(ClipFloat(3, 1), moved);
     pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_CANCEL_ID, 0);
     ui::testkit::DrainPosted();
-    EXPECT_FLOAT_EQ(ClipFloat(3), moved) << "Cancel kept the dragged place";
+    EXPECT_FLOAT_EQ(ClipFloat(3, 1), moved) << "Cancel kept the dragged place";
     EXPECT_EQ(player->GetFrameHandler(), nullptr);
     EXPECT_EQ(history->GetDoneCount(), done + 1);
 }
