@@ -41,6 +41,9 @@ public:
     // The outline, made at the run's first draw: a text loaded and never
     // drawn (every title of a project's open) makes none.
     std::unique_ptr<CVXGPPath> m_pPath;
+    // The page ratio the outline was made at: a title laid out for another
+    // output size (the player's, then an export's) makes it anew.
+    float m_fPathRatio = 0.0f;
     // One reference, obtained from and given back to the pool.
     CVXRGPStrAtt* m_pAtt = nullptr;
 

@@ -133,7 +133,8 @@ void CVXGPText::DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float righ
 
 void CVXGPText::UpdateOutline(CVXGPString& run)
 {
-    if (run.m_pPath && run.m_pPath->GetPath() && !run.IsChanged())
+    const float ratio = GetRatio();
+    if (run.m_pPath && run.m_pPath->GetPath() && !run.IsChanged() && run.m_fPathRatio == ratio)
         return;
     if (!run.m_pPath || !run.m_pPath->GetPath()) {
         run.m_pPath.reset(new (std::nothrow) CVXGPPath(VXI_CreatePath()));
@@ -145,6 +146,7 @@ void CVXGPText::UpdateOutline(CVXGPString& run)
     CVXFont* realised = font ? font->GetObject() : nullptr;
     if (!realised || !path->SetString(realised, run.m_strText.GetString(), run.GetLength()))
         path->Reset();
+    run.m_fPathRatio = ratio;
     run.ClearChanged();
 }
 

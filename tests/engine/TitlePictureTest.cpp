@@ -349,5 +349,57 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTheUnitsPictureOverTheClip)
         m_if->RemoveTrack(0);
 }
 
+// A title the player showed at its small preview size, exported at a larger
+// size: the export lays it out for its own picture, as large in proportion
+// as the player drew it (drawn at the preview's pixel size it came out a
+// third as big).
+TEST_F(TitlePictureTest, ATitleShownSmallIsExportedAtTheExportsSize)
+{
+    constexpr int kSmallW = 320, kSmallH = 180, kWidth = 960, kHeight = 540;
+    Handle lower = VideoTrack();
+    Handle upper = VideoTrack();
+    Handle clip(m_if->CreateClip(EffectMedia::Solid("navy").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    Handle title = Title(5);
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(title);
+    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    UnitPicture unit;
+    Picture shown;
+    {
+        PreviewSize size(kSmallW, kSmallH);
+        shown = Render(m_if, title, kSteady, unit);
+    }
+    ASSERT_EQ(shown.size(), size_t(kSmallW) * kSmallH * 4);
+    const std::string file = m_exports.File("title-large.mp4");
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport(1, kWidth, kHeight);
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
+    m_if->StopExport();
+    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
+    // The share of the picture's rows that hold the white text's ink.
+    const auto inkRows = [](const Picture& rgba, int width, int height) {
+        int top = height, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+                if (p[0] > 160 && p[1] > 160 && p[2] > 160) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        return bottom >= top ? double(bottom - top + 1) / height : 0.0;
+    };
+    const double inPlayer = inkRows(shown, kSmallW, kSmallH);
+    const double inExport = inkRows(exported, kWidth, kHeight);
+    ASSERT_GT(inPlayer, 0.0) << "no title on the player";
+    EXPECT_GT(inExport, inPlayer * 0.75) << "player " << inPlayer << ", export " << inExport;
+    EXPECT_LT(inExport, inPlayer * 1.33) << "player " << inPlayer << ", export " << inExport;
+    while (Tractor() && Tractor()->GetCount() > 1)
+        m_if->RemoveTrack(0);
+}
+
 } // namespace
 } // namespace vxtest
