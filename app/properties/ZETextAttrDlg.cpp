@@ -162,12 +162,14 @@ ui::LRESULT CZETextAttrDlg::CTextEdit::WindowProc(ui::UINT message, ui::WPARAM w
     }
     case ui::WM_KEYDOWN:
         // Page Up and Down and Ctrl+A move the caret too: the text's
-        // selection follows.
+        // selection follows at once, before the next key (a posted follow-up
+        // came after the characters typed right after Ctrl+A, which went in
+        // at the old caret instead of replacing the whole text).
         if (wParam == ui::VK_PRIOR || wParam == ui::VK_NEXT ||
             (wParam == 'A' && (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) && !(ui::GetKeyState(ui::VK_MENU) & 0x8000))) {
             const ui::LRESULT result = CZEIMERoundEditCtrl::WindowProc(message, wParam, lParam);
             if (ui::IsWindow(GetSafeHwnd()))
-                ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_EDIT_CARET, 0, nullptr);
+                m_page.SyncSelection(true);
             return result;
         }
         break;

@@ -476,7 +476,7 @@ protected:
         page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Journey</title></head><body>\n"
              << "<h1>" << m_pageTitle << "</h1>\n";
         for (const auto& step : m_steps) {
-            page << "<h2>" << step.file << ": " << (step.absent ? "ABSENT" : step.ok ? "passed" : "FAILED") << "</h2>\n<p>"
+            page << "<h2>" << step.file << ": " << (step.absent ? "ABSENT" : !step.ok ? "FAILED" : step.found ? "FOUND DEFECT" : "passed") << "</h2>\n<p>"
                  << step.what << " (" << int(std::lround(step.seconds)) << " s)</p>\n";
             if (!step.absent)
                 page << "<img src=\"" << step.file << "\" width=\"960\">\n";
@@ -855,6 +855,7 @@ protected:
         bool ok;
         double seconds; // since the step before
         bool absent = false; // a step not built yet: neither passed nor failed
+        bool found = false;  // a defect the journey found and walked around
     };
     std::vector<Step> m_steps;
     std::vector<QImage> m_seekShots;

@@ -101,7 +101,9 @@ public:
         return text.GetString() ? std::u16string(text.GetString()) : std::u16string();
     }
     std::u16string EditText() { return Page().GetEdit().GetWindowText(); }
-    void Key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    // drain: the posted messages handled after the key, as an idle event
+    // loop does between a person's keys; false for keys that come at once.
+    void Key(int qtKey, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, bool drain = true)
     {
         QWidget* inner = Inner();
         ASSERT_NE(inner, nullptr);
@@ -113,7 +115,8 @@ public:
             QKeyEvent up(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
             QCoreApplication::sendEvent(inner, &up);
         }
-        ui::testkit::DrainPosted();
+        if (drain)
+            ui::testkit::DrainPosted();
     }
     void Type(const QString& text)
     {
@@ -122,7 +125,7 @@ public:
                                                                                        : Qt::Key_Space,
                 c);
     }
-    void Ctrl(int qtKey, char16_t code) { Key(qtKey, QString(QChar(code)), Qt::ControlModifier); }
+    void Ctrl(int qtKey, char16_t code, bool drain = true) { Key(qtKey, QString(QChar(code)), Qt::ControlModifier, drain); }
     void Click(int id)
     {
         m_pane->SendMessage(ui::WM_COMMAND, (ui::WPARAM(ui::BN_CLICKED) << 16) | ui::WPARAM(id),
@@ -156,6 +159,8 @@ TEST_F(TextPane, TypingReachesTheTextWhereTheCaretIs)
         {"Enter", u"Qor", [](TextPane& t) { t.Key(Qt::Key_End); t.Key(Qt::Key_Return, QStringLiteral("\r")); t.Type("z"); },
          u"Qor\r\nz"},
         {"Ctrl+A then a character", u"Qor", [](TextPane& t) { t.Ctrl(Qt::Key_A, 1); t.Type("k"); }, u"k"},
+        {"Ctrl+A and a character right after it", u"Title",
+         [](TextPane& t) { t.Ctrl(Qt::Key_A, 1, false); t.Type("k"); }, u"k"},
         {"Page Up then a character", u"ab\r\ncd",
          [](TextPane& t) { t.Key(Qt::Key_End); t.Key(Qt::Key_PageUp); t.Type("x"); }, nullptr},
     };

@@ -214,11 +214,15 @@ public:
         Release(button);
         WaitReleased();
     }
-    // Presses, moves in steps and releases at the end point.
+    // Presses, moves in steps and releases at the end point. The moves wait
+    // until the server has let the press through (see WaitReleased): sent at
+    // once, on a busy machine they reached the program before the press the
+    // window manager held, and the drag moved nothing.
     void Drag(QPoint from, QPoint to, int steps = 8, int button = 1)
     {
         MoveTo(from);
         Press(button);
+        WaitPressed(button);
         for (int i = 1; i <= steps; ++i)
             MoveTo(from + (to - from) * i / steps);
         Release(button);
@@ -240,6 +244,21 @@ public:
             const bool down = reply && (reply->mask & kButtons);
             free(reply);
             if (!down)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    // Waits (5 s at most) until the server reports the button down.
+    void WaitPressed(int button)
+    {
+        const uint16_t mask = uint16_t(XCB_BUTTON_MASK_1 << (button - 1));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < until) {
+            xcb_query_pointer_reply_t* reply =
+                xcb_query_pointer_reply(m_x.c, xcb_query_pointer(m_x.c, Root()), nullptr);
+            const bool down = reply && (reply->mask & mask);
+            free(reply);
+            if (down)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
