@@ -7,6 +7,19 @@
 #include "ZEClipPlant.h"
 #include "ZESettingStore.h"
 
+ST_SIZE ZE_ProjectOutputSize(CVXInterface* engine)
+{
+    ST_SIZE size{};
+    if (!engine)
+        return size;
+    engine->GetProjectSize(&size);
+    if (size.width > 0 && size.height > 0)
+        return size;
+    int profile[2] = {0, 0};
+    engine->GetProfileSize(profile);
+    return ST_SIZE{profile[0], profile[1]};
+}
+
 void CZEFrameSourceInfo::Reset()
 {
     if (m_pTrackClip && m_pPlant && m_pPlant->GetEngine())
@@ -67,8 +80,7 @@ int CZEFrameSourceInfo::Begin()
     m_pPlant->SetRefreshLock(true);
     engine->SetRefreshLock(1);
     if (m_nSource & ZE_SOURCE_KEEP_PROJECT) {
-        ST_SIZE size;
-        engine->GetProjectSize(&size);
+        const ST_SIZE size = ZE_ProjectOutputSize(engine);
         m_size[0] = size.width;
         m_size[1] = size.height;
     } else if (CZESettingStore* settings = ZE_GetSettingStore()) {

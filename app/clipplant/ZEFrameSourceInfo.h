@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+struct ST_SIZE;
 class CVXIFObject;
+class CVXInterface;
 class CZEClipMgr;
 class CZEClipPlant;
 class CZEMediaData;
@@ -18,6 +20,12 @@ enum : uint8_t {
     ZE_SOURCE_TRACK_CLIP = 3,
     ZE_SOURCE_KEEP_PROJECT = 0x10, // a snapshot: the project's size and rate
 };
+
+// The size a project is output at: the project size, or while the project
+// was never given one (its first clip's size question declined) the size the
+// player shows it at, so an export or a snapshot never gets 0 x 0. Zero
+// without an engine.
+ST_SIZE ZE_ProjectOutputSize(CVXInterface* engine);
 
 class CZEFrameSourceInfo {
 public:

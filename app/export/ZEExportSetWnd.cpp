@@ -15,6 +15,7 @@
 #include "ZEFileDialogs.h"
 #include "ZEFileNameChars.h"
 #include "ZEFileUtil.h"
+#include "ZEFrameSourceInfo.h"
 #include "ZEMessageBox.h"
 #include "ZENotify.h"
 #include "ZEScale.h"
@@ -138,9 +139,7 @@ void CZEExportSetWnd::ShowFolder()
 
 void CZEExportSetWnd::GetOutputSize(int& width, int& height) const
 {
-    ST_SIZE size{};
-    if (CVXInterface* engine = m_pPlant ? m_pPlant->GetEngine() : nullptr)
-        engine->GetProjectSize(&size);
+    const ST_SIZE size = ZE_ProjectOutputSize(m_pPlant ? m_pPlant->GetEngine() : nullptr);
     width = size.width;
     height = size.height;
     // A preset's size that is no positive number leaves the project's.

@@ -12,6 +12,7 @@
 #include "ZEAppSettingStore.h"
 #include "ZEEncoderSet.h"
 #include "ZEExportRate.h"
+#include "ZEFrameSourceInfo.h"
 #include "ZEProjectFiles.h"
 
 const SZE_SIZE_ENTRY g_ZEExportSizes[ZE_RESOLUTION_CUSTOM] = {
@@ -393,9 +394,7 @@ std::string ZE_RatioText(int first, int second)
 void ZE_WriteDefaultExportSet(CVXInterface* engine, int codec, CZEEIFObjProperty* set)
 {
     ZE_PropSetText(set, "vcodec", codec == ZE_CODEC_H264_NVIDIA ? "H264(NVIDIA)" : "H264(CPU)");
-    ST_SIZE size{};
-    if (engine)
-        engine->GetProjectSize(&size);
+    const ST_SIZE size = ZE_ProjectOutputSize(engine);
     ZE_PropSetText(set, "width", std::to_string(size.width));
     ZE_PropSetText(set, "height", std::to_string(size.height));
     int numerator = 0, denominator = 1;

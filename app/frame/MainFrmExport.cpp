@@ -108,9 +108,8 @@ CVXWString ZE_MakeExportFileName(const CVXWString& folder, const CVXWString& bas
         store->GetValue(5, 3, options);
         store->GetValue(5, 2, prefix);
     }
-    ST_SIZE size{};
-    if (CZEClipPlant* plant = ZE_GetClipPlant(); plant && plant->GetEngine())
-        plant->GetEngine()->GetProjectSize(&size);
+    CZEClipPlant* plant = ZE_GetClipPlant();
+    const ST_SIZE size = ZE_ProjectOutputSize(plant ? plant->GetEngine() : nullptr);
     return ZE_ProposeExportName(current, folder, container, options, prefix, base, size.width, size.height);
 }
 
@@ -279,8 +278,7 @@ CVXWString CMainFrame::TakeSnapshot(CZEFrameSourceInfo& source)
     if (!engine)
         return {};
     source.Begin();
-    ST_SIZE size{};
-    engine->GetProjectSize(&size);
+    const ST_SIZE size = ZE_ProjectOutputSize(engine);
     SVX_IMGDATA image;
     image.width = size.width;
     image.height = size.height;

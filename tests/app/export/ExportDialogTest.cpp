@@ -12,6 +12,7 @@
 #include "ZEExportSetVideoDlg.h"
 #include "ZEExportSetWnd.h"
 #include "ZEExportValues.h"
+#include "ZEFrameSourceInfo.h"
 #include "ZEPresetWnd.h"
 #include "ui/testkit/MessageBoxAnswers.h"
 
@@ -58,6 +59,44 @@ TEST_F(ExportDialog, DefaultsFollowTheProjectsSizeAndRate)
             EXPECT_EQ(dialog.m_selected.index, -1);
         });
     }
+}
+
+// A project never given a size (its first clip's size question declined)
+// is output at the size the player shows it at, not at 0 x 0: the dialog's
+// defaults and resolution text, and a snapshot's source.
+class ExportWithoutAProjectSize : public ExportDialog {
+protected:
+    // A fresh engine: the shared one was given a size by the suites before.
+    static void SetUpTestSuite()
+    {
+        UnloadSharedPlant();
+        ExportDialog::SetUpTestSuite();
+    }
+    ExportWithoutAProjectSize() { m_bGiveProjectSize = false; }
+};
+
+TEST_F(ExportWithoutAProjectSize, TheExportTakesTheSizeThePlayerShows)
+{
+    ST_SIZE project{-1, -1};
+    Engine()->GetProjectSize(&project);
+    ASSERT_EQ(project.width, 0); // never given one
+    int shown[2] = {0, 0};
+    Engine()->GetProfileSize(shown);
+    ASSERT_GT(shown[0], 0);
+    ASSERT_GT(shown[1], 0);
+    const std::string width = std::to_string(shown[0]), height = std::to_string(shown[1]);
+    RunExport([&](CZEExportDlg& dialog) {
+        EXPECT_EQ(ZE_PropGetText(dialog.GetExportSettings(), "width"), width);
+        EXPECT_EQ(ZE_PropGetText(dialog.GetExportSettings(), "height"), height);
+        EXPECT_EQ(ZE_ToUtf8(dialog.GetSetWnd()->GetResolutionText().c_str()), width + "  x  " + height);
+    });
+    CZEFrameSourceInfo snapshot(s_plant, m_mgr.get());
+    ASSERT_EQ(snapshot.SetSource(nullptr), 1);
+    snapshot.m_nSource |= ZE_SOURCE_KEEP_PROJECT;
+    ASSERT_EQ(snapshot.Begin(), 1);
+    EXPECT_EQ(snapshot.m_size[0], shown[0]);
+    EXPECT_EQ(snapshot.m_size[1], shown[1]);
+    snapshot.End();
 }
 
 TEST_F(ExportDialog, TheProposedNameIsUniqueAndATypedNameStays)

@@ -60,7 +60,8 @@ protected:
         ZE_SetSettingStore(m_store.get());
         m_spy.ShowWindow(ui::SW_SHOW);
         ZE_SetThreadMainWindow(m_spy.GetSafeHwnd());
-        SetProject(1280, 720, 25.0);
+        if (m_bGiveProjectSize)
+            SetProject(1280, 720, 25.0);
     }
     void TearDown() override
     {
@@ -76,6 +77,8 @@ protected:
         RemoveUserPresets();
         EngineSuite::TearDown();
     }
+    // False (set by a suite's constructor): the project keeps the size it has.
+    bool m_bGiveProjectSize = true;
     void SetProject(int width, int height, double fps)
     {
         ST_SIZE size{width, height};

@@ -34,9 +34,13 @@ namespace clipedit {
 // tests that answer boxes nest their own answers.
 inline int DeclineProfileQuestion(const ui::kit::ShownMessageBox& shown)
 {
-    const std::u16string question(ZE_GetResText(9820).GetString());
-    const std::u16string lead = question.substr(0, question.find(u"%s"));
-    EXPECT_TRUE(shown.text.starts_with(lead)) << "a box no test answers: " << ZE_ToUtf8(shown.text.c_str());
+    // The question of a sized project, or of one never given a size.
+    bool asked = false;
+    for (int id : {9820, 9821}) {
+        const std::u16string question(ZE_GetResText(id).GetString());
+        asked = asked || shown.text.starts_with(question.substr(0, question.find(u"%s")));
+    }
+    EXPECT_TRUE(asked) << "a box no test answers: " << ZE_ToUtf8(shown.text.c_str());
     return ui::kit::IDCANCEL;
 }
 
