@@ -136,10 +136,17 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
         SaveShot(GrabWindow(c, input.Root()), "fresh-user-no-question");
     ASSERT_TRUE(asked) << "the first clip's size question";
     ASSERT_TRUE(watch.Wait([&] { return watch.span.second > rowLeft + 40; })) << "the WebM on the main row";
-    // Settled: the same span over five grabs (a second or more), so neither
-    // the closing question box nor a late re-layout of the rows is measured.
+    // Settled: the same span over five grabs (a second or more), one run of
+    // clip columns from its start to its end, so neither the closing
+    // question box nor a late re-layout of the rows is measured (a span
+    // reaching 929 with the clip ending at 261 was once read).
     int last = -1, same = 0;
-    watch.Wait([&] { return (std::exchange(last, watch.span.second) == watch.span.second ? ++same : same = 0) >= 5; });
+    watch.Wait([&] {
+        const bool whole =
+            ClipRunEnd(watch.shot, watch.row.first, watch.row.second, watch.span.first, watch.face.second) ==
+            watch.span.second;
+        return (std::exchange(last, watch.span.second) == watch.span.second && whole ? ++same : same = 0) >= 5;
+    });
     const std::pair<int, int> clip = watch.span;
     const QImage clipShot = watch.shot;
     const std::pair<int, int> row = watch.row;

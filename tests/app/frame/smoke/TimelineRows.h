@@ -66,6 +66,25 @@ inline std::pair<int, int> ClipSpan(const QImage& shot, int top, int bottom, int
     return {first, last};
 }
 
+// The last column of the run of clip columns that starts at first (the
+// clips' pixels as ClipSpan reads them, without a column of face between):
+// a box or guide drawn over the row apart from the clips does not reach it.
+inline int ClipRunEnd(const QImage& shot, int top, int bottom, int first, int right)
+{
+    int last = -1;
+    for (int x = std::max(first, 0); x <= std::min(right, shot.width() - 1); ++x) {
+        bool clip = false;
+        for (int y = std::max(0, top + 3); y < std::min(bottom - 3, shot.height()) && !clip; ++y) {
+            const QRgb p = shot.pixel(x, y);
+            clip = !IsFace(p) && std::max({qRed(p), qGreen(p), qBlue(p)}) >= 0x18;
+        }
+        if (!clip)
+            break;
+        last = x;
+    }
+    return last;
+}
+
 // The clips on the main video row of the running program, read off grabs of
 // its frame: the row and its face are found once, the clips' span at every
 // grab (the rows repaint their pictures after each edit).
