@@ -336,11 +336,13 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
     v.height = static_cast<float>(*height);
     mlt_service service = MLT_TRANSITION_SERVICE(self);
     mlt_properties props = MLT_TRANSITION_PROPERTIES(self);
+    // The chain's mutex first, then the transition's own lock, both held
+    // across the fetches, as the chain holds its mutex while it renders: an
+    // overlay fetching the tracks below holds the mutex when their
+    // transitions take their own locks, so a transition that took its own
+    // lock first and then waited for the mutex deadlocked two render threads.
+    manager->GetMutex().Enter();
     mlt_service_lock(service);
-    // The overlay keeps the chain's mutex across both fetches, as the chain
-    // does while it renders.
-    if (overlay)
-        manager->GetMutex().Enter();
     Read(*row, self, a, v);
     CVXGLVFEFParam* param = overlay ? nullptr : VXGLVF_GetEffectParam(props);
 
@@ -432,9 +434,8 @@ int TransitionGetImage(mlt_frame a, uint8_t** image, mlt_image_format* format, i
         // fetched go back to the CPU instead (the overlay still composites).
         result = overlay ? OverlayOnCpu(a, b, image, format, width, height) : CpuPicture(a, image, format, width, height);
     }
-    if (overlay)
-        manager->GetMutex().Leave();
     mlt_service_unlock(service);
+    manager->GetMutex().Leave();
     if (scaled && (result = VXGLVF_RunCpuOverlay(a, b, plan, asked, *width, *height, image, format)) != 0) {
         *image = imageA;
         *format = formatA;

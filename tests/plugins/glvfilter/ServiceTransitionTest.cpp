@@ -461,9 +461,11 @@ TEST_F(TransitionTest, SizesFrameOrderAndRecord)
     EXPECT_EQ(run->Catalog()->GetParam(), VXGLVF_GetEffectParam(MLT_TRANSITION_PROPERTIES(t)));
 }
 
-// The overlay keeps the manager's mutex across both fetches and makes its
-// effect without a store; other transitions fetch without it.
-TEST_F(TransitionTest, OverlayHoldsTheMutexAcrossBothFetchesAndUsesNoStore)
+// Every transition holds the manager's mutex across both fetches, taken
+// before its own lock (an overlay holds it while the transitions below take
+// theirs, so the other order deadlocked); the overlay makes its effect
+// without a store.
+TEST_F(TransitionTest, TransitionsHoldTheMutexAcrossBothFetchesAndTheOverlayUsesNoStore)
 {
     ReleaseContext();
     for (const char* id : {"VXGLVF.Overlay", "VXGLVF.TR.Morph"}) {
@@ -474,8 +476,8 @@ TEST_F(TransitionTest, OverlayHoldsTheMutexAcrossBothFetchesAndUsesNoStore)
         Fetch a{kHandleA}, b{kHandleB}, seenA, seenB;
         a.probe = b.probe = Manager();
         auto run = Frame(t, 5, a, b, &seenA, &seenB);
-        EXPECT_EQ(seenA.mutexHeld, overlay);
-        EXPECT_EQ(seenB.mutexHeld, overlay);
+        EXPECT_TRUE(seenA.mutexHeld);
+        EXPECT_TRUE(seenB.mutexHeld);
         ASSERT_NE(run->Catalog(), nullptr);
         EXPECT_EQ(run->Catalog()->GetFlags(), 256u);
         EXPECT_EQ(run->Catalog()->GetParam() == nullptr, overlay);
