@@ -18,6 +18,7 @@
 #include "ui/Messages.h"
 #include "ui/Window.h"
 #include "ui/kit/Dialog.h"
+#include "ZEUIShared.h"
 
 namespace audio_pane { // named: the pane files share one unity batch
 
@@ -26,12 +27,6 @@ constexpr int kMargin = 24, kHeader = 49, kFooter = 64;
 constexpr int kMinLevel = -96, kMaxLevel = 12;
 
 int Scaled(int length) { return ZE_ScaleInt(length); }
-
-int FontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
 
 std::u16string ResText(int id)
 {
@@ -118,7 +113,7 @@ void CZEClipEditVolumeDlg::LoadValues()
     }
     m_mute.m_clrBackground = ap::kBack;
     m_mute.SetWindowText(ap::ResText(7363).c_str());
-    m_mute.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(ap::FontBase() + 8, 0)), 0);
+    m_mute.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(zeui::FontSizeBase() + 8, 0)), 0);
     m_mute.SetCheck(m_bMute ? 1 : 0);
     m_level.m_clrBack = ap::kBack;
     m_level.m_nLabelWidth = ap::Scaled(75);
@@ -329,14 +324,14 @@ int CZEAudioPropertyDlg::OnCreate()
 ui::BOOL CZEAudioPropertyDlg::OnInitDialog()
 {
     CZEDialog::OnInitDialog();
-    m_title.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(ap::FontBase() + 10, ZE_FONT_BOLD)), 0);
+    m_title.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(zeui::FontSizeBase() + 10, ZE_FONT_BOLD)), 0);
     m_title.m_clrBack = ap::kBack;
     m_title.m_clrText = 0xAAAAAA;
     m_title.SetWindowText(ap::ResText(7364).c_str());
     m_reset.SetImages(1059, 1060, 1062, 1061, 0);
     m_reset.SetFaceColors(ap::kBack, ap::kBack, ap::kBack, ap::kBack, false);
     m_reset.SetTooltipText(ap::ResText(6181));
-    const gdi::HFONT bold = ZE_GetUIFont(ap::FontBase() + 9, ZE_FONT_BOLD);
+    const gdi::HFONT bold = ZE_GetUIFont(zeui::FontSizeBase() + 9, ZE_FONT_BOLD);
     for (CZERoundButton* b : {&m_ok, &m_cancel}) {
         b->SetBackImage(3332);
         b->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);

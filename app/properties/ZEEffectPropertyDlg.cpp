@@ -16,6 +16,7 @@
 #include "ui/Screen.h"
 #include "ui/Window.h"
 #include "ui/kit/Dialog.h"
+#include "ZEUIShared.h"
 
 namespace effect_pane { // named: the pane files share one unity batch
 
@@ -24,12 +25,6 @@ constexpr gdi::COLORREF kPaneBack = 0x222222, kSeparator = 0x111111;
 constexpr int kMargin = 24, kGap = 10, kLine = 1, kHeader = 82, kFooter = 64;
 
 int Scaled(int length) { return ZE_ScaleInt(length); }
-
-int PaneFontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
 
 std::u16string PaneText(int id)
 {
@@ -231,7 +226,7 @@ ui::BOOL CZEEffectPropertyDlg::OnInitDialog()
 
 void CZEEffectPropertyDlg::InitControls()
 {
-    const gdi::HFONT bold = ZE_GetUIFont(ep::PaneFontBase() + 9, ZE_FONT_BOLD);
+    const gdi::HFONT bold = ZE_GetUIFont(zeui::FontSizeBase() + 9, ZE_FONT_BOLD);
     for (CZEStatic* s : {&m_category, &m_name}) {
         s->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);
         s->m_clrBack = ep::kPaneBack;

@@ -5,6 +5,7 @@
 #include "ZEMemDC.h"
 #include "ZENotifyCodes.h"
 #include "ZEScale.h"
+#include "ZEUIResources.h"
 #include "ui/Messages.h"
 
 int CZEObjectPaneDlg::Layout()
@@ -71,4 +72,16 @@ ui::LRESULT CZEObjectPaneDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui
     default: break;
     }
     return CZEDialog::WindowProc(message, wParam, lParam);
+}
+
+std::u16string CZEObjectPaneDlg::OneLine(int id)
+{
+    const CVXWString text = ZE_GetResText(id);
+    std::u16string line;
+    for (const VXWChar* c = text.GetString(); c && *c; ++c) {
+        if (*c == u'\r' && c[1] == u'\n')
+            ++c;
+        line += *c == u'\n' || *c == u'\r' ? u' ' : *c;
+    }
+    return line;
 }

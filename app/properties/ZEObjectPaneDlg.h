@@ -6,6 +6,8 @@
 // code 5). Owned by the contents window; UI thread only.
 #pragma once
 
+#include <string>
+
 #include "ZEPropertyPaneBase.h"
 
 class CZEObjectPaneDlg : public CZEPropertyPaneDlg {
@@ -22,6 +24,9 @@ public:
 
     // The pane's controls placed in a client of cx by cy.
     virtual void Layout(int cx, int cy) = 0;
+
+    // Text id on one line: every line end one blank.
+    static std::u16string OneLine(int id);
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;

@@ -14,6 +14,7 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/kit/Button.h"
+#include "ZEUIShared.h"
 
 namespace picture_att { // named: the pane files share one unity batch
 
@@ -22,12 +23,6 @@ constexpr gdi::COLORREF kBack = 0x222222;
 constexpr float kPlaceMin = -1.0f, kPlaceMax = 1.0f, kScaleMin = 0.0f, kScaleMax = 5.0f;
 // Moved, sized and turned on the player.
 constexpr uint8_t kHandleKinds = ZE_FRAME_RESIZE | ZE_FRAME_ROTATE | ZE_FRAME_MOVE;
-
-int FontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
 
 // A stored float as a box shows it: clamped, a non-finite one the minimum.
 float Shown(float value, float minimum, float maximum)
@@ -44,7 +39,7 @@ CZEPictureAttDlg::CZEPictureAttDlg(ui::UINT templateId, ui::Wnd* parent, const S
       m_w(0x1C1C1C, 1000.0f), m_h(0x1C1C1C, 1000.0f), m_opacity(6036, 100, 0, 100, 0),
       m_rotation(6047, 0, -360, 360, 0), m_arrows(pa::kBack, false)
 {
-    m_nFontSize = pa::FontBase() + 8;
+    m_nFontSize = zeui::FontSizeBase() + 8;
     for (CZEPercentNumCtrl* box : {&m_x, &m_y})
         box->SetRange(pa::kPlaceMin, pa::kPlaceMax);
     for (CZEPercentNumCtrl* box : {&m_w, &m_h})
@@ -408,7 +403,7 @@ void CZEPictureAttDlg::LayoutControls(int width)
             w.MoveWindow(x, y, std::max(0, cx), std::max(0, cy), ui::TRUE);
     };
     const int L = m_nLabelWidth;
-    const gdi::HFONT letterFont = ZE_GetUIFont(pa::FontBase() + 10, 0);
+    const gdi::HFONT letterFont = ZE_GetUIFont(zeui::FontSizeBase() + 10, 0);
     const int letter = ZE_GetTextWidth(u"W", letterFont);
     const int h18 = S(18);
     // The first two rows: X / Y, the arrows, W / H and the two options.

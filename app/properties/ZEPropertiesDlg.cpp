@@ -18,16 +18,11 @@
 #include "ZEUIResources.h"
 #include "ui/Window.h"
 #include "ui/kit/Dialog.h"
+#include "ZEUIShared.h"
 
 namespace {
 
 constexpr gdi::COLORREF kPaneBack = 0x222222;
-
-int PaneFontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
 
 std::u16string PaneText(int id)
 {
@@ -116,7 +111,7 @@ ui::BOOL CZEPropertiesDlg::OnInitDialog()
 
 void CZEPropertiesDlg::InitControls()
 {
-    m_title.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(PaneFontBase() + 10, ZE_FONT_BOLD)), 0);
+    m_title.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(zeui::FontSizeBase() + 10, ZE_FONT_BOLD)), 0);
     m_title.m_clrText = 0xAAAAAA;
     m_title.m_clrBack = kPaneBack;
     m_title.SetWindowText(PaneText(6865).c_str());
@@ -134,7 +129,7 @@ void CZEPropertiesDlg::InitControls()
         m_move[i].SetFaceColors(kPaneBack, kPaneBack, kPaneBack, kPaneBack, false);
         m_move[i].SetTooltipText(PaneText(m.tip));
     }
-    const gdi::HFONT bold = ZE_GetUIFont(PaneFontBase() + 9, ZE_FONT_BOLD);
+    const gdi::HFONT bold = ZE_GetUIFont(zeui::FontSizeBase() + 9, ZE_FONT_BOLD);
     for (CZERoundButton* b : {&m_ok, &m_cancel}) {
         b->SetBackImage(3332);
         b->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);
@@ -315,7 +310,7 @@ int CZEPropertiesDlg::Layout()
     const int cx = client.right, cy = client.bottom;
     const auto S = [](int v) { return ZE_ScaleInt(v); };
     const std::u16string order = PaneText(7104);
-    const int W = ZE_GetTextWidth(order.c_str(), ZE_GetUIFont(PaneFontBase() + 10, 0));
+    const int W = ZE_GetTextWidth(order.c_str(), ZE_GetUIFont(zeui::FontSizeBase() + 10, 0));
     m_title.MoveWindow(S(24), S(22), cx - S(24) - S(24), S(17), ui::TRUE);
     const int t = cy - S(20) - S(5) - S(24);
     m_scopeAll.MoveWindow(S(24), t, S(20), S(20), ui::TRUE);

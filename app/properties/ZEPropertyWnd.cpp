@@ -23,6 +23,7 @@
 #include "ZEUIResources.h"
 #include "ui/Window.h"
 #include "ui/kit/ScrollBars.h"
+#include "ZEUIShared.h"
 
 CZEFilterData* ZE_SelectedClipFilters()
 {
@@ -43,12 +44,6 @@ void ZE_RefreshPreviewUnlessLocked()
 namespace {
 
 constexpr gdi::COLORREF kHeaderFace = 0x353535, kListBack = 0x222222;
-
-int ListFontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
 
 // The title of a section without a parameter panel: the filter's own name.
 std::u16string PlainName(int category, int id)
@@ -117,7 +112,7 @@ void CZEPropertyPannel::CreateHeader()
     }
     m_header.Create(HeaderTitle(title).c_str(), ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this,
                     ZE_OBJECT_PANEL_HEADER_ID);
-    m_header.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(ListFontBase() + 9, 0)), 0);
+    m_header.SendMessage(ui::WM_SETFONT, ui::WPARAM(ZE_GetUIFont(zeui::FontSizeBase() + 9, 0)), 0);
     m_reset.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this, ZE_PANNEL_RESET_ID);
     m_delete.Create(u"", ui::WS_CHILD | ui::WS_VISIBLE, ui::RECT{}, this, ZE_PANNEL_DELETE_ID);
 }
@@ -628,7 +623,7 @@ void CZEPropertyWnd::DrawEmptyNotice(gdi::Dc* dc, const ui::RECT& client)
     // The notice's texts show also while its picture is missing.
     if (ZEImagePtr picture = ZE_LoadScaledPngResource(3428, &size))
         dc->DrawImage(gdi::RECT{left, top, left + pw, top + ph}, *picture);
-    gdi::HFONT font = ZE_GetUIFont(ListFontBase() + 8, 0);
+    gdi::HFONT font = ZE_GetUIFont(zeui::FontSizeBase() + 8, 0);
     const int lineHeight = ZE_ScaleInt(18);
     const int first = top + ph + ZE_ScaleInt(35);
     dc->SelectObject(font);

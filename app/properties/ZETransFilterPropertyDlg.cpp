@@ -18,6 +18,7 @@
 #include "ZEUIResources.h"
 #include "ui/Messages.h"
 #include "ui/kit/Dialog.h"
+#include "ZEUIShared.h"
 
 namespace transfilter_pane { // named: the pane files share one unity batch
 
@@ -34,25 +35,6 @@ constexpr SZE_TF_POSITION kPositions[3] = {
     {2, ZE_TFPANE_POSITION2_ID, 7060, {3756, 3755, 3754, 3757}},
     {0, ZE_TFPANE_POSITION0_ID, 7586, {3752, 3751, 3750, 3753}},
 };
-
-int FontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
-
-// A text on one line: every line end one blank.
-std::u16string OneLine(int id)
-{
-    const CVXWString text = ZE_GetResText(id);
-    std::u16string line;
-    for (const VXWChar* c = text.GetString(); c && *c; ++c) {
-        if (*c == u'\r' && c[1] == u'\n')
-            ++c;
-        line += *c == u'\n' || *c == u'\r' ? u' ' : *c;
-    }
-    return line;
-}
 
 } // namespace transfilter_pane
 
@@ -102,8 +84,8 @@ ui::BOOL CZETransFilterPropertyDlg::OnInitDialog()
 
 void CZETransFilterPropertyDlg::InitControls()
 {
-    const gdi::HFONT bold = ZE_GetUIFont(tfp::FontBase() + 9, ZE_FONT_BOLD);
-    const gdi::HFONT regular = ZE_GetUIFont(tfp::FontBase() + 8, 0);
+    const gdi::HFONT bold = ZE_GetUIFont(zeui::FontSizeBase() + 9, ZE_FONT_BOLD);
+    const gdi::HFONT regular = ZE_GetUIFont(zeui::FontSizeBase() + 8, 0);
     for (CZEStatic* s : {&m_title, &m_description}) {
         s->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);
         s->m_clrBack = kBack;
@@ -116,18 +98,18 @@ void CZETransFilterPropertyDlg::InitControls()
         s->m_clrBack = kBack;
         s->m_clrText = 0xDDDDDD;
     }
-    m_positionLabel.SetWindowText(tfp::OneLine(7584).c_str());
-    m_lengthLabel.SetWindowText(tfp::OneLine(6167).c_str());
+    m_positionLabel.SetWindowText(OneLine(7584).c_str());
+    m_lengthLabel.SetWindowText(OneLine(6167).c_str());
     for (CZERoundButton* b : {&m_ok, &m_cancel}) {
         b->SetBackImage(3332);
         b->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);
     }
-    m_ok.SetWindowText(tfp::OneLine(6000).c_str());
-    m_cancel.SetWindowText(tfp::OneLine(6001).c_str());
+    m_ok.SetWindowText(OneLine(6000).c_str());
+    m_cancel.SetWindowText(OneLine(6001).c_str());
     m_length.SendMessage(ui::WM_SETFONT, ui::WPARAM(regular), 0);
     for (const tfp::SZE_TF_POSITION& position : tfp::kPositions) {
         CZEIconTextButton& button = GetPositionButton(position.state);
-        button.SetWindowText(tfp::OneLine(position.text).c_str());
+        button.SetWindowText(OneLine(position.text).c_str());
         button.SendMessage(ui::WM_SETFONT, ui::WPARAM(regular), 0);
         button.SetFaceColors(kBack, kBack, kBack, kBack, false);
         button.SetImages(position.images[0], position.images[1], position.images[2], position.images[3],
@@ -187,8 +169,8 @@ void CZETransFilterPropertyDlg::FillControls()
 {
     if (!m_pEditData || !m_pTransFilter)
         return;
-    m_title.SetWindowText(tfp::OneLine(m_pTransFilter->GetGroupTextId()).c_str());
-    m_description.SetWindowText(tfp::OneLine(m_pTransFilter->GetNameTextId()).c_str());
+    m_title.SetWindowText(OneLine(m_pTransFilter->GetGroupTextId()).c_str());
+    m_description.SetWindowText(OneLine(m_pTransFilter->GetNameTextId()).c_str());
     m_icon.ReleaseImage();
     if (const int picture = m_pTransFilter->GetImageId(); picture > 0)
         m_icon.SetImage(ZE_LoadScaledPngResource(picture), true);
@@ -327,7 +309,7 @@ void CZETransFilterPropertyDlg::Layout(int cx, int cy)
         return;
     const auto S = [](int length) { return ZE_ScaleInt(length); };
     const int margin = S(24), a = cx - margin;
-    const gdi::HFONT regular = ZE_GetUIFont(tfp::FontBase() + 8, 0);
+    const gdi::HFONT regular = ZE_GetUIFont(zeui::FontSizeBase() + 8, 0);
     gdi::SIZE ideal{S(120), S(30)};
     if (!m_length.CalcIdealSize(ideal, false))
         ideal = {S(120), S(30)};
@@ -336,7 +318,7 @@ void CZETransFilterPropertyDlg::Layout(int cx, int cy)
     m_title.MoveWindow(textX, top, std::max(0, a - S(130)), iconH / 2, ui::FALSE);
     m_description.MoveWindow(S(130), top + S(27), std::max(0, a - S(130)), S(27), ui::FALSE);
     const int y1 = S(16 + 1 + kHeader);
-    const int positionW = ZE_GetTextWidth(tfp::OneLine(7584).c_str(), regular);
+    const int positionW = ZE_GetTextWidth(OneLine(7584).c_str(), regular);
     m_positionLabel.MoveWindow(margin, y1, positionW, ideal.cy, ui::FALSE);
     const int y2 = y1 + ideal.cy + S(10), buttonW = S(98), buttonH = S(92);
     // Left to right: the end of the clip before, the cut, the start after.
@@ -344,7 +326,7 @@ void CZETransFilterPropertyDlg::Layout(int cx, int cy)
     for (int i = 0; i < 3; ++i)
         GetPositionButton(tfp::kPositions[i].state).MoveWindow(lefts[i], y2, buttonW, buttonH, ui::FALSE);
     const int y3 = y2 + buttonH + S(16);
-    const int lengthW = ZE_GetTextWidth(tfp::OneLine(6167).c_str(), regular);
+    const int lengthW = ZE_GetTextWidth(OneLine(6167).c_str(), regular);
     m_lengthLabel.MoveWindow(margin, y3, lengthW, ideal.cy, ui::FALSE);
     m_length.MoveWindow(margin + lengthW + S(10), y3, ideal.cx, ideal.cy, ui::FALSE);
     const int okW = S(90), okH = S(30);

@@ -22,6 +22,7 @@
 #include "ZEUIResources.h"
 #include "ui/Messages.h"
 #include "ui/kit/Dialog.h"
+#include "ZEUIShared.h"
 
 namespace transition_pane { // named: the pane files share one unity batch
 
@@ -33,25 +34,6 @@ constexpr int kMargin = 24, kGap = 16, kHeader = CZEObjectPaneDlg::kHeader, kRow
               kIntensity = 18;
 
 int Scaled(int length) { return ZE_ScaleInt(length); }
-
-int FontBase()
-{
-    const CZEUIResources* resources = CZEUIResources::Get();
-    return resources ? resources->GetFontSizeBase() : 0;
-}
-
-// A text on one line: every line end one blank.
-std::u16string OneLine(int id)
-{
-    const CVXWString text = ZE_GetResText(id);
-    std::u16string line;
-    for (const VXWChar* c = text.GetString(); c && *c; ++c) {
-        if (*c == u'\r' && c[1] == u'\n')
-            ++c;
-        line += *c == u'\n' || *c == u'\r' ? u' ' : *c;
-    }
-    return line;
-}
 
 int TextWidth(const std::u16string& text, gdi::HFONT font) { return ZE_GetTextWidth(text.c_str(), font); }
 
@@ -112,8 +94,8 @@ ui::BOOL CZETransitionPropertyDlg::OnInitDialog()
 
 void CZETransitionPropertyDlg::InitControls()
 {
-    const gdi::HFONT bold = ZE_GetUIFont(tp::FontBase() + 9, ZE_FONT_BOLD);
-    const gdi::HFONT regular = ZE_GetUIFont(tp::FontBase() + 8, 0);
+    const gdi::HFONT bold = ZE_GetUIFont(zeui::FontSizeBase() + 9, ZE_FONT_BOLD);
+    const gdi::HFONT regular = ZE_GetUIFont(zeui::FontSizeBase() + 8, 0);
     for (CZEStatic* s : {&m_title, &m_description}) {
         s->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);
         s->m_clrBack = tp::kBack;
@@ -126,17 +108,17 @@ void CZETransitionPropertyDlg::InitControls()
         s->m_clrBack = tp::kBack;
         s->m_clrText = 0xDDDDDD;
     }
-    m_lengthLabel.SetWindowText(tp::OneLine(6167).c_str());
-    m_variantLabel.SetWindowText(tp::OneLine(6035).c_str());
+    m_lengthLabel.SetWindowText(OneLine(6167).c_str());
+    m_variantLabel.SetWindowText(OneLine(6035).c_str());
     for (CZERoundButton* b : {&m_ok, &m_cancel}) {
         b->SetBackImage(3332);
         b->SendMessage(ui::WM_SETFONT, ui::WPARAM(bold), 0);
     }
-    m_ok.SetWindowText(tp::OneLine(6000).c_str());
-    m_cancel.SetWindowText(tp::OneLine(6001).c_str());
+    m_ok.SetWindowText(OneLine(6000).c_str());
+    m_cancel.SetWindowText(OneLine(6001).c_str());
     m_reverse.m_clrBackground = m_wrap.m_clrBackground = tp::kBack;
-    m_reverse.SetWindowText(tp::OneLine(6790).c_str());
-    m_wrap.SetWindowText(tp::OneLine(7335).c_str());
+    m_reverse.SetWindowText(OneLine(6790).c_str());
+    m_wrap.SetWindowText(OneLine(7335).c_str());
     for (ui::Wnd* w : {static_cast<ui::Wnd*>(&m_reverse), static_cast<ui::Wnd*>(&m_wrap),
                        static_cast<ui::Wnd*>(&m_variants), static_cast<ui::Wnd*>(&m_length)})
         w->SendMessage(ui::WM_SETFONT, ui::WPARAM(regular), 0);
@@ -144,7 +126,7 @@ void CZETransitionPropertyDlg::InitControls()
     // The label column: the widest of the row labels, at least 93.
     int widest = 0;
     for (const int id : {6216, 6167, 6214, 6072, 6073})
-        widest = std::max(widest, tp::TextWidth(tp::OneLine(id), regular));
+        widest = std::max(widest, tp::TextWidth(OneLine(id), regular));
     m_nLabelWidth = std::max(tp::Scaled(93), tp::Scaled(5) + widest);
     for (CZECommonCtrlWnd* row : {&m_hIntensity, &m_vIntensity}) {
         row->m_clrBack = tp::kBack;
@@ -229,8 +211,8 @@ int CZETransitionPropertyDlg::LoadTransition(const SZE_EFFECT_ITEM* item)
     const int id = m_pTransition->GetId();
     const double rate = m_pTransition->m_pEngine ? m_pTransition->m_pEngine->GetFPS() : 30.0;
     m_bReverse = ReadValue(tp::kReverse) != 0;
-    m_title.SetWindowText(tp::OneLine(m_pTransition->GetGroupTextId()).c_str());
-    m_description.SetWindowText(tp::OneLine(m_pTransition->GetNameTextId()).c_str());
+    m_title.SetWindowText(OneLine(m_pTransition->GetGroupTextId()).c_str());
+    m_description.SetWindowText(OneLine(m_pTransition->GetNameTextId()).c_str());
     m_icon.ReleaseImage();
     if (const int picture = m_pTransition->GetImageId(); picture > 0)
         m_icon.SetImage(ZE_LoadScaledPngResource(picture), true);
@@ -270,7 +252,7 @@ void CZETransitionPropertyDlg::ConfigureForId(int id)
     m_nGroupFirstId = 0;
     m_variants.ResetContent();
     m_bBlendLabel = false;
-    m_variantLabel.SetWindowText(tp::OneLine(6035).c_str());
+    m_variantLabel.SetWindowText(OneLine(6035).c_str());
     const SZE_TRANSITION_VARIANTS* group = ZE_FindTransitionVariants(id);
     m_bVariantsShown = group != nullptr;
     m_nSelectedVariant = -1;
@@ -286,10 +268,10 @@ void CZETransitionPropertyDlg::ConfigureForId(int id)
             m_variants.DeleteString(last);
             m_variants.InsertString(0, none.c_str());
         }
-        const gdi::HFONT regular = ZE_GetUIFont(tp::FontBase() + 8, 0);
+        const gdi::HFONT regular = ZE_GetUIFont(zeui::FontSizeBase() + 8, 0);
         m_nVariantListWidth =
-            std::max(tp::Scaled(170), tp::Scaled(7 + 2 * 10 + 16) + tp::TextWidth(tp::OneLine(7223), regular));
-        m_variantLabel.SetWindowText(tp::OneLine(6214).c_str());
+            std::max(tp::Scaled(170), tp::Scaled(7 + 2 * 10 + 16) + tp::TextWidth(OneLine(7223), regular));
+        m_variantLabel.SetWindowText(OneLine(6214).c_str());
         m_bBlendLabel = true;
     } else {
         FillVariantCombo(group->texts.data(), group->count);
@@ -299,10 +281,10 @@ void CZETransitionPropertyDlg::ConfigureForId(int id)
 
 void CZETransitionPropertyDlg::FillVariantCombo(const int* textIds, int count)
 {
-    const gdi::HFONT regular = ZE_GetUIFont(tp::FontBase() + 8, 0);
+    const gdi::HFONT regular = ZE_GetUIFont(zeui::FontSizeBase() + 8, 0);
     int widest = 0;
     for (int i = 0; i < count; ++i) {
-        const std::u16string text = tp::OneLine(textIds[i]);
+        const std::u16string text = OneLine(textIds[i]);
         m_variants.AddString(text.c_str());
         widest = std::max(widest, tp::TextWidth(text, regular));
     }
@@ -331,7 +313,7 @@ void CZETransitionPropertyDlg::OnVariantChange()
     WriteValue(tp::kVariant, selected);
     // The variant is the transition's id: its name and picture follow.
     if (m_pTransition) {
-        m_description.SetWindowText(tp::OneLine(m_pTransition->GetNameTextId()).c_str());
+        m_description.SetWindowText(OneLine(m_pTransition->GetNameTextId()).c_str());
         m_icon.ReleaseImage();
         if (const int picture = m_pTransition->GetImageId(); picture > 0)
             m_icon.SetImage(ZE_LoadScaledPngResource(picture), true);
