@@ -416,6 +416,9 @@ TEST_F(ThumbMaker, CancelAndStopRunAHundredTimes)
         maker.reset(); // stops and joins its worker
         ui::testkit::DrainPosted(); // notifications of a gone maker find nothing to take
     }
+    // A thread started beside the makers (a decoder's) may end a moment
+    // after them: the count is waited for, then checked.
+    WaitFor([&] { return threads() == before; });
     EXPECT_EQ(threads(), before) << "a destroyed maker's worker is gone";
 }
 
