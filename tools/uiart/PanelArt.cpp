@@ -386,6 +386,48 @@ constexpr bool FamiliesMatchGroups()
 }
 static_assert(FamiliesMatchGroups());
 
+// A shape of pop-up kind 27 (1 a rectangle, 2 an ellipse): the area's
+// outline the mask, censor and zoom effects take.
+QImage AreaShape(int shape, int w, int h)
+{
+    QImage picture = Blank(w, h);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1.0));
+    p.setBrush(kGrey);
+    const QRectF box(4.5, 7.5, w - 9, h - 15);
+    if (shape == 1)
+        p.drawRect(box);
+    else
+        p.drawEllipse(box);
+    return picture;
+}
+
+// The censor's way of hiding its area (1 blur, 2 mosaic): the scene with
+// its middle blurred or cut into blocks, the area outlined.
+QImage Censor(int way)
+{
+    const QImage scene = Scene(kStripW, kStripH);
+    QImage picture = scene;
+    const QRect area(18, 8, 30, 24);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            int r = 0, g = 0, b = 0, n = 0;
+            const int bx = way == 2 ? area.left() + (x - area.left()) / 6 * 6 : x - 3;
+            const int by = way == 2 ? area.top() + (y - area.top()) / 6 * 6 : y - 3;
+            for (int dy = 0; dy < 6; ++dy)
+                for (int dx = 0; dx < 6; ++dx) {
+                    const QRgb c = scene.pixel(std::clamp(bx + dx, 0, kStripW - 1), std::clamp(by + dy, 0, kStripH - 1));
+                    r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+                }
+            picture.setPixel(x, y, qRgb(r / n, g / n, b / n));
+        }
+    QPainter p(&picture);
+    p.setPen(QPen(QColor(0xFF, 0xFF, 0xFF, 160), 1.0, Qt::DashLine));
+    p.drawRect(QRectF(area).adjusted(-0.5, -0.5, 0.5, 0.5));
+    return picture;
+}
+
 // The pop-up kind's first picture and item size.
 const SZE_POPUP_PRESET& PopupKind(int firstId)
 {
@@ -444,6 +486,14 @@ std::vector<std::pair<int, std::function<QImage()>>> PanelArt()
     // The light leak's three types.
     for (int type = 0; type < int(std::size(kLightLeakTypes)); ++type)
         art.push_back({11141 + type, [type] { return LightLeak(kLightLeakTypes[type], type); }});
+    // The area shapes (pop-up kind 27) and the censor's two ways.
+    const SZE_POPUP_PRESET& shapes = PopupKind(1136);
+    for (int shape = 1; shape <= shapes.count; ++shape) {
+        const int w = shapes.itemWidth, h = shapes.itemHeight;
+        art.push_back({shapes.firstId + shape - 1, [shape, w, h] { return AreaShape(shape, w, h); }});
+    }
+    for (int way = 1; way <= 2; ++way)
+        art.push_back({1762 + way, [way] { return Censor(way); }});
     // The look-up tables' thumbnails, family by family.
     for (size_t f = 0; f < std::size(kLutFamilies); ++f)
         for (int entry = 0; entry < kLutFamilies[f].count; ++entry) {

@@ -129,6 +129,8 @@ TEST(PanePictures, EachChoiceIsDrawnAtItsButtonsSizeOpaqueAndApartFromTheOthers)
         {"zoom window places", Ids(1931, 5), 30, 30, Middle},
         {"Warhol tiles", Ids(2586, 4), 66, 40, Whole},
         {"light leak types", Ids(11141, 3), 66, 40, Whole},
+        {"area shapes", Ids(1136, 2), 30, 30, Middle},
+        {"censor ways", Ids(1763, 2), 66, 40, Whole},
         {"look-up tables", looks, 144, 81, Whole},
     };
     for (const auto& c : cases) {
