@@ -103,6 +103,8 @@ std::string SavedRed(const std::string& text, const std::string& name)
 // The clips' colours as the player shows them.
 bool Red(QRgb p) { return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90; }
 bool Blue(QRgb p) { return qBlue(p) > 180 && qRed(p) < 90 && qGreen(p) < 110; }
+// The emoji's face.
+bool Yellow(QRgb p) { return qRed(p) > 200 && qGreen(p) > 120 && qBlue(p) < 110; }
 
 // Pixels of the box that satisfy is.
 int Count(const QImage& shot, const QRect& box, bool (*is)(QRgb))
@@ -148,6 +150,17 @@ protected:
     QImage PreviewChange(const QImage& before, int more) const
     {
         return WaitForChange(m_input->Connection(), m_frame, before, m_preview, more);
+    }
+    // Grabs until check holds for a picture whose preview the grab before
+    // showed alike (the player has done drawing); the last one.
+    QImage StillUntil(const std::function<bool(const QImage&)>& check) const
+    {
+        QImage last;
+        return GrabUntil([&](const QImage& s) {
+            const bool still = !last.isNull() && Changed(s, last, m_preview) == 0;
+            last = s;
+            return still && check(s);
+        });
     }
     // Grabs until check holds for the picture; the last one.
     QImage GrabUntil(const std::function<bool(const QImage&)>& check) const
@@ -415,13 +428,16 @@ TEST_F(ObjectPanes, TransitionStickerAttributesAndSpeedThroughTheirPanes)
     // Cancel puts it back.
     ASSERT_TRUE(StickerPane(onSticker).has_value()) << "no sticker pane:\n" << Tree();
     EXPECT_EQ(TitleOf(kWidth), "100.0");
-    const QImage framed = Grab();
-    const int enough = m_preview.width() * m_preview.height() / 20;
+    // The pane's player shows the sticker whole and still at the clip's start.
+    const int area = m_preview.width() * m_preview.height(), enough = area / 20;
+    const QImage framed = StillUntil([&](const QImage& s) { return Count(s, m_preview, Yellow) > area / 10; });
+    const int face = Count(framed, m_preview, Yellow);
+    ASSERT_GT(face, area / 10) << "no sticker on the pane's player";
     ASSERT_TRUE(TypeInto(kWidth, "200", "200.0")) << "the W box:\n" << Tree();
     EXPECT_EQ(TitleOf(kHeight), "200.0") << "the fixed ratio";
-    const QImage grown = PreviewChange(framed, enough);
+    const QImage grown = GrabUntil([&](const QImage& s) { return Count(s, m_preview, Yellow) > face * 3 / 2; });
     SaveShot(GrabWindow(m_input->Connection(), m_input->Root()), "sticker-pane"); // with the frame over the player
-    ASSERT_GT(Changed(grown, framed, m_preview), enough) << "the sticker did not grow on the player";
+    ASSERT_GT(Count(grown, m_preview, Yellow), face * 3 / 2) << "the sticker did not grow on the player";
     ASSERT_TRUE(ClickAway(kStickerCancel)) << "the sticker pane stayed after Cancel:\n" << Tree();
     ASSERT_TRUE(StickerPane(onSticker).has_value()) << "the sticker pane again";
     EXPECT_EQ(TitleOf(kWidth), "100.0") << "Cancel kept W 200";
