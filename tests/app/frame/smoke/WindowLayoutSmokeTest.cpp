@@ -144,14 +144,13 @@ TEST_F(ProgramSmoke, AtOneAndAHalfTheTimelineShowsEveryDefaultTrackWhole)
     env.push_back("QT_FONT_DPI=144");
     ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}, env));
     xcb_connection_t* c = m_input->Connection();
-    // The home screen drawn, then the rows as they stay over a second (the
-    // panes are made at other sizes before the first layout).
-    ASSERT_FALSE(WaitForPixel(c, m_frame, 150, 450, 0x353535, std::chrono::seconds(120)).isNull());
+    // The rows as they stay over two seconds: the panes show from the first
+    // layout on (they are made hidden, at other sizes).
     std::optional<DockRows> dock;
     std::string last;
     int same = 0;
     const auto until = Clock::now() + std::chrono::seconds(120);
-    while (same < 5 && Clock::now() < until) {
+    while (same < 10 && Clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         dock = ReadDockRows(m_dump);
         std::string reading;
