@@ -24,6 +24,7 @@
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
 #include "VXLogImg.h"
+#include "VXLogShadow.h"
 #include "VXMotionData.h"
 #include "VXMIDefs.h"
 
@@ -419,6 +420,71 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTheUnitsPictureOverTheClip)
     // Within a fifth of its ink: the encoder blurs the glyphs' edges and
     // moves the flat colour by a few levels.
     EXPECT_LT(Misplaced(exported, kWidth, kHeight, unit, navy), 0.2);
+    while (Tractor() && Tractor()->GetCount() > 1)
+        m_if->RemoveTrack(0);
+}
+
+// A title turned by 30 degrees with a black shadow to its lower right, on V2
+// over a grey clip, in an exported file: the text is turned as on the player
+// and the shadow falls to the text's lower right, turned with it.
+TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
+{
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 360;
+    PreviewSize size(kWidth, kHeight);
+    Handle lower = VideoTrack();
+    Handle upper = VideoTrack();
+    Handle clip(m_if->CreateClip(EffectMedia::Solid("gray").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    Handle title = Title(5);
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(title);
+    {
+        CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
+        auto* text = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature) : nullptr;
+        ASSERT_NE(text, nullptr);
+        const CVXIdxRange all{0, 5};
+        text->SetCurSel(&all);
+        CVXLogShadow shadow(0xFF000000, 9, 0.15f);
+        text->SetCurCUnitObject(EVX_GPOBJ_CUNIT_SHADOW, &shadow);
+        const int32_t turn = 30;
+        EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
+        unit->UpdateData();
+        m_if->ReleaseObjUnit(&unit);
+    }
+    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    // The text's own upright picture: its white letters' axis.
+    UnitPicture unit;
+    ASSERT_FALSE(Render(m_if, title, kSteady, unit).empty());
+    ASSERT_FALSE(unit.bgra.empty());
+    Picture letters(unit.bgra.size(), 0);
+    for (size_t i = 0; i < unit.bgra.size(); i += 4)
+        letters[i] = uint8_t(unit.bgra[i] > 200 && unit.bgra[i + 1] > 200 && unit.bgra[i + 2] > 200 ? 255 : 0);
+    const InkAxis upright = AxisOf(letters.data(), unit.width, unit.height, 0);
+    const std::string file = m_exports.File("title-turned.mp4");
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport(1, kWidth, kHeight);
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
+    m_if->StopExport();
+    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
+    // The white text and the black shadow against the grey, as coverage.
+    Picture white(exported.size(), 0), black(exported.size(), 0);
+    for (size_t i = 0; i < exported.size(); i += 4) {
+        const int level = (exported[i] + exported[i + 1] + exported[i + 2]) / 3;
+        white[i] = uint8_t(level > 200 ? 255 : 0);
+        black[i] = uint8_t(level < 50 ? 255 : 0);
+    }
+    const InkAxis text = AxisOf(white.data(), kWidth, kHeight, 0);
+    const InkAxis shadow = AxisOf(black.data(), kWidth, kHeight, 0);
+    ASSERT_GT(text.ink, 0.0) << "no title in the export";
+    EXPECT_NEAR(text.degrees - upright.degrees, 30.0, 4.0) << "turned";
+    EXPECT_GT(shadow.ink, text.ink * 0.2) << "the shadow shows";
+    // The shadow's lower right (45 degrees down the picture) turned with the
+    // text: about 75 degrees.
+    const double towards = std::atan2(shadow.y - text.y, shadow.x - text.x) * 180.0 / M_PI;
+    EXPECT_NEAR(towards, 75.0, 35.0) << "the shadow lies below and right of the text";
     while (Tractor() && Tractor()->GetCount() > 1)
         m_if->RemoveTrack(0);
 }
