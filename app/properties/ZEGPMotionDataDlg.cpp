@@ -20,7 +20,6 @@ namespace {
 constexpr gdi::COLORREF kMotionBack = 0x222222;
 constexpr int kEaseCurves = 32;
 constexpr int kFirstEaseImage = 1096;
-constexpr ui::UINT kSetMinVisible = 0x1701; // CB_SETMINVISIBLE
 
 // What a type makes of its row: the classes of the row rules.
 enum ERule { RULE_NONE, RULE_PLAIN, RULE_HELD, RULE_FADING };
@@ -137,7 +136,7 @@ void CZEGPMotionDataDlg::InitControls()
             ZE_FillMotionPresetCombo(row.list.GetSafeHwnd());
         else
             ZE_FillMotionPresetComboShort(row.list.GetSafeHwnd());
-        row.list.SendMessage(kSetMinVisible, 6, 0);
+        row.list.SendMessage(ui::kit::CB_SETMINVISIBLE, 6, 0);
         row.list.SendMessage(ui::kit::CB_SETITEMHEIGHT, ui::WPARAM(-1), field);
         row.list.m_clrOuter = kMotionBack;
         row.label.SetWindowText(ZE_GetResText(ids.labelText).GetString());

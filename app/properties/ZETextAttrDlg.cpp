@@ -285,7 +285,7 @@ void CZETextAttrDlg::InitControls()
     CZEGPMotionDataDlg::InitControls();
     m_edit.SetLimitText(kTextLimit);
     m_edit.SetTextMargins(ZE_ScaleInt(10), ZE_ScaleInt(10));
-    m_faceCombo.SendMessage(0x1701 /* CB_SETMINVISIBLE */, 10, 0);
+    m_faceCombo.SendMessage(ui::kit::CB_SETMINVISIBLE, 10, 0);
     m_faceCombo.SendMessage(ui::kit::CB_SETITEMHEIGHT, ui::WPARAM(-1), std::max(1, ZE_ScaleInt(30) - 6));
     if (ZEImagePtr row = ZE_LoadScaledPngResource(2905))
         m_faceCombo.m_listImage = *row;

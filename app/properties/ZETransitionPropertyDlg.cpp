@@ -43,7 +43,6 @@ constexpr struct {
     int groupText, title;
 } kGroupTitles[] = {{6117, 6453}, {6455, 6117}, {6453, 6953}};
 
-constexpr ui::UINT kSetMinVisible = 0x1701; // CB_SETMINVISIBLE
 constexpr int kVisibleVariants = 6;
 
 } // namespace transition_pane
@@ -56,26 +55,6 @@ int ZE_TransitionGroupTitleId(int groupText)
         if (row.groupText == groupText)
             return row.title;
     return groupText;
-}
-
-int CZEVariantComboBox::AdjustDroppedHeight(int height) const
-{
-    const int rows = std::min(GetCount(), m_nMinVisible);
-    const int itemHeight = int(SendMessage(ui::kit::CB_GETITEMHEIGHT, 0, 0));
-    if (rows > 0 && itemHeight > 0)
-        height = std::max(height, rows * itemHeight + 2); // the kit's 2: the list's border
-    return CZEComboBox::AdjustDroppedHeight(height);
-}
-
-ui::LRESULT CZEVariantComboBox::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    if (message == tp::kSetMinVisible) {
-        if (int(wParam) <= 0)
-            return ui::FALSE;
-        m_nMinVisible = int(wParam);
-        return ui::TRUE;
-    }
-    return CZEComboBox::WindowProc(message, wParam, lParam);
 }
 
 CZETransitionPropertyDlg::CZETransitionPropertyDlg()
@@ -160,7 +139,7 @@ void CZETransitionPropertyDlg::InitControls()
                        static_cast<ui::Wnd*>(&m_variants), static_cast<ui::Wnd*>(&m_length)})
         w->SendMessage(ui::WM_SETFONT, ui::WPARAM(regular), 0);
     m_variants.SendMessage(ui::kit::CB_SETITEMHEIGHT, ui::WPARAM(-1), ui::LPARAM(tp::Scaled(tp::kListHeight) - 6));
-    m_variants.SendMessage(tp::kSetMinVisible, tp::kVisibleVariants, 0);
+    m_variants.SendMessage(ui::kit::CB_SETMINVISIBLE, tp::kVisibleVariants, 0);
     // The label column: the widest of the row labels, at least 93.
     int widest = 0;
     for (const int id : {6216, 6167, 6214, 6072, 6073})

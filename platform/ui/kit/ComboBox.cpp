@@ -34,6 +34,7 @@ struct ComboState {
     int createHeight = 0;
     int faceHeight = 0;
     int droppedWidth = 0;
+    int minVisible = 0; // CB_SETMINVISIBLE's rows; 0: the made height rules
     int selectionAtDrop = -1;
     int wheelRest = 0;
 
@@ -131,6 +132,15 @@ void Close(ComboState& s, bool chosen)
         NotifyCombo(hwnd, CBN_SELCHANGE);
 }
 
+// The open list's height: what the made height leaves below the face, at
+// least the rows CB_SETMINVISIBLE asked for (as many as there are), at most
+// every row, plus the list's border.
+int ListHeight(const ComboState& s, int count, int itemHeight)
+{
+    const int wanted = std::max({itemHeight, s.createHeight - s.faceHeight, std::min(count, s.minVisible) * itemHeight});
+    return std::clamp(wanted, itemHeight, std::max(itemHeight, count * itemHeight)) + 2;
+}
+
 void Open(ComboState& s)
 {
     if (s.dropped || !s.list || !IsWindowEnabled(s.hwnd))
@@ -143,8 +153,7 @@ void Open(ComboState& s)
     ComboState& st = *live;
     const int count = int(SendMessage(st.list, LB_GETCOUNT, 0, 0));
     const int itemHeight = std::max(1, ListItemHeight(st));
-    const int wanted = std::max(itemHeight, st.createHeight - st.faceHeight);
-    int height = std::clamp(wanted, itemHeight, std::max(itemHeight, count * itemHeight)) + 2;
+    int height = ListHeight(st, count, itemHeight);
     if (const auto* object = dynamic_cast<const ComboBox*>(Wnd::FromHandle(hwnd)))
         height = std::max(1, object->AdjustDroppedHeight(height));
     RECT face;
@@ -602,9 +611,8 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             GetWindowRect(hwnd, &face);
             const int count = int(SendMessage(s->list, LB_GETCOUNT, 0, 0));
             const int itemHeight = std::max(1, ListItemHeight(*s));
-            const int wanted = std::max(itemHeight, s->createHeight - s->faceHeight);
             *out = RECT{face.left, face.top, face.left + std::max(s->droppedWidth, face.Width()),
-                        face.bottom + std::clamp(wanted, itemHeight, std::max(itemHeight, count * itemHeight)) + 2};
+                        face.bottom + ListHeight(*s, count, itemHeight)};
         }
         return TRUE;
     case CB_SETITEMHEIGHT:
@@ -620,6 +628,13 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case CB_GETITEMHEIGHT:
         return intptr_t(wParam) == -1 ? s->faceHeight - 6 : SendMessage(s->list, LB_GETITEMHEIGHT, wParam, 0);
+    case CB_SETMINVISIBLE:
+        if (intptr_t(wParam) <= 0)
+            return FALSE;
+        s->minVisible = int(wParam);
+        return TRUE;
+    case CB_GETMINVISIBLE:
+        return s->minVisible;
     case CB_SETDROPPEDWIDTH:
         s->droppedWidth = int(wParam);
         return s->droppedWidth;

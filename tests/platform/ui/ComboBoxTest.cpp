@@ -80,6 +80,32 @@ TEST_F(ComboBoxTest, TheMadeHeightIsTheFacePlusTheList)
     EXPECT_EQ(combo.SendMessage(CB_GETLBTEXTLEN, 7), CB_ERR);
 }
 
+TEST_F(ComboBoxTest, TheListShowsAtLeastTheRowsAskedForButNoMoreThanItHas)
+{
+    // Made with room for one row below the face, as resource templates often are.
+    Make(CBS_DROPDOWNLIST, 30);
+    for (const char16_t* t : {u"five", u"six", u"seven", u"eight"})
+        combo.AddString(t);
+    const auto listRows = [&] {
+        RECT dropped;
+        combo.SendMessage(CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        return (dropped.bottom - Rect(combo).bottom - 2) / 20;
+    };
+    EXPECT_EQ(listRows(), 1) << "the made height";
+    EXPECT_EQ(combo.SendMessage(CB_SETMINVISIBLE, 0), FALSE);
+    EXPECT_EQ(combo.SendMessage(CB_GETMINVISIBLE), 0);
+    EXPECT_EQ(combo.SendMessage(CB_SETMINVISIBLE, 6), TRUE);
+    EXPECT_EQ(combo.SendMessage(CB_GETMINVISIBLE), 6);
+    EXPECT_EQ(listRows(), 6);
+    combo.SendMessage(CB_SHOWDROPDOWN, TRUE);
+    RECT shown;
+    GetWindowRect(combo.GetListWindow(), &shown);
+    EXPECT_EQ(shown.Height(), 6 * 20 + 2) << "the open list";
+    combo.SendMessage(CB_SHOWDROPDOWN, FALSE);
+    combo.SendMessage(CB_SETMINVISIBLE, 30);
+    EXPECT_EQ(listRows(), 8) << "every row, no more";
+}
+
 TEST_F(ComboBoxTest, ChoosingAnItemClosesWithTheNotificationsInOrder)
 {
     Make();
