@@ -5,7 +5,9 @@
 // clip effects pane, whose 4:3 button turns them into bars left and right
 // only (letterbox-panel-xvfb.png); OK closes the pane, Ctrl+Z and Ctrl+Y
 // swap the two looks, Ctrl+S saves the 4:3 bars (VID102 = VID103 = 222),
-// and the program started again on the saved project shows them.
+// and the program started again on the saved project shows them. There,
+// Spurting Heart tried from its tile: palette 16 from its palette button's
+// pop-up enables its colour row, OK keeps it and Ctrl+S saves VID105 = 16.
 #include <algorithm>
 
 #include "EffectTrial.h"
@@ -25,6 +27,13 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
 
 // A value row's slider.
 constexpr long long kSliderId = 10997;
+
+// Spurting Heart's palette button (its panel's third row), the palette
+// pop-up's first bar, the colour row's swatch button.
+constexpr int kMediaTab = 10025, kOverlaysTab = 10028;
+constexpr long long kPaletteButton = 11002, kFirstBar = 10925, kSwatch = 10426;
+// The effect's id in a saved CRFilter tag and the palette that enables the colour.
+constexpr int kSpurtingHeartId = 100, kPalette = 16;
 
 // The letter box panel at scale 1: its only value row (opacity) 210 below
 // the panel's top, the strip's first button (4:3) centred 33 right of the
@@ -53,6 +62,23 @@ double RedAspect(const QImage& shot, const QRect& box)
     if (top < 0 || left < 0)
         return 0.0;
     return double(right - left + 1) / double(bottom - top + 1);
+}
+
+// An int attribute of the saved effect of id; nullopt without it or before
+// the file is written whole.
+std::optional<int> SavedValueOf(const std::string& text, int id, const std::string& name)
+{
+    if (text.find("</CBRANWEKP>") == std::string::npos || text.find("<!-- emptied -->") != std::string::npos)
+        return std::nullopt;
+    const std::string tag = " ID=\"" + std::to_string(id) + "\"", key = " " + name + "=\"";
+    for (size_t at = text.find("<CRFilter "); at != std::string::npos; at = text.find("<CRFilter ", at + 1)) {
+        const std::string filter = text.substr(at, text.find('>', at) - at);
+        if (filter.find(tag) == std::string::npos)
+            continue;
+        const size_t value = filter.find(key);
+        return value == std::string::npos ? std::nullopt : std::optional<int>(std::atoi(filter.c_str() + value + key.size()));
+    }
+    return std::nullopt;
 }
 
 class GeneratorPanels : public ProgramSmoke {
@@ -92,6 +118,36 @@ protected:
     }
 
     std::string Tree() const { return ReadFile(m_dump); }
+
+    // A visible window of id; with top, only one in another top-level window.
+    std::optional<TreeWindow> Visible(long long id, uint64_t outside = 0) const
+    {
+        for (const TreeWindow& w : ReadWindowTree(m_dump))
+            if (w.visible && w.id == id && w.Width() > 0 && (outside == 0 || w.top != outside))
+                return w;
+        return std::nullopt;
+    }
+
+    // The strong red pixels of the swatch button of the palette button's
+    // colour row, the panel's only one (its veil while disabled leaves none).
+    int SwatchReds(const WindowLocator& locator, const TreeWindow& palette)
+    {
+        std::optional<TreeWindow> swatch;
+        for (const TreeWindow& row : locator.ChildrenOf(palette.parent))
+            if (row.visible)
+                for (const TreeWindow& child : locator.ChildrenOf(row.handle))
+                    if (child.visible && child.id == kSwatch)
+                        swatch = child;
+        m_shot = GrabWindow(m_run.C(), m_run.frame);
+        if (!swatch || m_shot.isNull())
+            return -1;
+        const QRect box = BoxInFrame(locator, *swatch);
+        int reds = 0;
+        for (int y = std::max(0, box.top()); y <= std::min(box.bottom(), m_shot.height() - 1); ++y)
+            for (int x = std::max(0, box.left()); x <= std::min(box.right(), m_shot.width() - 1); ++x)
+                reds += StrongRed(m_shot.pixel(x, y)) ? 1 : 0;
+        return reds;
+    }
 
     PictureInTheBin m_run;
     QRect m_preview; // the player's picture in the frame
@@ -182,6 +238,51 @@ TEST_F(GeneratorPanels, LetterBoxBarsFromItsTileAndItsFourThreeButton)
     m_preview = FindPlayer(WindowLocator(m_dump), kLimit).preview;
     ASSERT_FALSE(m_preview.isEmpty()) << "the reopened player's preview";
     EXPECT_LT(AspectUntil([](double a) { return a > 0.0 && a < 1.5; }), 1.5) << "the reopened project lost the bars";
+
+    // Spurting Heart tried from its tile on the overlay page with the clip
+    // selected: its colour row greyed by the first palette. The reopened
+    // program may show the page it left, whose tab then shows nothing new:
+    // the media page first (a short wait where it was shown).
+    const WindowLocator reopened(m_dump);
+    const EffectTrial hearts(m_run, m_dump, kLimit);
+    const std::optional<QPoint> clip = hearts.ClipOnRows();
+    ASSERT_TRUE(clip.has_value()) << "the clip on the reopened rows";
+    input.Click(*clip);
+    EffectTrial(m_run, m_dump, std::chrono::seconds(10)).ShowTab(kMediaTab);
+    ASSERT_TRUE(hearts.ShowTab(kOverlaysTab) && hearts.Search("spurting heart", "Spurting Heart")) << "no trial of Spurting Heart from its tile:\n"
+                                                                << Tree();
+    ASSERT_TRUE(reopened.Wait(WindowQuery().Id(kPaletteButton), kLimit)) << "no palette button:\n" << Tree();
+    const std::optional<TreeWindow> palette = Visible(kPaletteButton);
+    ASSERT_TRUE(palette.has_value());
+    const auto greyed = Clock::now() + kLimit;
+    while (SwatchReds(reopened, *palette) != 0 && Clock::now() < greyed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(SwatchReds(reopened, *palette), 0) << "the colour row is not greyed at the first palette";
+
+    // The palette button's pop-up (clicked again while it does not show),
+    // then its bar of palette 16.
+    std::optional<TreeWindow> bar;
+    const auto shown = Clock::now() + kLimit;
+    while (!bar && Clock::now() < shown) {
+        input.Click(*input.CentreOf(reopened, *palette));
+        const auto wait = Clock::now() + std::chrono::seconds(5);
+        while (!(bar = Visible(kFirstBar + kPalette, palette->top)) && Clock::now() < wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(bar.has_value()) << "no palette pop-up:\n" << Tree();
+    input.Click(*input.CentreOf(reopened, *bar));
+    const auto enabled = Clock::now() + kLimit;
+    while (SwatchReds(reopened, *palette) <= 20 && Clock::now() < enabled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    SaveShot(m_shot, "spurting-heart-palette");
+    ASSERT_GT(SwatchReds(reopened, *palette), 20) << "palette 16 left the colour row greyed";
+    ASSERT_TRUE(hearts.ClickAway(kTrialPaneOk)) << "the pane stayed after OK";
+
+    // Saved: the palette.
+    input.Click(*clip); // the keys go to the frame
+    const std::string withHearts = hearts.SaveUntil(
+        kEmptied, [](const std::string& t) { return SavedValueOf(t, kSpurtingHeartId, "VID105").has_value(); });
+    EXPECT_EQ(SavedValueOf(withHearts, kSpurtingHeartId, "VID105").value_or(-1), kPalette) << withHearts;
 }
 
 } // namespace generator_panels_smoke
