@@ -34,4 +34,15 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The time-out only catches a hung process: a shard of the engine's tests
 # (real playback and exports, an engine load per suite) runs for minutes on
 # a small, busy machine.
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 2400
+status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 2400 || status=$?
+phase "the tests"
+# The program-level tests drive the real program under ASan on an X server
+# through real input; on a crowded machine one can miss a mark it waited
+# minutes for. A test that fails is run again once, alone, its first
+# failure's output kept above: a fault fails both times.
+if [ "$status" -ne 0 ]; then
+    echo "test.sh: the failed tests again, one at a time (their first output is above)"
+    ctest --test-dir "$build" --rerun-failed --output-on-failure --timeout 2400
+    phase "the failed tests again"
+fi

@@ -1,7 +1,8 @@
 // The colour presets' palettes in the order the colour preset pop-up lists
 // them, entry i shown by picture 1071 + i: the single colour, fifteen
 // multi-colour palettes and the two custom ones. Header only (data): the
-// picture generator draws the pop-up's bars from it.
+// picture generator draws the pop-up's bars from it, and tools/palettes
+// writes the shaders' table of sets 1-15 from it at build time.
 #pragma once
 
 #include <cstdint>

@@ -211,6 +211,37 @@ TEST_F(PackWriterTest, GlslIncludesArePastedOnceAndDrawnFolderFillsIn)
                         "// lib/a.glsl is above\nvec4 FUNCNAME(vec2 tc);\n");
 }
 
+// A helper the build writes (the drawn folder) fills an include the source
+// folder lacks; the source folder's own file comes first.
+TEST_F(PackWriterTest, GlslIncludesTheSourcesLackComeFromTheDrawnFolder)
+{
+    Source("lib/user.glsl", "#include \"lib/table.glsl\"\nfloat VXPFIX_user() { return VXPFIX_T; }\n");
+    Source("fx/one.frag", "#include \"lib/user.glsl\"\n#include \"lib/both.glsl\"\n");
+    Source("lib/both.glsl", "// source\n");
+    for (const auto& [path, text] : {std::pair{"lib/table.glsl", "const float VXPFIX_T = 2.0;\n"},
+                                     std::pair{"lib/both.glsl", "// drawn\n"}}) {
+        fs::create_directories((m_dir.Path() / "drawn" / path).parent_path());
+        std::ofstream(m_dir.Path() / "drawn" / path, std::ios::binary) << text;
+    }
+    const std::vector<fs::path> roots{m_dir.Path() / "src", m_dir.Path() / "drawn"};
+    std::string source = "#include \"lib/user.glsl\"\n#include \"lib/both.glsl\"\n", error;
+    ASSERT_TRUE(vxpack::ExpandGlslIncludes(source, roots, "fx/one.frag", error)) << error;
+    EXPECT_EQ(source, "const float VXPFIX_T = 2.0;\n#line 2\nfloat VXPFIX_user() { return VXPFIX_T; }\n#line 2\n"
+                      "// source\n#line 3\n");
+
+    // The pack step searches the drawn folder too; with the source folder
+    // alone the helper is missing.
+    vxpack::PackList list;
+    ASSERT_TRUE(vxpack::ParsePackList("fx/one.frag\n", list, error)) << error;
+    vxpack::PackFolder tree = vxpack::MakeTree(list, "VXPack");
+    vxpack::PackReport report;
+    EXPECT_TRUE(vxpack::WritePack(tree, vxpack::PackSources{roots, m_dir.Path() / "src"}, Dat(), 9, report, error))
+        << error;
+    vxpack::PackFolder alone = vxpack::MakeTree(list, "VXPack");
+    EXPECT_FALSE(vxpack::WritePack(alone, vxpack::PackSources{{roots[0]}, roots[0]}, Dat(), 9, report, error));
+    EXPECT_NE(error.find("cannot open lib/table.glsl"), std::string::npos) << error;
+}
+
 TEST_F(PackWriterTest, BadGlslIncludesFailTheBuildNamingTheSource)
 {
     Source("lib/loop.glsl", "#include \"lib/loop.glsl\"\n");

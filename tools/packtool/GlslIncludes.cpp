@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Expansion {
-    fs::path root;
+    std::vector<fs::path> roots;      // searched in order
     std::set<std::string> pasted;     // once per top-level source
     std::vector<std::string> opening; // the chain of includers, for cycles
 };
@@ -50,7 +50,10 @@ bool Expand(std::string& source, Expansion& expansion, const std::string& name, 
                     return false;
                 }
             if (expansion.pasted.insert(path).second) {
-                std::ifstream in(expansion.root / path, std::ios::binary);
+                std::ifstream in;
+                for (const fs::path& root : expansion.roots)
+                    if (!in.is_open())
+                        in.open(root / path, std::ios::binary);
                 if (!in) {
                     error = name + ":" + std::to_string(lineNumber) + ": cannot open " + path;
                     return false;
@@ -86,10 +89,16 @@ bool IsGlslSource(const fs::path& entry)
     return extension == ".frag" || extension == ".vert" || extension == ".comp" || extension == ".glsl";
 }
 
+bool ExpandGlslIncludes(std::string& source, const std::vector<fs::path>& roots, const std::string& name,
+                        std::string& error)
+{
+    Expansion expansion{roots, {}, {}};
+    return Expand(source, expansion, name, error);
+}
+
 bool ExpandGlslIncludes(std::string& source, const fs::path& root, const std::string& name, std::string& error)
 {
-    Expansion expansion{root, {}, {}};
-    return Expand(source, expansion, name, error);
+    return ExpandGlslIncludes(source, std::vector<fs::path>{root}, name, error);
 }
 
 } // namespace vxpack

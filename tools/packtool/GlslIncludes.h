@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vxpack {
 
@@ -18,5 +19,9 @@ bool IsGlslSource(const std::filesystem::path& entry);
 // leaves root, or an include cycle.
 bool ExpandGlslIncludes(std::string& source, const std::filesystem::path& root, const std::string& name,
                         std::string& error);
+// The same with roots searched in order: path is the first root's that holds
+// it (the source folder, then a folder the build writes helpers into).
+bool ExpandGlslIncludes(std::string& source, const std::vector<std::filesystem::path>& roots,
+                        const std::string& name, std::string& error);
 
 } // namespace vxpack

@@ -98,13 +98,19 @@ bool WritePack(PackFolder& tree, const PackSources& sources, const fs::path& dat
 {
     report = {};
     PruneMissing(tree, sources, report.missing);
+    // Includes come from below glslRoot, then from the other roots (helpers
+    // the build writes).
+    std::vector<fs::path> glslRoots{sources.glslRoot};
+    for (const fs::path& root : sources.roots)
+        if (root != sources.glslRoot)
+            glslRoots.push_back(root);
     std::string pack;
     std::string source;
     for (PackEntry* entry : EntriesByPath(tree)) {
         if (!ReadSource(SourceOf(sources, entry->path), source, error))
             return false;
         if (!sources.glslRoot.empty() && IsGlslSource(entry->path) &&
-            !ExpandGlslIncludes(source, sources.glslRoot, entry->path, error))
+            !ExpandGlslIncludes(source, glslRoots, entry->path, error))
             return false;
         if (!PackEntryBlock(*entry, source, level, pack, error))
             return false;

@@ -20,7 +20,8 @@ struct PackReport {
 
 // Where an entry's source file is looked for: the first root that holds it
 // (a source folder, then a folder the build draws into). With glslRoot set,
-// GLSL entries have their `#include` lines expanded from below it.
+// GLSL entries have their `#include` lines expanded from below it, or where
+// it lacks the file, from below the other roots.
 struct PackSources {
     std::vector<std::filesystem::path> roots;
     std::filesystem::path glslRoot;

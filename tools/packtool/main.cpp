@@ -7,9 +7,9 @@
 //   vxpack names --list FILE --out FILE.cpp --symbol NAME [--expect N]
 //
 // --expect fails the build when the list does not hold exactly N entries.
-// --drawn names a second source folder (pictures the build draws), searched
-// after --sources; --glsl-includes 1 expands `#include "lib/…"` lines of GLSL
-// entries from below --sources.
+// --drawn names a second source folder (pictures or helpers the build
+// makes), searched after --sources; --glsl-includes 1 expands `#include
+// "lib/…"` lines of GLSL entries from below --sources, then --drawn.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>

@@ -140,7 +140,9 @@ TEST_F(AdjustFactory, TheTwoFadePanelsDifferOnlyInTheirIndex)
     EXPECT_EQ(typeid(*in), typeid(*out));
     EXPECT_STREQ(in->GetClassName(), out->GetClassName());
     EXPECT_EQ(in->GetTemplateId(), out->GetTemplateId());
-    EXPECT_EQ(in->GetTitleTextId(), out->GetTitleTextId());
+    // The title follows the index: "Fade In", "Fade Out".
+    EXPECT_EQ(in->GetTitleTextId(), 6022);
+    EXPECT_EQ(out->GetTitleTextId(), 6023);
     EXPECT_EQ(in->GetEffectIndex(), 0);
     EXPECT_EQ(out->GetEffectIndex(), 1);
     EXPECT_EQ(RowsOf(in.get())->Count(), RowsOf(out.get())->Count());

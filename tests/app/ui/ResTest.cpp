@@ -1,6 +1,7 @@
 // Language modules and resources: the shipped text tables, the module
 // file format, language switching, missing texts, the resource bitmap lists,
 // the default thumbnails and MP3 resources.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "VXLog.h"
 #include "ZEQtText.h"
 #include "ZEResBitmapSet.h"
+#include "ZEAdjustTable.h"
 #include "ZETransitionVariants.h"
 #include "ZEUIResources.h"
 
@@ -53,10 +55,10 @@ TEST(ResModules, LanguagesPickTheirModuleFile)
         EXPECT_EQ(CZEUIResources::ModuleFileName(c.language), c.file) << c.language;
 }
 
-// Every text id the program's windows, fillers and tests use: single
-// ids, then the motion presets, the blend list's last entry and the
-// built-in music titles as ranges.
-std::vector<int> UsedIds()
+// Every text id the program's windows, fillers and tests use but the
+// effect panels' titles: single ids, then the motion presets, the blend
+// list's last entry and the built-in music titles as ranges.
+std::vector<int> OtherIds()
 {
     std::vector<int> ids = {6000, 6001, 6002, 6003, 6013, 6036, 6099, 6140, 6535, 6816, 6941, 6942, 7166, 7167, 7223,
                             // The colour dialogs and the colour row.
@@ -202,8 +204,8 @@ std::vector<int> UsedIds()
     for (int id : {7523, 7524, 7867, 7641, 9300, 9301, 9302, 9303, 9304, 9305, 9310, 9311, 9312, 9313})
         ids.push_back(id);
     // The effect panels (titles, frame blocks) and the clip effects pane.
-    for (int id : {6067, 6068, 6069, 6070, 6181, 6216, 6250, 6251, 6257, 6302, 6315, 6316, 6317, 6318, 6397, 6405,
-                   6533, 6710, 6849, 6856, 6983, 6984, 7104, 7158, 7159})
+    for (int id : {6067, 6068, 6069, 6070, 6181, 6216, 6257, 6302, 6315, 6316, 6317, 6318, 6397, 6710, 6983, 6984,
+                   7104, 7158, 7159})
         ids.push_back(id);
     // ... the AI voice window's texts ...
     for (int id : {7903, 9999, 10001, 10002, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10011, 10012, 10013, 10014, 10015, 10016, 10017, 10018, 10019, 10020, 10021, 10022, 10023, 10024, 10025, 10026, 10027, 10028, 10029, 10030, 10031, 10032, 10033, 10034, 10035, 10036, 10037, 10038, 10039, 10040, 10041, 10042, 10044, 10048, 10052, 10054, 10055, 10056, 10057, 10060, 10062, 10065, 10066, 10067, 10071, 10072, 10073, 10074, 10075, 10076, 10077, 10081, 10082, 10083})
@@ -214,11 +216,8 @@ std::vector<int> UsedIds()
     // The guided tour: heading, topics, descriptions and its two buttons.
     for (int id : {7323, 7324, 7325, 7326, 7327, 7328, 7329, 7330, 7331, 7332, 7333, 7555, 7556})
         ids.push_back(id);
-    // ... and their titles.
-    for (int id : {6019, 6022, 6023, 6048, 6184, 6208, 6218, 6276, 6277, 6284, 6285, 6287, 6303, 6394, 6395, 6436,
-                   6437, 6448, 6478, 6527, 6532, 6536, 6537, 6542, 6553, 6556, 6557, 6558, 6565, 6566, 6577, 6705,
-                   6772, 6793, 6824, 6828, 6962, 6993, 7010, 7011, 7013, 7014, 7015, 7017, 7055, 7088, 7185, 7384,
-                   7426, 7451, 7472, 7480, 7743, 7746, 7747, 7748, 7750, 7753, 7755, 7756})
+    // ... the motion rows' fade boxes and the flip panel's check box.
+    for (int id : {6022, 6023, 6048})
         ids.push_back(id);
     // The file detail dialog's caption and path label.
     for (int id : {6809, 6812})
@@ -305,6 +304,25 @@ std::vector<int> UsedIds()
     return ids;
 }
 
+// The effect panels' titles, one per head of the panel factory's table.
+std::vector<int> TitleIds()
+{
+    std::vector<int> ids;
+    for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads)
+        if (std::find(ids.begin(), ids.end(), head.titleText) == ids.end())
+            ids.push_back(head.titleText);
+    return ids;
+}
+
+std::vector<int> UsedIds()
+{
+    std::vector<int> ids = OtherIds();
+    for (int id : TitleIds())
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    return ids;
+}
+
 TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
 {
     const struct { const char* file; const char* code; int id; const char* text; } cases[] = {
@@ -324,6 +342,38 @@ TEST(ResModules, TheShippedTablesHoldEveryUsedIdInEachLanguage)
             EXPECT_FALSE(text.empty()) << c.file << " " << id;
         }
         EXPECT_EQ(module->GetTextCount(), used.size()) << c.file << ": no id beyond the used ones";
+    }
+}
+
+// Every effect panel's header shows a title of its own in each language: a
+// title id is never a text that means something else (a category, a file
+// filter, a pane's button). A title shared with a label, check box or list
+// item shows the same word there.
+TEST(ResModules, EveryPanelHeadHasATitleOfItsOwnInEachLanguage)
+{
+    // The same word as the panel's name: the motion rows' fade boxes (6022,
+    // 6023), panels' labels and check boxes (6048 ... 6965), the pixelate
+    // transition's name (6302), the look-up tables' items (6322-6335).
+    std::vector<int> sameWord = {6022, 6023, 6048, 6052, 6058, 6071, 6079, 6174, 6257,
+                                 6278, 6302, 6397, 6398, 6399, 6830, 6965};
+    for (int id = 6322; id <= 6335; ++id)
+        sameWord.push_back(id);
+    const std::vector<int> others = OtherIds();
+    for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads) {
+        const int id = head.titleText;
+        EXPECT_GT(id, 0) << head.className << " (" << head.kind << ", " << head.index << ")";
+        if (std::find(others.begin(), others.end(), id) != others.end())
+            EXPECT_NE(std::find(sameWord.begin(), sameWord.end(), id), sameWord.end())
+                << head.className << "'s title " << id << " is another window's text";
+    }
+    for (const char* file : {"ZEResENU.txt", "ZEResKOR.txt", "ZEResJPN.txt"}) {
+        SCOPED_TRACE(file);
+        auto module = CZELanguageModule::Load((SourceTables() / file).string());
+        ASSERT_NE(module, nullptr);
+        for (const SZE_ADJUST_RECORD& head : kZEAdjustHeads) {
+            const std::string text = Text(*module, head.titleText);
+            EXPECT_TRUE(text != "<missing>" && !text.empty()) << head.className << " " << head.titleText;
+        }
     }
 }
 

@@ -2,13 +2,19 @@
 // core sources, over the shipped pack and over packs with a source left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "GLChainTest.h"
 #include "ShaderPackCopy.h"
 #include "ShaderTestSupport.h"
 #include "VXGLVFShaderLib.h"
+#include "VXResDataLoader.h"
+#include "ZEColorPresetPalettes.h"
 
 namespace {
 
@@ -132,6 +138,52 @@ TEST_F(ShaderLibTest, AnyMissingSourceEmptiesTheLibrary)
     ShaderPackCopy complete;
     CVXGLVFShaderLib library(complete.Loader());
     EXPECT_EQ(library.LoadCoreSources(), 1);
+}
+
+// The colour presets' table the overlays compile is the pop-up's palettes:
+// sets 1-15 with their sizes, six entries a set, the unused ones repeating
+// the last, set 0 left to the caller. Read from the shipped pack, as the
+// chain reads it, for every overlay that picks colours from a preset.
+TEST(ShaderPalettes, TheOverlaysCompileThePopupsPalettes)
+{
+    CVXResDataLoader* loader = VXI_CreateResLoader();
+    ASSERT_NE(loader, nullptr);
+    const auto numbers = [](const std::string& source, const std::string& opening) {
+        std::vector<double> out;
+        const size_t at = source.find(opening);
+        if (at == std::string::npos)
+            return out;
+        const size_t end = source.find(");", at);
+        std::string body = source.substr(at + opening.size(), end - at - opening.size());
+        body = std::regex_replace(body, std::regex("vec3"), "");
+        const std::regex number(R"([-0-9.]+)");
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), number); it != std::sregex_iterator(); ++it)
+            out.push_back(std::strtod(it->str().c_str(), nullptr));
+        return out;
+    };
+    for (const char* name : {"overlays/particle/magic_particles.frag", "overlays/deco/garland_01.frag",
+                             "overlays/deco/particle_float_shape_01.frag", "overlays/deco/particle_float_shape_02.frag",
+                             "overlays/deco/spurting_heart.frag"}) {
+        SCOPED_TRACE(name);
+        CVXData data;
+        ASSERT_TRUE(loader->LoadStream(EVX_RES_TYPE_SHADER, name, &data));
+        const std::string source = vxtest::Text(data);
+        const std::vector<double> sizes = numbers(source, "VXPFIX_PALETTE_SIZES[16] = int[16](");
+        const std::vector<double> colours = numbers(source, "VXPFIX_PALETTES[96] = vec3[96](");
+        ASSERT_EQ(sizes.size(), 16u);
+        ASSERT_EQ(colours.size(), 16u * 6 * 3);
+        EXPECT_EQ(sizes[0], 0);
+        for (int set = 1; set < 16; ++set) {
+            const SZE_COLOR_PRESET_PALETTE& palette = kZEColorPresetPalettes[set];
+            EXPECT_EQ(sizes[size_t(set)], palette.count) << "set " << set;
+            for (int i = 0; i < 6; ++i) {
+                const uint32_t rgb = palette.colours[std::min(i, palette.count - 1)];
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(colours[size_t((set * 6 + i) * 3 + k)], ((rgb >> (16 - 8 * k)) & 0xFF) / 255.0, 1e-6)
+                        << "set " << set << " entry " << i << " channel " << k;
+            }
+        }
+    }
 }
 
 } // namespace
