@@ -7,8 +7,9 @@
 //   straight line and steps; 0: all but steps, whose place stays empty; any
 //   other: all 32). A click stores the curve (1-based) and posts
 //   ZE_CTRL_NOTIFY code 5; a click outside posts code 6.
-// - CZEColorPresetPopupWnd: the eighteen palette bars (pictures 1071-1088),
-//   its selection value the 0-based palette, reported the same way.
+// - CZEColorPresetPopupWnd: the eighteen palette bars (pictures 1071-1088,
+//   drawn at the screen's scale from the palette table), its selection value
+//   the 0-based palette, reported the same way.
 // - CZEStylePopupWnd (a selection that starts at -1): the least its toggle
 //   needs; the text panels fill it.
 // OnClosing runs before a toggle destroys a shown pop-up. The toggles own the
@@ -52,9 +53,18 @@ public:
     int m_nKind = 0;
 };
 
+// A colour preset bar at width x height: the palette's colours as equal
+// fields in a rounded bar, its caption (if any) over them in dark ink. At
+// 80 x 16 it is the picture 1071 + i that tools/uiart draws.
+QImage ZE_DrawColorPresetBar(const SZE_COLOR_PRESET_PALETTE& palette, int width, int height);
+
 class CZEColorPresetPopupDlg : public CZEBasePopupDlg {
 public:
     CZEColorPresetPopupDlg(CZERoundRectWnd* popup, int selectedIndex);
+    // The base's buttons, each bar then drawn at the size it shows (the
+    // button less its insets): scaled up from 80 x 16, its edges and caption
+    // would blur.
+    void SetupButtons() override;
 };
 
 class CZEColorPresetPopupWnd : public CZEBasePopupWnd {

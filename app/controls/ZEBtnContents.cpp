@@ -18,6 +18,21 @@ void CZEBtnContents::ReleaseImages()
     for (ZEImagePtr& image : m_images)
         image.reset();
     m_imageSize = gdi::SIZE{0, 0};
+    m_bDrawnImage = false;
+}
+
+void CZEBtnContents::SetDrawnImage(QImage image)
+{
+    ReleaseImages();
+    if (image.isNull())
+        return;
+    if (image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
+    m_imageSize = gdi::SIZE{image.width(), image.height()};
+    m_images[0] = std::make_unique<gdi::Image>(std::move(image));
+    m_bDrawnImage = true;
+    if (m_pOwner && m_pOwner->GetSafeHwnd())
+        m_pOwner->Invalidate(ui::TRUE);
 }
 
 void CZEBtnContents::SetImages(int normal, int hot, int disabled, int held, int pressed)
@@ -62,7 +77,9 @@ void CZEBtnContents::Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state)
     const QImage* image = ChooseImage(state, &veiled);
     if (!image)
         return;
-    const double ratio = std::min(double(rect.Width()) / image->width(), double(rect.Height()) / image->height());
+    double ratio = std::min(double(rect.Width()) / image->width(), double(rect.Height()) / image->height());
+    if (m_bDrawnImage)
+        ratio = std::min(ratio, 1.0);
     const int w = int(image->width() * ratio), h = int(image->height() * ratio);
     const int x = rect.left + (rect.Width() - w) / 2, y = rect.top + (rect.Height() - h) / 2;
     dc->DrawImage(ui::RECT{x, y, x + w, y + h}, *image);

@@ -25,6 +25,10 @@ public:
     // PNG ids (0 = none), loaded unscaled; the owner's image size follows the
     // normal image (scaled).
     void SetImages(int normal, int hot, int disabled, int held, int pressed);
+    // One picture for every state, drawn at the screen's scale by the owner:
+    // shown at its own size (only a rect too small shrinks it), never
+    // resampled up as the PNGs are.
+    void SetDrawnImage(QImage image);
     void ReleaseImages();
     // The image a state shows and whether the veil covers it.
     const QImage* ChooseImage(uint32_t state, bool* veiled) const;
@@ -35,6 +39,7 @@ public:
 protected:
     CZEButton* m_pOwner;
     ZEImagePtr m_images[5]; // normal, hot, disabled, held, pressed
+    bool m_bDrawnImage = false;
 };
 
 // Content flags of the icon-and-text layout (with ZE_BTN_FRAME and

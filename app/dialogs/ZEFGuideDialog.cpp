@@ -139,8 +139,9 @@ void CZEFGuideDialog::Paint()
         GetClientRect(&client);
         if (m_overlay.isNull())
             dc->FillSolidRect(client, 0x000000);
-        else
-            dc->DrawImage(ui::RECT{0, 0, m_overlay.width(), m_overlay.height()}, m_overlay);
+        else // opaque: it replaces what the surface held, nothing is blended
+            dc->DrawImage(ui::RECT{0, 0, m_overlay.width(), m_overlay.height()}, m_overlay,
+                          QPainter::CompositionMode_Source);
     }
     ui::EndPaint(GetSafeHwnd(), &ps);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -109,6 +110,35 @@ void TourFill(ui::Wnd& window, gdi::COLORREF colour)
         dc->FillSolidRect(client, colour);
     }
     ui::EndPaint(window.GetSafeHwnd(), &ps);
+}
+
+// A tour picture at the UI's factor. The last few are kept: every opening
+// shows step 0 again, and resampling its 938 x 703 picture smoothly to 1.5
+// took more than the rest of the opening.
+ZEImagePtr TourPicture(int id)
+{
+    struct Kept {
+        int id;
+        double factor;
+        QImage picture;
+    };
+    constexpr size_t kKept = 4; // two steps' title and large pictures
+    static std::deque<Kept> kept; // the newest first
+    const double factor = ZE_GetScaleFactor();
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->id == id && it->factor == factor) {
+            Kept hit = *it;
+            kept.erase(it);
+            kept.push_front(hit);
+            return std::make_unique<gdi::Image>(hit.picture); // shared, not copied
+        }
+    ZEImagePtr picture = ZE_LoadScaledPngResource(id);
+    if (!picture)
+        return nullptr;
+    kept.push_front(Kept{id, factor, *picture});
+    if (kept.size() > kKept)
+        kept.pop_back();
+    return picture;
 }
 
 // A step reported to the parent: code 26 with a kind-14 record.
@@ -288,8 +318,8 @@ void CZEGuideStepDlg::ShowStep()
     m_nStep = std::clamp(m_nStep, 0, ZE_GUIDE_STEP_COUNT - 1);
     if (!GetSafeHwnd())
         return;
-    m_title.SetImage(ZE_LoadScaledPngResource(kFirstTitlePicture + m_nStep), true);
-    m_picture.SetImage(ZE_LoadScaledPngResource(kFirstLargePicture + m_nStep), true);
+    m_title.SetImage(TourPicture(kFirstTitlePicture + m_nStep), true);
+    m_picture.SetImage(TourPicture(kFirstLargePicture + m_nStep), true);
     m_btnPrevious.ShowWindow(m_nStep > 0 ? ui::SW_SHOW : ui::SW_HIDE);
     m_btnNext.ShowWindow(m_nStep < ZE_GUIDE_STEP_COUNT - 1 ? ui::SW_SHOW : ui::SW_HIDE);
     const int topic = ZE_GuideTopicOfStep(m_nStep);

@@ -146,6 +146,14 @@ bool SaveAndExport(CZEPaneShortcuts& panes)
     return true;
 }
 
+// Alt+R, Alt+D, Alt+S and Alt+P: the selected clip's speed dialog and its
+// attribute, filter and property edits, as the clip menu's entries run them
+// (the frame has checked the open edit, the edit-command bits and the lock).
+bool ClipMenuCommand(CZEPaneShortcuts& panes, int sub)
+{
+    return ui::PostMessage(panes.GetFrame(), ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_MENU, ui::LPARAM(sub)) != ui::FALSE;
+}
+
 // The frame has checked the undo and redo bits of these rows already.
 constexpr PaneRow kPaneRows[] = {
     {10, [](CZEPaneShortcuts&) { return ZE_Undo(), true; }},
@@ -157,6 +165,9 @@ constexpr PaneRow kPaneRows[] = {
      }},
     {20, [](CZEPaneShortcuts& p) { return SaveAndExport(p); }},
     {25, [](CZEPaneShortcuts& p) { return DockSplitAtCursor(p); }},
+    {26, [](CZEPaneShortcuts& p) { return ClipMenuCommand(p, ZE_MENU_CMD_CLIP_LENGTH_SPEED); }},
+    {27, [](CZEPaneShortcuts& p) { return ClipMenuCommand(p, ZE_MENU_CMD_EDIT_MEDIA_ATTRIBUTES); }},
+    {28, [](CZEPaneShortcuts& p) { return ClipMenuCommand(p, ZE_MENU_CMD_EDIT_CLIP_FILTERS); }},
     {29, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_HDRBAR_SNAP_BTN); }},
     {31, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_CMD_SHOW_ALL_EFFECT_ROWS); }},
     {32, [](CZEPaneShortcuts& p) { return PlayerButton(p, ZE_PLAYER_ID_PLAY); }},
@@ -168,6 +179,7 @@ constexpr PaneRow kPaneRows[] = {
     {38, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, false); }},
     {41, [](CZEPaneShortcuts& p) { return PlayerStartOrEnd(p, true); }},
     {43, [](CZEPaneShortcuts& p) { return HeaderBarCommand(p, ZE_CMD_EXPAND_ALL_TRACKS); }},
+    {45, [](CZEPaneShortcuts& p) { return ClipMenuCommand(p, ZE_MENU_CMD_EDIT_UNIT_PROPERTIES); }},
     {52, [](CZEPaneShortcuts& p) { return DockBookmark(p); }},
     {53, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, true); }},
     {54, [](CZEPaneShortcuts& p) { return DockGoToBookmark(p, false); }},

@@ -413,19 +413,35 @@ void CZEPictureAttDlg::LayoutControls(int width)
     move(m_x, boxLeft, 0, S(45), h18);
     move(m_letters[1], L, S(30), letter, h18);
     move(m_y, boxLeft, S(30), S(45), h18);
-    const int arrowsLeft = boxLeft + S(45) + S(20);
+    // The check boxes draw their labels in the UI font, as the motion rows'.
+    const auto checkWidth = [&](int text) { return ZE_GetMaxTextWidthById(&text, 1, letterFont) + S(26); };
+    // Too narrow for the options beside the W and H boxes (the narrowest
+    // contents pane), the gaps around the arrows and then the size label's
+    // column give up what the options lack, down to a least each, so that
+    // both options show whole.
+    int arrowsGap = S(20), sizeGap = S(40), sizeColumn = L;
+    int lack = boxLeft + S(45) + arrowsGap + S(48) + sizeGap + sizeColumn + letter + S(6) + S(45) + S(10) +
+               std::max(checkWidth(6555), checkWidth(6710)) - width;
+    const auto giveUp = [&lack](int& length, int least) {
+        const int given = std::clamp(lack, 0, std::max(0, length - least));
+        length -= given;
+        lack -= given;
+    };
+    const int sizeText = 6061;
+    giveUp(sizeGap, S(12));
+    giveUp(arrowsGap, S(8));
+    giveUp(sizeColumn, ZE_GetMaxTextWidthById(&sizeText, 1, m_pFont) + S(5));
+    const int arrowsLeft = boxLeft + S(45) + arrowsGap;
     move(m_arrows, arrowsLeft, 0, S(48), S(48));
-    const int sizeLeft = arrowsLeft + S(48) + S(40);
-    move(m_sizeLabel, sizeLeft, 0, L, h18);
-    const int sizeLetter = sizeLeft + L;
+    const int sizeLeft = arrowsLeft + S(48) + sizeGap;
+    move(m_sizeLabel, sizeLeft, 0, sizeColumn, h18);
+    const int sizeLetter = sizeLeft + sizeColumn;
     move(m_letters[2], sizeLetter, 0, letter, h18);
     move(m_letters[3], sizeLetter, S(30), letter, h18);
     const int sizeBox = sizeLetter + letter + S(6);
     move(m_w, sizeBox, 0, S(45), h18);
     move(m_h, sizeBox, S(30), S(45), h18);
     const int optionLeft = sizeBox + S(45) + S(10);
-    // The check boxes draw their labels in the UI font, as the motion rows'.
-    const auto checkWidth = [&](int text) { return ZE_GetMaxTextWidthById(&text, 1, letterFont) + S(26); };
     move(m_fixedRatio, optionLeft, (h18 - S(20)) / 2, checkWidth(6555), S(20));
     move(m_centerAnchor, optionLeft, S(30) + (h18 - S(20)) / 2, checkWidth(6710), S(20));
     // The value rows, the motion rows and repeat.

@@ -11,6 +11,7 @@
 #include "ZENotifyCodes.h"
 #include "ZEPictureAttDlg.h"
 #include "ZEScale.h"
+#include "ZETextWidth.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUnitValueStep.h"
@@ -356,8 +357,14 @@ void CZEPicturePropertyDlg::Layout(int cx, int cy)
     m_title.MoveWindow(S(24), S(22), std::max(0, cx - S(24)), S(17), ui::TRUE);
     m_animatedView.MoveWindow(S(24), cy - S(49), S(20), S(20), ui::TRUE);
     m_editView.MoveWindow(S(60), cy - S(49), S(20), S(20), ui::TRUE);
-    if (m_save.GetSafeHwnd())
-        m_save.MoveWindow(S(104), cy - S(54), S(90), S(30), ui::TRUE);
+    // Save is as wide as its words need ("Save to My Items" is cut at 90),
+    // never reaching OK.
+    if (m_save.GetSafeHwnd()) {
+        const int text = 7496;
+        const int wide = ZE_GetMaxTextWidthById(&text, 1, pp::BoldFont(9)) + S(20);
+        m_save.MoveWindow(S(104), cy - S(54), std::clamp(wide, S(90), std::max(S(90), cx - S(214) - S(10) - S(104))),
+                          S(30), ui::TRUE);
+    }
     m_cancel.MoveWindow(cx - S(114), cy - S(54), S(90), S(30), ui::TRUE);
     m_ok.MoveWindow(cx - S(214), cy - S(54), S(90), S(30), ui::TRUE);
     if (m_pHost && m_pHost->GetSafeHwnd())

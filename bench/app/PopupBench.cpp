@@ -178,6 +178,9 @@ void TourShown(benchmark::State& state)
             benchmark::DoNotOptimize(testkit::Render(tour.GetSafeHwnd()));
             tour.DestroyWindow();
         }
+        // The windows' deferred deletes, as the program's loop runs them once
+        // the tour has closed: their pixel stores go back to the pool.
+        testkit::DrainPosted();
     });
 }
 BENCHMARK(TourShown)->Unit(benchmark::kMillisecond);

@@ -166,6 +166,12 @@ public:
         return Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:a", "pcm_s16le"});
     }
 
+    // One frame's length (40 ms) of tone: quick to open by the hundred.
+    static std::string Blip()
+    {
+        return Make("blip.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=0.04", "-c:a", "pcm_s16le"});
+    }
+
     // Five frames (25 fps) of smooth colour waves, width x height, that run
     // across the rows and down the columns (a plane displaced by a column or
     // a row changes most pixels, ffmpeg's and the GL effects' interpolation

@@ -46,6 +46,20 @@ VX_API mlt_repository vxmlcore_factory_init(const char *directory);
  * or cannot be found. */
 VX_API int vxmlcore_module_directory(char *buffer, size_t size);
 
+/* The avformat decoders kept open. MLT's avformat producers share one cache
+ * of decoders that drops its least recently used entry, even one whose frames
+ * are still in flight, whose producer then crashes on those frames. After
+ * vxmlcore_factory_init, every avformat producer counts the frames holding its
+ * decoder, and beyond VXMLCORE_OPEN_DECODERS open decoders the least recently
+ * used one that no frame holds is closed; more stay open only while more have
+ * frames in flight. A closed decoder opens again at its producer's next
+ * frame. vxmlcore_open_decoders answers how many are open now. An open
+ * decoder of a played video keeps its codec's frames (some 30 MB for 640 x
+ * 360 H.264 with FFmpeg's threads on 15 cores): a few idle ones spare the
+ * reopening when playback comes back to them, many would fill the memory. */
+#define VXMLCORE_OPEN_DECODERS 16
+VX_API int vxmlcore_open_decoders(void);
+
 /* ------------------------------------------------------------------------ */
 /* Data properties whose destructor can be taken back                         */
 /* ------------------------------------------------------------------------ */

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "VXDecoderCache.h"
 #include "vxmlcore.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,8 +32,9 @@ bool HasProducer(mlt_repository repository, const char* id)
 // decoder, which the release of those frames then frees under the newer ones
 // (mlt_cache counts them against the new entry): the preview's read-ahead
 // crashed or hung when tracks, thumbnails and meters used more than four
-// media at once. Room for as many as MLT allows (mlt_cache.c's maximum);
-// a closed producer takes its decoder out of the cache.
+// media at once. Our decoder cache closes idle decoders well below MLT's
+// size; MLT's is as large as it allows (mlt_cache.c's maximum), room for the
+// decoders with frames in flight.
 constexpr int kAvformatDecoders = 200;
 
 } // namespace
@@ -75,8 +77,10 @@ extern "C" mlt_repository vxmlcore_factory_init(const char* directory)
 #endif
         repository = mlt_factory_init(folder.empty() ? nullptr : folder.c_str());
     }
-    if (repository)
+    if (repository) {
         mlt_service_cache_set_size(nullptr, "producer_avformat", kAvformatDecoders);
+        CVXDecoderCache::Install();
+    }
 
     // A second start refreshes MLT's defaults: make our loader the default
     // producer again (unless the user chose one).

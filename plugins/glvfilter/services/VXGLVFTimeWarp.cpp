@@ -1,13 +1,17 @@
 #include "VXGLVFTimeWarp.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "VXMIProducer.h"
 
@@ -44,17 +48,39 @@ constexpr std::initializer_list<const char*> kCopiedAtOpen = {"length", "in", "o
 struct STimeWarp {
     // Guards clip, clipProfile, params and speed for message 2 and the
     // property listeners, which may run on other threads while a re-timing
-    // replaces them. Held only to read or swap them, never across a call
-    // that could run other code (a leaf lock).
+    // replaces them, and the pass's thread and names below. Held only to
+    // read or swap them, never across a call that could run other code (a
+    // leaf lock).
     std::mutex lock;
-    // Held while properties pass between the producer and its clip producer:
-    // by the listeners, on whichever thread set the property, and by the
-    // consumer thread's re-timing and first frame. A pass reads the text the
-    // other side holds, and a set of the same name on another thread would
-    // free it under the copy; the event blocks around each pass count on
-    // the listeners' records too. Recursive: a pass sets properties whose
-    // listeners pass again on the same thread. Taken before lock.
+    // Held while properties pass between the producer and its clip producer
+    // (see CPass): by the listeners, on whichever thread set the property,
+    // and by the consumer thread's re-timing and first frame. A pass reads
+    // the text the other side holds, and a set of the same name on another
+    // thread would free it under the copy. Recursive: a pass runs code that
+    // passes again on the same thread. Taken before lock.
     std::recursive_mutex pass;
+    // Held by a pass around its sets of passed names (on either side), and
+    // by a listener on another thread while it copies the value it set for
+    // the pass that runs: the copy never reads text such a set frees, and a
+    // pass's own set of a name drops the older copies of it. Taken after
+    // pass, before lock; recursive, as a set's other listeners may set again.
+    std::recursive_mutex copy;
+    // The thread whose pass runs and its depth; the values other threads
+    // set meanwhile, which that pass sets before it ends (on the producer
+    // only from the clip producer's properties each came from).
+    std::thread::id passer;
+    int passDepth = 0;
+    struct SLeft {
+        std::string name;
+        std::optional<std::string> value;
+        mlt_properties from = nullptr;
+    };
+    std::vector<SLeft> toClip;
+    std::vector<SLeft> toProducer;
+    // The time-warp producer: the listeners are keyed by the record, so
+    // that MLT's event blocks of the producer's own listeners (kept around
+    // our sets of its properties) do not drop sets made on other threads.
+    mlt_producer self = nullptr;
     int firstFrame = 0;
     double speed = 1.0;
     mlt_producer clip = nullptr;       // one reference of ours
@@ -174,11 +200,11 @@ mlt_profile ClipProfile(mlt_producer clip)
 }
 
 // Drops our reference to a clip producer; frames made from it may keep it.
-void ReleaseClip(mlt_producer producer, mlt_producer clip)
+void ReleaseClip(STimeWarp* record, mlt_producer clip)
 {
     if (!clip)
         return;
-    mlt_events_disconnect(MLT_PRODUCER_PROPERTIES(clip), producer);
+    mlt_events_disconnect(MLT_PRODUCER_PROPERTIES(clip), record);
     mlt_producer_close(clip);
 }
 
@@ -188,40 +214,181 @@ bool IsListed(STimeWarp* record, const char* name)
     return record->params && mlt_properties_exists(record->params, name);
 }
 
+// One pass of properties between the producer and its clip producer on this
+// thread, under the record's pass lock. The sets a pass makes fire the
+// listeners on its own thread, which leave them (as MLT's event blocks did).
+// A listener on another thread leaves the value it set to the pass that
+// runs, which sets it on the other side before it ends: an event block would
+// drop it (MLT counts blocks for every thread), and waiting for a
+// re-timing's pass would hold the setting thread while media opens.
+class CPass {
+public:
+    explicit CPass(STimeWarp* record);
+    ~CPass();
+    CPass(const CPass&) = delete;
+    CPass& operator=(const CPass&) = delete;
+
+private:
+    STimeWarp* m_record;
+};
+
+// What a listener does with a name set on the thread it runs on.
+enum class EPassing {
+    Now,  // no pass runs: pass it
+    Own,  // set by this thread's own pass: nothing to pass
+    Left, // left to another thread's pass
+};
+
+void DropLeft(std::vector<STimeWarp::SLeft>& left, const char* name)
+{
+    left.erase(std::remove_if(left.begin(), left.end(),
+                              [name](const STimeWarp::SLeft& one) { return one.name == name; }),
+               left.end());
+}
+
+// owner: the properties that changed; toClip: they are the producer's.
+EPassing Arrange(STimeWarp* record, mlt_properties owner, const char* name, bool toClip)
+{
+    std::vector<STimeWarp::SLeft>& left = toClip ? record->toClip : record->toProducer;
+    {
+        std::lock_guard<std::mutex> hold(record->lock);
+        if (record->passDepth == 0)
+            return EPassing::Now;
+        if (record->passer == std::this_thread::get_id()) {
+            // The pass set it on this side from the other: copies left
+            // before are older.
+            DropLeft(left, name);
+            return EPassing::Own;
+        }
+    }
+    // The value this thread set, read apart from the pass's sets of it.
+    std::lock_guard<std::recursive_mutex> copying(record->copy);
+    STimeWarp::SLeft one{name, std::nullopt, toClip ? nullptr : owner};
+    if (const char* value = mlt_properties_get(owner, name))
+        one.value = value;
+    std::lock_guard<std::mutex> hold(record->lock);
+    if (record->passDepth == 0)
+        return EPassing::Now;
+    left.push_back(std::move(one));
+    return EPassing::Left;
+}
+
+// Sets name to value (null: the text of from's name) on to, as a pass does.
+void PassSet(STimeWarp* record, mlt_properties to, const char* name, const char* value, mlt_properties from)
+{
+    std::lock_guard<std::recursive_mutex> copying(record->copy);
+    mlt_properties_set(to, name, from ? mlt_properties_get(from, name) : value);
+}
+
+// Sets name on the clip producer: the producer's text, or the value left.
+void PassToClip(STimeWarp* record, const char* name, const std::optional<std::string>* left = nullptr)
+{
+    mlt_producer clip = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(record->lock);
+        if (!record->clip || !(IsNamed(name, kProducerToClip) || mlt_properties_exists(record->params, name)))
+            return;
+        // Our own reference: a re-timing may drop the record's meanwhile.
+        clip = record->clip;
+        mlt_properties_inc_ref(MLT_PRODUCER_PROPERTIES(clip));
+    }
+    if (left)
+        PassSet(record, MLT_PRODUCER_PROPERTIES(clip), name, *left ? (*left)->c_str() : nullptr, nullptr);
+    else
+        PassSet(record, MLT_PRODUCER_PROPERTIES(clip), name, nullptr, MLT_PRODUCER_PROPERTIES(record->self));
+    mlt_producer_close(clip);
+}
+
+// Sets name on the producer, with its own listeners blocked: the text of
+// the clip producer's owner, or the value left.
+void PassToProducer(STimeWarp* record, mlt_properties owner, const char* name,
+                    const std::optional<std::string>* left = nullptr)
+{
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(record->self);
+    mlt_events_block(properties, record->self);
+    if (left)
+        PassSet(record, properties, name, *left ? (*left)->c_str() : nullptr, nullptr);
+    else
+        PassSet(record, properties, name, nullptr, owner);
+    mlt_events_unblock(properties, record->self);
+}
+
+CPass::CPass(STimeWarp* record) : m_record(record)
+{
+    record->pass.lock();
+    std::lock_guard<std::mutex> hold(record->lock);
+    if (record->passDepth++ == 0)
+        record->passer = std::this_thread::get_id();
+}
+
+CPass::~CPass()
+{
+    for (;;) {
+        std::vector<STimeWarp::SLeft> toClip, toProducer;
+        {
+            std::lock_guard<std::mutex> hold(m_record->lock);
+            if (m_record->passDepth > 1) {
+                --m_record->passDepth;
+                break;
+            }
+            toClip.swap(m_record->toClip);
+            toProducer.swap(m_record->toProducer);
+            if (toClip.empty() && toProducer.empty()) {
+                m_record->passDepth = 0;
+                m_record->passer = std::thread::id();
+                break;
+            }
+        }
+        // Still this pass: what these sets fire is its own.
+        for (const STimeWarp::SLeft& one : toClip)
+            PassToClip(m_record, one.name.c_str(), &one.value);
+        for (const STimeWarp::SLeft& one : toProducer) {
+            // Only from the clip producer there is now (a re-timing let the
+            // other go).
+            bool current = false;
+            {
+                std::lock_guard<std::mutex> hold(m_record->lock);
+                current = m_record->clip && MLT_PRODUCER_PROPERTIES(m_record->clip) == one.from;
+            }
+            if (current)
+                PassToProducer(m_record, one.from, one.name.c_str(), &one.value);
+        }
+    }
+    m_record->pass.unlock();
+}
+
 // Copies the clip producer's passed properties to the producer, with the
 // producer's own events blocked.
 void TakeClipProperties(mlt_producer producer, STimeWarp* record, mlt_producer clip)
 {
     mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
     mlt_properties clipProperties = MLT_PRODUCER_PROPERTIES(clip);
-    std::lock_guard<std::recursive_mutex> passing(record->pass);
+    CPass passing(record);
     mlt_events_block(properties, producer);
     const int count = mlt_properties_count(clipProperties);
     for (int i = 0; i < count; ++i) {
         const char* name = mlt_properties_get_name(clipProperties, i);
         if (name && (IsNamed(name, kCopiedAtOpen) || IsListed(record, name)))
-            mlt_properties_set(properties, name, mlt_properties_get_value(clipProperties, i));
+            PassSet(record, properties, name, mlt_properties_get_value(clipProperties, i), nullptr);
     }
     mlt_events_unblock(properties, producer);
 }
 
 // Copies to the clip producer the listed names the producer has, but its
-// "resource", with the clip's events blocked.
+// "resource".
 void GiveListedProperties(mlt_producer producer, STimeWarp* record, mlt_producer clip)
 {
     mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
     mlt_properties clipProperties = MLT_PRODUCER_PROPERTIES(clip);
     // The list is only replaced on this thread: read it without the lock.
     mlt_properties params = record->params;
-    std::lock_guard<std::recursive_mutex> passing(record->pass);
-    mlt_events_block(clipProperties, producer);
+    CPass passing(record);
     const int count = params ? mlt_properties_count(params) : 0;
     for (int i = 0; i < count; ++i) {
         const char* name = mlt_properties_get_name(params, i);
         if (name && std::strcmp(name, "resource") != 0 && mlt_properties_exists(properties, name))
-            mlt_properties_set(clipProperties, name, mlt_properties_get(properties, name));
+            PassSet(record, clipProperties, name, nullptr, properties);
     }
-    mlt_events_unblock(clipProperties, producer);
 }
 
 mlt_frame EmptyFrame(mlt_producer producer)
@@ -246,6 +413,7 @@ mlt_producer VXGLVF_TimeWarpProducerInit(mlt_profile profile, mlt_service_type, 
     if (!producer)
         return nullptr;
     auto* record = new STimeWarp;
+    record->self = producer;
     producer->child = record;
     producer->get_frame = VXGLVF_TimeWarpGetFrame;
     producer->close = CloseCallback;
@@ -280,8 +448,8 @@ mlt_producer VXGLVF_TimeWarpProducerInit(mlt_profile profile, mlt_service_type, 
     mlt_properties_set(properties, "height", mlt_properties_get(clipProperties, "height"));
     mlt_properties_set_int(properties, "media_len", mediaLength);
     mlt_properties_set_int64(properties, "strm_duration", duration);
-    mlt_events_listen(clipProperties, producer, "property-changed", VXGLVF_TimeWarpClipPropertyChanged);
-    mlt_events_listen(properties, producer, "property-changed", VXGLVF_TimeWarpPropertyChanged);
+    mlt_events_listen(clipProperties, record, "property-changed", VXGLVF_TimeWarpClipPropertyChanged);
+    mlt_events_listen(properties, record, "property-changed", VXGLVF_TimeWarpPropertyChanged);
     mlt_properties_set_data(properties, "HPDCBack", reinterpret_cast<void*>(VXGLVF_TimeWarpMessage), 0,
                             nullptr, nullptr);
     return producer;
@@ -365,7 +533,8 @@ void VXGLVF_TimeWarpClose(mlt_producer producer)
     if (!producer)
         return;
     if (STimeWarp* record = Record(producer)) {
-        ReleaseClip(producer, record->clip);
+        mlt_events_disconnect(MLT_PRODUCER_PROPERTIES(producer), record);
+        ReleaseClip(record, record->clip);
         mlt_properties_close(record->params);
         mlt_filter_close(record->pitch);
         delete record;
@@ -391,8 +560,8 @@ int VXGLVF_TimeWarpSetSpeed(mlt_producer producer, int percent)
     mlt_producer oldClip = nullptr;
     mlt_properties oldParams = nullptr;
     // The sets below replace texts a listener on another thread may be
-    // copying.
-    std::lock_guard<std::recursive_mutex> passing(record->pass);
+    // copying; what other threads set meanwhile passes when this pass ends.
+    CPass passing(record);
     {
         std::lock_guard<std::mutex> hold(record->lock);
         oldClip = record->clip;
@@ -403,7 +572,7 @@ int VXGLVF_TimeWarpSetSpeed(mlt_producer producer, int percent)
         record->speed = speed;
     }
     record->firstFrame = 1;
-    ReleaseClip(producer, oldClip);
+    ReleaseClip(record, oldClip);
     mlt_properties_close(oldParams);
     if (!clip)
         return 0;
@@ -419,52 +588,40 @@ int VXGLVF_TimeWarpSetSpeed(mlt_producer producer, int percent)
     const std::string media = mlt_properties_get(properties, "warp_resource");
     TakeClipProperties(producer, record, clip);
     mlt_events_block(properties, producer);
-    mlt_properties_set_int(properties, "length", length);
+    {
+        std::lock_guard<std::recursive_mutex> copying(record->copy);
+        mlt_properties_set_int(properties, "length", length);
+    }
     mlt_properties_set_double(properties, "warp_speed", speed);
     mlt_properties_set(properties, "warp_resource", media.c_str());
     mlt_events_unblock(properties, producer);
-    mlt_events_listen(clipProperties, producer, "property-changed", VXGLVF_TimeWarpClipPropertyChanged);
+    mlt_events_listen(clipProperties, record, "property-changed", VXGLVF_TimeWarpClipPropertyChanged);
     return 1;
 }
 
 void VXGLVF_TimeWarpPropertyChanged(mlt_properties owner, void* object, mlt_event_data data)
 {
-    auto producer = static_cast<mlt_producer>(object);
-    STimeWarp* record = Record(producer);
+    auto* record = static_cast<STimeWarp*>(object);
     const char* name = mlt_event_data_to_string(data);
-    if (!record || !name)
+    if (!record || !name || !(IsNamed(name, kProducerToClip) || IsListed(record, name)))
         return;
-    const bool named = IsNamed(name, kProducerToClip);
-    mlt_producer clip = nullptr;
+    if (Arrange(record, owner, name, true) != EPassing::Now)
+        return;
     // Until the copy is made: a re-timing sets "length", "in" and "out" anew.
-    std::lock_guard<std::recursive_mutex> passing(record->pass);
-    {
-        std::lock_guard<std::mutex> hold(record->lock);
-        if (!record->clip || !(named || mlt_properties_exists(record->params, name)))
-            return;
-        // Our own reference: a re-timing may drop the record's meanwhile.
-        clip = record->clip;
-        mlt_properties_inc_ref(MLT_PRODUCER_PROPERTIES(clip));
-    }
-    mlt_properties clipProperties = MLT_PRODUCER_PROPERTIES(clip);
-    mlt_events_block(clipProperties, producer);
-    mlt_properties_set(clipProperties, name, mlt_properties_get(owner, name));
-    mlt_events_unblock(clipProperties, producer);
-    mlt_producer_close(clip);
+    CPass passing(record);
+    PassToClip(record, name);
 }
 
 void VXGLVF_TimeWarpClipPropertyChanged(mlt_properties owner, void* object, mlt_event_data data)
 {
-    auto producer = static_cast<mlt_producer>(object);
-    STimeWarp* record = Record(producer);
+    auto* record = static_cast<STimeWarp*>(object);
     const char* name = mlt_event_data_to_string(data);
     if (!record || !name || !(IsNamed(name, kClipToProducer) || IsListed(record, name)))
         return;
-    mlt_properties properties = MLT_PRODUCER_PROPERTIES(producer);
-    std::lock_guard<std::recursive_mutex> passing(record->pass);
-    mlt_events_block(properties, producer);
-    mlt_properties_set(properties, name, mlt_properties_get(owner, name));
-    mlt_events_unblock(properties, producer);
+    if (Arrange(record, owner, name, false) != EPassing::Now)
+        return;
+    CPass passing(record);
+    PassToProducer(record, owner, name);
 }
 
 int VXGLVF_TimeWarpMessage(mlt_producer producer, uint32_t message, void* position, void* rate, void* result)

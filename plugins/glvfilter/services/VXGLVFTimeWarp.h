@@ -17,7 +17,8 @@
 // inside the framework's get-frame, which holds the producer's service lock;
 // the record's own lock lets message 2 and the property listeners on other
 // threads read what a re-timing replaces, and its pass lock keeps a
-// listener's copy of "length", "in" or "out" apart from a re-timing's sets.
+// listener's copy of "length", "in" or "out" apart from a re-timing's sets
+// (a name set on another thread meanwhile passes when the re-timing ends).
 #pragma once
 
 #include <cstdint>
@@ -44,8 +45,9 @@ void VXGLVF_TimeWarpClose(mlt_producer producer);
 // frames. Consumer thread, inside the producer's get-frame.
 int VXGLVF_TimeWarpSetSpeed(mlt_producer producer, int percent);
 
-// "property-changed" listeners, keyed by the time-warp producer: its own
-// properties passed to the clip producer, and the clip's passed back.
+// "property-changed" listeners, keyed by the time-warp producer's record
+// (its child): its own properties passed to the clip producer, and the
+// clip's passed back.
 void VXGLVF_TimeWarpPropertyChanged(mlt_properties owner, void* producer, mlt_event_data data);
 void VXGLVF_TimeWarpClipPropertyChanged(mlt_properties owner, void* producer, mlt_event_data data);
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ProcessScale.h"
+#include "ZEImageHelpers.h"
 #include "ZEScale.h"
 #include "ZEShotScene.h"
 #include "ZETextWidth.h"
@@ -130,6 +131,38 @@ TEST_F(TutorialTest, StepsCrossFromTopicToTopic)
         EXPECT_FALSE(steps.m_btnPrevious.IsWindowVisible());
         tour.EndDialog(1);
     });
+}
+
+// Every step shows its own title and large picture at the UI's scale, also
+// when a step comes back (forward, back, a topic, a later opening): the
+// pictures the tour keeps between steps and openings are the step's own.
+TEST_F(TutorialTest, EveryStepShowsItsOwnPicturesAlsoWhenItComesBack)
+{
+    const auto expectStep = [](CZEGuideStepDlg& steps) {
+        for (const auto& [label, first] : {std::pair{&steps.m_title, 3876}, std::pair{&steps.m_picture, 5001}}) {
+            const ZEImagePtr own = ZE_LoadScaledPngResource(first + steps.m_nStep);
+            ASSERT_TRUE(own && label->m_pImage) << first + steps.m_nStep;
+            EXPECT_EQ(*label->m_pImage, *own) << "step " << steps.m_nStep << " shows picture " << first;
+        }
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        Run(0, [&](CZETutorialDlg& tour) {
+            CZEGuideStepDlg& steps = tour.GetMain()->m_step;
+            expectStep(steps);
+            for (int id : {CZEGuideStepDlg::ID_NEXT, CZEGuideStepDlg::ID_NEXT, CZEGuideStepDlg::ID_NEXT,
+                           CZEGuideStepDlg::ID_PREVIOUS, CZEGuideStepDlg::ID_PREVIOUS}) {
+                Click(steps, id);
+                expectStep(steps);
+            }
+            Click(tour.GetMain()->m_category, kZEGuideTopics[3].buttonId);
+            EXPECT_EQ(steps.m_nStep, 12);
+            expectStep(steps);
+            Click(tour.GetMain()->m_category, kZEGuideTopics[0].buttonId);
+            expectStep(steps);
+            tour.EndDialog(1);
+        });
+    }
 }
 
 TEST_F(TutorialTest, TheCloseButtonsTextFollowsTheFirstRunAndItEndsTheTour)

@@ -18,6 +18,7 @@
 #include "ZEExportDlg.h"
 #include "ZENewProjectDlg.h"
 #include "ZEOptionDlg.h"
+#include "ZEPaneShortcuts.h"
 #include "PrivateHome.h"
 #include "TempDir.h"
 #include "ZEAppEnv.h"
@@ -224,6 +225,31 @@ TEST_F(FrameKeys, PaneOperationsPauseFirstRepeatWhereAllowedAndALockedTrackRefus
     m_frame->m_pShortcutPanes = nullptr;
     EXPECT_EQ(m_frame->OnShortcut(25, 1), ui::FALSE);
     EXPECT_EQ(m_frame->OnShortcut(15, 1), ui::FALSE);
+}
+
+// The frame's own panes: Alt+R, Alt+D and Alt+S post the clip menu's Speed…,
+// "Edit Clip Attributes…" and "Edit Filters…" (sub-commands 23, 25 and 26)
+// once their edit-command bits allow them; Alt+P's operation (no default
+// key) posts "Edit Properties…" (35).
+TEST_F(FrameKeys, TheClipMenusAltKeysPostItsEntries)
+{
+    CZEPaneShortcuts real(m_frame->GetSafeHwnd());
+    m_frame->m_pShortcutPanes = &real;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    EXPECT_TRUE(Key(Qt::Key_D, alt).empty()) << "Alt+D without its edit-command bit";
+    EXPECT_TRUE(Key(Qt::Key_S, alt).empty()) << "Alt+S without its edit-command bit";
+    SetWord(ZE_WORD_EDIT_CMD, 0x80 | 0x4 | 0x200, 0);
+    EXPECT_EQ(Key(Qt::Key_R, alt), std::vector<Posted>{Command(12, 23)}) << "Alt+R: Speed…";
+    EXPECT_EQ(Key(Qt::Key_D, alt), std::vector<Posted>{Command(12, 25)}) << "Alt+D: the clip's attributes";
+    EXPECT_EQ(Key(Qt::Key_S, alt), std::vector<Posted>{Command(12, 26)}) << "Alt+S: the clip's filters";
+    EXPECT_EQ(m_frame->OnShortcut(45, 1), ui::TRUE);
+    ui::MSG msg;
+    ASSERT_TRUE(ui::PeekMessage(&msg, m_frame->GetSafeHwnd(), ui::ZE_FRAME_COMMAND, ui::ZE_FRAME_COMMAND, ui::PM_REMOVE));
+    EXPECT_EQ(Posted(msg.hwnd, msg.message, msg.wParam, msg.lParam), Command(12, 35)) << "Edit Properties…";
+    // An open edit keeps Alt+D from the clip.
+    SetWord(ZE_WORD_DOCUMENT, ZE_DOC_EDIT_OPEN, 0);
+    EXPECT_TRUE(Key(Qt::Key_D, alt).empty());
+    SetWord(ZE_WORD_DOCUMENT, 0, ZE_DOC_EDIT_OPEN);
 }
 
 // The focus window: the key-downs it received.

@@ -9,6 +9,7 @@
 // its buttons selecting nothing. Runs at the process's scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,10 +17,12 @@
 #include <QImage>
 
 #include "PopupClick.h"
+#include "ui/testkit/TestKit.h"
 #include "ProcessScale.h"
 #include "ZEAppPopups.h"
 #include "ZEEaseCtrlWnd.h"
 #include "ZEMediaBar.h"
+#include "ZEImageHelpers.h"
 #include "ZEPopupCtrlWnd.h"
 #include "ZEPopupToggles.h"
 #include "ZEPopupTracker.h"
@@ -305,6 +308,44 @@ TEST_F(PopupHostTest, TheGridSelectsByItsOneBasedValue)
     Reports();
 }
 
+// Each colour preset bar is drawn at the size it shows, the 80 x 16 bar
+// fitted into the button less its 3-pixel insets (123 x 24 at 1.5), and
+// painted there one to one: every field shows its palette's colour to its
+// edge. At 100 % the bar is the shipped picture 1071 + i.
+void BarsAreDrawnAtTheirShownSize(const CZEBasePopupDlg& content)
+{
+    const int innerW = ZE_ScaleInt(86) - 6, innerH = ZE_ScaleInt(22) - 6;
+    const double fit = std::min(innerW / 80.0, innerH / 16.0);
+    const int w = int(80 * fit + 1e-9), h = int(16 * fit + 1e-9);
+    if (ZE_GetScaleFactor() == 1.5)
+        EXPECT_EQ(QSize(w, h), QSize(123, 24));
+    for (int i = 0; i < ZE_COLOR_PRESET_COUNT; ++i) {
+        SCOPED_TRACE(i);
+        const QImage* bar = content.GetButton(i)->ChooseImage(0, nullptr);
+        ASSERT_TRUE(bar);
+        EXPECT_EQ(bar->size(), QSize(w, h));
+        if (ZE_GetScaleFactor() == 1.0) {
+            const ZEImagePtr shipped = ZE_LoadPngResource(ZE_COLOR_PRESET_FIRST_IMAGE + i);
+            ASSERT_TRUE(shipped);
+            EXPECT_EQ(bar->convertToFormat(QImage::Format_ARGB32), shipped->convertToFormat(QImage::Format_ARGB32));
+        }
+        const SZE_COLOR_PRESET_PALETTE& palette = kZEColorPresetPalettes[i];
+        if (palette.caption)
+            continue;
+        const QImage painted = ui::testkit::Render(content.GetButton(i)->GetSafeHwnd());
+        const RECT r = content.ButtonRect(i);
+        const int x0 = (r.right - r.left - w) / 2, y = (r.bottom - r.top) / 2;
+        for (int k = 0; k < palette.count; ++k) {
+            // A field's first and last columns where it meets another field,
+            // and its middle: its own colour, not a blend with its
+            // neighbour (the bar's outline takes its outer columns).
+            const int left = x0 + w * k / palette.count, right = x0 + w * (k + 1) / palette.count - 1;
+            for (int x : {k > 0 ? left : left + 2, (left + right) / 2, k + 1 < palette.count ? right : right - 2})
+                EXPECT_EQ(painted.pixel(x, y) & 0xFFFFFF, palette.colours[k]) << "field " << k << " at " << x;
+        }
+    }
+}
+
 TEST_F(PopupHostTest, TheColourPresetsAreEighteenBarsInOneColumn)
 {
     const struct {
@@ -331,6 +372,7 @@ TEST_F(PopupHostTest, TheColourPresetsAreEighteenBarsInOneColumn)
                 EXPECT_NE(*bar, bars[k]) << i << " shows the picture of " << k;
             bars.push_back(*bar);
         }
+        BarsAreDrawnAtTheirShownSize(*content);
         const int g = ZE_ScaleInt(2), h = ZE_ScaleInt(22);
         for (int i : {0, 1, 17}) {
             const RECT r = content->ButtonRect(i);

@@ -24,6 +24,9 @@
 #include "ZEPictureAttDlg.h"
 #include "ZEPicturePropertyDlg.h"
 #include "ZEProjElement.h"
+#include "ZETextWidth.h"
+#include "ZEUIFont.h"
+#include "ZEUIShared.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
 
@@ -484,6 +487,61 @@ TEST_F(PicturePane, StoredValuesBeyondTheControlsShowClampedAndStay)
         EXPECT_FLOAT_EQ(Pair(m_nextIds.scale).first, 9.0f);
         Click(m_pane.get(), CZEPicturePropertyDlg::ID_CANCEL);
     }
+}
+
+// At the narrowest contents pane (508) as at a wider one, every control of
+// the dialog lies whole inside it, the two options right of the W and H
+// boxes; the sticker's Save holds its words and stays left of OK.
+TEST_F(PicturePane, AtTheNarrowestPaneEveryControlShowsWhole)
+{
+    const auto box = [](ui::Wnd& w, ui::Wnd& in) {
+        ui::RECT r;
+        w.GetWindowRect(&r);
+        ui::ScreenToClient(in.GetSafeHwnd(), reinterpret_cast<ui::POINT*>(&r.left));
+        ui::ScreenToClient(in.GetSafeHwnd(), reinterpret_cast<ui::POINT*>(&r.right));
+        return r;
+    };
+    ZE_CreateUIFontCache(); // the texts measured as the program measures them
+    for (const Kind& kind : kKinds) {
+        for (const int width : {508, 700}) {
+            SCOPED_TRACE(std::string(kind.name) + " at " + std::to_string(width));
+            CZEPicturePropertyDlg* pane = Open(kind);
+            ASSERT_NE(pane, nullptr);
+            pane->MoveWindow(0, 0, width, 700, ui::TRUE);
+            ui::testkit::DrainPosted();
+            CZEPictureAttDlg* att = Att();
+            ui::RECT client;
+            att->GetClientRect(&client);
+            ASSERT_GT(client.right, 300);
+            int shown = 0;
+            for (ui::HWND child = ui::GetWindow(att->GetSafeHwnd(), ui::GW_CHILD); child;
+                 child = ui::GetWindow(child, ui::GW_HWNDNEXT)) {
+                if (!ui::IsWindowVisible(child))
+                    continue;
+                ui::Wnd* w = ui::Wnd::FromHandle(child);
+                ASSERT_NE(w, nullptr);
+                const ui::RECT r = box(*w, *att);
+                EXPECT_LE(r.right, client.right) << "control " << ui::GetDlgCtrlID(child) << " is cut";
+                ++shown;
+            }
+            EXPECT_GT(shown, 10);
+            for (const int option : {11083, 10205})
+                EXPECT_GT(box(*att->GetDlgItem(option), *att).left, box(att->GetBox(CZEPictureAttDlg::ID_W), *att).right) << option;
+            if (kind.sticker) {
+                ui::Wnd* save = pane->GetDlgItem(CZEPicturePropertyDlg::ID_SAVE);
+                ui::Wnd* ok = pane->GetDlgItem(CZEPicturePropertyDlg::ID_OK);
+                ASSERT_TRUE(save && ok);
+                const int text = 7496;
+                EXPECT_GE(box(*save, *pane).right - box(*save, *pane).left,
+                          ZE_GetMaxTextWidthById(&text, 1, ZE_GetUIFont(zeui::FontSizeBase() + 9, ZE_FONT_BOLD)) + 8)
+                    << "Save's words are cut";
+                EXPECT_LT(box(*save, *pane).right, box(*ok, *pane).left);
+            }
+            Click(pane, CZEPicturePropertyDlg::ID_CANCEL);
+        }
+    }
+    Close();
+    ZE_ReleaseUIFontCache();
 }
 
 TEST_F(PicturePane, SaveSendsTheStickerAndTheImagePaneHasNoSave)

@@ -141,7 +141,7 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
     // question box nor a late re-layout of the rows is measured (a span
     // reaching 929 with the clip ending at 261 was once read).
     int last = -1, same = 0;
-    watch.Wait([&] {
+    const bool settled = watch.Wait([&] {
         const bool whole =
             ClipRunEnd(watch.shot, watch.row.first, watch.row.second, watch.span.first, watch.face.second) ==
             watch.span.second;
@@ -150,6 +150,12 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
     const std::pair<int, int> clip = watch.span;
     const QImage clipShot = watch.shot;
     const std::pair<int, int> row = watch.row;
+    if (!settled)
+        SaveShot(clipShot, "fresh-user-unsettled-row");
+    ASSERT_TRUE(settled) << "the clip's span on the main row (rows " << row.first << "-" << row.second << ", face "
+                         << watch.face.first << "-" << watch.face.second << ") read " << clip.first << "-"
+                         << clip.second << ", its run ending at "
+                         << ClipRunEnd(clipShot, row.first, row.second, clip.first, watch.face.second);
 
     // The cursor into the clip's middle by a click on the ruler.
     const QRect ruler = Ruler(watch.shot, row, clip.first);
@@ -200,7 +206,11 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
         SaveShot(watch.shot, "fresh-user-title-row");
         SaveShot(clipShot, "fresh-user-clip-row");
     }
-    ASSERT_GT(withTitle.second, clip.second) << "the title goes in at the cursor";
+    ASSERT_GT(withTitle.second, clip.second)
+        << "the title goes in at the cursor; clip " << clip.first << "-" << clip.second << " rows " << row.first << "-"
+        << row.second << " face " << watch.face.first << "-" << watch.face.second << " span in its shot "
+        << ClipSpan(clipShot, row.first, row.second, watch.face.first, watch.face.second).second << " size "
+        << clipShot.width() << "x" << clipShot.height();
     const int titleMiddle = ((clip.first + clip.second) / 2 + (clip.first + clip.second) / 2 +
                              (withTitle.second - clip.second)) / 2;
     const QImage atTitleStart = GrabWindow(c, frame);

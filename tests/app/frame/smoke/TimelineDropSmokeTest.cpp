@@ -47,13 +47,10 @@ TEST_F(ProgramSmoke, ABinTileDraggedOntoTheMainVideoRowLandsThere)
     const auto rowsUntil = Clock::now() + std::chrono::seconds(60);
     for (;;) {
         seen.clear();
-        for (const auto& band : RowBands(shot, column)) {
-            const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
+        for (const auto& band : RowBands(shot, column))
             seen += std::to_string(band.first) + "-" + std::to_string(band.second) + ": " +
-                    QColor(header).name().toStdString() + "\n";
-            if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
-                mainRow = band;
-        }
+                    QColor(shot.pixel(100, (band.first + band.second) / 2)).name().toStdString() + "\n";
+        mainRow = MainRow(shot);
         if (mainRow.first >= 0 || Clock::now() >= rowsUntil)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));

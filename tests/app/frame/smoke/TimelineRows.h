@@ -17,15 +17,19 @@
 namespace smoke {
 
 // The main video row of an empty timeline: the band whose header (the
-// active row when the program starts) has the reddish tint; (-1, -1) when
-// none shows.
+// active row when the program starts) has the reddish tint down its height;
+// (-1, -1) when none shows. A band is checked at three heights: while the
+// panes settle, a taller band of the face can run over the dock's red top
+// line, which would pass a check of its middle alone.
 inline std::pair<int, int> MainRow(const QImage& shot)
 {
-    for (const auto& band : RowBands(shot, shot.width() * 3 / 5)) {
-        const QRgb header = shot.pixel(100, (band.first + band.second) / 2);
-        if (qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5)
+    const auto reddish = [&](int y) {
+        const QRgb header = shot.pixel(100, y);
+        return qRed(header) > qGreen(header) + 5 && qRed(header) > qBlue(header) + 5;
+    };
+    for (const auto& band : RowBands(shot, shot.width() * 3 / 5))
+        if (reddish(band.first + 4) && reddish((band.first + band.second) / 2) && reddish(band.second - 5))
             return band;
-    }
     return {-1, -1};
 }
 
@@ -106,6 +110,11 @@ struct MainRowWatch {
                     row = MainRow(shot);
                     if (row.first >= 0)
                         face = FaceColumns(shot, (row.first + row.second) / 2);
+                    // An empty row's face runs from the headers to the rows'
+                    // end; a shorter one is a row still covered (a closing
+                    // box) or not the row: looked for again in the next grab.
+                    if (face.second - face.first < shot.width() / 2)
+                        row = face = {-1, -1};
                 }
                 span = row.first >= 0 ? ClipSpan(shot, row.first, row.second, face.first, face.second)
                                       : std::pair{-1, -1};

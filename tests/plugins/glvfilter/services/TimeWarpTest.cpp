@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -727,6 +728,51 @@ TEST_F(TimeWarpTest, ASectionSetWhileARetimingRunsIsCopiedWhole)
         std::strtol(text, &end, 10);
         EXPECT_TRUE(end != text && *end == '\0') << text;
     }
+    mlt_frame_close(frame);
+}
+
+// A section set on another thread while a re-timing passes its properties
+// (between its blocks of the producer's events) reaches the new clip
+// producer once the re-timing is done. The setting thread does not wait for
+// the re-timing: here the re-timing waits for it, from inside its pass.
+TEST_F(TimeWarpTest, AnInPointSetOnAnotherThreadDuringARetimingReachesTheNewClip)
+{
+    mlt_producer warp = Warp("2:" + Clip());
+    ASSERT_NE(warp, nullptr);
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(warp);
+    mlt_frame_close(FrameAt(warp, 0));
+
+    struct Editor {
+        mlt_properties properties;
+        std::thread::id retimer;
+        std::atomic<bool> armed{false};
+        std::atomic<bool> set{false};
+    } editor{properties, std::this_thread::get_id()};
+    // The re-timing sets "warp_speed" after it took the new clip's section.
+    auto onChange = [](mlt_properties, void* object, mlt_event_data data) {
+        auto* e = static_cast<Editor*>(object);
+        const char* name = mlt_event_data_to_string(data);
+        if (!name || std::strcmp(name, "warp_speed") != 0 || std::this_thread::get_id() != e->retimer ||
+            !e->armed.exchange(false))
+            return;
+        std::thread([e] {
+            mlt_properties_set(e->properties, "in", "7");
+            e->set = true;
+        }).join();
+    };
+    mlt_events_listen(properties, &editor, "property-changed", onChange);
+    mlt_properties_set_int(properties, "set_warp_speed_value", 50);
+    mlt_properties_set_int(properties, "set_warp_speed", 1);
+    editor.armed = true;
+    mlt_frame frame = FrameAt(warp, 0);
+    mlt_events_disconnect(properties, &editor);
+    ASSERT_TRUE(editor.set.load());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_DOUBLE_EQ(mlt_properties_get_double(properties, "warp_speed"), 0.5);
+    mlt_producer clip = ClipOf(frame);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_STREQ(mlt_properties_get(MLT_PRODUCER_PROPERTIES(clip), "in"), "7");
+    EXPECT_STREQ(mlt_properties_get(properties, "in"), "7");
     mlt_frame_close(frame);
 }
 
