@@ -54,7 +54,7 @@ set(VX_SUITE_COSTS_VXEngineTests # 1590 s; VideoCatalogueExportTest is one long 
     RealMediaTest 259 ExportTest 249 ExportRateTest 180 VideoCatalogueExportTest 193 ExportPictureTest 125 EffectExportTest 101
     LoadTest 83 GeometryExportTest 45 PreviewTest 39 ModeTest 36 FrameImageTest 13 NamedCommandTest 24
     ExplicitAndImplicitProfile/ProducerSwitchTest 25 AudioLevelReadTest 12 RealMediaEdgeTest 28
-    AudioFilterSoundTest 19 ClipInfoTest 11 TransitionPictureTest 30 TitlePictureTest 20 ColourFilterTest 10 InterfaceTest 7
+    AudioFilterSoundTest 19 ClipInfoTest 11 TransitionPictureTest 30 TitlePictureTest 35 ColourFilterTest 10 InterfaceTest 7
     Clips/ScaledClipExportTest 36 Clips/EncodedColourTest 37 EngineCatalogueTest 7 ConsumerStartTest 6 FrameCentreEffectTest 6 ObjUnitTest 3 PlayRangeTest 3
     ColorUnitTest 2 EngineTestServicesTest 1 EditLockTest 14 ThumbnailBeforePreview 4 PreviewRaceTest 4 * 150)
 set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s

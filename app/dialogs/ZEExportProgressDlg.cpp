@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "VXExportSettings.h"
 #include "VXInterface.h"
@@ -241,6 +243,17 @@ void CZEExportProgressDlg::StopStarter()
         m_starter.join();
 }
 
+void CZEExportProgressDlg::StopEncoder()
+{
+    if (m_bEncoderStopped || !m_pPlant || !m_pPlant->GetEngine())
+        return;
+    m_bEncoderStopped = true;
+    // The export is started on the starter; stopping before it ran would
+    // leave a late start behind.
+    StopStarter();
+    m_pPlant->GetEngine()->StopExport();
+}
+
 void CZEExportProgressDlg::OnExportProgress()
 {
     if (!m_pPreview || !m_pPlant)
@@ -255,14 +268,18 @@ void CZEExportProgressDlg::ShowFrameInfo(SVX_EXPORT_FRAME_INFO& info)
 {
     if (info.failed) {
         // The encoder could not write (a full disk): the export ends as a
-        // cancelled one does, its unfinished file removed, the project as
-        // it was; the message says why.
+        // cancelled one does, the project as it was. The encoder stops and
+        // its unfinished file goes before the message says it is removed.
         std::free(info.image.pixels);
         info.image.pixels = nullptr;
         if (m_bFailed || m_bDone)
             return;
         m_bFailed = true;
         m_btnCancel.EnableWindow(ui::FALSE);
+        StopEncoder();
+        std::error_code error;
+        if (!m_strOutputPath.IsEmpty())
+            std::filesystem::remove(std::filesystem::path(ZE_ToUtf8(m_strOutputPath)), error);
         ZE_MessageBoxOK(ZE_GetResText(kWriteFailedText).GetString(), m_hWnd);
         EndDialog(2);
         return;
@@ -553,12 +570,7 @@ ui::LRESULT CZEExportProgressDlg::WindowProc(ui::UINT message, ui::WPARAM wParam
         break;
     case ui::WM_DESTROY:
         KillTimer(kFinishTimer);
-        if (m_pPlant && m_pPlant->GetEngine()) {
-            // The export is started on the starter; stopping before it ran
-            // would leave a late start behind.
-            StopStarter();
-            m_pPlant->GetEngine()->StopExport();
-        }
+        StopEncoder();
         if (!IsAudioOnly())
             if (CZEAppSettingStore* store = Store())
                 store->SetValue(4, 6, uint8_t(m_chkPreview.GetCheck() ? 1 : 0));

@@ -94,6 +94,7 @@ public:
     bool m_bDone = false; // the 100 % state shown (and its usage record sent)
     bool m_bFailed = false; // the encoder could not write: the message shown
     bool m_bFinishing = false; // the last frame is in; the encoder still writes
+    bool m_bEncoderStopped = false; // StopEncoder ran
     int32_t m_nLastFrame = 0;
     int32_t m_nButtonWidth = 0;
     uint8_t m_nMinimised = 0;
@@ -117,6 +118,8 @@ private:
     void StarterThread();
     // Wakes the starter with the stop flag set and joins it.
     void StopStarter();
+    // The starter joined and the engine's export stopped, once.
+    void StopEncoder();
     void SignalStarter();
     void Pause();
     void Resume();

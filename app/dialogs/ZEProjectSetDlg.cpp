@@ -175,6 +175,10 @@ ui::BOOL CZEProjectSetDlg::OnInitDialog()
     // Made after the base handed its font out: without it the labels and
     // size boxes keep the unscaled default font.
     SetFontToChildren();
+    // Enter is OK and Escape Cancel, also from the new-project form's name
+    // box (the dialog base ate Enter).
+    m_nEnterCommand = 1;
+    m_nEscapeCommand = 2;
     InitControls();
     ui::RECT client{};
     ui::GetClientRect(m_hWnd, &client);

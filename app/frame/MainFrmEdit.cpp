@@ -2,7 +2,8 @@
 // frame (the add keys and library drops) with the texts that explain a
 // refusal, split at the cursor, lift and delete of the selected clip, and
 // select all (the timeline's units, or the media list's items). The
-// add keys take the media bin's selected media; the dock's
+// add keys take the selected tile of the object page that shows, else the
+// media bin's selected media; the dock's
 // command table is not there yet either, so the frame calls the timeline
 // window itself.
 #include "MainFrm.h"
@@ -12,12 +13,15 @@
 #include "ZEAutoBackup.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEContentsWnd.h"
 #include "ZEDocumentServices.h"
+#include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
 #include "ZEMediaDataArray.h"
 #include "ZEMediaDlg.h"
 #include "ZEMessageBox.h"
 #include "ZEObjListCtrl.h"
+#include "ZEObjectContentWnd.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackRulerWnd.h"
@@ -89,6 +93,15 @@ bool CMainFrame::AddMediaToTimeline(const std::vector<CZEMediaData*>& media, int
 
 bool CMainFrame::AddSelectedMedia(int mode)
 {
+    // An object page (text, image, shapes) that shows adds its selected
+    // tile as its add mark does: the bin's selection lies hidden under it.
+    CZEContentsWnd* contents = m_pContents ? m_pContents->GetContentsWnd() : nullptr;
+    CZEContentsTabDlg* pages = contents ? contents->GetTabDlg() : nullptr;
+    if (auto* page = pages ? dynamic_cast<CZEObjectContentWnd*>(pages->GetPage(pages->GetActivePage())) : nullptr) {
+        CZEObjectContentListDlg* list = page->GetListDlg();
+        CZEObjectItemData* item = list ? list->GetCurrentItem() : nullptr;
+        return item && list->AddItemToTimeline(item, mode) != nullptr;
+    }
     // The media bin's selected media, in list order.
     CZEMediaDlg* bin = MediaBin();
     return bin && AddMediaToTimeline(bin->GetSelectedMedia(), mode);

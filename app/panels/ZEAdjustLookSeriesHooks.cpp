@@ -7,6 +7,7 @@
 #include "VXInterface.h"
 #include "ZEClipMgr.h"
 
+#include "ZEAdjustChoiceData.h"
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustTable.h"
 #include "ZEAdjustHooked.h"
@@ -280,19 +281,6 @@ private:
 };
 
 // ---- Light leak ------------------------------------------------------------
-
-// The type presets: the five values, the colour and the values without a
-// control of each type (116 in tenths).
-struct SZE_LIGHTLEAK_TYPE {
-    int values[5]; // 101-105
-    uint32_t colour; // 117
-    int held[7];   // 110-116
-};
-constexpr SZE_LIGHTLEAK_TYPE kLightLeakTypes[] = {
-    {{540, 250, -80, 100, 40}, 0x24BDFF, {3, 0, 200, 200, 0, 0, 15}},
-    {{500, 300, -80, 100, 60}, 0xB73A67, {2, 0, 250, 250, 30, 0, 15}},
-    {{500, 300, 80, 100, 10}, 0xF39621, {3, 2, 250, 250, 30, 0, 15}},
-};
 
 // A type button sets the type and its whole preset (both checks off, 109
 // to 0), marks its button and writes every value in one commit.

@@ -10,6 +10,7 @@
 
 #include "VXIFFilter.h"
 #include "VXInterface.h"
+#include "ZEAdjustChoiceData.h"
 #include "ZEAdjustCreator.h"
 #include "ZEAdjustTable.h"
 #include "ZEChildInput.h"
@@ -95,27 +96,6 @@ constexpr int kSepiaIds[] = {0, 1};
 constexpr int kSepiaPresets[] = {
     77, 169, 65, 162, 58, 152, 86, 146, 93, 155, 98, 151, 100, 150, 121, 145,
     98, 157, 117, 158, 142, 133, 105, 124, 143, 101, 148, 112, 123, 130, 143, 124,
-};
-// Toning's six gradings: intensity, second intensity, saturation, input
-// black and white, vibrance, blur, white point, exposure, gamma.
-constexpr int kToningIds[] = {100, 101, 102, 103, 104, 105, 109, 106, 107, 108};
-constexpr int kToningPresets[] = {
-    0,   30, 30,  0,  255, 0,   0,  1000, 10, 14, //
-    0,   15, 10,  40, 250, -5,  10, 1000, 10, 11, //
-    50,  20, 30,  10, 245, 10,  5,  1000, 10, 14, //
-    150, 10, 20,  40, 255, -5,  40, 1000, 10, 10, //
-    200, 10, 10,  70, 250, -40, 0,  1000, 10, 14, //
-    100, 10, -10, 70, 245, -45, 0,  1000, 10, 11, //
-};
-// The transparent screen's 36 views: angle and offset.
-constexpr int kScreenIds[] = {100, 101};
-constexpr int kScreenPresets[] = {
-    80, 500, -100, 500, 100, 500, -80, 500, 90, 500, -90, 500,      //
-    80, 330, 80, 670, -100, 330, 90, 330, 90, 670, -90, 330,        //
-    80, 250, 80, 500, 80, 750, -100, 250, 90, 250, 90, 500,         //
-    90, 750, -90, 250, 10, 500, -170, 500, -10, 500, 170, 500,      //
-    0, 500, -180, 500, 10, 330, -10, 670, 170, 330, 0, 330,         //
-    0, 670, -180, 330, 45, 500, -135, 500, -45, 500, 135, 500,      //
 };
 constexpr SZE_PRESET_FILL kPresetFills[] = {
     {0, 0, ZE_ADJ_POPUP, 9, 1, kSepiaIds, kSepiaPresets},
@@ -670,18 +650,10 @@ private:
 
 // ---- Look-up tables --------------------------------------------------------
 
-// The fourteen families of colour look-up tables: one list of the family's
-// tables (its caption numbered, or the fixed captions of family 45) whose
+// The fourteen families of colour look-up tables (kLutFamilies): one list of
+// the family's tables (its caption numbered, or the fixed captions of family 45) whose
 // choice is the table's place in the family (102); the family itself is the
 // effect's and never written.
-struct SZE_LUT_FAMILY {
-    int index, count, textId, firstImage;
-};
-constexpr SZE_LUT_FAMILY kLutFamilies[] = {
-    {40, 10, 6322, 1311}, {41, 12, 6323, 1299}, {42, 24, 6324, 1321}, {43, 8, 6325, 1345}, {44, 12, 6326, 1353},
-    {45, 42, 0, 1365},    {46, 12, 6328, 1407}, {47, 6, 6329, 1419},  {48, 10, 6330, 1425}, {49, 6, 6331, 1435},
-    {50, 6, 6332, 1441},  {51, 8, 6333, 1447},  {52, 12, 6334, 1455}, {53, 14, 6335, 1467},
-};
 constexpr const char16_t* kLutCaptions45[42] = {
     u"SNS_197*",     u"SNS_Ade*",    u"SNS_Ama**",    u"SNS_Ash**",    u"SNS_Bran***", u"SNS_Brook***",
     u"SNS_Charm**",  u"SNS_Claren***", u"SNS_Crem*",  u"SNS_Dog*****", u"SNS_Early****", u"SNS_Ging***",
@@ -1009,33 +981,6 @@ private:
 // and forgets the cell (-1: none chosen); a cell moves the frame (and the
 // inner picture's offset and zoom) to its preset, everything written at
 // once. The cell buttons show the type's cells.
-struct SZE_PIP_CELL {
-    int type, cell;
-    float left, top, width, height;
-    float offsetX, offsetY;
-    int zoom;
-};
-// The picture in picture's cells; width and height are its frame's size.
-constexpr SZE_PIP_CELL kPIPCells[] = {
-    {0, 0, 0.0f, 0.15f, 0.5f, 0.7f, -0.25f, 0.0f, 70},     {0, 1, 0.5f, 0.15f, 0.5f, 0.7f, 0.25f, 0.0f, 70},
-    {1, 0, 0.02f, 0.08f, 0.48f, 0.7f, -0.24f, -0.07f, 70}, {1, 1, 0.5f, 0.08f, 0.48f, 0.7f, 0.24f, -0.07f, 70},
-    {2, 0, 0.08f, 0.1f, 0.4f, 0.8f, -0.22f, 0.0f, 80},     {2, 1, 0.52f, 0.1f, 0.4f, 0.8f, 0.22f, 0.0f, 80},
-    {3, 0, 0.05f, 0.6f, 0.18f, 0.35f, -0.36f, 0.275f, 35}, {3, 1, 0.77f, 0.6f, 0.18f, 0.35f, 0.36f, 0.275f, 35},
-    {4, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {4, 1, 0.35f, 0.1f, 0.6f, 0.7f, 0.15f, -0.05f, 70},
-    {5, 0, 0.05f, 0.1f, 0.6f, 0.7f, -0.15f, -0.05f, 70},   {5, 1, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},
-    {6, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {6, 1, 0.4f, 0.1f, 0.55f, 0.7f, 0.175f, -0.05f, 70},
-    {7, 0, 0.05f, 0.1f, 0.55f, 0.7f, -0.175f, -0.05f, 70}, {7, 1, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},
-    {8, 0, 0.05f, 0.1f, 0.3f, 0.7f, -0.3f, -0.05f, 70},    {8, 1, 0.35f, 0.1f, 0.3f, 0.7f, 0.0f, -0.05f, 70},
-    {8, 2, 0.65f, 0.1f, 0.3f, 0.7f, 0.3f, -0.05f, 70},     {9, 0, 0.025f, 0.12f, 0.23f, 0.6f, -0.36f, -0.08f, 60},
-    {9, 1, 0.265f, 0.12f, 0.23f, 0.6f, -0.12f, -0.08f, 60}, {9, 2, 0.505f, 0.12f, 0.23f, 0.6f, 0.12f, -0.08f, 60},
-    {9, 3, 0.745f, 0.12f, 0.23f, 0.6f, 0.36f, -0.08f, 60},
-};
-// The fixed-aspect one's: its corner and its size in percent.
-constexpr SZE_PIP_CELL kPIPAspectCells[] = {
-    {0, 0, 0.0f, 0.25f, 0, 0, 0, 0, 50},  {0, 1, 0.5f, 0.25f, 0, 0, 0, 0, 50},  {1, 0, 0.05f, 0.6f, 0, 0, 0, 0, 30},
-    {1, 1, 0.65f, 0.6f, 0, 0, 0, 0, 30},  {2, 0, 0.03f, 0.2f, 0, 0, 0, 0, 60},  {2, 1, 0.67f, 0.35f, 0, 0, 0, 0, 30},
-    {3, 0, 0.03f, 0.35f, 0, 0, 0, 0, 30}, {3, 1, 0.37f, 0.2f, 0, 0, 0, 0, 60},
-};
 static_assert(std::size(kPIPCells) == 23 && std::size(kPIPAspectCells) == 8);
 
 template <class Frame>

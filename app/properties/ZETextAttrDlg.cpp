@@ -1184,6 +1184,20 @@ void CZETextAttrDlg::RefreshQuickControls()
     }
 }
 
+namespace {
+
+// A shadow never sized (its records start at 0) gets a size it shows by, and
+// one never placed (placement 0 draws none) the lower right.
+void ShowableShadow(CZEGCShadowData& shadow)
+{
+    if (!(shadow.m_fValueA > 0))
+        shadow.m_fValueA = 0.15f;
+    if (shadow.m_nValueB < 1 || shadow.m_nValueB > 9)
+        shadow.m_nValueB = 9;
+}
+
+} // namespace
+
 void CZETextAttrDlg::ApplyPart(int part)
 {
     if (!m_pUnit)
@@ -1209,11 +1223,12 @@ void CZETextAttrDlg::SwitchPart(int group, bool on)
         return;
     part->m_nFlags = on ? (part->m_nFlags | 1) : (part->m_nFlags & ~1);
     // An outline or shadow switched on that was never sized gets the size a
-    // chip's pick gives it, so that it shows.
+    // chip's pick gives it, and a shadow never placed the lower right, so
+    // that it shows.
     if (auto* border = dynamic_cast<CZEGCBorderData*>(part); border && on && border->m_fWidth < 0)
         border->m_fWidth = 0.1f;
-    if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part); shadow && on && !(shadow->m_fValueA > 0))
-        shadow->m_fValueA = 0.15f;
+    if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part); shadow && on)
+        ShowableShadow(*shadow);
     m_quickChecks[group].SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
     m_headers[size_t(group)]->m_check.SetCheck(on ? ui::kit::BST_CHECKED : ui::kit::BST_UNCHECKED);
     m_chips[group]->EnableWindow(on ? ui::TRUE : ui::FALSE);
@@ -1247,9 +1262,7 @@ void CZETextAttrDlg::OnChipPicked(int group)
     } else if (auto* shadow = dynamic_cast<CZEGCShadowData*>(part)) {
         if (shadow->m_nColor == colour && !m_pUnit->IsMixedSelection(5, 'e'))
             return;
-        // A shadow never sized (its records start at 0) gets a size it shows by.
-        if (!(shadow->m_fValueA > 0))
-            shadow->m_fValueA = 0.15f;
+        ShowableShadow(*shadow);
         shadow->m_nColor = colour;
     }
     ApplyPart(g.part);

@@ -258,8 +258,13 @@ ui::LRESULT CZETextLookDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::
     case ui::WM_PAINT: Paint(); return 0;
     case ui::WM_SIZE: {
         const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0)
+        if (ui::LOWORD(lParam) > 0 && ui::HIWORD(lParam) > 0) {
             Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
+            // The slider rows place their labels and boxes without redrawing
+            // them: rows first sized on a page shown later, its part off,
+            // were never painted (black boxes on the screen).
+            RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
+        }
         return result;
     }
     case ui::WM_COMMAND:

@@ -190,8 +190,10 @@ int CZETextPropertyDlg::BindUnit(CZEEIFGPTextUnit* unit, CZEItemData* item)
     }
     SetInt(engine, 513, MODE_EDIT);
     ShowModeButtons();
+    // The player redraws in the edit view: a frame it showed before (the
+    // title's first, not yet faded in) would stay until the first change.
     if (engine)
-        engine->UpdateData();
+        engine->Refresh(1);
     CreateFrame();
     if (page) {
         page->ShowPosition();
@@ -383,10 +385,14 @@ void CZETextPropertyDlg::EndEdit(int result)
     m_pUnit->GetText(text);
     if (CZETextAttrDlg* page = GetPage())
         page->ReadTextBack();
+    // The new name is part of the edit's undo step.
+    const VXWChar* named = m_pItem ? m_pItem->GetName() : nullptr;
+    const std::u16string oldName = named ? named : u"";
     if (m_pItem)
         m_pItem->SetName(ZE_TextItemName(text).GetString());
     if (m_pStepMedia)
-        ZE_PushUnitValueStep(m_pUnit.get(), m_pStepMedia, &m_snapshot);
+        ZE_PushUnitValueStep(m_pUnit.get(), m_pStepMedia, &m_snapshot,
+                             m_pItem == m_pStepMedia ? oldName.c_str() : nullptr);
     m_snapshot.RemoveAll();
     if (ui::Wnd* parent = GetParent())
         parent->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_CONTENT_CHANGED, 0);

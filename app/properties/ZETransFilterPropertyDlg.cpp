@@ -14,6 +14,7 @@
 #include "ZEPlayerSeams.h"
 #include "ZEScale.h"
 #include "ZETextWidth.h"
+#include "ZETransitionPropertyDlg.h"
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ui/Messages.h"
@@ -169,7 +170,7 @@ void CZETransFilterPropertyDlg::FillControls()
 {
     if (!m_pEditData || !m_pTransFilter)
         return;
-    m_title.SetWindowText(OneLine(m_pTransFilter->GetGroupTextId()).c_str());
+    m_title.SetWindowText(OneLine(ZE_TransitionGroupTitleId(m_pTransFilter->GetGroupTextId())).c_str());
     m_description.SetWindowText(OneLine(m_pTransFilter->GetNameTextId()).c_str());
     m_icon.ReleaseImage();
     if (const int picture = m_pTransFilter->GetImageId(); picture > 0)

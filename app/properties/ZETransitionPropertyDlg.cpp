@@ -37,9 +37,46 @@ int Scaled(int length) { return ZE_ScaleInt(length); }
 
 int TextWidth(const std::u16string& text, gdi::HFONT font) { return ZE_GetTextWidth(text.c_str(), font); }
 
+// Group texts that are the library's names of other categories, and the
+// text naming the group: wipes, zooms, the second pulls.
+constexpr struct {
+    int groupText, title;
+} kGroupTitles[] = {{6117, 6453}, {6455, 6117}, {6453, 6953}};
+
+constexpr ui::UINT kSetMinVisible = 0x1701; // CB_SETMINVISIBLE
+constexpr int kVisibleVariants = 6;
+
 } // namespace transition_pane
 
 namespace tp = transition_pane;
+
+int ZE_TransitionGroupTitleId(int groupText)
+{
+    for (const auto& row : tp::kGroupTitles)
+        if (row.groupText == groupText)
+            return row.title;
+    return groupText;
+}
+
+int CZEVariantComboBox::AdjustDroppedHeight(int height) const
+{
+    const int rows = std::min(GetCount(), m_nMinVisible);
+    const int itemHeight = int(SendMessage(ui::kit::CB_GETITEMHEIGHT, 0, 0));
+    if (rows > 0 && itemHeight > 0)
+        height = std::max(height, rows * itemHeight + 2); // the kit's 2: the list's border
+    return CZEComboBox::AdjustDroppedHeight(height);
+}
+
+ui::LRESULT CZEVariantComboBox::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
+{
+    if (message == tp::kSetMinVisible) {
+        if (int(wParam) <= 0)
+            return ui::FALSE;
+        m_nMinVisible = int(wParam);
+        return ui::TRUE;
+    }
+    return CZEComboBox::WindowProc(message, wParam, lParam);
+}
 
 CZETransitionPropertyDlg::CZETransitionPropertyDlg()
     : CZEObjectPaneDlg(ZE_TRANSPANE_TEMPLATE, 9710), m_ok(tp::kBack, false, false), m_cancel(tp::kBack, false, false),
@@ -123,6 +160,7 @@ void CZETransitionPropertyDlg::InitControls()
                        static_cast<ui::Wnd*>(&m_variants), static_cast<ui::Wnd*>(&m_length)})
         w->SendMessage(ui::WM_SETFONT, ui::WPARAM(regular), 0);
     m_variants.SendMessage(ui::kit::CB_SETITEMHEIGHT, ui::WPARAM(-1), ui::LPARAM(tp::Scaled(tp::kListHeight) - 6));
+    m_variants.SendMessage(tp::kSetMinVisible, tp::kVisibleVariants, 0);
     // The label column: the widest of the row labels, at least 93.
     int widest = 0;
     for (const int id : {6216, 6167, 6214, 6072, 6073})
@@ -211,7 +249,7 @@ int CZETransitionPropertyDlg::LoadTransition(const SZE_EFFECT_ITEM* item)
     const int id = m_pTransition->GetId();
     const double rate = m_pTransition->m_pEngine ? m_pTransition->m_pEngine->GetFPS() : 30.0;
     m_bReverse = ReadValue(tp::kReverse) != 0;
-    m_title.SetWindowText(OneLine(m_pTransition->GetGroupTextId()).c_str());
+    m_title.SetWindowText(OneLine(ZE_TransitionGroupTitleId(m_pTransition->GetGroupTextId())).c_str());
     m_description.SetWindowText(OneLine(m_pTransition->GetNameTextId()).c_str());
     m_icon.ReleaseImage();
     if (const int picture = m_pTransition->GetImageId(); picture > 0)

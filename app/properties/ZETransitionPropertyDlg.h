@@ -35,6 +35,28 @@ inline constexpr ui::UINT ZE_TRANSPANE_TITLE_ID = 10364, ZE_TRANSPANE_DESCRIPTIO
                           ZE_TRANSPANE_LENGTH_ID = 10799, ZE_TRANSPANE_VARIANTS_ID = 10991,
                           ZE_TRANSPANE_VARIANT_LABEL_ID = 10992, ZE_TRANSPANE_WRAP_ID = 11273;
 
+// The title text of a transition's or trans-filter's group (the wrapper's
+// group text). Some group texts are also the library's category names of
+// other groups (the wipes' is its "Zoom" page): those groups are titled by
+// the text that names them.
+int ZE_TransitionGroupTitleId(int groupText);
+
+// The variant list: a CZEComboBox whose open list shows at least the rows
+// CB_SETMINVISIBLE asks for (as many as there are, up to that number),
+// where the kit's shows the height it was made with.
+class CZEVariantComboBox : public CZEComboBox {
+public:
+    using CZEComboBox::CZEComboBox;
+    int AdjustDroppedHeight(int height) const override;
+    int GetMinVisible() const { return m_nMinVisible; }
+
+protected:
+    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+
+private:
+    int m_nMinVisible = 1;
+};
+
 class CZETransitionPropertyDlg : public CZEObjectPaneDlg, public CZEPreSetEditParter, public CZEPlayInfoListener {
 public:
     CZETransitionPropertyDlg();
@@ -68,7 +90,7 @@ public:
     CZEEIFTransition* GetTransition() const { return m_pTransition; }
     CZETransitionEditData* GetEditData() const { return m_pEditData; }
     CZEPreSetAnchor* GetPresetAnchor() const { return m_pAnchor; }
-    CZEComboBox& GetVariantList() { return m_variants; }
+    CZEVariantComboBox& GetVariantList() { return m_variants; }
     CZETimeButton& GetLengthButton() { return m_length; }
     CZECheckRadioButton& GetReverseCheck() { return m_reverse; }
     CZECheckRadioButton& GetWrapCheck() { return m_wrap; }
@@ -116,7 +138,7 @@ private:
     CZERoundButton m_ok, m_cancel;
     CZECheckRadioButton m_reverse, m_wrap;
     CZERoundTimeButton m_length;
-    CZEComboBox m_variants;
+    CZEVariantComboBox m_variants;
     CZECommonCtrlWnd m_hIntensity, m_vIntensity;
 
     CZEEIFTransition* m_pTransition = nullptr;      // not owned

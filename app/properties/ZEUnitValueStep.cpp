@@ -30,14 +30,24 @@ CZEUndoUnitValuesCmd::CZEUndoUnitValuesCmd(const SZE_UNIT_PLACE& place, std::uni
 
 CZEUndoUnitValuesCmd::~CZEUndoUnitValuesCmd() = default;
 
+void CZEUndoUnitValuesCmd::SetNames(std::u16string before, std::u16string after)
+{
+    m_names[0] = std::move(before);
+    m_names[1] = std::move(after);
+}
+
 int CZEUndoUnitValuesCmd::Apply(int side)
 {
     CZEClipMgr* manager = ZE_GetClipMgr();
     CZEMediaDataPool* pool = PoolOfKind(manager, m_place.storeKind);
     CZEMediaData* media = pool && m_place.index >= 0 && m_place.index < pool->GetCount() ? pool->GetAt(m_place.index)
                                                                                           : nullptr;
-    if (!media || !m_pRecord)
+    if (!media || (!m_pRecord && !m_names[side]))
         return 0;
+    if (const std::optional<std::u16string>& name = m_names[side])
+        media->SetName(name->c_str());
+    if (!m_pRecord)
+        return 1;
     std::unique_ptr<CZEEIFClipUnit> unit(ZE_NewClipUnitOf(manager->Engine(), media->GetProducer(nullptr)));
     if (!unit)
         return 0;
@@ -50,21 +60,27 @@ int CZEUndoUnitValuesCmd::Apply(int side)
 
 namespace {
 
-int Push(CZEEIFClipUnit* unit, const SZE_UNIT_PLACE& place, const CZEValueData* snapshot)
+int Push(CZEEIFClipUnit* unit, const SZE_UNIT_PLACE& place, const CZEValueData* snapshot,
+         const std::u16string* oldName, const std::u16string& newName)
 {
     CZEUndoService* history = ZE_GetUndoService();
     if (!unit || !snapshot || !history)
         return 0;
     std::unique_ptr<CUndoValueData> record(unit->MakeUndoData(snapshot, 0));
-    if (!record)
+    const bool renamed = oldName && *oldName != newName;
+    if (!record && !renamed)
         return 0; // nothing changed
-    history->Push(std::make_unique<CZEUndoUnitValuesCmd>(place, std::move(record)));
+    auto step = std::make_unique<CZEUndoUnitValuesCmd>(place, std::move(record));
+    if (renamed)
+        step->SetNames(*oldName, newName);
+    history->Push(std::move(step));
     return 1;
 }
 
 } // namespace
 
-int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot)
+int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot,
+                         const char16_t* oldName)
 {
     CZEClipMgr* manager = ZE_GetClipMgr();
     if (!media || !manager)
@@ -75,7 +91,9 @@ int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEVal
     place.index = pool ? pool->IndexOf(media) : -1;
     if (place.index < 0)
         return 0;
-    const int pushed = Push(unit, place, snapshot);
+    const std::u16string before = oldName ? std::u16string(oldName) : std::u16string();
+    const VXWChar* now = media->GetName();
+    const int pushed = Push(unit, place, snapshot, oldName ? &before : nullptr, now ? std::u16string(now) : std::u16string());
     if (pushed)
         media->MakeThumbImage();
     return pushed;

@@ -2,10 +2,14 @@
 // values that changed since the edit's snapshot, the unit named by its
 // media's pool and index (a timeline clip shows its media's unit), so the
 // step finds the unit again after other steps.
-// Pushed at OK; nothing when no value changed. UI thread.
+// A title's step also holds the media's name before and after, as OK names
+// the item after its text. Pushed at OK; nothing when no value (and no
+// name) changed. UI thread.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ZEUndoSeams.h"
 
@@ -22,7 +26,10 @@ struct SZE_UNIT_PLACE {
 
 class CZEUndoUnitValuesCmd : public CZEUndoCmd {
 public:
+    // record may be null when only the name changed.
     CZEUndoUnitValuesCmd(const SZE_UNIT_PLACE& place, std::unique_ptr<CUndoValueData> record);
+    // The media's name on side 0 (before) and side 1 (after).
+    void SetNames(std::u16string before, std::u16string after);
     ~CZEUndoUnitValuesCmd() override;
     int GetKind() const override { return ZE_UNDO_CMD_UNIT_VALUES; }
     int Undo() override { return Apply(0); }
@@ -34,9 +41,13 @@ private:
 
     SZE_UNIT_PLACE m_place;
     std::unique_ptr<CUndoValueData> m_pRecord;
+    std::optional<std::u16string> m_names[2];
 };
 
 // Pushes the step of unit (the wrapper of media's unit) against snapshot;
-// answers 1 when a step was pushed.
-int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot);
+// answers 1 when a step was pushed. oldName (non-null): the media's name
+// before the edit, its present name the one after; a changed name is part
+// of the step.
+int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot,
+                         const char16_t* oldName = nullptr);
 

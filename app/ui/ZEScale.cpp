@@ -60,7 +60,7 @@ void CZEScaleInfo::Init()
     const int width = ZE_ScaleInt(1280);
     const int height = ZE_ScaleInt(895);
     const int minimumHeight = ZE_ScaleInt(720);
-    int lowerPane = ZE_ScaleInt(315);
+    const int lowerPane = ZE_ScaleInt(315);
     m_nPaneWidth = ZE_ScaleInt(577);
     m_nPaneHeight = ZE_ScaleInt(448);
 
@@ -84,10 +84,11 @@ void CZEScaleInfo::Init()
         }
     }
     if (m_nWindowHeight < height) {
-        lowerPane -= height - m_nWindowHeight;
-        // The upper panes give up their share too, so a window made lower
-        // still shows the timeline's three default tracks (at 1.5 on a
-        // 1080-line screen the timeline kept only V2).
+        // A window made lower takes the height from the upper panes: the
+        // timeline's minimum stays the height that shows its default tracks
+        // whole (reduced by the shortfall, at 1.5 on a 1080-line screen it
+        // let the contents pane's minimum push Main A1 down to a strip), and
+        // the text pane, which scrolls its rows, gives way.
         m_nPaneHeight = static_cast<int>((static_cast<long long>(m_nPaneHeight) * m_nWindowHeight + height / 2) / height);
     }
     m_nLowerPaneHeight = lowerPane;

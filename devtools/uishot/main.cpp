@@ -4,6 +4,7 @@
 // itself (<scene>-desktop.png), which shows layered alpha correctly without
 // a compositing manager; on a real X server (Xvfb) also <scene>-screen.png.
 //   uishot --scene NAME|all [--scale F] --out DIR [--list]
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -100,7 +101,17 @@ bool Shoot(const ZEShotSceneEntry& entry, const QString& out)
     scene->BeforeShot();
     Settle(std::chrono::milliseconds(50));
 
-    QImage desktop(kDesktopWidth, kDesktopHeight, QImage::Format_ARGB32_Premultiplied);
+    // The desktop grows to hold a scene's windows that reach past it (the
+    // larger scales' wider panes), so that its picture shows them whole.
+    int desktopWidth = kDesktopWidth, desktopHeight = kDesktopHeight;
+    for (ui::HWND hwnd : scene->TopLevels()) {
+        gdi::RECT rect {};
+        if (ui::IsWindowVisible(hwnd) && ui::GetWindowRect(hwnd, &rect)) {
+            desktopWidth = std::max(desktopWidth, int(rect.right));
+            desktopHeight = std::max(desktopHeight, int(rect.bottom));
+        }
+    }
+    QImage desktop(desktopWidth, desktopHeight, QImage::Format_ARGB32_Premultiplied);
     desktop.fill(kDesktopColor);
     QPainter painter(&desktop);
     bool ok = true;

@@ -97,7 +97,15 @@ int64_t CVXIFHandler::GetProjectSize(ST_SIZE* size)
 void CVXIFHandler::SetProjectSize(ST_SIZE* size)
 {
     CVXGLController* controller = Controller();
-    if (!controller || !size || size->width <= 0 || size->height <= 0)
+    if (!controller || !size)
+        return;
+    // 0 x 0 is a project never given a size (saved as "0:0"): it has none
+    // again, and the preview keeps the size it has.
+    if (size->width == 0 && size->height == 0) {
+        m_projectSize = ST_SIZE{};
+        return;
+    }
+    if (size->width <= 0 || size->height <= 0)
         return;
     m_projectSize = *size;
     controller->SetPreviewSize(*size, 0);

@@ -93,6 +93,7 @@ public:
     virtual void StopExport() = 0;
     // The size again as one value, width in the low half.
     virtual int64_t GetProjectSize(ST_SIZE* size) = 0;
+    // 0 x 0 takes the size away (a project never given one).
     virtual void SetProjectSize(ST_SIZE* size) = 0;
     virtual void SetVolume(double volume, int mute) = 0;
     virtual double GetVolume() = 0;

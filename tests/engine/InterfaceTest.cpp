@@ -230,6 +230,23 @@ TEST_F(InterfaceTest, SizesAndTimes)
         EXPECT_EQ(size[0], c.preview.width);
         EXPECT_EQ(size[1], c.preview.height);
     }
+    // 0 x 0 takes the size away (a project never given one) and leaves the
+    // preview as it is; a size with one side 0 changes nothing.
+    int before[2] = {0, 0};
+    m_if->GetPreviewSize(before, nullptr);
+    for (const ST_SIZE& given : {ST_SIZE{0, 1080}, ST_SIZE{-5, -5}, ST_SIZE{0, 0}}) {
+        ST_SIZE project = given;
+        m_if->SetProjectSize(&project);
+        ST_SIZE stored;
+        m_if->GetProjectSize(&stored);
+        const bool cleared = given.width == 0 && given.height == 0;
+        EXPECT_EQ(stored.width, cleared ? 0 : 1080) << given.width << " x " << given.height;
+        EXPECT_EQ(stored.height, cleared ? 0 : 1920);
+        int size[2] = {0, 0};
+        m_if->GetPreviewSize(size, nullptr);
+        EXPECT_EQ(size[0], before[0]);
+        EXPECT_EQ(size[1], before[1]);
+    }
     ST_SIZE project{1920, 1080};
     m_if->SetProjectSize(&project);
 }

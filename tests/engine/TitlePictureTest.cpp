@@ -24,6 +24,7 @@
 #include "VXLogBrush.h"
 #include "VXLogFont.h"
 #include "VXLogImg.h"
+#include "VXLogShadow.h"
 #include "VXMotionData.h"
 #include "VXMIDefs.h"
 
@@ -313,6 +314,80 @@ TEST_F(TitlePictureTest, APictureUnitIsItsOwnPictureInPlace)
     }
 }
 
+// Where the ink of a picture lies and which way it runs: its centre and the
+// angle of its long axis (degrees, clockwise as the rows run down) from the
+// second moments of its coverage (stride 4, coverage at channel).
+struct InkAxis {
+    double x = 0.0, y = 0.0, degrees = 0.0, ink = 0.0;
+};
+
+InkAxis AxisOf(const uint8_t* pixels, int width, int height, int channel)
+{
+    InkAxis a;
+    double sx = 0.0, sy = 0.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double w = pixels[(size_t(y) * width + x) * 4 + channel];
+            a.ink += w;
+            sx += w * x;
+            sy += w * y;
+        }
+    if (a.ink <= 0.0)
+        return a;
+    a.x = sx / a.ink;
+    a.y = sy / a.ink;
+    double xx = 0.0, yy = 0.0, xy = 0.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double w = pixels[(size_t(y) * width + x) * 4 + channel];
+            xx += w * (x - a.x) * (x - a.x);
+            yy += w * (y - a.y) * (y - a.y);
+            xy += w * (x - a.x) * (y - a.y);
+        }
+    a.degrees = 0.5 * std::atan2(2.0 * xy, xx - yy) * 180.0 / M_PI;
+    return a;
+}
+
+// A title turned by its rotation (502, degrees clockwise, as its frame on the
+// player turns it) is drawn turned by that much about its own middle, at rest
+// and while its pane edits it (it was drawn upright whatever its angle).
+TEST_F(TitlePictureTest, ATurnedTitleIsDrawnTurnedAboutItsMiddle)
+{
+    constexpr int kWidth = 576;
+    constexpr int kHeight = 324;
+    PreviewSize size(kWidth, kHeight);
+    struct Case {
+        int32_t degrees;
+        int32_t editMode;
+    };
+    for (const Case c : {Case{0, 0}, Case{30, 0}, Case{-40, 0}, Case{30, 1}}) {
+        SCOPED_TRACE(std::to_string(c.degrees) + " degrees, edit mode " + std::to_string(c.editMode));
+        Handle title = Title(5);
+        ASSERT_TRUE(title);
+        CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
+        ASSERT_NE(unit, nullptr);
+        const int32_t turn = c.degrees < 0 ? c.degrees + 360 : c.degrees;
+        EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
+        EXPECT_EQ(unit->SetValue(513, &c.editMode, 0), 1);
+        unit->UpdateData();
+        m_if->ReleaseObjUnit(&unit);
+        UnitPicture drawn;
+        const Picture picture = Render(m_if, title, kSteady, drawn);
+        ASSERT_EQ(picture.size(), size_t(kWidth) * kHeight * 4);
+        ASSERT_FALSE(drawn.bgra.empty());
+        const InkAxis upright = AxisOf(drawn.bgra.data(), drawn.width, drawn.height, 3);
+        const InkAxis shown = AxisOf(picture.data(), kWidth, kHeight, 3);
+        ASSERT_GT(shown.ink, upright.ink * 0.9) << "the title is drawn whole";
+        EXPECT_NEAR(shown.degrees - upright.degrees, c.degrees, 3.0);
+        // The ink's centre turned about the box's middle.
+        const double r = c.degrees * M_PI / 180.0;
+        const double dx = upright.x - drawn.width / 2.0, dy = upright.y - drawn.height / 2.0;
+        const double middleX = drawn.x * kWidth + drawn.width / 2.0, middleY = drawn.y * kHeight + drawn.height / 2.0;
+        EXPECT_NEAR(shown.x, middleX + std::cos(r) * dx - std::sin(r) * dy, 2.0) << "turned about its middle";
+        EXPECT_NEAR(shown.y, middleY + std::sin(r) * dx + std::cos(r) * dy, 2.0) << "turned about its middle";
+    }
+}
+
 // The title on V2 over a clip on V1 in an exported file: the file's frame is
 // the clip's colour with the unit's picture over it in place, within what
 // H.264 at constant quality 30 changes.
@@ -345,6 +420,71 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTheUnitsPictureOverTheClip)
     // Within a fifth of its ink: the encoder blurs the glyphs' edges and
     // moves the flat colour by a few levels.
     EXPECT_LT(Misplaced(exported, kWidth, kHeight, unit, navy), 0.2);
+    while (Tractor() && Tractor()->GetCount() > 1)
+        m_if->RemoveTrack(0);
+}
+
+// A title turned by 30 degrees with a black shadow to its lower right, on V2
+// over a grey clip, in an exported file: the text is turned as on the player
+// and the shadow falls to the text's lower right, turned with it.
+TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
+{
+    constexpr int kWidth = 640;
+    constexpr int kHeight = 360;
+    PreviewSize size(kWidth, kHeight);
+    Handle lower = VideoTrack();
+    Handle upper = VideoTrack();
+    Handle clip(m_if->CreateClip(EffectMedia::Solid("gray").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+    Handle title = Title(5);
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(title);
+    {
+        CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
+        auto* text = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature) : nullptr;
+        ASSERT_NE(text, nullptr);
+        const CVXIdxRange all{0, 5};
+        text->SetCurSel(&all);
+        CVXLogShadow shadow(0xFF000000, 9, 0.15f);
+        text->SetCurCUnitObject(EVX_GPOBJ_CUNIT_SHADOW, &shadow);
+        const int32_t turn = 30;
+        EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
+        unit->UpdateData();
+        m_if->ReleaseObjUnit(&unit);
+    }
+    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    // The text's own upright picture: its white letters' axis.
+    UnitPicture unit;
+    ASSERT_FALSE(Render(m_if, title, kSteady, unit).empty());
+    ASSERT_FALSE(unit.bgra.empty());
+    Picture letters(unit.bgra.size(), 0);
+    for (size_t i = 0; i < unit.bgra.size(); i += 4)
+        letters[i] = uint8_t(unit.bgra[i] > 200 && unit.bgra[i + 1] > 200 && unit.bgra[i + 2] > 200 ? 255 : 0);
+    const InkAxis upright = AxisOf(letters.data(), unit.width, unit.height, 0);
+    const std::string file = m_exports.File("title-turned.mp4");
+    m_if->PreviewTimeline(0);
+    SetSmallVideoExport(1, kWidth, kHeight);
+    m_if->StartExport(file.c_str());
+    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
+    m_if->StopExport();
+    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
+    // The white text and the black shadow against the grey, as coverage.
+    Picture white(exported.size(), 0), black(exported.size(), 0);
+    for (size_t i = 0; i < exported.size(); i += 4) {
+        const int level = (exported[i] + exported[i + 1] + exported[i + 2]) / 3;
+        white[i] = uint8_t(level > 200 ? 255 : 0);
+        black[i] = uint8_t(level < 50 ? 255 : 0);
+    }
+    const InkAxis text = AxisOf(white.data(), kWidth, kHeight, 0);
+    const InkAxis shadow = AxisOf(black.data(), kWidth, kHeight, 0);
+    ASSERT_GT(text.ink, 0.0) << "no title in the export";
+    EXPECT_NEAR(text.degrees - upright.degrees, 30.0, 4.0) << "turned";
+    EXPECT_GT(shadow.ink, text.ink * 0.2) << "the shadow shows";
+    // The shadow's lower right (45 degrees down the picture) turned with the
+    // text: about 75 degrees.
+    const double towards = std::atan2(shadow.y - text.y, shadow.x - text.x) * 180.0 / M_PI;
+    EXPECT_NEAR(towards, 75.0, 35.0) << "the shadow lies below and right of the text";
     while (Tractor() && Tractor()->GetCount() > 1)
         m_if->RemoveTrack(0);
 }

@@ -154,6 +154,78 @@ QImage ViewMode(bool motion, QColor colour, int backdrop)
     return picture;
 }
 
+enum class Format { Bold, Italic, Underline, Left, Centre, Right, Style };
+
+// A 30 x 30 glyph of the text page's first-row buttons (bold, italic,
+// underline, the three alignments) and of its style preset button (a letter
+// in a filled, outlined style with its shadow). A style switched on (the
+// pushed face) sits on the faint backdrop of the view modes' selected face.
+QImage TextFormat(Format format, QColor colour, int backdrop)
+{
+    QImage picture = Blank(30, 30);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (backdrop) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF, 0xFF, 0xFF, backdrop));
+        p.drawRoundedRect(QRectF(3, 3, 24, 24), 3, 3);
+    }
+    if (format == Format::Left || format == Format::Centre || format == Format::Right) {
+        p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
+        const double widths[4] = {14, 9, 14, 9};
+        for (int row = 0; row < 4; ++row) {
+            const double w = widths[row], y = 9.5 + row * 3.7;
+            const double x = format == Format::Left ? 8 : format == Format::Centre ? 15 - w / 2 : 22 - w;
+            p.drawLine(QPointF(x, y), QPointF(x + w, y));
+        }
+        return picture;
+    }
+    // Drawn as strokes, not a font's letters, so that they read the same on
+    // every machine that builds them.
+    p.setBrush(Qt::NoBrush);
+    if (format == Format::Bold) {
+        p.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        QPainterPath b;
+        b.moveTo(11, 14.5);
+        b.lineTo(16, 14.5);
+        b.cubicTo(20.5, 14.5, 20.5, 21.7, 16, 21.7);
+        b.lineTo(11, 21.7);
+        b.lineTo(11, 8.3);
+        b.lineTo(15.5, 8.3);
+        b.cubicTo(19.3, 8.3, 19.3, 14.5, 15.5, 14.5);
+        p.drawPath(b);
+    } else if (format == Format::Italic) {
+        p.setPen(QPen(colour, 1.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(17.2, 8), QPointF(12.8, 22));
+        p.drawLine(QPointF(14.5, 8), QPointF(20, 8));
+        p.drawLine(QPointF(10, 22), QPointF(15.5, 22));
+    } else if (format == Format::Underline) {
+        p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath u;
+        u.moveTo(10.5, 7.5);
+        u.lineTo(10.5, 14.5);
+        u.cubicTo(10.5, 20.5, 19.5, 20.5, 19.5, 14.5);
+        u.lineTo(19.5, 7.5);
+        p.drawPath(u);
+        p.drawLine(QPointF(9.5, 23), QPointF(20.5, 23));
+    } else {
+        QPainterPath a;
+        a.setFillRule(Qt::OddEvenFill);
+        a.addPolygon(QPolygonF({QPointF(7.5, 23), QPointF(13.3, 6.5), QPointF(16.7, 6.5), QPointF(22.5, 23),
+                                QPointF(19, 23), QPointF(17.8, 19.3), QPointF(12.2, 19.3), QPointF(11, 23)}));
+        a.closeSubpath();
+        a.addPolygon(QPolygonF({QPointF(13.2, 16.4), QPointF(16.8, 16.4), QPointF(15, 10.8)}));
+        a.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 150)); // the shadow, then the outlined fill
+        p.drawPath(a.translated(1.6, 1.6));
+        p.setPen(QPen(colour, 1.2));
+        p.setBrush(colour.darker(200));
+        p.drawPath(a);
+    }
+    return picture;
+}
+
 } // namespace pane_art
 
 std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
@@ -219,5 +291,30 @@ std::vector<std::pair<int, std::function<QImage()>>> PaneArt()
             const int backdrop = s == 3 ? 40 : 0;
             art.push_back({mode.ids[s], [motion, colour, backdrop] { return ViewMode(motion, colour, backdrop); }});
         }
+    // The text page's format buttons (normal, checked, hot, pressed, as
+    // its table names them) and its style preset button (normal, hot,
+    // held, pressed).
+    const struct {
+        Format format;
+        int ids[4];
+    } formats[] = {
+        {Format::Bold, {752, 753, 754, 755}},   {Format::Italic, {756, 757, 758, 759}},
+        {Format::Underline, {760, 761, 762, 763}}, {Format::Left, {828, 827, 829, 830}},
+        {Format::Centre, {832, 831, 833, 834}}, {Format::Right, {836, 835, 837, 838}},
+    };
+    const QColor formatStates[4] = {kGrey, kAccent, Qt::white, kAccent};
+    for (const auto& f : formats)
+        for (int s = 0; s < 4; ++s) {
+            const Format format = f.format;
+            const QColor colour = formatStates[s];
+            const int backdrop = s == 1 ? 40 : 0;
+            art.push_back({f.ids[s], [format, colour, backdrop] { return TextFormat(format, colour, backdrop); }});
+        }
+    const int styleIds[4] = {3726, 3727, 3728, 3729};
+    for (int s = 0; s < 4; ++s) {
+        const QColor colour = modeStates[s];
+        const int backdrop = s == 3 ? 40 : 0;
+        art.push_back({styleIds[s], [colour, backdrop] { return TextFormat(Format::Style, colour, backdrop); }});
+    }
     return art;
 }

@@ -18,6 +18,7 @@
 
 #include "ArtCanvas.h"
 #include "ColourArt.h"
+#include "ContentsArt.h"
 #include "PresetArt.h"
 #include "ShapeArt.h"
 #include "DateArt.h"
@@ -26,6 +27,7 @@
 #include "ListArt.h"
 #include "OptionArt.h"
 #include "PaneArt.h"
+#include "PanelArt.h"
 #include "KitArt.h"
 #include "KeyFrameArt.h"
 #include "LayerArt.h"
@@ -526,7 +528,8 @@ int main(int argc, char** argv)
     // Each window family's pictures, drawn in files of their own.
     for (auto family : {&SliderArt, &ListArt, &KitArt, &LayerArt, &ColourArt, &DateArt,
                         &KeyFrameArt, &HomeArt, &PlayerArt, &TimelineArt, &OptionArt, &ExportArt, &MediaArt,
-                        &PresetArt, &TourArt, &VoiceArt, &PaneArt, &ShapeArt})
+                        &PresetArt, &TourArt, &VoiceArt, &PaneArt, &ShapeArt, &PanelArt,
+                        &ContentsArt})
         for (auto& [id, draw] : family())
             art.push_back({id, std::move(draw)});
     for (const Art& entry : art) {

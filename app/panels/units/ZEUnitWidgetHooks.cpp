@@ -398,7 +398,17 @@ void CZEShapeDigitalDateClip::LayoutControls(int width, int height)
     ScreenToClient(&p);
     const int right = std::max(int(p.x), width / 2 - ZE_ScaleInt(16));
     combo->MoveWindow(p.x, p.y, right - p.x, r.bottom - r.top, ui::TRUE);
-    m_date.MoveWindow(width / 2 + ZE_ScaleInt(10) - ZE_ScaleInt(16), p.y, ZE_ScaleInt(107), r.bottom - r.top, ui::TRUE);
+    const int x = width / 2 + ZE_ScaleInt(10) - ZE_ScaleInt(16), h = r.bottom - r.top, narrow = ZE_ScaleInt(107);
+    m_date.MoveWindow(x, p.y, narrow, h, ui::TRUE);
+    // 107 holds a date in the field's own parts only with narrow separators:
+    // the field grows until its last part clears the drop button.
+    const auto& parts = m_date.GetPartKinds();
+    if (!parts.empty() && m_date.m_bHasDropButton) {
+        const int last = m_date.GetPartRect(int(parts.size()) - 1).right + ZE_ScaleInt(4);
+        const int wide = last + narrow - m_date.GetDropRect().left;
+        if (wide > narrow)
+            m_date.MoveWindow(x, p.y, wide, h, ui::TRUE);
+    }
     (void)kSizeRow;
 }
 

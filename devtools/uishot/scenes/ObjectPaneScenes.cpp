@@ -9,6 +9,7 @@
 // of the colour bars (Edit Properties… on their clip), their frame on the
 // player.
 #include <memory>
+#include <type_traits>
 
 #include "ShotEngine.h"
 #include "ShotMedia.h"
@@ -42,8 +43,18 @@ namespace {
 // shown host as large as the contents pane.
 class CObjectPaneSceneBase : public CZEShotScene {
 public:
+    // The pane's edit ends first (cancelled), then the edit the scene began,
+    // then the windows go.
     ~CObjectPaneSceneBase() override
     {
+        if (m_pane) {
+            m_pane->EndEdit(1);
+            if (m_pane->GetSafeHwnd())
+                m_pane->DestroyWindow();
+            m_pane.reset();
+        }
+        if (m_pAnchor)
+            m_pAnchor->EndEdit(nullptr, 1);
         if (CZEClipMgr* manager = Manager())
             manager->SetWindows(nullptr, nullptr, nullptr);
         m_host.reset();
@@ -99,13 +110,16 @@ protected:
         AddTopLevel(*m_host);
         return true;
     }
-    template <class Pane> bool MakePane(std::unique_ptr<Pane>& pane)
+    // The scene's pane in the host (owned here), null when it cannot be made.
+    template <class Pane> Pane* MakePane(int width = 440)
     {
-        pane = std::make_unique<Pane>();
-        if (!pane->CreatePane(m_host.get()))
-            return false;
-        pane->MoveWindow(0, 0, ZE_ScaleInt(440), ZE_ScaleInt(640), ui::TRUE);
-        return true;
+        auto pane = std::make_unique<Pane>();
+        Pane* made = pane.get();
+        m_pane = std::move(pane);
+        if (!made->CreatePane(m_host.get()))
+            return nullptr;
+        made->MoveWindow(0, 0, ZE_ScaleInt(width), ZE_ScaleInt(640), ui::TRUE);
+        return made;
     }
 
     std::unique_ptr<CZEAppState> m_state;
@@ -115,37 +129,28 @@ protected:
     std::unique_ptr<CZEShotColorWnd> m_host;
     CZETrackData* m_pUnit = nullptr;
     int m_nKind = 0, m_nRow = 1;
+    std::unique_ptr<CZEObjectPaneDlg> m_pane;
+    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
 };
 
 template <int kId>
 class CTransitionPaneScene : public CObjectPaneSceneBase {
 public:
-    ~CTransitionPaneScene() override
-    {
-        if (m_pane) {
-            m_pane->EndEdit(1);
-            if (m_pane->GetSafeHwnd())
-                m_pane->DestroyWindow();
-        }
-        m_pane.reset();
-    }
     bool Build() override
     {
-        if (!MakeClip() || !MakePane(m_pane))
+        CZETransitionPropertyDlg* pane = MakeClip() ? MakePane<CZETransitionPropertyDlg>() : nullptr;
+        if (!pane)
             return false;
         SZE_EFFECT_ITEM item;
         item.name = u"Transition";
         item.kind = 0;
         item.index = kId;
-        if (!m_pane->LoadTransition(&item))
+        if (!pane->LoadTransition(&item))
             return false;
-        m_pane->ShowWindow(ui::SW_SHOW);
+        pane->ShowWindow(ui::SW_SHOW);
         ui::testkit::DrainPosted();
         return true;
     }
-
-private:
-    std::unique_ptr<CZETransitionPropertyDlg> m_pane;
 };
 
 // A push at the end of the first clip in its edit, as its double click
@@ -153,20 +158,10 @@ private:
 // open to it.
 class CTransFilterPaneScene : public CObjectPaneSceneBase {
 public:
-    ~CTransFilterPaneScene() override
-    {
-        if (m_pane) {
-            m_pane->EndEdit(1);
-            if (m_pane->GetSafeHwnd())
-                m_pane->DestroyWindow();
-        }
-        m_pane.reset();
-        if (m_pAnchor)
-            m_pAnchor->EndEdit(nullptr, 1);
-    }
     bool Build() override
     {
-        if (!MakeClip(false, 2) || !MakePane(m_pane))
+        CZETransFilterPropertyDlg* pane = MakeClip(false, 2) ? MakePane<CZETransFilterPropertyDlg>() : nullptr;
+        if (!pane)
             return false;
         CZETrackWnd* window = m_dock->GetTrackWnd();
         CZETrackListCtrl* row = window->GetTrackRow(m_nKind, m_nRow);
@@ -177,36 +172,22 @@ public:
         m_pAnchor = Manager()->BeginClipEdit(
             m_dock->GetEditParter(),
             new CZETransFilterEditModeData(0, filter, filter->GetSectionStart(), m_nKind, m_nRow));
-        m_pane->SetEditData(m_pAnchor ? m_pAnchor->GetEditDataOfKind(4) : nullptr);
-        if (!m_pane->LoadTransFilter())
+        pane->SetEditData(m_pAnchor ? m_pAnchor->GetEditDataOfKind(4) : nullptr);
+        if (!pane->LoadTransFilter())
             return false;
-        m_pane->ShowWindow(ui::SW_SHOW);
+        pane->ShowWindow(ui::SW_SHOW);
         ui::testkit::DrainPosted();
         return true;
     }
-
-private:
-    std::unique_ptr<CZETransFilterPropertyDlg> m_pane;
-    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
 };
 
 // The clip's attribute edit, as Alt+D opens it.
 class CAudioPaneScene : public CObjectPaneSceneBase {
 public:
-    ~CAudioPaneScene() override
-    {
-        if (m_pane) {
-            m_pane->EndEdit(1);
-            if (m_pane->GetSafeHwnd())
-                m_pane->DestroyWindow();
-        }
-        m_pane.reset();
-        if (m_pAnchor)
-            m_pAnchor->EndEdit(nullptr, 1);
-    }
     bool Build() override
     {
-        if (!MakeClip(true) || !MakePane(m_pane))
+        CZEAudioPropertyDlg* pane = MakeClip(true) ? MakePane<CZEAudioPropertyDlg>() : nullptr;
+        if (!pane)
             return false;
         CZEClipMgr* manager = Manager();
         CZEClipTrack* track = manager->GetClipTrack(m_nKind, m_nRow);
@@ -215,16 +196,12 @@ public:
             return false;
         m_pAnchor = manager->BeginClipEdit(
             nullptr, new CZETClipEditModeData(manager->Engine(), 0, m_pUnit, clip, 0, m_nKind, m_nRow, 1));
-        if (!m_pAnchor || !m_pane->BindTimeline(m_pAnchor, u"Pattern & Tone\r\nclip") || !m_pane->GetPanel())
+        if (!m_pAnchor || !pane->BindTimeline(m_pAnchor, u"Pattern & Tone\r\nclip") || !pane->GetPanel())
             return false;
-        m_pane->ShowWindow(ui::SW_SHOW);
+        pane->ShowWindow(ui::SW_SHOW);
         ui::testkit::DrainPosted();
         return true;
     }
-
-private:
-    std::unique_ptr<CZEAudioPropertyDlg> m_pane;
-    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
 };
 
 // A layered image or a sticker of the colour bars in its object edit, as
@@ -232,28 +209,14 @@ private:
 template <bool kSticker>
 class CPicturePaneScene : public CObjectPaneSceneBase {
 public:
-    ~CPicturePaneScene() override
-    {
-        if (m_pane) {
-            m_pane->EndEdit(1);
-            if (m_pane->GetSafeHwnd())
-                m_pane->DestroyWindow();
-        }
-        m_pane.reset();
-        if (CZEClipMgr* manager = Manager(); manager && m_pAnchor)
-            m_pAnchor->EndEdit(nullptr, 1);
-    }
+    using Pane = std::conditional_t<kSticker, CZEStickerPropertyDlg, CZEMTImgPropertyDlg>;
     bool Build() override
     {
-        if (kSticker)
-            m_pane = std::make_unique<CZEStickerPropertyDlg>();
-        else
-            m_pane = std::make_unique<CZEMTImgPropertyDlg>();
-        if (!MakeClip() || !m_pane->CreatePane(m_host.get()))
-            return false;
         // As wide as the contents window at its narrowest (the text pane's page).
+        CZEPicturePropertyDlg* pane = MakeClip() ? MakePane<Pane>(508) : nullptr;
+        if (!pane)
+            return false;
         m_host->SetWindowPos(nullptr, 0, 0, ZE_ScaleInt(508), ZE_ScaleInt(640), ui::SWP_NOMOVE | ui::SWP_NOZORDER);
-        m_pane->MoveWindow(0, 0, ZE_ScaleInt(508), ZE_ScaleInt(640), ui::TRUE);
         CZEClipMgr* manager = Manager();
         const CVXWString bars = ZE_FromUtf8(ZE_ShotBars().toUtf8().constData());
         CZEMediaData* media = nullptr;
@@ -275,17 +238,13 @@ public:
         if (!media)
             return false;
         m_pAnchor = manager->BeginClipEdit(nullptr, new CZEClipEditModeData(0, media, media->GetProducer(nullptr)));
-        m_pane->Bind(media->GetName());
-        if (!m_pane->LoadUnit(media->GetProducer(nullptr), media, media))
+        pane->Bind(media->GetName());
+        if (!pane->LoadUnit(media->GetProducer(nullptr), media, media))
             return false;
-        m_pane->ShowWindow(ui::SW_SHOW);
+        pane->ShowWindow(ui::SW_SHOW);
         ui::testkit::DrainPosted();
         return true;
     }
-
-private:
-    std::unique_ptr<CZEPicturePropertyDlg> m_pane;
-    CZEClipEditAnchor* m_pAnchor = nullptr; // the manager's
 };
 
 using CImagePaneScene = CPicturePaneScene<false>;

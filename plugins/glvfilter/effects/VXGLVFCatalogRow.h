@@ -14,6 +14,7 @@
 #include "VXGLVFEFValues.h"
 #include "VXGLVFFilterRead.h"
 #include "VXGLVFGeneratorPart.h"
+#include "VXGLVFLutGroups.h"
 #include "VXGLVFTransitionPart.h"
 
 // The store array a value travels in (int and bool share the int array).
@@ -129,9 +130,4 @@ std::span<const STVXGLVF_EFFECT_ROW> VXGLVF_EffectRows();
 // The row of typeId, or null.
 const STVXGLVF_EFFECT_ROW* VXGLVF_FindEffectRow(int typeId);
 
-// Colour-lookup-table groups: runs of consecutive picture ids.
-struct STVXGLVF_LUT_GROUP {
-    int16_t first;
-    int16_t count;
-};
 std::span<const STVXGLVF_LUT_GROUP> VXGLVF_LookupTableGroups();

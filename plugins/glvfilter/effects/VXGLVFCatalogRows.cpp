@@ -4527,11 +4527,6 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .generator = {.id = "VXGLVF.Shape.Star.01", .order = 21, .reads = vxglvf_shape::kStar01Get}},
 };
 
-// Group g covers ids first .. first + count - 1; together ids 0 to 181.
-constexpr STVXGLVF_LUT_GROUP kLutGroups[] = {{144, 10}, {132, 12}, {30, 24}, {74, 8},  {18, 12},
-                                             {90, 42},  {6, 12},   {54, 6},  {154, 10}, {176, 6},
-                                             {0, 6},    {82, 8},   {164, 12}, {60, 14}};
-
 // The class rows: the records with their store sizes, each one more than
 // the highest slot its uniforms take in that store.
 constexpr auto kRows = [] {
@@ -4800,7 +4795,7 @@ const STVXGLVF_EFFECT_ROW* VXGLVF_FindEffectRow(int typeId)
 
 std::span<const STVXGLVF_LUT_GROUP> VXGLVF_LookupTableGroups()
 {
-    return kLutGroups;
+    return kVXGLVFLutGroups;
 }
 
 std::span<const STVXGLVF_FILTER_ROW> VXGLVF_FilterRows()

@@ -1,9 +1,11 @@
 // Text and picture motion: where the animations stand at "iTime" (seconds
 // into the object's "u_duration"), and the bitmap drawn there over the input.
-// In edit mode the object stays at rest.
+// In edit mode the object stays at rest. At rest it is turned by "u_angle"
+// (degrees, clockwise), the animations' turns added to it.
 vec4 FUNCNAME(vec2 tc)
 {
 	VXPFIX_State s = VXPFIX_Rest();
+	s.angle = radians(float(VXPFIX_u_angle));
 	float now = VXPFIX_iTime;
 	if (!VXPFIX_u_edit_mode) {
 		float enterTime = VXPFIX_u_enter_effect_duration;

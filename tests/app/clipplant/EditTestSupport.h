@@ -40,8 +40,9 @@ public:
     int TakeOverEnd(CZEClipEditAnchor*) override { return Note("takeover"), takeOver; }
     void JoinPreset(CZEPreSetAnchor*, int kind) override { Note("preset", kind); }
     void OnPresetEnd(int result) override { Note("preset-end", result); }
-    CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo*, intptr_t) override
+    CVXIFObject* GetPresetSource(int section[2], CZEObjFrameInfo* info, intptr_t) override
     {
+        askedChanged = info ? info->m_nChanged : -1;
         section[0] = 3;
         section[1] = 9;
         return source;
@@ -51,6 +52,8 @@ public:
 
     int takeOver = 0;
     CVXIFObject* source = nullptr;
+    // The changed bits of the last frame record the anchor asked a source for.
+    int askedChanged = -1;
 
 private:
     void Note(const char* what, int value = -1000)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DialogKeys.h"
 #include "HomeFixture.h"
 #include "ModalRun.h"
 #include "ZENewProjectDlg.h"
@@ -246,4 +247,42 @@ TEST_F(ProjectSet, AnExistingProjectIsReplacedOnlyWhenTheUserAgrees)
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(answers.Shown().size(), 2u);
+}
+
+// Enter acts as OK and Escape as Cancel, in the form's name box as in the
+// settings dialog (the form ignored Enter): Enter hands the project on,
+// Escape leaves without one.
+TEST_F(ProjectSet, EnterIsOKAndEscapeIsCancelInBothDialogs)
+{
+    m_store.SetValue(4, 1, CVXWString(U(fs::path(m_folders.m_dir.Path()).string()).c_str()));
+    struct Case {
+        bool form;
+        int key;
+        intptr_t result;
+    } const cases[] = {
+        {true, int(Qt::Key_Return), 1},  {true, int(Qt::Key_Enter), 1},  {true, int(Qt::Key_Escape), 2},
+        {false, int(Qt::Key_Return), 1}, {false, int(Qt::Key_Enter), 1}, {false, int(Qt::Key_Escape), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.form ? "new project " : "settings ") << c.key);
+        std::unique_ptr<CZEProjectSetDlg> dialog =
+            c.form ? std::make_unique<CZENewProjectDlg>(&m_spy) : std::make_unique<CZEProjectSetDlg>(&m_spy);
+        bool ended = false;
+        const intptr_t result = RunModal(*dialog, [&] {
+            if (c.form) {
+                auto& form = static_cast<CZENewProjectDlg&>(*dialog);
+                ASSERT_EQ(ui::GetFocus(), form.m_editName.GetSafeHwnd()) << "the name box has the keyboard";
+                form.m_editName.SetWindowText(u"Keyed");
+            }
+            PressInDialog(dialog->GetSafeHwnd(), c.key);
+            ended = !dialog->IsModalRunning();
+            if (!ended)
+                dialog->SendMessage(ui::WM_COMMAND, 2, 0);
+        });
+        EXPECT_TRUE(ended) << "the key left the dialog up";
+        EXPECT_EQ(result, c.result);
+        if (c.form && c.result == 1)
+            EXPECT_EQ(std::u16string(static_cast<CZENewProjectDlg&>(*dialog).GetProjectPath().GetString()),
+                      U((fs::path(m_folders.m_dir.Path()) / "Keyed.qvxp").string()));
+    }
 }

@@ -18,6 +18,8 @@
 #include "ZETextAttrDlg.h"
 #include "ZETextFillAttDlg.h"
 #include "ZETextLineAttDlg.h"
+#include "ZETextPropertyDlg.h"
+#include "ZEMediaData.h"
 
 using namespace proptest;
 
@@ -294,6 +296,68 @@ TEST(LookRows, HundredthsAreCutAsTheFrameworkCutsThem)
     EXPECT_EQ(ZE_AdjustTruncScaled(0.35f, 100.0f), 35);
     EXPECT_EQ(ZE_LookAlphaOfPercent(50), 128);
     EXPECT_EQ(ZE_LookPercentOfAlpha(128), 50);
+}
+
+} // namespace
+
+namespace {
+
+// A page of the detailed mode first shown with its part off (a new title's
+// outline and shadow): the labels and number boxes of its sliders are drawn,
+// dimmed, on the page's colour (they were never painted: black on the
+// screen, empty in the picture).
+TEST_F(LookPages, ThePagesOfPartsOffDrawTheirSliderLabelsWhenFirstShown)
+{
+    // The pane, opened in the simple mode on a new title, then switched.
+    auto pane = std::make_unique<CZETextPropertyDlg>();
+    ASSERT_TRUE(pane->CreatePane(m_parent.get()));
+    pane->MoveWindow(0, 0, 508, 1400, ui::TRUE);
+    pane->ShowWindow(ui::SW_SHOW);
+    CZEMediaData* media = m_mgr->CreateNormalUnitData(12, 0, nullptr, 1, u"Title", 0, 40, -1);
+    ASSERT_NE(media, nullptr);
+    auto* title = dynamic_cast<CZEEIFGPTextUnit*>(ZE_NewClipUnitOf(Engine(), media->GetProducer(nullptr)));
+    ASSERT_TRUE(title && pane->BindUnit(title, media));
+    ui::testkit::DrainPosted();
+    pane->ToggleAdvanced();
+    ui::testkit::DrainPosted();
+    CZETextAttrDlg* page = pane->GetPage();
+    ASSERT_NE(page, nullptr);
+    for (const int group : {OUTLINE, SHADOW}) {
+        SCOPED_TRACE(group == OUTLINE ? "outline" : "shadow");
+        CZETextBaseAttDlg* section = page->GetSectionPage(group);
+        ASSERT_TRUE(ui::IsWindowVisible(section->GetSafeHwnd()));
+        ASSERT_FALSE(ui::IsWindowEnabled(section->GetSafeHwnd())) << "the part is off";
+        const QImage picture = ui::testkit::Render(section->GetSafeHwnd()).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull());
+        int sliders = 0;
+        for (int r = 0; r < section->RowCount(); ++r) {
+            CZECommonCtrlWnd* row = section->SliderRow(r);
+            if (!row)
+                continue;
+            ++sliders;
+            for (ui::Wnd* part : {static_cast<ui::Wnd*>(&row->m_label), static_cast<ui::Wnd*>(row->GetNumCtrl())}) {
+                ui::RECT box;
+                part->GetWindowRect(&box);
+                ui::POINT corner{box.left, box.top};
+                section->ScreenToClient(&corner);
+                ASSERT_GT(box.Width(), 0);
+                ASSERT_GT(box.Height(), 0);
+                // Every pixel painted (the box's own face is dark, not black),
+                // some in the text's grey.
+                int unpainted = 0, text = 0;
+                for (int y = corner.y; y < corner.y + box.Height(); ++y)
+                    for (int x = corner.x; x < corner.x + box.Width(); ++x) {
+                        const QRgb p = picture.pixel(x, y);
+                        unpainted += qAlpha(p) < 255 || (qRed(p) < 0x0C && qGreen(p) < 0x0C && qBlue(p) < 0x0C);
+                        text += qRed(p) > 0x2A;
+                    }
+                EXPECT_EQ(unpainted, 0) << "a slider's label or box is not painted";
+                EXPECT_GT(text, 0) << "a slider's label or box shows no text";
+            }
+        }
+        EXPECT_EQ(sliders, 2);
+    }
+    pane->DestroyWindow();
 }
 
 } // namespace

@@ -1,7 +1,10 @@
-// The drawn pictures of the object panes' state buttons as the build lays
-// them out for the program: each of a button's state pictures exists at the
-// button's size, the states are told apart, and each state wears the colour
-// of its neighbours' (grey normal, white hot, the accent held and pressed).
+// The drawn pictures of the panes' and the contents window's buttons as the
+// build lays them out for the program: each of a state button's pictures
+// exists at the button's size, the states are told apart, and each state
+// wears the colour of its neighbours' (grey normal, white hot, the accent
+// held and pressed). The effect panels' choice pictures (strips, pop-up
+// items, look-up-table thumbnails) exist at their buttons' size, opaque
+// where the choice is shown, and no two choices of a panel look alike.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -9,8 +12,11 @@
 #include <QString>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ShippedAssets.h"
+#include "ZEAdjustChoiceData.h"
 
 namespace {
 
@@ -50,6 +56,25 @@ TEST(PanePictures, EachStateButtonHasItsStatePicturesAtItsSize)
         {"end of the clip", 64, 40, {3760, 3759, 3758, 3761}, {grey, white, disabled, accent}},
         {"across the cut", 64, 40, {3756, 3755, 3754, 3757}, {grey, white, disabled, accent}},
         {"start of the next", 64, 40, {3752, 3751, 3750, 3753}, {grey, white, disabled, accent}},
+        // The contents tabs: normal, toggled (the tab shown), hot, pressed.
+        {"media tab", 22, 22, {2752, 2753, 2754, 2755}, {grey, white, white, accent}},
+        {"text tab", 22, 22, {3714, 3715, 3716, 3717}, {grey, white, white, accent}},
+        {"image tab", 22, 22, {625, 626, 627, 628}, {grey, white, white, accent}},
+        {"object tab", 22, 22, {3718, 3719, 3720, 3721}, {grey, white, white, accent}},
+        {"effect tab", 22, 22, {2756, 2757, 2758, 2759}, {grey, white, white, accent}},
+        {"overlay tab", 22, 22, {2760, 2761, 2762, 2763}, {grey, white, white, accent}},
+        {"trans-filter tab", 22, 22, {3722, 3723, 3724, 3725}, {grey, white, white, accent}},
+        {"transition tab", 22, 22, {2764, 2765, 2766, 2767}, {grey, white, white, accent}},
+        // The text page's first row: normal, checked (the style on), hot,
+        // pressed.
+        {"bold", 30, 30, {752, 753, 754, 755}, {grey, accent, white, accent}},
+        {"italic", 30, 30, {756, 757, 758, 759}, {grey, accent, white, accent}},
+        {"underline", 30, 30, {760, 761, 762, 763}, {grey, accent, white, accent}},
+        {"align left", 30, 30, {828, 827, 829, 830}, {grey, accent, white, accent}},
+        {"align centre", 30, 30, {832, 831, 833, 834}, {grey, accent, white, accent}},
+        {"align right", 30, 30, {836, 835, 837, 838}, {grey, accent, white, accent}},
+        // The text page's style preset button: normal, hot, held, pressed.
+        {"style preset", 30, 30, {3726, 3727, 3728, 3729}, {grey, white, accent, accent}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
@@ -67,6 +92,95 @@ TEST(PanePictures, EachStateButtonHasItsStatePicturesAtItsSize)
             for (int other = 0; other < s; ++other)
                 EXPECT_NE(pictures[s], pictures[other]) << "the same picture as state " << other;
         }
+    }
+}
+
+// The ids of count choices from first on.
+std::vector<int> Ids(int first, int count)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(first + i);
+    return ids;
+}
+
+TEST(PanePictures, EachChoiceIsDrawnAtItsButtonsSizeOpaqueAndApartFromTheOthers)
+{
+    // Opaque: the whole picture (the choice shown on the sample scene), or
+    // its middle (a glyph on a drawn screen).
+    enum Opaque { Whole, Middle };
+    std::vector<int> pip = Ids(2788, 10), pipCells = Ids(2798, 23), aspect = Ids(2739, 12);
+    pip.insert(pip.end(), pipCells.begin(), pipCells.end());
+    std::vector<int> looks;
+    for (const SZE_LUT_FAMILY& family : kLutFamilies) {
+        const std::vector<int> ids = Ids(family.firstImage, family.count);
+        looks.insert(looks.end(), ids.begin(), ids.end());
+    }
+    const struct {
+        const char* choices;
+        std::vector<int> ids;
+        int width, height;
+        Opaque opaque;
+    } cases[] = {
+        {"picture in picture layouts and cells", pip, 66, 40, Middle},
+        {"fixed-aspect layouts and cells", aspect, 66, 40, Middle},
+        {"page peel corners", Ids(2691, 4), 66, 40, Whole},
+        {"toning gradings", Ids(2617, 6), 66, 40, Whole},
+        {"zoom window places", Ids(1931, 5), 30, 30, Middle},
+        {"Warhol tiles", Ids(2586, 4), 66, 40, Whole},
+        {"light leak types", Ids(11141, 3), 66, 40, Whole},
+        {"area shapes", Ids(1136, 2), 30, 30, Middle},
+        {"censor ways", Ids(1763, 2), 66, 40, Whole},
+        {"look-up tables", looks, 144, 81, Whole},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choices);
+        std::vector<QImage> pictures;
+        for (const int id : c.ids) {
+            SCOPED_TRACE(id);
+            const QImage picture = Load(id);
+            EXPECT_FALSE(picture.isNull()) << "not drawn";
+            if (picture.isNull())
+                continue;
+            EXPECT_EQ(picture.size(), QSize(c.width, c.height));
+            if (c.opaque == Whole)
+                EXPECT_TRUE(picture.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32) ==
+                            picture)
+                    << "not opaque";
+            else
+                EXPECT_EQ(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
+            for (size_t other = 0; other < pictures.size(); ++other)
+                EXPECT_NE(picture, pictures[other]) << "the same picture as " << c.ids[other];
+            pictures.push_back(picture);
+        }
+    }
+    EXPECT_EQ(looks.size(), 182u);
+}
+
+// The transparent screen's 36 views: each opaque at the pop-up item's
+// size; views whose cuts differ look different. The cut is a line through
+// the offset along the width at mid-height: the effect keeps the same side
+// for an angle and the angle half a turn on, a level line lies the same
+// for every offset, and the table repeats some views, so only different
+// lines need different pictures.
+TEST(PanePictures, TheScreenViewsShowTheirCuts)
+{
+    std::vector<std::pair<std::pair<int, int>, QImage>> views;
+    for (int i = 0; i < 36; ++i) {
+        SCOPED_TRACE(1721 + i);
+        const QImage picture = Load(1721 + i);
+        EXPECT_FALSE(picture.isNull()) << "not drawn";
+        if (picture.isNull())
+            continue;
+        EXPECT_EQ(picture.size(), QSize(66, 40));
+        EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 255);
+        EXPECT_EQ(qAlpha(picture.pixel(65, 39)), 255);
+        const int angle = ((kScreenPresets[2 * i] % 180) + 180) % 180;
+        const std::pair<int, int> cut{angle, angle == 0 ? 0 : kScreenPresets[2 * i + 1]};
+        for (const auto& [otherCut, other] : views)
+            if (otherCut != cut)
+                EXPECT_NE(picture, other) << "a view of another cut looks the same";
+        views.push_back({cut, picture});
     }
 }
 

@@ -21,14 +21,15 @@ struct ScreenCase {
 };
 
 // Window sizes are less twice the fixed frame (3 pixels). A window made lower
-// than its default lowers the upper panes in proportion.
+// than its default lowers the upper panes in proportion; the timeline keeps
+// its minimum (the height of its default tracks).
 constexpr ScreenCase kCases[] = {
     {"96dpi", 96, 1920, 1080, 1.0, 18, 7, 1274, 889, 0, 315, 577, 448},
     {"100dpi", 100, 1920, 1080, 1.0, 18, 7, 1274, 889, 0, 315, 577, 448}, // 1.0417 is taken as 1
-    {"120dpi", 120, 1920, 1080, 1.25, 23, 9, 1594, 1074, 2, 355, 721, 540},
-    {"144dpi", 144, 1920, 1080, 1.5, 27, 11, 1914, 1074, 2, 210, 866, 540},
-    {"1366x768", 96, 1366, 768, 1.0, 18, 7, 1274, 762, 2, 188, 577, 384},
-    {"800x600", 96, 800, 600, 1.0, 18, 7, 1274, 714, 1, 140, 577, 360},
+    {"120dpi", 120, 1920, 1080, 1.25, 23, 9, 1594, 1074, 2, 394, 721, 540},
+    {"144dpi", 144, 1920, 1080, 1.5, 27, 11, 1914, 1074, 2, 473, 866, 540},
+    {"1366x768", 96, 1366, 768, 1.0, 18, 7, 1274, 762, 2, 315, 577, 384},
+    {"800x600", 96, 800, 600, 1.0, 18, 7, 1274, 714, 1, 315, 577, 360},
 };
 
 const ScreenCase& CurrentCase()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -165,6 +166,48 @@ TEST_F(CoreStartTest, AReadAheadKeepsItsDecodersWhileAnImportOpensMedia)
         mlt_producer_close(producer);
     for (mlt_producer producer : playing)
         mlt_producer_close(producer);
+    EXPECT_EQ(vxmlcore_open_decoders(), openBefore);
+}
+
+// A play list of 300 clips of 300 media played through with a read-ahead of
+// six frames: each clip's audio is read, and no more decoders than the room
+// stay open however many media have played.
+TEST_F(CoreStartTest, APlayThroughOfThreeHundredMediaKeepsItsRoomOfDecoders)
+{
+    const vxtest::ProfilePtr profile = vxtest::SmallProfile();
+    const std::string blip = vxtest::Media::Blip();
+    const int openBefore = vxmlcore_open_decoders();
+    mlt_playlist list = mlt_playlist_new(profile.get());
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 300; ++i) {
+        mlt_producer producer = mlt_factory_producer(profile.get(), "avformat", blip.c_str());
+        ASSERT_NE(producer, nullptr);
+        mlt_playlist_append(list, producer);
+        mlt_producer_close(producer); // the list holds it
+    }
+    const int length = mlt_producer_get_playtime(MLT_PLAYLIST_PRODUCER(list));
+    ASSERT_GE(length, 300);
+    std::deque<mlt_frame> ahead;
+    int silent = 0, read = 0, mostOpen = 0;
+    for (int position = 0; position < length || !ahead.empty(); ++position) {
+        if (position < length) {
+            mlt_producer_seek(MLT_PLAYLIST_PRODUCER(list), position);
+            mlt_frame frame = nullptr;
+            ASSERT_EQ(mlt_service_get_frame(MLT_PLAYLIST_SERVICE(list), &frame, 0), 0);
+            ahead.push_back(frame);
+        }
+        if (ahead.size() > 6 || position >= length) {
+            silent += AudioSamples(ahead.front()) > 0 ? 0 : 1;
+            ++read;
+            mlt_frame_close(ahead.front());
+            ahead.pop_front();
+        }
+        mostOpen = std::max(mostOpen, vxmlcore_open_decoders() - openBefore);
+    }
+    EXPECT_EQ(read, length);
+    EXPECT_EQ(silent, 0);
+    EXPECT_LE(mostOpen, VXMLCORE_OPEN_DECODERS);
+    mlt_playlist_close(list);
     EXPECT_EQ(vxmlcore_open_decoders(), openBefore);
 }
 

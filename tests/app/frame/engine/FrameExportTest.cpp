@@ -322,7 +322,8 @@ TEST_F(FrameExport, PauseHoldsTheEncoderAndCancelAsksFirst)
 // An export onto a disk that takes no more (the process may write no file
 // past 2 KB, as a full disk refuses): the encoder's write failure ends the
 // export with its message instead of a hang at the last percent, the
-// unfinished file is removed and the saved project is as it was.
+// unfinished file is removed before the message says so and the saved
+// project is as it was.
 TEST_F(FrameExport, AnExportTheDiskCannotTakeEndsWithItsMessageAndLeavesNoFile)
 {
     MakeTimeline(55);
@@ -340,13 +341,19 @@ TEST_F(FrameExport, AnExportTheDiskCannotTakeEndsWithItsMessageAndLeavesNoFile)
     void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
     std::string file;
     std::vector<ui::kit::ShownMessageBox> shown;
-    bool closed = false;
+    bool closed = false, fileWhileShown = true, encodingWhileShown = true;
     ASSERT_TRUE(ExportFromMenu([&](CZEExportProgressDlg& dialog) {
         file = ZE_ToUtf8(dialog.GetOutputPath());
         rlimit small = before;
         small.rlim_cur = 2 * 1024;
         setrlimit(RLIMIT_FSIZE, &small);
-        ui::testkit::MessageBoxAnswers answers({ui::kit::IDOK});
+        // The message says the unfinished file was removed: so it is, and the
+        // encoder has stopped, while the message shows.
+        ui::testkit::MessageBoxAnswers answers({}, [&](const ui::kit::ShownMessageBox&) {
+            fileWhileShown = fs::exists(file);
+            encodingWhileShown = m_plant->CallCommand("IsEncodeStopped", VXValue()).intValue == 0;
+            return int(ui::kit::IDOK);
+        });
         closed = vxtest::WaitFor([&] {
             ui::testkit::DrainPosted();
             return !answers.Shown().empty() || dialog.IsDone();
@@ -363,6 +370,8 @@ TEST_F(FrameExport, AnExportTheDiskCannotTakeEndsWithItsMessageAndLeavesNoFile)
     ASSERT_TRUE(closed) << "the export neither ended nor failed";
     ASSERT_EQ(shown.size(), 1u) << "no message";
     EXPECT_EQ(ZE_ToUtf8(shown[0].text.c_str()), Res(CZEExportProgressDlg::kWriteFailedText));
+    EXPECT_FALSE(fileWhileShown) << "the message said the file was removed while it was still there";
+    EXPECT_FALSE(encodingWhileShown) << "the encoder still ran under the message";
     EXPECT_FALSE(m_frame->IsExporting());
     EXPECT_FALSE(fs::exists(file)) << file;
     ASSERT_TRUE(m_frame->SaveProject(projectPath.GetString()));

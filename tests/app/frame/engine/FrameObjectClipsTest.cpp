@@ -279,6 +279,53 @@ TEST_F(FrameObjectClips, TheAddMarkPutsATextOnTheTimelineAsOneUndoStep)
     }
 }
 
+// Q adds the selected tile of the object page that shows, as its add mark
+// does (a clicked text or sticker tile added nothing, and the media bin's
+// selection, hidden under the page, would have gone in its place); on the
+// media page Q adds the bin's selection as before.
+TEST_F(FrameObjectClips, QAddsTheSelectedTileOfTheObjectPageThatShows)
+{
+    CZEMediaData* video = frametest::LoadSmallVideo(m_manager);
+    ASSERT_NE(video, nullptr);
+    CZEMediaDlg* bin = m_frame->MediaBin();
+    ASSERT_NE(bin, nullptr);
+    ASSERT_GE(bin->AddMediaItem(video, false, false, true), 0);
+    bin->GetMediaList()->SelectItem(0, 0x22, false);
+    bin->UpdateSelectionState();
+    m_frame->TimelineWindow()->SetActiveTrackAt(0, 1);
+    ui::testkit::DrainPosted();
+    auto kinds = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < Row()->GetItemCount(); ++i)
+            if (CZETrackData* unit = Row()->GetTrackItem(i)->GetUnit(); unit && unit->m_pMedia)
+                out.push_back(unit->m_pMedia->GetKind());
+        return out;
+    };
+    auto typeQ = [&] {
+        ui::SetFocus(*m_frame);
+        frametest::TypeKey(m_frame.get(), Qt::Key_Q);
+    };
+    // The text page shows; its first tile clicked (not on a mark).
+    CZEContentsWnd* contents = m_frame->Contents()->GetContentsWnd();
+    contents->GetTabBar()->SendMessage(ui::WM_COMMAND, ui::WPARAM(g_zeContentsTabs[1].buttonId), 0);
+    ui::testkit::DrainPosted();
+    CZEObjectContentListDlg* list = TextPage()->GetListDlg();
+    ASSERT_GT(list->GetList()->GetItemCount(), 0);
+    list->GetList()->GetItem(0)->m_nHitPart = 0;
+    list->GetList()->SelectItem(0, 0x22, false);
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(list->GetCurrentItem(), list->GetList()->GetItem(0)->m_pData);
+    typeQ();
+    EXPECT_EQ(kinds(), std::vector<int>{12}) << "the text tile, not the bin's video";
+    EXPECT_EQ(m_manager->GetOwnedPool()->GetCount(), 1);
+
+    // Back on the media page, Q adds the bin's video after it.
+    contents->GetTabBar()->SendMessage(ui::WM_COMMAND, ui::WPARAM(g_zeContentsTabs[0].buttonId), 0);
+    ui::testkit::DrainPosted();
+    typeQ();
+    EXPECT_EQ(kinds(), (std::vector<int>{12, video->GetKind()}));
+}
+
 // Three text items dragged from their page onto an empty row: three object
 // clips one after another, each of the previewed item's length, the units'
 // creation and the drop one undo step. A drag that drops nothing leaves the

@@ -140,6 +140,50 @@ TEST_F(FrameSettings, AProjectKeepsItsProfileThroughSaveAndOpen)
     EXPECT_EQ(profile(), "1280x720@" + std::to_string(30.0));
 }
 
+// A project never given a size is saved with "0:0" and opens without a size
+// again, whatever the project open before it had (the engine kept that one's
+// size, so the same file opened as 1920 x 1080 after one project and without
+// a size after a fresh start); a size saved after it comes back as saved.
+TEST_F(FrameSettings, AProjectSavedWithoutASizeOpensWithoutOne)
+{
+    ASSERT_TRUE(frametest::OpenEngineFrame(m_frame));
+    CVXInterface* engine = ZE_GetClipPlant() ? ZE_GetClipPlant()->GetEngine() : nullptr;
+    CZEClipMgr* manager = m_frame->ClipManager();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_NE(manager, nullptr);
+    auto size = [engine] {
+        ST_SIZE project{};
+        engine->GetProjectSize(&project);
+        return std::to_string(project.width) + "x" + std::to_string(project.height);
+    };
+    auto open = [&](const std::string& path) {
+        m_frame->m_strPendingProject = ZE_FromQString(QString::fromStdString(path));
+        m_frame->SendMessage(ui::ZE_FRAME_COMMAND, 25, 0);
+        ui::testkit::DrainPosted();
+        return ZE_ToUtf8(ZE_GetDocumentServices()->Projects().GetProjectPath()) == path;
+    };
+    const std::string unsized = m_home.File("unsized.qvxp");
+    std::ofstream(unsized) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CBRANWEKP Version=\"1, 0, 0, 4\" "
+                              "Resolution=\"0:0\" Fps=\"25\"><CRClipArr/></CBRANWEKP>\n";
+    const int other[2] = {1920, 1080};
+    manager->ChangeProfile(other, 25.0, false);
+    ASSERT_EQ(size(), "1920x1080");
+    ASSERT_TRUE(open(unsized));
+    EXPECT_EQ(size(), "0x0") << "the size of the project open before";
+
+    // Saved again, it still has none; given one, it keeps it.
+    ASSERT_TRUE(m_frame->SaveProject(ZE_FromQString(QString::fromStdString(unsized)).GetString()));
+    std::ifstream saved(unsized);
+    const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Resolution=\"0:0\""), std::string::npos) << text;
+    const int chosen[2] = {1280, 720};
+    manager->ChangeProfile(chosen, 25.0, false);
+    ASSERT_TRUE(m_frame->SaveProject(ZE_FromQString(QString::fromStdString(unsized)).GetString()));
+    manager->ChangeProfile(other, 25.0, false);
+    ASSERT_TRUE(open(unsized));
+    EXPECT_EQ(size(), "1280x720");
+}
+
 // A new project starts from the default tracks (main video, video, main
 // audio; the main video track active), whatever the timeline held before;
 // an opened one comes back with the tracks, names and clips it was saved

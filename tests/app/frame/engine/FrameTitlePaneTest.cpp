@@ -4,10 +4,12 @@
 // unit); the frame moved or rotated on the player places the title freely;
 // typed text reaches the title; OK is one undo step that Ctrl+Z and Ctrl+Y
 // replay, names the item after the text, and Cancel puts everything back.
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -73,6 +75,11 @@ protected:
     // double click opens it.
     void OpenTitle(const char16_t* text = u"Title", int32_t placement = 0)
     {
+        ASSERT_NO_FATAL_FAILURE(AddTitle(text, placement));
+        ASSERT_NO_FATAL_FAILURE(EditTitle());
+    }
+    void AddTitle(const char16_t* text, int32_t placement)
+    {
         int index = -1;
         CZEMediaData* title = m_manager->CreateOwnedUnitData(12, 0, -1, u"Title", 50, index);
         ASSERT_NE(title, nullptr);
@@ -87,6 +94,9 @@ protected:
         ASSERT_TRUE(m_frame->AddMediaToTimeline({title}, 0));
         ui::testkit::DrainPosted();
         ASSERT_GT(Row()->GetItemCount(), 0);
+    }
+    void EditTitle()
+    {
         m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_EDIT_CONTENTS_UNIT,
                              reinterpret_cast<ui::LPARAM>(Row()->GetTrackItem(0)->GetUnit()));
         ui::testkit::DrainPosted();
@@ -200,12 +210,50 @@ TEST_F(FrameTitlePane, OkIsOneUndoStepThatUndoAndRedoReplay)
     EXPECT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
     EXPECT_EQ(Value<int32_t>(513), 0);
     EXPECT_EQ(history->GetDoneCount(), done + 1);
-    EXPECT_EQ(std::u16string(Row()->GetTrackItem(0)->GetUnit()->m_pMedia->GetName()), typed);
+    CZEMediaData* media = Row()->GetTrackItem(0)->GetUnit()->m_pMedia;
+    EXPECT_EQ(std::u16string(media->GetName()), typed);
+    // The name OK gave goes and comes back with the text.
     frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(history->GetDoneCount(), done);
     EXPECT_EQ(Text(), before);
+    EXPECT_EQ(std::u16string(media->GetName()), u"Title");
     frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Text(), typed);
+    EXPECT_EQ(std::u16string(media->GetName()), typed);
+}
+
+// The pane opened at the title's first frame, where its fade-in starts: the
+// player shows the title whole in the edit view at once (it showed nothing
+// until the first change redrew it).
+TEST_F(FrameTitlePane, ThePlayerShowsTheTitleAtItsFirstFrameAsThePaneOpens)
+{
+    CZEPreviewWnd* window = m_frame->Player()->GetPreviewWnd();
+    ASSERT_NE(window, nullptr);
+    // The white text's pixels in a picture of the player.
+    const auto white = [](const QImage& picture) {
+        const QImage shot = picture.convertToFormat(QImage::Format_RGB32);
+        int white = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            }
+        return white;
+    };
+    ASSERT_NO_FATAL_FAILURE(AddTitle(u"Title", 5));
+    // Played, the first frame has not faded in yet.
+    const QImage before = frametest::ShownPicture(m_frame.get(), 0);
+    ASSERT_FALSE(before.isNull());
+    ASSERT_LE(white(before), 40) << "the title's first frame shows before its fade";
+    ASSERT_NO_FATAL_FAILURE(EditTitle());
+    ASSERT_EQ(Value<int32_t>(513), 1) << "the edit view";
+    int shown = 0;
+    vxtest::WaitFor([&] {
+        ui::testkit::DrainPosted();
+        return (shown = white(ui::testkit::Render(window->GetSafeHwnd()))) > 40;
+    }, std::chrono::seconds(30));
+    EXPECT_GT(shown, 40) << "no title on the player";
+    Click(CZETextPropertyDlg::ID_CANCEL);
 }
 
 } // namespace frame_title_pane

@@ -3,6 +3,7 @@
 // a refused length, Cancel taking it off and OK keeping it as one step) and
 // a transition on the effect row opened by a double click (its changes kept
 // as one step that Ctrl+Z and Ctrl+Y replay, or put back by Cancel).
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,12 +141,14 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         bool list, reverse, intensity;
         int selected, label;
         int choose, chosenId; // -1: no list to choose from
+        int title;
     };
     const Case cases[] = {
-        {80, false, false, false, -1, 0, -1, -1},  {92, false, true, true, -1, 0, -1, -1},
-        {56, true, true, false, 2, 6214, 25, 87},  {89, true, true, false, 27, 6214, 3, 57},
-        {3, true, true, false, 2, 6035, 0, 1},     {95, true, true, false, 2, 6035, 7, 100},
-        {0, false, true, false, -1, 0, -1, -1},    {118, false, true, false, -1, 0, -1, -1},
+        {80, false, false, false, -1, 0, -1, -1, 6834},  {92, false, true, true, -1, 0, -1, -1, 6834},
+        {56, true, true, false, 2, 6214, 25, 87, 6214},  {89, true, true, false, 27, 6214, 3, 57, 6214},
+        {3, true, true, false, 2, 6035, 0, 1, 6453},     {95, true, true, false, 2, 6035, 7, 100, 6453},
+        {0, false, true, false, -1, 0, -1, -1, 6452},    {118, false, true, false, -1, 0, -1, -1, 6457},
+        {27, true, true, false, 1, 6035, 3, 29, 6117},   {138, true, true, false, 1, 6035, 0, 137, 6953},
     };
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const std::string opening = Section();
@@ -164,8 +167,17 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         EXPECT_EQ(Visible(Pane()->GetIntensity(0)), c.intensity);
         EXPECT_EQ(Visible(Pane()->GetIntensity(1)), c.intensity);
         EXPECT_EQ(Visible(Pane()->GetWrapCheck()), c.intensity);
+        EXPECT_EQ(Pane()->GetTitleStatic().GetWindowText(), PaneText(c.title));
         if (c.list) {
             EXPECT_EQ(Pane()->GetVariantList().GetCurSel(), c.selected);
+            // The open list shows six entries, or all of a shorter list.
+            CZEComboBox& list = Pane()->GetVariantList();
+            list.ShowDropDown(ui::TRUE);
+            ui::RECT open{};
+            ui::GetWindowRect(list.GetListWindow(), &open);
+            list.ShowDropDown(ui::FALSE);
+            const int rows = std::min(list.GetCount(), 6);
+            EXPECT_GE(open.Height(), rows * int(list.SendMessage(ui::kit::CB_GETITEMHEIGHT, 0, 0)));
             EXPECT_EQ(Pane()->GetVariantLabel().GetWindowText(), PaneText(c.label));
             if (c.label == 6214) {
                 // The blend list: "none" first, then the 28 modes.

@@ -62,10 +62,10 @@ protected:
     CZETrackListCtrl* Row() const { return Window()->GetTrackRow(0, 1); }
     // A value of the unit a clip on the row shows (its media's), the first
     // unless told.
-    int ClipValue(int id) const
+    int ClipValue(int id, int item = 0) const
     {
         int32_t value = -1;
-        ClipCell(id, &value);
+        ClipCell(id, &value, item);
         return value;
     }
     float ClipFloat(int id, int item = 0) const
@@ -80,6 +80,53 @@ protected:
         std::unique_ptr<CZEEIFClipUnit> unit{ZE_NewClipUnitOf(m_manager->Engine(), media->GetProducer(nullptr))};
         if (unit)
             unit->GetUnit()->GetValue(id, out, 0);
+    }
+    // The row's clip at item opened as a person opens it (the first click
+    // selects it, the second's double-click opens it): the shape pane edits
+    // the shape's own unit, its frame over the player shown once the player
+    // is at the clip's start; frame gets the player's frame window.
+    void OpenShapeClip(int item, CZEFrameWnd*& frame)
+    {
+        frame = nullptr;
+        auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+        ASSERT_NE(pane, nullptr);
+        ui::RECT place;
+        Row()->GetItemRect(&place, item);
+        const ui::LPARAM at = ui::MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+        Row()->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        Row()->SendMessage(ui::WM_LBUTTONUP, 0, at);
+        ui::testkit::DrainPosted();
+        Row()->SendMessage(ui::WM_LBUTTONDBLCLK, ui::MK_LBUTTON, at);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(Contents()->GetShownPane(), pane);
+        ASSERT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 1) << "the shape's own unit is edited";
+        ASSERT_NE(pane->GetUnitWnd()->GetPanel(), nullptr);
+        CZEObjFrameData* data = m_manager->GetEditAnchor()->GetFrameData();
+        ASSERT_NE(data, nullptr) << "no frame for the player";
+        EXPECT_EQ(data->m_pInfo->m_pOwner, pane->GetUnitWnd()->GetPanel()->GetUnit());
+        CZEObjFrmHandler* handler = m_frame->Player()->GetPreviewPanel()->GetFrameHandler();
+        ASSERT_NE(handler, nullptr) << "the player made no frame";
+        ASSERT_NE(handler->GetFrame(), nullptr);
+        const int start = Row()->GetTrackItem(item)->m_nStart;
+        EXPECT_TRUE(vxtest::WaitFor(
+            [&] {
+                ui::testkit::DrainPosted();
+                return m_manager->GetPlant()->GetPlayTarget()->GetPosition() == start;
+            },
+            std::chrono::seconds(60)));
+        frame = handler->GetFrame();
+        EXPECT_TRUE(frame->IsWindowVisible()) << "the frame is hidden";
+    }
+    // A press on the frame window at from (client), dragged to to, released.
+    static void DragOnFrame(CZEFrameWnd* frame, ui::POINT from, ui::POINT to)
+    {
+        ui::RECT place;
+        frame->GetWindowRect(&place);
+        frame->SendMessage(ui::WM_NCHITTEST, 0, ui::MAKELPARAM(place.left + from.x, place.top + from.y));
+        frame->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(from.x, from.y));
+        frame->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(to.x, to.y));
+        frame->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(to.x, to.y));
+        ui::testkit::DrainPosted();
     }
     // The media on the timeline and the clip edit the timeline opens on it.
     void EditFirstClip(CZEMediaData* media)
@@ -219,47 +266,14 @@ TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePla
     ASSERT_NE(pane, nullptr);
     CZEFrameWnd* frame = nullptr;
     const auto open = [&] {
-        // The first click selects the clip, the second's double-click opens it.
-        ui::RECT item;
-        Row()->GetItemRect(&item, 1);
-        const ui::LPARAM at = ui::MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-        Row()->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
-        Row()->SendMessage(ui::WM_LBUTTONUP, 0, at);
-        ui::testkit::DrainPosted();
-        Row()->SendMessage(ui::WM_LBUTTONDBLCLK, ui::MK_LBUTTON, at);
-        ui::testkit::DrainPosted();
-        ASSERT_EQ(Contents()->GetShownPane(), pane);
-        ASSERT_EQ(m_manager->GetEditAnchor()->GetEditKind(), 1) << "the shape's own unit is edited";
-        auto* panel = dynamic_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
-        ASSERT_NE(panel, nullptr);
-        CZEObjFrameData* data = m_manager->GetEditAnchor()->GetFrameData();
-        ASSERT_NE(data, nullptr) << "no frame for the player";
-        EXPECT_EQ(data->m_pInfo->m_pOwner, panel->GetUnit());
-        CZEObjFrmHandler* handler = player->GetFrameHandler();
-        ASSERT_NE(handler, nullptr) << "the player made no frame";
-        frame = handler->GetFrame();
-        ASSERT_NE(frame, nullptr);
-        // Shown once the player is at the clip's start, where the pane
-        // asked it to go.
-        EXPECT_TRUE(vxtest::WaitFor(
-            [&] {
-                ui::testkit::DrainPosted();
-                return m_manager->GetPlant()->GetPlayTarget()->GetPosition() == start;
-            },
-            std::chrono::seconds(60)));
-        EXPECT_TRUE(frame->IsWindowVisible()) << "the frame is hidden";
+        OpenShapeClip(1, frame);
+        ASSERT_NE(dynamic_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel()), nullptr);
     };
     // The frame's body dragged 40 pixels to the right, as a person does.
     const auto drag = [&] {
         const ui::POINT a = frame->m_points[0], b = frame->m_points[1];
         const int x = (a.x + b.x) / 2, y = (a.y + b.y) / 2;
-        ui::RECT place;
-        frame->GetWindowRect(&place);
-        frame->SendMessage(ui::WM_NCHITTEST, 0, ui::MAKELPARAM(place.left + x, place.top + y));
-        frame->SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, ui::MAKELPARAM(x, y));
-        frame->SendMessage(ui::WM_MOUSEMOVE, ui::MK_LBUTTON, ui::MAKELPARAM(x + 40, y));
-        frame->SendMessage(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(x + 40, y));
-        ui::testkit::DrainPosted();
+        DragOnFrame(frame, ui::POINT{x, y}, ui::POINT{x + 40, y});
     };
     const float place = ClipFloat(3, 1), height = ClipFloat(4, 1);
     const int done = history->GetDoneCount();
@@ -287,6 +301,72 @@ TEST_F(FrameUnitPanes, AShapeClipDoubleClickedOnTheTimelineShowsItsFrameOnThePla
     EXPECT_FLOAT_EQ(ClipFloat(3, 1), moved) << "Cancel kept the dragged place";
     EXPECT_EQ(player->GetFrameHandler(), nullptr);
     EXPECT_EQ(history->GetDoneCount(), done + 1);
+}
+
+// The frame's own handles on the player, as a person uses them: the pie's
+// corner dragged outwards grows the pie and its scale slider follows; the
+// line's rotation handle turned a quarter turn writes the angle its angle
+// box shows. Each OK is one undo step that Ctrl+Z and Ctrl+Y replay.
+TEST_F(FrameUnitPanes, AShapesCornerAndRotationHandlesOnThePlayerReachItsPanel)
+{
+    int index = -1;
+    CZEMediaData* pie = m_manager->CreateOwnedUnitData(9, 3, -1, u"Pie", 50, index);
+    CZEMediaData* line = m_manager->CreateOwnedUnitData(9, 0, -1, u"Line", 50, index);
+    ASSERT_NE(pie, nullptr);
+    ASSERT_NE(line, nullptr);
+    Window()->SetActiveTrackAt(0, 1);
+    ASSERT_TRUE(m_frame->AddMediaToTimeline({pie, line}, 0));
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(Row()->GetItemCount(), 2);
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    auto* pane = dynamic_cast<CZEShapeClipPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_SHAPE));
+    ASSERT_NE(pane, nullptr);
+    const auto centre = [](const SZE_RECT& r) { return ui::POINT{r.x + r.width / 2, r.y + r.height / 2}; };
+
+    // The pie: its lower right corner 40 pixels further out.
+    const float scale = ClipFloat(2, 0);
+    int done = history->GetDoneCount();
+    CZEFrameWnd* frame = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenShapeClip(0, frame));
+    auto* square = dynamic_cast<CZEFixRectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+    ASSERT_NE(square, nullptr);
+    ASSERT_FALSE(frame->m_handles.empty());
+    ui::POINT corner = centre(frame->m_handles[0]);
+    for (const SZE_RECT& handle : frame->m_handles)
+        if (centre(handle).x + centre(handle).y > corner.x + corner.y)
+            corner = centre(handle);
+    DragOnFrame(frame, corner, ui::POINT{corner.x + 40, corner.y + 40});
+    const float grown = ClipFloat(2, 0);
+    EXPECT_GT(grown, scale) << "the corner did not grow the pie";
+    EXPECT_FLOAT_EQ(grown, float(square->m_scaleSlider.m_nValue) / 1000.0f) << "the scale slider did not follow";
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(ClipFloat(2, 0), scale);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(ClipFloat(2, 0), grown);
+
+    // The line: its rotation handle (above the centre) to the centre's right.
+    ASSERT_EQ(ClipValue(100, 1), 0);
+    done = history->GetDoneCount();
+    ASSERT_NO_FATAL_FAILURE(OpenShapeClip(1, frame));
+    auto* rect = dynamic_cast<CZERectFrameUnitAdjust*>(pane->GetUnitWnd()->GetPanel());
+    ASSERT_NE(rect, nullptr);
+    ASSERT_FALSE(frame->m_rcRotate.IsEmpty()) << "the line's frame has no rotation handle";
+    const ui::POINT handle = centre(frame->m_rcRotate);
+    const int arm = std::max(40, frame->m_ptCentre.y - handle.y);
+    DragOnFrame(frame, handle, ui::POINT{frame->m_ptCentre.x + arm, frame->m_ptCentre.y});
+    const int angle = ClipValue(100, 1);
+    EXPECT_TRUE(angle == 90 || angle == -270) << angle;
+    EXPECT_EQ(rect->Rows().ValueAt(rect->GetRecord()->angleRow), angle) << "the angle box did not follow";
+    pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+    ui::testkit::DrainPosted();
+    EXPECT_EQ(history->GetDoneCount(), done + 1);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ClipValue(100, 1), 0);
+    frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(ClipValue(100, 1), angle);
 }
 
 // The shape pane's Save opens the shapes' page's save dialog for the clip's

@@ -2,8 +2,11 @@
 // screen: a first start opens a window that lies on the screen, and after a
 // run that ended maximised (its layout written as a maximised close wrote it
 // before) the next start comes back maximised and a close writes a normal
-// size that fits the screen.
+// size that fits the screen. At 1.5 the timeline shows its three default
+// tracks whole.
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <utility>
 
 #include "SmokeSupport.h"
@@ -108,6 +111,68 @@ TEST_P(WindowLayoutSmoke, TheWindowLiesOnTheScreenAlsoAfterAMaximisedRun)
         RunOnce(xvfb, "window-after-maximised-run-" + name, left, top, width, height);
         onScreen();
     }
+}
+
+// The track rows of the timeline dock (the window holding three or more row
+// windows) and that window, from the program's window tree.
+struct DockRows {
+    TreeWindow tracks;
+    std::vector<TreeWindow> rows;
+};
+std::optional<DockRows> ReadDockRows(const std::string& dump)
+{
+    const std::vector<TreeWindow> windows = ReadWindowTree(dump);
+    for (const TreeWindow& parent : windows) {
+        DockRows found{parent, {}};
+        for (const TreeWindow& w : windows)
+            if (w.parent == parent.handle && w.visible && w.className.rfind("CZELISTCTRL:", 0) == 0)
+                found.rows.push_back(w);
+        if (parent.visible && found.rows.size() >= 3)
+            return found;
+    }
+    return std::nullopt;
+}
+
+// At 1.5 (144 dpi) on a 1920 x 1080 screen the default window is made lower
+// to fit: the timeline dock keeps the height that shows its three default
+// tracks whole and the upper panes give way (the contents pane's minimum
+// held them at 596 pixels and Main A1 showed as a 16-pixel strip).
+TEST_F(ProgramSmoke, AtOneAndAHalfTheTimelineShowsEveryDefaultTrackWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    std::vector<std::string> env = ProgramEnv(m_xvfb->Display(), m_dump);
+    env.push_back("QT_FONT_DPI=144");
+    ASSERT_NO_FATAL_FAILURE(StartProgram({VX_PROGRAM}, env));
+    xcb_connection_t* c = m_input->Connection();
+    // The rows as they stay over two seconds: the panes show from the first
+    // layout on (they are made hidden, at other sizes).
+    std::optional<DockRows> dock;
+    std::string last;
+    int same = 0;
+    const auto until = Clock::now() + std::chrono::seconds(120);
+    while (same < 10 && Clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        dock = ReadDockRows(m_dump);
+        std::string reading;
+        if (dock)
+            for (const TreeWindow* w : {&dock->tracks, &dock->rows.front(), &dock->rows.back()})
+                reading += std::to_string(w->topEdge) + "," + std::to_string(w->bottom) + " ";
+        same = dock && reading == last ? same + 1 : 0;
+        last = reading;
+    }
+    SaveShot(GrabWindow(c, m_input->Root()), "window-tracks-150");
+    EXPECT_EQ(WindowSize(c, m_frame).width(), 1920) << "the default window at 1.5";
+    ASSERT_TRUE(dock.has_value()) << "no timeline rows in the window tree";
+    EXPECT_EQ(dock->rows.size(), 3u) << "V2, Main V1 and Main A1";
+    for (const TreeWindow& row : dock->rows) {
+        EXPECT_GE(row.topEdge, dock->tracks.topEdge);
+        EXPECT_LE(row.bottom, dock->tracks.bottom)
+            << "a row of " << row.Height() << " pixels shows " << std::max(0, dock->tracks.bottom - row.topEdge);
+    }
+    SendDeleteRequest(c, m_frame);
+    const std::optional<int> exit = m_program->Wait(kExitLimit);
+    ASSERT_TRUE(exit.has_value()) << "the program did not end after the delete request";
+    EXPECT_EQ(*exit, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowLayoutSmoke, ::testing::Values(Screen{1280, 800}, Screen{1920, 1080}),

@@ -155,6 +155,7 @@ TEST_F(FramePanels, ARectangleFrameDraggedOnThePlayerMovesTheUnit)
         CZEObjFrameData* frame = panel->GetPreviewFrame();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->m_pInfo->m_nStyle, c.style);
+        EXPECT_EQ(m_timeline->parter.askedChanged, 0x1E) << "a new frame is handed over as changed in place and size";
         EXPECT_EQ(frame->m_pInfo->m_nValue2, -1);
         EXPECT_EQ(frame->m_pInfo->m_pOwner, panel->GetUnit());
         m_panel.reset();
@@ -247,6 +248,7 @@ TEST_F(FramePanels, TheSquareFollowsItsFrameAndCentres)
     CZEObjFrameData* frame = panel->GetPreviewFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->m_pInfo->m_nStyle, panel->m_bAspectLock ? 0x5D : 0x4D);
+    EXPECT_EQ(m_timeline->parter.askedChanged, 0x1E);
     auto* unit = static_cast<CZEEIFFixRectFrameUnit*>(panel->GetUnit());
 
     if (panel->m_bAspectLock)

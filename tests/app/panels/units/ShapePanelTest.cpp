@@ -489,6 +489,11 @@ TEST_F(ShapePanels, TheDateControlWritesOnlyItsValidDates)
     ASSERT_NE(date, nullptr);
     CZEEIFClipUnit* unit = date->GetUnit();
     EXPECT_EQ(date->m_date.GetDate().date(), QDate(2022, 1, 1));
+    // The field shows every part whole, clear of its drop button (at 107 the
+    // year ran under it).
+    const int last = int(date->m_date.GetPartKinds().size()) - 1;
+    ASSERT_GE(last, 0);
+    EXPECT_LE(date->m_date.GetPartRect(last).right, date->m_date.GetDropRect().left);
     const QDateTime picked(QDate(2030, 5, 17), QTime(0, 0));
     spy->calls.clear();
     date->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,

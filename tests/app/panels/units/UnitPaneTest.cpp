@@ -8,6 +8,7 @@
 #include "UnitPanelSuite.h"
 #include "ZEProjElement.h"
 #include "ZEBaseBkPresetWnd.h"
+#include "ZEBaseUnitAdjust.h"
 #include "ZEObjListCtrl.h"
 #include "ZEUndoMgr.h"
 #include "ZEUndoRun.h"
@@ -134,6 +135,39 @@ TEST_F(UnitPanes, PresetSwitchesAndAThumbnailApplies)
     EXPECT_FALSE(presets->GetStyle() & ui::WS_VISIBLE);
     EXPECT_EQ(pane->GetPresetButton().GetWindowText(),
               std::u16string(ZE_GetResText(6150).GetString()));
+}
+
+// The panel scrolls in a window lower than it; when the window grows with
+// the panel scrolled to its end, the panel is pulled down so that no empty
+// band shows below it, and never past the window's top.
+TEST_F(UnitPanes, AShrunkPanelIsPulledDownNeverPastTheTop)
+{
+    CZEBackgroundPropertyDlg* pane = Open(1);
+    ASSERT_NE(pane, nullptr);
+    CZEUnitPropertyWnd* window = pane->GetUnitWnd();
+    CZEBaseUnitAdjust* panel = window->GetPanel();
+    ASSERT_NE(panel, nullptr);
+    const auto top = [&] {
+        ui::RECT r{};
+        panel->GetWindowRect(&r);
+        ui::POINT p{r.left, r.top};
+        window->ScreenToClient(&p);
+        return int(p.y);
+    };
+    window->MoveWindow(0, 0, 300, 100, ui::TRUE);
+    const int height = panel->GetContentHeight();
+    ASSERT_GT(height, 200);
+    // Paged to its end (the last page stops there).
+    for (int page = 0; page * 100 < height; ++page)
+        window->SendMessage(ui::WM_VSCROLL, ui::SB_PAGEDOWN, 0);
+    ASSERT_EQ(window->GetScrollPos(), height - 100);
+    EXPECT_EQ(top(), 100 - height);
+    window->MoveWindow(0, 0, 300, 200, ui::TRUE);
+    EXPECT_EQ(top(), 200 - height) << "its end stays at the window's";
+    EXPECT_EQ(window->GetScrollPos(), height - 200);
+    window->MoveWindow(0, 0, 300, height + 100, ui::TRUE);
+    EXPECT_EQ(top(), 0) << "pulled past the top";
+    EXPECT_EQ(window->GetScrollPos(), 0);
 }
 
 TEST_F(UnitPanes, OkKeepsOneUndoStepAndCancelPutsTheValuesBack)
