@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <future>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +41,9 @@ namespace {
 
 constexpr int kHeadingText = 7323, kCloseFirstRunText = 7328, kCloseText = 7329;
 constexpr int kFirstTitlePicture = 3876, kFirstLargePicture = 5001;
+// The neighbours' pictures are made this long after a turn, once it shows.
+constexpr uintptr_t kPrepareTimer = 1;
+constexpr uint32_t kPrepareDelayMs = 50;
 constexpr gdi::COLORREF kTourBox = 0x2D2D2D, kTopicFace = 0x353535, kTopicHover = 0x444444, kAroundPanes = 0x222222;
 // The accent colours of the close button and of a button that crosses into
 // another topic: normal, pointed at, pressed, disabled.
@@ -112,34 +116,95 @@ void TourFill(ui::Wnd& window, gdi::COLORREF colour)
     ui::EndPaint(window.GetSafeHwnd(), &ps);
 }
 
-// A tour picture at the UI's factor. The last few are kept: every opening
-// shows step 0 again, and resampling its 938 x 703 picture smoothly to 1.5
-// took more than the rest of the opening.
-ZEImagePtr TourPicture(int id)
-{
+// The tour's pictures at the UI's factor, kept between steps and openings
+// (every opening shows step 0 again). Resampling a 938 x 703 picture smoothly
+// to 1.5 takes longer than a frame, so a shown step has its neighbours'
+// pictures made on worker threads while the user reads it; a turn then only
+// takes what is ready, or waits for what is nearly so.
+class CZETourPictures {
+public:
+    static CZETourPictures& Get()
+    {
+        static CZETourPictures pictures;
+        return pictures;
+    }
+
+    ZEImagePtr Take(int id)
+    {
+        const double factor = ZE_GetScaleFactor();
+        std::shared_future<QImage> made = Find(id, factor);
+        if (!made.valid()) {
+            made = std::async(std::launch::deferred, Make, id, factor).share();
+            Keep(id, factor, made);
+        }
+        const QImage& picture = made.get();
+        if (picture.isNull())
+            return nullptr;
+        return std::make_unique<gdi::Image>(picture); // shared, not copied
+    }
+
+    void Prepare(int id)
+    {
+        const double factor = ZE_GetScaleFactor();
+        if (!Find(id, factor).valid())
+            Keep(id, factor, std::async(std::launch::async, Make, id, factor).share());
+    }
+
+    // Until no worker is making a picture: a closing tour waits, so none
+    // outlives the windows (and the application) it was made for.
+    void Settle()
+    {
+        for (Kept& kept : m_kept)
+            kept.picture.wait();
+    }
+
+private:
     struct Kept {
         int id;
         double factor;
-        QImage picture;
+        std::shared_future<QImage> picture;
     };
-    constexpr size_t kKept = 4; // two steps' title and large pictures
-    static std::deque<Kept> kept; // the newest first
-    const double factor = ZE_GetScaleFactor();
-    for (auto it = kept.begin(); it != kept.end(); ++it)
-        if (it->id == id && it->factor == factor) {
-            Kept hit = *it;
-            kept.erase(it);
-            kept.push_front(hit);
-            return std::make_unique<gdi::Image>(hit.picture); // shared, not copied
+    // Three steps' title and large pictures (a step and both neighbours) and
+    // one more step, step 0 after a short visit.
+    static constexpr size_t kKept = 8;
+
+    // The resource decoded and resampled as ZE_LoadScaledPngResource does,
+    // at factor (a worker reads no UI state).
+    static QImage Make(int id, double factor)
+    {
+        ZEImagePtr picture = ZE_LoadPngResource(id);
+        if (picture && factor != 1.0) {
+            const auto scale = [factor](int v) { return static_cast<int>(v * factor + 0.5); };
+            picture = ZE_ResampleImage(picture.get(), gdi::SIZE{scale(picture->width()), scale(picture->height())});
         }
-    ZEImagePtr picture = ZE_LoadScaledPngResource(id);
-    if (!picture)
-        return nullptr;
-    kept.push_front(Kept{id, factor, *picture});
-    if (kept.size() > kKept)
-        kept.pop_back();
-    return picture;
-}
+        return picture ? QImage(*picture) : QImage();
+    }
+
+    std::shared_future<QImage> Find(int id, double factor)
+    {
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (it->id == id && it->factor == factor) {
+                Kept hit = *it;
+                m_kept.erase(it);
+                m_kept.push_front(hit);
+                return hit.picture;
+            }
+        return {};
+    }
+
+    void Keep(int id, double factor, std::shared_future<QImage> picture)
+    {
+        m_kept.push_front(Kept{id, factor, std::move(picture)});
+        while (m_kept.size() > kKept) {
+            m_kept.back().picture.wait(); // a worker's picture lets go of nothing it still writes
+            m_kept.pop_back();
+        }
+    }
+
+    std::deque<Kept> m_kept; // the newest first
+};
+
+ZEImagePtr TourPicture(int id) { return CZETourPictures::Get().Take(id); }
 
 // A step reported to the parent: code 26 with a kind-14 record.
 void ReportStep(ui::Wnd* pane, int step)
@@ -330,7 +395,23 @@ void CZEGuideStepDlg::ShowStep()
     SetFaces(m_btnPrevious, firstOfTopic ? kAccentFaces : kPlainFaces);
     SetFaces(m_btnNext, lastOfTopic ? kAccentFaces : kPlainFaces);
     Invalidate();
+    // Once this step is painted: the workers would take both cores from it.
+    SetTimer(kPrepareTimer, kPrepareDelayMs, nullptr);
 }
+
+void CZEGuideStepDlg::PrepareNeighbours()
+{
+    if (GetSafeHwnd())
+        KillTimer(kPrepareTimer);
+    CZETourPictures& pictures = CZETourPictures::Get();
+    for (int step : {m_nStep + 1, m_nStep - 1})
+        if (step >= 0 && step < ZE_GUIDE_STEP_COUNT) {
+            pictures.Prepare(kFirstTitlePicture + step);
+            pictures.Prepare(kFirstLargePicture + step);
+        }
+}
+
+void CZEGuideStepDlg::SettlePictures() { CZETourPictures::Get().Settle(); }
 
 void CZEGuideStepDlg::Previous()
 {
@@ -382,6 +463,16 @@ ui::LRESULT CZEGuideStepDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui:
     case ui::WM_SIZE: Layout(ui::LOWORD(lParam), ui::HIWORD(lParam)); break;
     case ui::WM_ERASEBKGND: return 1;
     case ui::WM_PAINT: TourFill(*this, kTourBox); return 0;
+    case ui::WM_TIMER:
+        if (wParam == kPrepareTimer) {
+            PrepareNeighbours();
+            return 0;
+        }
+        break;
+    case ui::WM_DESTROY:
+        KillTimer(kPrepareTimer);
+        SettlePictures();
+        break;
     default: break;
     }
     return CZEDialog::WindowProc(message, wParam, lParam);

@@ -75,6 +75,12 @@ public:
     // Shows the current step: its pictures, the buttons that lead on and the
     // labels naming the topic they cross into.
     void ShowStep();
+    // Makes the pictures a turn either way shows next on worker threads;
+    // shortly after each turn, while the user reads the step.
+    void PrepareNeighbours();
+    // Until the pictures made for the next turns are ready (a closing step
+    // pane waits so; the benchmark waits as a reading user does).
+    static void SettlePictures();
     void Previous();
     void Next();
     void Layout(int cx, int cy);

@@ -134,8 +134,9 @@ TEST_F(TutorialTest, StepsCrossFromTopicToTopic)
 }
 
 // Every step shows its own title and large picture at the UI's scale, also
-// when a step comes back (forward, back, a topic, a later opening): the
-// pictures the tour keeps between steps and openings are the step's own.
+// when a step comes back (forward, back, a topic, a later opening) or was
+// made ahead while its neighbour showed: the pictures the tour keeps between
+// steps and openings are the step's own.
 TEST_F(TutorialTest, EveryStepShowsItsOwnPicturesAlsoWhenItComesBack)
 {
     const auto expectStep = [](CZEGuideStepDlg& steps) {
@@ -152,6 +153,10 @@ TEST_F(TutorialTest, EveryStepShowsItsOwnPicturesAlsoWhenItComesBack)
             expectStep(steps);
             for (int id : {CZEGuideStepDlg::ID_NEXT, CZEGuideStepDlg::ID_NEXT, CZEGuideStepDlg::ID_NEXT,
                            CZEGuideStepDlg::ID_PREVIOUS, CZEGuideStepDlg::ID_PREVIOUS}) {
+                // The neighbours' pictures made meanwhile on workers, as a
+                // reading user's pause lets them be.
+                steps.PrepareNeighbours();
+                CZEGuideStepDlg::SettlePictures();
                 Click(steps, id);
                 expectStep(steps);
             }
