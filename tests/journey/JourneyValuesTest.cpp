@@ -3,7 +3,9 @@
 // XTEST pointer and keys, and the player, the saved project and the
 // exported file agree. A new project with a moving clip, a picture and a
 // sound; effect values in the clip effects pane, a mask's frame dragged on
-// the player, a title's text and look in the title pane, the clip's speed,
+// the player, a title's text and look in the title pane, a gradient
+// background's colours and angle and a rectangle's stroke and place in
+// their panes and on the player, the clip's speed,
 // the picture's length, a voice from the AI voice window on the audio
 // track; kept through a close and a reopen from the recent list, and
 // exported. Each step is done, checked on the screen and in the saved file,
@@ -35,6 +37,16 @@ constexpr long long kMediaTab = 10025, kEffectTab = 10026, kSearchA = 10010, kSe
 constexpr long long kTextTab = 11298, kTitleOk = 11389, kTitleEdit = 10085, kTitleFace = 10086, kFillChip = 10087,
                     kOutlineChip = 10088, kShadowCheck = 11436, kTitleStyle = 11300, kStyleHeading = 11316,
                     kStandardColours = 11163, kTitleX = 10232, kTitleY = 10235;
+// The background and the shape: the media page's Backgrounds button and
+// tile list (Two-Color Linear its second tile), the pane's Preset button and
+// preset grid (its seventh picture, the second row's first, at 2 + 48,
+// 12 + 64 + 27), a value row's label and read-out, the Shapes tab (the
+// rectangle its second tile), the position's X read-out.
+constexpr long long kBackgrounds = 10542, kBackgroundList = 3, kPreset = 10735, kPresetGrid = 2, kRowLabel = 10994,
+                    kRowValue = 10996, kShapesTab = 11299, kPositionX = 10233;
+constexpr int kLinearTile = 1, kRectTile = 1, kPresetX = 2 + 48, kPresetY = 12 + 64 + 27;
+// The bin's tiles: the clip, the picture, the sound, the background, the voice.
+constexpr int kVoiceTile = 4;
 // Half the height of the band of the player's rows the title's text lies in.
 constexpr int kTitleHalfRows = 30;
 // The face of a frame's move handle on the player.
@@ -100,6 +112,50 @@ protected:
             return n ? std::optional<QPoint>(QPoint(int(sx / n), int(sy / n))) : std::nullopt;
         };
         return Handles{*centre(false), centre(true)};
+    }
+
+    // The middle of the frame's move handle where the frame shows handles
+    // at its corners and sides too: of the blobs of the handles' face, the
+    // one nearest the middle of them all.
+    std::optional<QPoint> MiddleHandle(const QImage& root, const QRect& preview) const
+    {
+        const QRect box = preview & root.rect();
+        std::vector<char> face(size_t(box.width()) * box.height(), 0);
+        QRect all;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if ((root.pixel(x, y) & 0xFFFFFF) == kMoveHandleFace) {
+                    face[size_t(y - box.top()) * box.width() + (x - box.left())] = 1;
+                    all |= QRect(x, y, 1, 1);
+                }
+        if (all.isEmpty())
+            return std::nullopt;
+        std::optional<QPoint> best;
+        for (size_t start = 0; start < face.size(); ++start) {
+            if (face[start] != 1)
+                continue;
+            long long sx = 0, sy = 0, n = 0;
+            std::vector<size_t> open{start};
+            face[start] = 2;
+            while (!open.empty()) {
+                const size_t at = open.back();
+                open.pop_back();
+                const int x = int(at % box.width()), y = int(at / box.width());
+                sx += x, sy += y, ++n;
+                for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= box.width() || ny >= box.height())
+                        continue;
+                    const size_t next = size_t(ny) * box.width() + nx;
+                    if (face[next] == 1)
+                        face[next] = 2, open.push_back(next);
+                }
+            }
+            const QPoint centre = box.topLeft() + QPoint(int(sx / n), int(sy / n));
+            if (n >= 9 && (!best || (centre - all.center()).manhattanLength() < (*best - all.center()).manhattanLength()))
+                best = centre;
+        }
+        return best;
     }
 
     // The saved project with a unit's name changed from one to another.
@@ -241,6 +297,75 @@ protected:
         if (!start)
             return std::nullopt;
         const std::optional<QPoint> at = m_input->ToRoot(*m_locator, rows[1], *start + 12, rows[1].Height() / 2);
+        if (!at)
+            return std::nullopt;
+        std::optional<TreeWindow> ok;
+        for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
+            m_input->Click(*at);
+            m_input->Click(*at);
+            ok = m_locator->Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
+        }
+        return ok;
+    }
+
+    // The saved units' tags ("<CRCUnitArr …"), in order; the first named name.
+    static std::vector<std::string> Units(const std::string& xml)
+    {
+        std::vector<std::string> found;
+        for (size_t at = xml.find("<CRCUnitArr "); at != std::string::npos; at = xml.find("<CRCUnitArr ", at + 1))
+            found.push_back(xml.substr(at, xml.find('>', at) - at));
+        return found;
+    }
+    static std::string UnitNamed(const std::string& xml, const std::string& name)
+    {
+        for (const std::string& unit : Units(xml))
+            if (Attribute(unit, "Name") == name)
+                return unit;
+        return {};
+    }
+    // The name of a unit the project after holds and the one before did not.
+    static std::string NewUnitName(const std::string& before, const std::string& after)
+    {
+        const std::vector<std::string> old = Units(before);
+        for (const std::string& unit : Units(after))
+            if (std::find(old.begin(), old.end(), unit) == old.end())
+                return Attribute(unit, "Name");
+        return {};
+    }
+    // The shown window of id whose row (its parent) holds the value row's
+    // label titled label.
+    std::optional<TreeWindow> InRow(const std::string& label, long long id) const
+    {
+        const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
+        for (const TreeWindow& l : windows)
+            if (l.visible && l.id == kRowLabel && l.title == label)
+                for (const TreeWindow& w : windows)
+                    if (w.visible && w.parent == l.parent && w.id == id)
+                        return w;
+        return std::nullopt;
+    }
+    // The read-out of the value row labelled label; empty without it.
+    std::string ReadOutOf(const std::string& label) const
+    {
+        const std::optional<TreeWindow> value = InRow(label, kRowValue);
+        return value ? value->title : std::string();
+    }
+    // The title of the first shown window with id; empty without one.
+    std::string ShownTitle(long long id) const
+    {
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+            if (w.visible && w.id == id)
+                return w.title;
+        return {};
+    }
+    // A clip of a row double-clicked at x (row-relative) until a pane shows;
+    // its OK.
+    std::optional<TreeWindow> OpenPaneAt(size_t row, int x)
+    {
+        const std::vector<TreeWindow> rows = Rows();
+        if (row >= rows.size())
+            return std::nullopt;
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, rows[row], x, rows[row].Height() / 2);
         if (!at)
             return std::nullopt;
         std::optional<TreeWindow> ok;
@@ -395,6 +520,7 @@ protected:
     void StepEffectValues();
     void StepPlayerFrame();
     void StepTitle();
+    void StepBackgroundShape();
     void StepSpeed();
     void StepVoice();
     void StepKept();
@@ -863,13 +989,265 @@ void JourneyValues::StepTitle()
     m_values = edited;
 }
 
+// 4. A gradient background and a shape. Two-Color Linear from the media
+// page's backgrounds: its tile's pane, OK, Q at the main video track's end;
+// double-clicked there, a preset's colours from the pane's preset grid and
+// the angle's slider dragged change the player's picture; OK, Ctrl+Z,
+// Ctrl+Y. A rectangle from the Shapes page's add mark on V2 over the
+// background: its pane's line width dragged and its frame's body dragged on
+// the player (the position's X box follows), each changing the picture; OK,
+// Ctrl+Z, Ctrl+Y.
+void JourneyValues::StepBackgroundShape()
+{
+    std::vector<TreeWindow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<SavedClip> mainBefore = SavedTracks(m_values)["Main V1"];
+    const std::optional<int> endBefore = SettledClipEnd(rows[1]);
+    ASSERT_TRUE(endBefore.has_value()) << "step 4: the main video track's end";
+    // The main video track the active one: Q puts the background at its end.
+    ASSERT_TRUE(ClickInRow(1, rows[1].Width() - 40)) << "step 4: Main V1 made the active track";
+    ASSERT_TRUE(ClickId(kMediaTab)) << "step 4: the media page";
+    const auto backgroundList = [&]() -> std::optional<TreeWindow> {
+        const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
+        for (const TreeWindow& w : windows)
+            if (w.id == kBackgroundList && w.className.rfind("CZEObjListCtrl:", 0) == 0 && Shown(windows, w))
+                return w;
+        return std::nullopt;
+    };
+    std::optional<TreeWindow> list;
+    for (const auto until = Clock::now() + kLong; !list && Clock::now() < until;) {
+        ASSERT_TRUE(ClickId(kBackgrounds)) << "step 4: the media page's Backgrounds";
+        for (const auto seen = Clock::now() + std::chrono::seconds(5); !(list = backgroundList()) && Clock::now() < seen;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(list.has_value()) << "step 4: the backgrounds' tiles";
+    ASSERT_TRUE(TileDrawn(*list, kLinearTile)) << "step 4: Two-Color Linear's tile is never drawn";
+    Record("04-backgrounds.png", "The media page's Backgrounds: the colour backgrounds' tiles.", StillRoot());
+    std::optional<TreeWindow> ok;
+    for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
+        const QPoint tile = TileOrigin(kLinearTile);
+        m_input->MoveTo(*m_input->ToRoot(*m_locator, *list, tile.x() + 50, tile.y() + 30));
+        m_input->Click(*m_input->ToRoot(*m_locator, *list, tile.x() + 55, tile.y() + 34));
+        ok = m_locator->Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(ok.has_value()) << "step 4: no pane from Two-Color Linear's tile";
+    Record("04-background-new.png", "Two-Color Linear's tile opens the pane of a new background.", StillRoot());
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 4: the new background's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 4: the pane stays after OK";
+    // OK leaves the background selected in the bin: Q puts it on the track.
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('q')) << "step 4: Q";
+    const QImage placed = WaitForShot([&](const QImage& s) {
+        const std::optional<int> end = ClipEnd(s, rows[1]);
+        return end && *end > *endBefore + 10;
+    });
+    std::string xml = Save();
+    const std::vector<SavedClip> main = SavedTracks(xml)["Main V1"];
+    ASSERT_EQ(main.size(), mainBefore.size() + 1) << "step 4: the background at the main track's end: " << Describe(main);
+    ASSERT_EQ(Count(xml, "<CRClip Type=\"8\""), 1) << "step 4: the background in the saved bin";
+    const std::string backgroundName = NewUnitName(m_values, xml);
+    const auto BackgroundUnit = [&](const std::string& text) { return UnitNamed(text, backgroundName); };
+    const std::string plainBackground = BackgroundUnit(xml);
+    ASSERT_FALSE(plainBackground.empty()) << "step 4: the background's saved values";
+    Record("04-background-placed.png", "OK keeps the background in the bin; Q puts it at the main video track's end.",
+           placed);
+
+    // The player at the background's middle; its pane by a double-click.
+    const int middle = main.back().start + main.back().length / 2;
+    ASSERT_TRUE(PlayerAt(middle).has_value()) << "step 4: the player at the background";
+    const std::optional<QRect> preview = PreviewBox();
+    ASSERT_TRUE(preview.has_value()) << "step 4: the player's picture";
+    const std::optional<int> end = SettledClipEnd(rows[1]);
+    ASSERT_TRUE(end.has_value());
+    ok = OpenPaneAt(1, *end - 20);
+    ASSERT_TRUE(ok.has_value()) << "step 4: no background pane after a double-click on it";
+    const std::optional<TreeWindow> preset = m_locator->Wait(WindowQuery().Id(kPreset), kLong);
+    ASSERT_TRUE(preset.has_value()) << "step 4: the pane's Preset";
+    const QImage opened = StillRoot();
+    Record("04-background-pane.png", "A double-click on the background opens its pane.", opened);
+    const int enough = preview->width() * preview->height() / 10;
+    // The preset grid's seventh picture: both colours.
+    const WindowQuery gridQuery = WindowQuery().Id(kPresetGrid).Class("CZEWND:400000:8:7f00:10");
+    std::optional<TreeWindow> grid;
+    for (const auto until = Clock::now() + kLong; !grid && Clock::now() < until;) {
+        ASSERT_TRUE(ClickOn(WindowQuery().Id(kPreset))) << "step 4: Preset";
+        grid = m_locator->Wait(gridQuery, std::chrono::seconds(10));
+    }
+    ASSERT_TRUE(grid.has_value()) << "step 4: the preset grid";
+    Record("04-background-presets.png", "Preset opens the grid of colour pairs.", StillRoot());
+    m_input->Click(*m_input->ToRoot(*m_locator, *grid, kPresetX, kPresetY));
+    QImage last;
+    const QImage coloured = WaitForRoot([&](const QImage& s) {
+        const QImage now = s.copy(*preview);
+        return Changed(s, opened, *preview) > enough && std::exchange(last, now) == now;
+    });
+    EXPECT_GT(Changed(coloured, opened, *preview), enough) << "step 4: the player's picture after the preset";
+    Record("04-background-colours.png", "A pair of colours from the preset grid: the player's gradient takes them.",
+           coloured);
+    // The grid stays; the same button, now "Parameters", shows the rows again.
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPreset).Title("Parameters"))) << "step 4: Parameters";
+    ASSERT_TRUE(WaitGone(gridQuery)) << "step 4: the preset grid stays after Parameters";
+    // The angle's knob dragged from the middle (0) an eighth to the right.
+    std::optional<TreeWindow> angle;
+    for (const auto until = Clock::now() + kLong; !(angle = InRow("Angle", kSlider)) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(angle.has_value()) << "step 4: the angle's slider";
+    const QImage beforeAngle = StillRoot();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_input->Drag(*m_input->ToRoot(*m_locator, *angle, angle->Width() / 2, angle->Height() / 2),
+                      *m_input->ToRoot(*m_locator, *angle, angle->Width() * 5 / 8, angle->Height() / 2), 10);
+        if (Changed(WaitForRoot([&](const QImage& s) { return Changed(s, beforeAngle, *preview) > enough; },
+                                std::chrono::seconds(30)),
+                    beforeAngle, *preview) > enough)
+            break;
+    }
+    const std::string turned = ReadOutOf("Angle");
+    const QImage angled = WaitForRoot([&](const QImage& s) {
+        const QImage now = s.copy(*preview);
+        return Changed(s, beforeAngle, *preview) > enough && std::exchange(last, now) == now;
+    });
+    EXPECT_GT(Changed(angled, beforeAngle, *preview), enough) << "step 4: the player's picture after the angle";
+    EXPECT_NE(turned, "0") << "step 4: the angle's read-out";
+    Record("04-background-angle.png", "The angle's slider dragged to " + turned + ": the gradient turns.", angled);
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 4: the background pane's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 4: the pane stays after OK";
+    PointAtFrame();
+    xml = Save();
+    const std::string background = BackgroundUnit(xml);
+    EXPECT_NE(Attribute(background, "VID100"), Attribute(plainBackground, "VID100")) << "step 4: the first colour saved";
+    EXPECT_NE(Attribute(background, "VID101"), Attribute(plainBackground, "VID101")) << "step 4: the second colour saved";
+    EXPECT_NE(Attribute(background, "VID103"), Attribute(plainBackground, "VID103")) << "step 4: the angle saved";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(BackgroundUnit(Save()), plainBackground) << "step 4: one Ctrl+Z takes colours and angle back";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(BackgroundUnit(xml), background) << "step 4: Ctrl+Y gives them again";
+    Record("04-background-kept.png", "OK; the saved project holds the colours and the angle (" +
+                                         Attribute(background, "VID103") + "); one Ctrl+Z takes them back, Ctrl+Y "
+                                         "gives them again.", StillRoot());
+
+    // The rectangle on V2 at the cursor, over the background's middle.
+    rows = Rows();
+    const std::vector<SavedClip> v2Before = SavedTracks(xml)["V2"];
+    // The cursor stays at the background's middle, where the player went.
+    ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40)) << "step 4: V2 made the active track";
+    const std::optional<TreeWindow> shapes = ShowPage(kShapesTab);
+    ASSERT_TRUE(shapes.has_value()) << "step 4: the Shapes page";
+    ASSERT_TRUE(TileDrawn(*shapes, kRectTile)) << "step 4: the rectangle's tile is never drawn";
+    const QImage plain = Grab();
+    const std::string beforeShape = xml;
+    ASSERT_TRUE(AddFromPage(*shapes, kRectTile)) << "step 4: the rectangle's add mark";
+    ASSERT_FALSE(Refused(plain)) << "step 4: the rectangle refused";
+    xml = Save();
+    const std::vector<SavedClip> v2 = SavedTracks(xml)["V2"];
+    ASSERT_GT(v2.size(), v2Before.size()) << "step 4: the rectangle on V2: " << Describe(v2);
+    const std::string shapeName = NewUnitName(beforeShape, xml);
+    ASSERT_NE(shapeName, backgroundName) << "step 4: the rectangle's saved unit";
+    const auto ShapeUnit = [&](const std::string& text) { return UnitNamed(text, shapeName); };
+    const std::string plainShape = ShapeUnit(xml);
+    ASSERT_FALSE(plainShape.empty()) << "step 4: the rectangle's saved values";
+    const QImage onTrack = WaitForShot([&](const QImage& s) { return ClipEnd(s, rows[0]).has_value(); });
+    Record("04-shape-added.png", "A rectangle from the Shapes page's add mark at the cursor on V2, over the background.",
+           onTrack);
+    const std::optional<int> shapeEnd = SettledClipEnd(rows[0]);
+    ASSERT_TRUE(shapeEnd.has_value());
+    ok = OpenPaneAt(0, *shapeEnd - 20);
+    ASSERT_TRUE(ok.has_value()) << "step 4: no rectangle pane after a double-click on it";
+    std::optional<TreeWindow> width;
+    for (const auto until = Clock::now() + kLong; !(width = InRow("Line Width", kSlider)) && Clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(width.has_value()) << "step 4: the line width's slider";
+    const QImage shapePane = StillRoot();
+    Record("04-shape-pane.png", "A double-click on the rectangle opens its pane, its frame over the player.", shapePane);
+    // The pane shows the rectangle's first frame, where it fades in from
+    // nothing: its fade-in's knob (0-5 s, at 1) dragged to 0 shows it whole.
+    const int small = preview->width() * preview->height() / 100;
+    const std::optional<TreeWindow> fade = InRow("Fade In", kSlider);
+    ASSERT_TRUE(fade.has_value()) << "step 4: the fade-in's slider";
+    for (int attempt = 0; attempt < 3 && ReadOutOf("Fade In") != "0.0"; ++attempt) {
+        m_input->Drag(*m_input->ToRoot(*m_locator, *fade, fade->Width() / 5, fade->Height() / 2),
+                      *m_input->ToRoot(*m_locator, *fade, 0, fade->Height() / 2), 10);
+        for (const auto until = Clock::now() + std::chrono::seconds(30);
+             ReadOutOf("Fade In") != "0.0" && Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_EQ(ReadOutOf("Fade In"), "0.0") << "step 4: the fade-in's read-out";
+    const QImage whole = WaitForRoot([&](const QImage& s) {
+        const QImage now = s.copy(*preview);
+        return Changed(s, shapePane, *preview) > small && std::exchange(last, now) == now;
+    });
+    EXPECT_GT(Changed(whole, shapePane, *preview), small) << "step 4: the rectangle after its fade-in went";
+    Record("04-shape-shown.png", "The fade-in dragged to 0: the player shows the rectangle at its first frame.", whole);
+    // The line width's knob (1-100, at 20) dragged to about 60.
+    const std::string thin = ReadOutOf("Line Width");
+    for (int attempt = 0; attempt < 3 && ReadOutOf("Line Width") == thin; ++attempt) {
+        m_input->Drag(*m_input->ToRoot(*m_locator, *width, width->Width() * 19 / 99, width->Height() / 2),
+                      *m_input->ToRoot(*m_locator, *width, width->Width() * 3 / 5, width->Height() / 2), 10);
+        for (const auto until = Clock::now() + std::chrono::seconds(30); ReadOutOf("Line Width") == thin &&
+                                                                         Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const std::string thick = ReadOutOf("Line Width");
+    EXPECT_NE(thick, thin) << "step 4: the line width's read-out";
+    const QImage stroked = WaitForRoot([&](const QImage& s) {
+        const QImage now = s.copy(*preview);
+        return Changed(s, whole, *preview) > small && std::exchange(last, now) == now;
+    });
+    EXPECT_GT(Changed(stroked, whole, *preview), small) << "step 4: the player's picture after the line width";
+    Record("04-shape-stroke.png", "The line width dragged from " + thin + " to " + thick + ": the rectangle's stroke "
+                                  "on the player grows.", stroked);
+    // The frame dragged by its move handle a sixth of the picture to the
+    // right: X follows.
+    const std::string x0 = ShownTitle(kPositionX);
+    ASSERT_FALSE(x0.empty()) << "step 4: the position's X box";
+    std::string x1 = x0;
+    const QImage beforeMove = StillRoot();
+    for (int attempt = 0; attempt < 3 && x1 == x0; ++attempt) {
+        const std::optional<QPoint> grip = MiddleHandle(StillRoot(), *preview);
+        ASSERT_TRUE(grip.has_value()) << "step 4: the rectangle's move handle on the player";
+        m_input->Drag(*grip, *grip + QPoint(preview->width() / 6, 0), 12);
+        for (const auto until = Clock::now() + std::chrono::seconds(30);
+             (x1 = ShownTitle(kPositionX)) == x0 && Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_NE(x1, x0) << "step 4: the X box did not follow the frame's drag";
+    const QImage moved = WaitForRoot([&](const QImage& s) {
+        const QImage now = s.copy(*preview);
+        return Changed(s, beforeMove, *preview) > small && std::exchange(last, now) == now;
+    });
+    EXPECT_GT(Changed(moved, beforeMove, *preview), small) << "step 4: the rectangle did not follow its frame";
+    Record("04-shape-moved.png", "The rectangle's frame dragged to the right by its move handle on the player: the X box follows (" + x0 +
+                                     " to " + x1 + "), the rectangle with it.", moved);
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 4: the rectangle pane's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 4: the pane stays after OK";
+    PointAtFrame();
+    xml = Save();
+    const std::string shape = ShapeUnit(xml);
+    EXPECT_NE(Attribute(shape, "VID100"), Attribute(plainShape, "VID100")) << "step 4: the line width saved";
+    EXPECT_NE(Attribute(shape, "VID104"), Attribute(plainShape, "VID104")) << "step 4: the fade-in saved";
+    EXPECT_NE(Attribute(shape, "VID3"), Attribute(plainShape, "VID3")) << "step 4: the frame's place saved";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(ShapeUnit(Save()), plainShape) << "step 4: one Ctrl+Z takes the width and the place back";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(ShapeUnit(xml), shape) << "step 4: Ctrl+Y gives them again";
+    Record("04-shape-kept.png", "OK; the saved project holds the line width (" + Attribute(shape, "VID100") +
+                                    ") and the place; one Ctrl+Z takes them back, Ctrl+Y gives them again.",
+           StillRoot());
+    m_values = xml;
+}
+
 // 6. The clip menu's Speed... at 0.5 times (50 %): the speed's box clicked,
 // 0.5 typed and Enter, the length follows; OK: the clip takes twice its own
 // length; Ctrl+Z and Ctrl+Y.
 void JourneyValues::StepSpeed()
 {
     const std::vector<SavedClip> before = SavedTracks(m_values)["Main V1"];
-    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(before.size(), 3u) << "step 6: the clip, the picture and the background";
     // The speed dialog's length button; the speed's row (its number box
     // within) beside it.
     const std::optional<TreeWindow> length = ClipMenuEntry(0, 11, kSpeedLength);
@@ -934,7 +1312,7 @@ void JourneyValues::StepSpeed()
     ASSERT_TRUE(WaitGone(WindowQuery().Id(kSpeedLength))) << "step 6: the speed dialog stays";
     std::string xml = Save();
     const std::vector<SavedClip> slow = SavedTracks(xml)["Main V1"];
-    ASSERT_EQ(slow.size(), 2u) << Describe(slow);
+    ASSERT_EQ(slow.size(), 3u) << Describe(slow);
     EXPECT_EQ(slow[0].length, 2 * before[0].length) << "step 6: the clip at 50 % is twice as long";
     PointAtFrame();
     ASSERT_TRUE(m_input->Key('z', {kControl}));
@@ -1023,7 +1401,7 @@ void JourneyValues::StepVoice()
         WaitUntilHidden(C(), window, std::chrono::seconds(10));
     }
     ASSERT_FALSE(IsViewable(C(), window)) << "step 7: the AI Voice window stays";
-    const QRect tile = TileBox(3);
+    const QRect tile = TileBox(kVoiceTile);
     const QImage inBin = WaitForShot([&](const QImage& s) { return Varied(s, tile) > 500; });
     EXPECT_GT(Varied(inBin, tile), 500) << "step 7: the voice's tile in the bin";
     std::string xml = Save();
@@ -1036,7 +1414,7 @@ void JourneyValues::StepVoice()
     PointAtFrame();
     ASSERT_TRUE(m_input->Key('y', {kControl}));
     EXPECT_EQ(Save(), xml) << "step 7: Ctrl+Y brings it back";
-    ASSERT_NO_FATAL_FAILURE(AddMedia(2, 3, "Main A1", "step 7: the voice on the audio track"));
+    ASSERT_NO_FATAL_FAILURE(AddMedia(2, kVoiceTile, "Main A1", "step 7: the voice on the audio track"));
     m_values = ReadFile(m_project);
     Record("07-on-track.png", "A click on the audio track, one on the voice's tile and Q: the voice after the sound.", Grab());
 }
@@ -1069,7 +1447,7 @@ void JourneyValues::StepKept()
     m_input->Click(*row);
     QImage shot = WaitForView(0x222222);
     ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 8: the editor after the recent row";
-    const QRect voiceTile = TileBox(3);
+    const QRect voiceTile = TileBox(kVoiceTile);
     shot = WaitForShot([&](const QImage& s) { return Varied(s, voiceTile) > 500 && Rows().size() == 3 && ClipEnd(s, Rows()[2]); });
     // Saved first: a click into the rows makes their track the active one,
     // which the project keeps.
@@ -1090,7 +1468,7 @@ void JourneyValues::StepKept()
     m_values = saved;
 }
 
-// 9. Exported with the HD preset; five frames of the output against the
+// 9. Exported with the HD preset; six frames of the output against the
 // player's frames at the same positions, and the voice heard where it lies.
 void JourneyValues::StepExported()
 {
@@ -1098,20 +1476,26 @@ void JourneyValues::StepExported()
     // picture, one after the other unlike (a seek to the same picture shows
     // no change to wait for).
     const std::vector<SavedClip> main = SavedTracks(m_values)["Main V1"];
-    ASSERT_EQ(main.size(), 2u);
+    ASSERT_EQ(main.size(), 3u);
     const int clip = main[0].length, still = main[1].length;
-    const int positions[] = {clip / 5, main[1].start + still / 4, clip / 2, main[1].start + still * 3 / 4, clip * 4 / 5};
+    const int positions[] = {clip / 5,     main[1].start + still / 4, clip / 2, main[1].start + still * 3 / 4,
+                             clip * 4 / 5, main[2].start + main[2].length / 2};
     std::vector<std::pair<int, QImage>> player;
     for (int position : positions) {
         const std::optional<std::pair<int, QImage>> at = PlayerAt(position);
         ASSERT_TRUE(at.has_value()) << "step 9: the player at frame " << position;
         player.push_back(*at);
     }
-    // The title's frames on V2 (none when it holds no title).
+    // The title's frames on V2 (none when it holds no title): its first
+    // clip past the blank before the cursor where it was added; the
+    // rectangle follows it.
+    std::optional<SavedClip> title;
     const std::vector<SavedClip> v2 = SavedTracks(m_values)["V2"];
+    for (const SavedClip& c : v2)
+        if (!title && c.length > 10)
+            title = c;
     const auto titled = [&](int frame) {
-        return !v2.empty() && v2.back().length > 0 && frame >= v2.back().start - 1 &&
-               frame <= v2.back().start + v2.back().length;
+        return title && frame >= title->start - 1 && frame <= title->start + title->length;
     };
     ASSERT_TRUE(ClickOn(WindowQuery().Id(10022))) << "step 9: the timeline's Export button";
     const std::optional<TreeWindow> advanced = m_locator->Wait(WindowQuery().Id(10376), kLong);
@@ -1238,12 +1622,13 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
     ASSERT_NO_FATAL_FAILURE(NewProject());
     ASSERT_NO_FATAL_FAILURE(MediaOnTimeline());
     ASSERT_NO_FATAL_FAILURE(StepEffectValues());
+    Absent("01-key-frames.png", "A key frame set on the key-frame bar at two positions, the value between them on the "
+                                "player: not walked by this journey yet.");
     ASSERT_NO_FATAL_FAILURE(StepPlayerFrame());
     ASSERT_NO_FATAL_FAILURE(StepTitle());
+    ASSERT_NO_FATAL_FAILURE(StepBackgroundShape());
     // Steps whose panes came into the program after this journey was
     // written: listed as not walked, neither passed nor failed.
-    Absent("04-background-shape.png", "A gradient background and a shape edited in their panes: not walked by this "
-                                      "journey yet.");
     Absent("05-transition.png", "A transition's and a trans-filter's length and variant edited in their panes: not "
                                 "walked by this journey yet.");
     ASSERT_NO_FATAL_FAILURE(StepSpeed());

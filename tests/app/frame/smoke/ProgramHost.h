@@ -86,7 +86,9 @@ private:
 // hang.
 inline constexpr std::chrono::seconds kExitLimit{300};
 
-// Xvfb on a free display (it writes the display number to a pipe).
+// Xvfb on a free display (it writes the display number to a pipe), without
+// the keyboard's auto-repeat: a faked press whose release a busy two-core
+// machine let through 660 ms later typed its key twice ("ccolorama").
 class Xvfb {
 public:
     // One screen of width x height at 24 bits.
@@ -96,7 +98,8 @@ public:
         if (pipe(fds) != 0)
             return;
         std::vector<std::string> args = {VX_XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"};
+                                         std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset",
+                                         "-r"};
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
             env.emplace_back(*e);
