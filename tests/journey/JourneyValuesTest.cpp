@@ -1448,7 +1448,11 @@ void JourneyValues::StepKept()
     QImage shot = WaitForView(0x222222);
     ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "step 8: the editor after the recent row";
     const QRect voiceTile = TileBox(kVoiceTile);
-    shot = WaitForShot([&](const QImage& s) { return Varied(s, voiceTile) > 500 && Rows().size() == 3 && ClipEnd(s, Rows()[2]); });
+    shot = WaitForShot([&](const QImage& s) {
+        // One read of the window tree: a second could find fewer rows.
+        const std::vector<TreeWindow> rows = Rows();
+        return Varied(s, voiceTile) > 500 && rows.size() == 3 && ClipEnd(s, rows[2]);
+    });
     // Saved first: a click into the rows makes their track the active one,
     // which the project keeps.
     m_project = SaveAs("reopened");
