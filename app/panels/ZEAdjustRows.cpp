@@ -11,6 +11,7 @@
 #include "ZEColorButton.h"
 #include "ZEAppPopups.h"
 #include "ZEBtnContents.h"
+#include "ZEColorPresetPalettes.h"
 #include "ZEComboBox.h"
 #include "ZECheckRadioButton.h"
 #include "ZECommonCtrlWnd.h"
@@ -19,6 +20,7 @@
 #include "ZEImgBtnWnd.h"
 #include "ZENumCtrl.h"
 #include "ZEOffsetCtrls.h"
+#include "ZEPaletteTypeButton.h"
 #include "ZEPresetTables.h"
 #include "ZEPopupCtrlWnd.h"
 #include "ZEPopupToggles.h"
@@ -151,7 +153,7 @@ CZEAdjustRows::CZEAdjustRows(std::vector<SZE_ADJUST_ROW> rows)
         case ZE_ADJ_NUMBER: item->wnd = std::make_unique<CZEFloatNumCtrl>(0x1C1C1C, std::max(1, row.count)); break;
         case ZE_ADJ_NOTE: item->wnd = std::make_unique<CZEStatic>(); break;
         case ZE_ADJ_EASE: item->wnd = std::make_unique<CZEEaseCtrlWnd>(std::max(1, row.def), true, false); break;
-        case ZE_ADJ_COLOR_TYPE: item->wnd = std::make_unique<CZEXRDropImgButton>(0x1C1C1C); break;
+        case ZE_ADJ_COLOR_TYPE: item->wnd = std::make_unique<CZEPaletteTypeButton>(0x1C1C1C); break;
         case ZE_ADJ_HELD: break;
         }
         m_items.push_back(std::move(item));
@@ -392,10 +394,8 @@ void CZEAdjustRows::SetValueAt(int i, int value, int second)
     }
     case ZE_ADJ_COLOR_TYPE: {
         item.flag = value;
-        auto* button = item.As<CZEXRDropImgButton>();
-        button->SetImages(row.text + std::max(value, 0), 0, 0, 0, 0);
-        if (button->GetSafeHwnd())
-            button->Invalidate(ui::FALSE);
+        // row.text names the first palette's picture, 1071.
+        item.As<CZEPaletteTypeButton>()->SetPalette(row.text + std::max(value, 0) - ZE_COLOR_PRESET_FIRST_IMAGE);
         break;
     }
     case ZE_ADJ_HELD:

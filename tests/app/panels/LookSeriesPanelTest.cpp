@@ -25,6 +25,10 @@
 #include "ZEAppPopups.h"
 #include "ZEColorButton.h"
 #include "ZEImgBtnWnd.h"
+#include "ZEPaletteTypeButton.h"
+#include "ZEColorPresetPalettes.h"
+#include "ZEScale.h"
+#include "ui/testkit/TestKit.h"
 #include "ZENotifyCodes.h"
 #include "ZEProjElement.h"
 #include "ZETimeButton.h"
@@ -490,6 +494,50 @@ TEST_F(LookSeries, ShapesPalettesAndCountsEnableTheirRows)
         EXPECT_EQ(Enabled(colours, 3), second) << count;
         EXPECT_EQ(Enabled(colours, 4), third) << count;
         EXPECT_EQ(Enabled(colours, 5), fourth) << count;
+    }
+}
+
+// The palette button shows the picked palette's bar drawn at the size it
+// shows, the 80 x 16 bar fitted into the button less its insets and drop
+// arrow, painted there one to one: every field shows its palette's colour to
+// its edge, where the 100 % picture stretched over the space blended them.
+TEST_F(LookSeries, ThePaletteButtonDrawsItsBarAtItsShownSize)
+{
+    auto* heart = dynamic_cast<CZEGenericAdjust*>(Make(1, 100));
+    ASSERT_NE(heart, nullptr);
+    CZEAdjustRows* hearts = &heart->Rows();
+    heart->ResetValues();
+    auto* button = dynamic_cast<CZEPaletteTypeButton*>(hearts->WindowAt(2));
+    ASSERT_NE(button, nullptr);
+    for (int type : {3, 16, 0, 17, 8}) {
+        SCOPED_TRACE(type);
+        heart->SendMessage(ui::WM_COMMAND, Command(11002, ui::BN_CLICKED), 0);
+        CZEColorPresetPopupWnd* popup = hearts->PopupOf(2);
+        ASSERT_NE(popup, nullptr);
+        popup->m_nValue = type;
+        heart->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_POPUP_ITEM, reinterpret_cast<ui::LPARAM>(popup));
+        EXPECT_EQ(button->Palette(), type);
+        const QImage painted = ui::testkit::Render(button->GetSafeHwnd());
+        const ui::RECT bar = button->BarRect();
+        const int w = bar.right - bar.left, h = bar.bottom - bar.top;
+        EXPECT_GE(h, ZE_ScaleInt(16)) << "the bar fills the button's height less its insets";
+        ui::RECT client{};
+        button->GetClientRect(&client);
+        EXPECT_TRUE(bar.left >= 0 && bar.top >= 0 && bar.right <= client.right && bar.bottom <= client.bottom);
+        const QImage* shown = button->ChooseImage(0, nullptr);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->size(), QSize(w, h)) << "drawn at the size it shows";
+        EXPECT_EQ(shown->convertToFormat(QImage::Format_ARGB32),
+                  ZE_DrawColorPresetBar(kZEColorPresetPalettes[type], w, h).convertToFormat(QImage::Format_ARGB32));
+        const SZE_COLOR_PRESET_PALETTE& palette = kZEColorPresetPalettes[type];
+        if (palette.caption)
+            continue;
+        const int y = (bar.top + bar.bottom) / 2;
+        for (int k = 0; k < palette.count; ++k) {
+            const int left = bar.left + w * k / palette.count, right = bar.left + w * (k + 1) / palette.count - 1;
+            for (int x : {k > 0 ? left : left + 2, (left + right) / 2, k + 1 < palette.count ? right : right - 2})
+                EXPECT_EQ(painted.pixel(x, y) & 0xFFFFFF, palette.colours[k]) << "field " << k << " at " << x;
+        }
     }
 }
 

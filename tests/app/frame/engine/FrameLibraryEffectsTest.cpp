@@ -669,7 +669,8 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
 
     // 11 with the title's clip: an edit of the unit in the text pane. OK
     // accepts it, command 1 ends it with the pane's own code, and a cancel
-    // ends it too; none leaves an undo step or changes the timeline.
+    // ends it too; none changes the timeline, and only OK's naming of the
+    // item after its text (the fixture's title is empty) is an undo step.
     CZETrackData* clip = Row()->GetTrackItem(1)->GetUnit();
     ASSERT_EQ(clip->GetKind(), 12);
     struct Ending {
@@ -686,6 +687,8 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         {"command 1", [&] { WithoutBox([&] { m_frame->SendMessage(ui::ZE_FRAME_COMMAND, ZE_FRAME_CMD_END_EDIT, 0); }); }},
         {"cancel", [&] { WithoutBox([&] { Contents()->SendMessage(ui::ZE_CTRL_NOTIFY, 5, 1); }); }},
     };
+    const auto nameOf = [&] { return std::u16string(clip->m_pMedia->GetName() ? clip->m_pMedia->GetName() : u""); };
+    int renamed = 0;
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.what);
         WithoutBox([&] {
@@ -699,8 +702,13 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         EXPECT_EQ(contentsWord() & (ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE),
                   ZE_CONTENTS_PANE_SHOWN | ZE_CONTENTS_UNIT_PANE);
         EXPECT_TRUE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
+        const int before = history->GetDoneCount();
+        const std::u16string nameBefore = nameOf();
         ending.end();
         atRest();
+        const bool named = nameOf() != nameBefore;
+        EXPECT_EQ(history->GetDoneCount() - before, named ? 1 : 0) << "a step only for the item's new name";
+        renamed += named;
         EXPECT_FALSE(ZE_GetAppState()->GetDocumentWord() & ZE_DOC_EDIT_OPEN);
         EXPECT_FALSE(Contents()->GetPane(CZEMainContentsWnd::PANE_TEXT)->IsBound());
     }
@@ -724,7 +732,7 @@ TEST_F(FrameLibraryEffects, PropertyPanesShowTheEditedItemAndGiveTheContentsBack
         atRest();
         EXPECT_EQ(Contents()->GetEditAnchor(), nullptr);
     }
-    EXPECT_EQ(history->GetDoneCount(), done);
+    EXPECT_EQ(history->GetDoneCount(), done + renamed);
     EXPECT_EQ(Section(), section);
 }
 
