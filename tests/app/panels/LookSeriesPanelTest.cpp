@@ -649,7 +649,7 @@ TEST_F(LookSeries, RadialThreePagesAndHeights)
     EXPECT_TRUE(Shown(rows, 3)) << "a reset shows the first point";
     EXPECT_EQ(rows->ValueAt(1), 7);
 
-    for (const auto& [index, height] : {std::pair{114, 274}, {100, 346}}) {
+    for (const auto& [index, height] : {std::pair{114, 274}, {100, 346}, {36, 154}, {133, 372}}) {
         CZEBaseAdjust* panel = Make(1, index);
         ASSERT_NE(panel, nullptr);
         panel->LayoutPanel(300, 400);

@@ -992,4 +992,16 @@ TEST_F(SecondSeries, SizesAndPairsReadBackAsThemselves)
     EXPECT_EQ(ZE_AdjustTruncScaled(0.53f, 100.0f), 53);
 }
 
+// The panels' heights at 100 %: the key-frame bar and the rows by the
+// rhythm of their Parts.
+TEST_F(SecondSeries, HeightsAtOneHundredPercent)
+{
+    for (const auto& [kind, index, height] : {std::tuple{0, 5, 271}, {1, 166, 307}, {1, 11, 523}}) {
+        CZEBaseAdjust* panel = Make(kind, index);
+        ASSERT_NE(panel, nullptr) << index;
+        panel->LayoutPanel(300, 400);
+        EXPECT_EQ(panel->GetTotalHeight(), height) << index;
+    }
+}
+
 } // namespace secondseries
