@@ -116,7 +116,11 @@ TEST_F(ProgramSmoke, ANewUsersFirstRoundUnderAWindowManager)
     // Import: the WebM by its whole path; its tile shows in the contents pane.
     const QRect contents(0, 40, shot.width() / 2, shot.height() / 2 - 40);
     const QImage beforeImport = shot;
-    ASSERT_TRUE(ImportByChooser(input, frame, webm, kLong)) << "no import chooser";
+    std::string why;
+    const bool imported = ImportByChooser(input, frame, webm, kLong, &why);
+    if (!imported)
+        SaveShot(GrabWindow(c, input.Root()), "fresh-user-import");
+    ASSERT_TRUE(imported) << "the import by the chooser: " << why;
     shot = WaitForChange(c, frame, beforeImport, contents, 2000);
     ASSERT_GT(Changed(shot, beforeImport, contents), 2000) << "no tile for the WebM in the bin";
 

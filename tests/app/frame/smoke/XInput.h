@@ -404,6 +404,25 @@ inline bool DeclineQuestion(XInput& input, xcb_window_t frame, std::chrono::seco
     return !IsViewable(c, box);
 }
 
+// Gives w the input focus, as a person's click on its title bar does; for a
+// window a key or a window manager left without it.
+inline void GiveFocus(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
+    xcb_flush(c);
+}
+
+// Waits for w's focus; after a while without it, gives it (a person clicks
+// a window that came up without the focus) and waits again.
+inline bool WaitForFocusOrGive(xcb_connection_t* c, xcb_window_t w, std::chrono::seconds limit)
+{
+    constexpr auto kGiven = std::chrono::seconds(15);
+    if (WaitForFocus(c, w, std::min(limit, kGiven)))
+        return true;
+    GiveFocus(c, w);
+    return WaitForFocus(c, w, limit);
+}
+
 // Ctrl+I with the pointer over the frame's middle, the name typed into the
 // import chooser once it has the focus and Enter. XTEST keys are not lost,
 // but a busy program takes them late: the name is typed again only when the
@@ -411,29 +430,39 @@ inline bool DeclineQuestion(XInput& input, xcb_window_t frame, std::chrono::seco
 // because it is slow to close; typed again into a program that has already
 // closed the chooser and started the import, the keys would reach the editor
 // as edit keys. Every wait is for a window's state, up to limit. True only
-// when the chooser closed; false when none came, it never took the focus, or
-// it stayed open.
-inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string& name, std::chrono::seconds limit)
+// when the chooser closed; false when none came, it never took the focus
+// (given after a while, as a person's click gives it), or it stayed open;
+// why (when given) says where it stopped.
+inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string& name, std::chrono::seconds limit,
+                            std::string* why = nullptr)
 {
+    const auto fail = [&](const char* where) {
+        if (why)
+            *why = where;
+        return false;
+    };
     xcb_connection_t* c = input.Connection();
     input.MoveTo(WindowRect(c, frame).center());
     // Again while no chooser shows: a key pressed as a modal window closes
-    // under a window manager can reach no window (a person presses again).
+    // under a window manager can reach no window (a person presses again,
+    // after a click that gives the window the focus).
     xcb_window_t chooser = 0;
     const auto chooserUntil = Clock::now() + limit;
-    while (!chooser && Clock::now() < chooserUntil) {
+    for (int attempt = 0; !chooser && Clock::now() < chooserUntil; ++attempt) {
+        if (attempt > 0 && !HasFocusIn(c, frame))
+            GiveFocus(c, frame);
         if (!input.Key('i', {kControl}))
-            return false;
+            return fail("Ctrl+I could not be sent");
         chooser = WaitForWindow(c, input.Root(), "Import Media", std::chrono::seconds(15));
     }
     if (!chooser)
-        return false;
+        return fail("no chooser came after Ctrl+I");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!WaitForFocus(c, chooser, limit))
-            return false;
+        if (!WaitForFocusOrGive(c, chooser, limit))
+            return fail("the chooser never had the focus");
         // Again: the whole field replaced by the name.
         if ((attempt > 0 && !input.Key('a', {kControl})) || !Type(input, name) || !input.Key(kReturn))
-            return false;
+            return fail("the name could not be typed");
         // The chooser closes (the import starts), or a warning comes over it.
         xcb_window_t warning = 0;
         const auto until = Clock::now() + limit;
@@ -442,12 +471,12 @@ inline bool ImportByChooser(XInput& input, xcb_window_t frame, const std::string
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!IsViewable(c, chooser))
             return true;
-        if (!warning || !WaitForFocus(c, warning, limit))
-            return false;
+        if (!warning || !WaitForFocusOrGive(c, warning, limit))
+            return fail(warning ? "the chooser's warning never had the focus" : "the chooser stayed open after Return");
         input.Key(kReturn);
         WaitUntilHidden(c, warning, limit);
     }
-    return false;
+    return fail("the chooser stayed open after three tries");
 }
 
 } // namespace smoke
