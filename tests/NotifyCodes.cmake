@@ -1,4 +1,4 @@
-# Notification codes are named (app/ui/ZENotifyCodes.h): no file of app/
+# Notification codes are named (app/ui/windows/ZENotifyCodes.h): no file of app/
 # sends a bare number as a control notification's code or compares one with
 # the code a notification handler received. Included by LayerIncludes.cmake,
 # whose `faults` list it extends; NOTIFY_ROOT_FOLDERS overrides the folders

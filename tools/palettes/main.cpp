@@ -32,7 +32,7 @@ std::string Table()
         }
     }
     const std::string n = std::to_string(kShaderSets), entries = std::to_string(kShaderSets * ZE_COLOR_PRESET_MAX_COLOURS);
-    return "// Made by tools/palettes from app/controls/ZEColorPresetPalettes.h.\n"
+    return "// Made by tools/palettes from app/controls/colour/ZEColorPresetPalettes.h.\n"
            "const int VXPFIX_PALETTE_SIZES[" + n + "] = int[" + n + "](" + sizes + ");\n"
            "const vec3 VXPFIX_PALETTES[" + entries + "] = vec3[" + entries + "](\n" + colours + ");\n";
 }
