@@ -11,6 +11,7 @@
 #include "ZEUIResources.h"
 #include "ZEXLayWnd.h"
 #include "gdi/Dc.h"
+#include "ui/Input.h"
 #include "ui/Window.h"
 
 // The twenty built-in styles. 1-15: the UI face, bold; 16-20 name a face.

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <QDateTime>
-#define SQLITE_HAS_CODEC 1 // declares sqlite3_key
 #include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>

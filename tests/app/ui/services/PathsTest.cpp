@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include "TempDir.h"
+#include "WideTexts.h"
 #include "ZEPaths.h"
 #include "ZEProjectFiles.h"
 #include "ZEQtText.h"
@@ -21,9 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Utf8(const CVXWString& text) { return ZE_ToUtf8(text); }
-CVXWString Wide(const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); }
 
 // Points the user's folders (home, data, configuration) into a temporary
 // folder for one test and restores them afterwards.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "TempDir.h"
+#include "WideTexts.h"
 #include "ZEFileUtil.h"
 #include "ZEMachineSettings.h"
 #include "ZEQtText.h"
@@ -15,9 +16,6 @@
 #include "ZETextUtil.h"
 
 namespace {
-
-std::string Utf8(const CVXWString& text) { return ZE_ToUtf8(text); }
-CVXWString Wide(const std::string& text) { return ZE_FromQString(QString::fromStdString(text)); }
 
 TEST(UrlDecode, Table)
 {
