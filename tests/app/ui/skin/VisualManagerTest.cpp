@@ -781,6 +781,7 @@ TEST(SkinMenus, FaceHotItemsAndTextColours)
     EXPECT_EQ(skin.GetMenuItemTextColor(false, true), 0x555555u);
     EXPECT_EQ(skin.GetMenuItemTextColor(true, false), 0xFFFFFFu);
     EXPECT_EQ(skin.GetMenuItemTextColor(false, false), 0xAAAAAAu);
+    kit::ResetKitColors(); // process-wide: the later tests draw in the kit's own
 }
 
 } // namespace uiskin_menus
