@@ -346,6 +346,10 @@ constexpr SZE_ADJUST_ROW kOverlayColorRadial2Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
 };
+// The overlays' resets write the colours first and the blend last.
+constexpr int kOverlayColorLinear2Order[] = {105, 106, 100, 101, 102, 103, 104};
+constexpr int kOverlayColorLinear3Order[] = {106, 107, 108, 101, 102, 100, 103, 104, 105};
+constexpr int kOverlayColorRadial2Order[] = {107, 108, 100, 102, 103, 104, 105, 106};
 // The four-colour concentric circle: the count combo (index + 1) enables
 // the colours it uses; a reset writes the colours first.
 constexpr SZE_ADJUST_ROW kConcentricCircle4Rows[] = {
@@ -573,9 +577,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
     {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
     {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
-    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks},
-    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks},
-    {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorLinear2Order},
+    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorLinear3Order},
+    {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorRadial2Order},
     {.kind = 1, .index = 109, .className = "CZEConcentricCircle4Adjust", .templateId = 308, .base = ZE_ADJ_BASE_PLAIN, .measure = kConcentricCircle4Measure, .rows = kConcentricCircle4Rows, .writeOrder = kConcentricCircle4Order},
     {.kind = 1, .index = 7, .className = "CZEDiagonalSlopeSlidingAdjust", .templateId = 151, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSlidingMeasure, .rows = kDiagonalSlopeSlidingRows, .writeOrder = kDiagonalSlopeSlidingOrder},
     {.kind = 1, .index = 8, .className = "CZEDiagonalSlopeSliding02Adjust", .templateId = 294, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSliding02Measure, .rows = kDiagonalSlopeSliding02Rows, .writeOrder = kDiagonalSlopeSliding02Order},

@@ -55,7 +55,7 @@ TEST_F(LookSeries, TheSeriesHasItsPanelsOnTheirBases)
 
 TEST_F(LookSeries, EachControlReachesItsParameterReadsBackAndResets)
 {
-    WalkControls(ZE_LookSeriesAdjustRecords());
+    WalkControls(ZE_LookSeriesAdjustRecords(), true);
 }
 
 TEST_F(LookSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
@@ -257,7 +257,12 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(IntOf(effect, 104), 8) << "09 : Screen";
     rows->SetValueAt(1, 4);
-    Moved(linear2, rows->WindowAt(1));
+    {
+        CFilterSpyOn spy(effect);
+        Moved(linear2, rows->WindowAt(1));
+        EXPECT_EQ(spy->Written(), std::set<int>{101});
+        EXPECT_EQ(spy->Refreshes(), 1) << "one refresh per pick";
+    }
     EXPECT_EQ(IntOf(effect, 101), -90);
     EXPECT_EQ(rows->ValueAt(6), -90);
     uint32_t a = 0, b = 0, c = 0;
@@ -292,7 +297,12 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
     radial->ResetValues();
     CZEEIFFilter* round = Effect(1, 112);
     rowsR->SetValueAt(1, 4);
-    Moved(radial, rowsR->WindowAt(1));
+    {
+        CFilterSpyOn spy(round);
+        Moved(radial, rowsR->WindowAt(1));
+        EXPECT_EQ(spy->Written(), (std::set<int>{100, 101}));
+        EXPECT_EQ(spy->Refreshes(), 1);
+    }
     EXPECT_EQ(IntOf(round, 100), 1000);
     EXPECT_EQ(IntOf(round, 101), 1000);
     bool found = false;
@@ -302,7 +312,22 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
         if (kind != 3)
             continue;
         rowsR->SetValueAt(2, item);
-        Moved(radial, rowsR->WindowAt(2));
+        {
+            // The centre of its kind written and refreshed, then all of
+            // them and a second refresh.
+            CFilterSpyOn spy(round);
+            Moved(radial, rowsR->WindowAt(2));
+            EXPECT_EQ(spy->Refreshes(), 2) << Calls(*spy);
+            ASSERT_GE(spy->calls.size(), 3u);
+            EXPECT_EQ(spy->calls[0].id, 100);
+            EXPECT_EQ(spy->calls[1].id, 101);
+            EXPECT_EQ(spy->calls[2].kind, SFilterCall::REFRESH);
+            std::vector<int> all;
+            for (size_t k = 3; k < spy->calls.size(); ++k)
+                if (spy->calls[k].kind == SFilterCall::WRITE)
+                    all.push_back(spy->calls[k].id);
+            EXPECT_EQ(all, (std::vector<int>{107, 108, 100, 101, 102, 103, 104, 105, 106})) << Calls(*spy);
+        }
         EXPECT_EQ(rowsR->ValueAt(1), 3) << item;
         EXPECT_EQ(IntOf(round, 100), 0) << item;
         EXPECT_EQ(IntOf(round, 101), 1000) << item;
@@ -361,6 +386,9 @@ TEST_F(LookSeries, ResetsWriteInTheirPanelsOrder)
         {109, {102, 103, 104, 105, 100, 101, 106, 107}},
         {173, {100, 117, 101, 102, 103, 104, 105, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116}},
         {114, {113, 114, 115, 100, 101, 104, 105, 108, 109, 102, 103, 106, 107, 110, 111, 112}},
+        {111, {105, 106, 100, 101, 102, 103, 104}},
+        {113, {106, 107, 108, 101, 102, 100, 103, 104, 105}},
+        {112, {107, 108, 100, 101, 102, 103, 104, 105, 106}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.index);
