@@ -127,6 +127,25 @@ protected:
         return best;
     }
 
+    // A frame's handle on the player (handle finds it on the screen's
+    // picture) dragged by `by` until done holds, found again before each
+    // drag (DragUntil); false when it did not show.
+    bool DragHandleUntil(const std::function<std::optional<QPoint>(const QImage&)>& handle, QPoint by,
+                         const std::function<bool()>& done)
+    {
+        bool shown = true;
+        DragUntil(
+            *m_input,
+            [&]() -> std::optional<DragPath> {
+                const std::optional<QPoint> at = handle(StillRoot());
+                if (!(shown = at.has_value()))
+                    return std::nullopt;
+                return DragPath{*at, *at + by};
+            },
+            done);
+        return shown;
+    }
+
     // The saved project with a unit's name changed from one to another.
     static std::string Renamed(std::string xml, const std::string& from, const std::string& to)
     {
@@ -880,17 +899,13 @@ void JourneyValues::StepTitle()
     before = StillRoot();
     // A drag the busy machine lost is done again.
     std::optional<std::pair<std::string, std::string>> moved;
-    bool gripped = true;
-    DragUntil(
-        *m_input,
-        [&]() -> std::optional<DragPath> {
-            const std::optional<Handles> grip = FrameHandles(StillRoot(), *preview);
-            if (!(gripped = grip.has_value()))
-                return std::nullopt;
-            return DragPath{grip->move, grip->move + QPoint(preview->width() * 3 / 10, preview->height() * 4 / 10)};
-        },
-        [&] { return (moved = position()) && moved->first != placed->first && moved->second != placed->second; });
-    ASSERT_TRUE(gripped) << "step 3: the title's move handle on the player";
+    const auto move = [&](const QImage& s) {
+        const std::optional<Handles> grip = FrameHandles(s, *preview);
+        return grip ? std::optional<QPoint>(grip->move) : std::nullopt;
+    };
+    ASSERT_TRUE(DragHandleUntil(move, QPoint(preview->width() * 3 / 10, preview->height() * 4 / 10), [&] {
+        return (moved = position()) && moved->first != placed->first && moved->second != placed->second;
+    })) << "step 3: the title's move handle on the player";
     ASSERT_TRUE(moved.has_value());
     EXPECT_NE(moved->first, placed->first) << "step 3: the X box did not follow the drag";
     EXPECT_NE(moved->second, placed->second) << "step 3: the Y box did not follow the drag";
@@ -1154,17 +1169,9 @@ void JourneyValues::StepBackgroundShape()
     ASSERT_FALSE(x0.empty()) << "step 4: the position's X box";
     std::string x1 = x0;
     const QImage beforeMove = StillRoot();
-    bool gripped = true;
-    DragUntil(
-        *m_input,
-        [&]() -> std::optional<DragPath> {
-            const std::optional<QPoint> grip = MiddleHandle(StillRoot(), *preview);
-            if (!(gripped = grip.has_value()))
-                return std::nullopt;
-            return DragPath{*grip, *grip + QPoint(preview->width() / 6, 0)};
-        },
-        [&] { return (x1 = ShownTitle(kPositionX)) != x0; });
-    ASSERT_TRUE(gripped) << "step 4: the rectangle's move handle on the player";
+    ASSERT_TRUE(DragHandleUntil([&](const QImage& s) { return MiddleHandle(s, *preview); },
+                                QPoint(preview->width() / 6, 0), [&] { return (x1 = ShownTitle(kPositionX)) != x0; }))
+        << "step 4: the rectangle's move handle on the player";
     ASSERT_NE(x1, x0) << "step 4: the X box did not follow the frame's drag";
     const QImage moved = WaitForRoot([&](const QImage& s) {
         const QImage now = s.copy(*preview);
