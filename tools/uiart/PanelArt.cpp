@@ -189,6 +189,30 @@ QImage Toning(const int* v)
     return picture;
 }
 
+// A duotone preset's look as the effect gives it at the panel's defaults
+// (threshold 30, softness 70): the scene's sRGB luma picks between the
+// shadow and highlight colours, mixed in sRGB. The scene is drawn in its
+// own proportions and cut to the item's width.
+QImage Duotone(const SZE_COLOR_PAIR& pair, int w, int h)
+{
+    const int wide = int(std::lround(h * 66.0 / 40.0));
+    const QImage scene = Scene(wide, h).copy((wide - w) / 2, 0, w, h);
+    const QColor light = FromColorRef(pair.first), dark = FromColorRef(pair.second);
+    constexpr float kThreshold = 0.30f, kSoftness = 0.70f;
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = scene.pixel(x, y);
+            const float luma = Luma({qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) / 255.0f});
+            const float e0 = kThreshold - kSoftness * 0.5f, e1 = kThreshold + kSoftness * 0.5f;
+            const float u = std::clamp((luma - e0) / (e1 - e0), 0.0f, 1.0f), t = u * u * (3 - 2 * u);
+            const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+            picture.setPixel(x, y, qRgb(mix(dark.red(), light.red()), mix(dark.green(), light.green()),
+                                        mix(dark.blue(), light.blue())));
+        }
+    return picture;
+}
+
 // The transparent screen's view: the scene kept on one side of a line at
 // the angle through the offset along the width (as the effect cuts it, y
 // up), the other side showing through (the checkerboard), the cut outlined.
@@ -469,6 +493,12 @@ std::vector<std::pair<int, std::function<QImage()>>> PanelArt()
     constexpr int kToningValues = int(std::size(kToningIds));
     for (int i = 0; i < int(std::size(kToningPresets)) / kToningValues; ++i)
         art.push_back({2617 + i, [i] { return Toning(kToningPresets + i * kToningValues); }});
+    // The duotone presets (pop-up kind 11), each the scene in its pair.
+    const SZE_POPUP_PRESET& duotone = PopupKind(1521);
+    for (int i = 0; i < ZE_DUOTONE_PRESET_COUNT && i < duotone.count; ++i) {
+        const int w = duotone.itemWidth, h = duotone.itemHeight;
+        art.push_back({duotone.firstId + i, [i, w, h] { return Duotone(kZEDuotonePresets[i], w, h); }});
+    }
     // The transparent screen's 36 views (pop-up kind 30): angle and offset.
     for (int i = 0; i < int(std::size(kScreenPresets)) / 2; ++i) {
         const int angle = kScreenPresets[2 * i], offset = kScreenPresets[2 * i + 1];
