@@ -213,21 +213,21 @@ QImage Duotone(const SZE_COLOR_PAIR& pair, int w, int h)
     return picture;
 }
 
-// The transparent screen's view: the scene kept on one side of a line at
-// the angle through the offset along the width (as the effect cuts it, y
-// up), the other side showing through (the checkerboard), the cut outlined.
+// The transparent screen's view: the scene kept on the side of a line at
+// the angle that the angle faces, as far across the frame as the offset
+// reaches (as the effect cuts it, y up), the other side showing through
+// (the checkerboard), the cut outlined.
 QImage ScreenView(int angle, int offset)
 {
     const QImage scene = Scene(kStripW, kStripH);
     QImage picture(kStripW, kStripH, QImage::Format_ARGB32_Premultiplied);
-    const double a = angle * M_PI / 180.0, dx = std::cos(a), dy = std::sin(a);
-    const double tx = std::clamp(offset / 1000.0, -1.0, 2.0) * kStripW, ty = 0.5 * kStripH;
+    const double a = angle * M_PI / 180.0, nx = -std::sin(a), ny = std::cos(a);
+    const double reach = std::clamp(offset / 1000.0, -1.0, 2.0);
+    const double across = std::abs(nx) * kStripW + std::abs(ny) * kStripH;
     for (int y = 0; y < kStripH; ++y)
         for (int x = 0; x < kStripW; ++x) {
-            const double px = x + 0.5 - tx, py = (kStripH - y - 0.5) - ty;
-            double dist = dx * py - dy * px;
-            if (dy < 0)
-                dist = -dist;
+            const double px = x + 0.5 - 0.5 * kStripW, py = (kStripH - y - 0.5) - 0.5 * kStripH;
+            const double dist = nx * px + ny * py - across * (0.5 - reach);
             const double keep = std::clamp(dist + 0.5, 0.0, 1.0), line = std::clamp(1.1 - std::abs(dist), 0.0, 1.0);
             const QColor check = ((x / 5 + y / 5) % 2) ? QColor(0x3A, 0x3A, 0x3A) : QColor(0x2A, 0x2A, 0x2A);
             const QColor s = scene.pixelColor(x, y);

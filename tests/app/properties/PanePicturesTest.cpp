@@ -200,11 +200,10 @@ TEST(PanePictures, EachDuotonePresetShowsItsPair)
 }
 
 // The transparent screen's 36 views: each opaque at the pop-up item's
-// size; views whose cuts differ look different. The cut is a line through
-// the offset along the width at mid-height: the effect keeps the same side
-// for an angle and the angle half a turn on, a level line lies the same
-// for every offset, and the table repeats some views, so only different
-// lines need different pictures.
+// size; views whose cuts differ look different. A cut keeps the side its
+// angle faces (half a turn on, the other side) as far across the frame as
+// its offset, also a level one; the table repeats some views (items 1 and
+// 14, 5 and 18), and only different cuts need different pictures.
 TEST(PanePictures, TheScreenViewsShowTheirCuts)
 {
     std::vector<std::pair<std::pair<int, int>, QImage>> views;
@@ -217,8 +216,7 @@ TEST(PanePictures, TheScreenViewsShowTheirCuts)
         EXPECT_EQ(picture.size(), QSize(66, 40));
         EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 255);
         EXPECT_EQ(qAlpha(picture.pixel(65, 39)), 255);
-        const int angle = ((kScreenPresets[2 * i] % 180) + 180) % 180;
-        const std::pair<int, int> cut{angle, angle == 0 ? 0 : kScreenPresets[2 * i + 1]};
+        const std::pair<int, int> cut{((kScreenPresets[2 * i] % 360) + 360) % 360, kScreenPresets[2 * i + 1]};
         for (const auto& [otherCut, other] : views)
             if (otherCut != cut)
                 EXPECT_NE(picture, other) << "a view of another cut looks the same";
