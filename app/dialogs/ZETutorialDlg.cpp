@@ -352,13 +352,14 @@ ui::BOOL CZEGuideStepDlg::OnInitDialog()
     const ui::RECT none{};
     bool ok = true;
     // The right label's text ends under the next button's right edge.
-    for (auto [label, id, align] :
-         {std::tuple{&m_title, ID_TITLE, 0u}, std::tuple{&m_picture, ID_PICTURE, 0u},
-          std::tuple{&m_leftLabel, ID_LEFT_LABEL, 0u}, std::tuple{&m_rightLabel, ID_RIGHT_LABEL, uint32_t(ui::SS_RIGHT)}}) {
+    const uint32_t shown = child | ui::SS_CENTERIMAGE | ui::SS_NOPREFIX;
+    for (auto [label, id, style] :
+         {std::tuple{&m_title, ID_TITLE, shown}, std::tuple{&m_picture, ID_PICTURE, shown},
+          std::tuple{&m_leftLabel, ID_LEFT_LABEL, shown}, std::tuple{&m_rightLabel, ID_RIGHT_LABEL, shown | ui::SS_RIGHT}}) {
         label->m_clrBack = kTourBox;
         label->m_clrBackground = kTourBox; // under the pictures' transparent parts
         label->m_clrText = 0xFFFFFF;
-        ok = ok && label->Create(u"", child | ui::SS_CENTERIMAGE | ui::SS_NOPREFIX | align, none, this, ui::UINT(id)) != 0;
+        ok = ok && label->Create(u"", style, none, this, ui::UINT(id)) != 0;
     }
     TourFont(m_leftLabel, TourHomeFont(9, true));
     TourFont(m_rightLabel, TourHomeFont(9, true));

@@ -137,6 +137,7 @@ std::vector<std::pair<int, std::function<QImage()>>> ColourArt()
     // The colour preset pop-up's bars at 100 % (the pop-up's 86 x 22 buttons
     // less their 3-pixel insets), drawn as the pop-up draws them.
     for (int i = 0; i < ZE_COLOR_PRESET_COUNT; ++i)
-        art.push_back({ZE_COLOR_PRESET_FIRST_IMAGE + i, [i] { return ZE_DrawColorPresetBar(kZEColorPresetPalettes[i], 80, 16); }});
+        art.push_back(
+            {ZE_COLOR_PRESET_FIRST_IMAGE + i, [i] { return ZE_DrawColorPresetBar(kZEColorPresetPalettes[i], 80, 16); }});
     return art;
 }

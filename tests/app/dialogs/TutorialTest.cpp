@@ -144,7 +144,8 @@ TEST_F(TutorialTest, TheLabelsShowEveryTopicsTitleWhole)
             control.GetWindowRect(&placed);
             POINT origin{0, 0};
             steps.ClientToScreen(&origin);
-            return RECT{placed.left - origin.x, placed.top - origin.y, placed.right - origin.x, placed.bottom - origin.y};
+            return RECT{placed.left - origin.x, placed.top - origin.y, placed.right - origin.x,
+                        placed.bottom - origin.y};
         };
         RECT pane;
         steps.GetClientRect(&pane);
@@ -157,7 +158,8 @@ TEST_F(TutorialTest, TheLabelsShowEveryTopicsTitleWhole)
                 if (text.empty())
                     continue;
                 ++shown;
-                SCOPED_TRACE(testing::Message() << "step " << step << " " << QString::fromStdU16String(text).toStdString());
+                SCOPED_TRACE(testing::Message()
+                             << "step " << step << " " << QString::fromStdU16String(text).toStdString());
                 const RECT at = rectOf(*label);
                 const gdi::HFONT font = label->GetFont();
                 ASSERT_NE(font, nullptr);
