@@ -674,6 +674,13 @@ constexpr SZE_ADJUST_ROW kWhiteBalance02Rows[] = {
 constexpr int kWhiteBalance02Measure[] = {6112, 6113, 6114, 6011};
 
 // The resets of these panels write in their own order (a pair by either id).
+constexpr int kMagnifyingGlassResetOrder[] = {16, 14, 100, 13};
+constexpr int kTurbulentDisplaceResetOrder[] = {103, 104, 105, 100, 101, 102, 106, 107};
+constexpr int kWave01ResetOrder[] = {100, 14, 101, 103, 104, 102, 105, 106, 107, 13};
+constexpr int kWave02ResetOrder[] = {100, 14, 101, 103, 102, 104, 13, 105};
+constexpr int kWavingFlag01ResetOrder[] = {100, 14, 101, 102, 103, 13};
+constexpr int kWavingFlag02ResetOrder[] = {100, 14, 101, 104, 102, 103, 13};
+constexpr int kZoomRectResetOrder[] = {100, 101, 102, 103};
 constexpr int kHeartBeatResetOrder[] = {100, 101, 102, 103};
 constexpr int kMultilevelThresholdResetOrder[] = {9, 12, 19};
 constexpr int kInkSplatterResetOrder[] = {105, 106, 100, 101, 102, 103, 104};
@@ -762,21 +769,21 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 182, .className = "CZERoughenEdgeAdjust", .templateId = 423, .base = ZE_ADJ_BASE_PLAIN, .rows = kRoughenEdgeRows, .hooks = &kZETypeEnablesHooks, .writeOrder = kRoughenEdgeResetOrder},
     {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks, .writeOrder = kTonemapResetOrder},
     {.kind = 0, .index = 5, .className = "CZEHueSaturationBrightnessAdjust", .templateId = 205, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kHueSaturationBrightnessRows},
-    {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows},
-    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kZoomRectMeasure, .rows = kZoomRectRows, .lock = true, .lockDefault = true, .frame = {0.4f, 0.45f, 0.2f, 0.1f}},
+    {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows, .writeOrder = kTurbulentDisplaceResetOrder},
+    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kZoomRectMeasure, .rows = kZoomRectRows, .lock = true, .lockDefault = true, .frame = {0.4f, 0.45f, 0.2f, 0.1f}, .writeOrder = kZoomRectResetOrder},
     {.kind = 1, .index = 20, .className = "CZESharpenAdjust", .templateId = 210, .base = ZE_ADJ_BASE_PLAIN, .rows = kSharpenRows},
     {.kind = 0, .index = 0, .className = "CZESepiaAdjust", .templateId = 149, .base = ZE_ADJ_BASE_PLAIN, .measure = kSepiaMeasure, .rows = kSepiaRows, .hooks = &kZEPresetFillHooks, .writeOrder = kSepiaResetOrder},
     {.kind = 1, .index = 160, .className = "CZEToningAdjust", .templateId = 378, .base = ZE_ADJ_BASE_PLAIN, .measure = kToningMeasure, .rows = kToningRows, .hooks = &kZEPresetFillHooks, .writeOrder = kToningResetOrder},
     {.kind = 1, .index = 68, .className = "CZETransparentScreenAdjust", .templateId = 249, .base = ZE_ADJ_BASE_PLAIN, .measure = kTransparentScreenMeasure, .rows = kTransparentScreenRows, .hooks = &kZEPresetFillHooks, .writeOrder = kTransparentScreenResetOrder},
     {.kind = 1, .index = 23, .className = "CZEIsolateAdjust", .templateId = 213, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateRows, .writeOrder = kIsolateResetOrder},
     {.kind = 1, .index = 180, .className = "CZEIsolateMaskAdjust", .templateId = 420, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateMaskRows, .writeOrder = kIsolateMaskResetOrder},
-    {.kind = 1, .index = 166, .className = "CZEMagnifyingGlassAdjust", .templateId = 385, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kMagnifyingGlassMeasure, .rows = kMagnifyingGlassRows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 166, .className = "CZEMagnifyingGlassAdjust", .templateId = 385, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kMagnifyingGlassMeasure, .rows = kMagnifyingGlassRows, .hooks = &kZESquareFrameHooks, .writeOrder = kMagnifyingGlassResetOrder},
     {.kind = 1, .index = 12, .className = "CZETrimPathCircleAdjust", .templateId = 162, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTrimPathCircleMeasure, .rows = kTrimPathCircleRows, .hooks = &kZESquareFrameHooks, .writeOrder = kTrimPathCircleResetOrder},
     {.kind = 1, .index = 168, .className = "CZEOverlapAdjust", .templateId = 387, .base = ZE_ADJ_BASE_PLAIN, .measure = kOverlapMeasure, .rows = kOverlapRows, .hooks = &kZESquareFrameHooks, .writeOrder = kOverlapResetOrder},
-    {.kind = 1, .index = 162, .className = "CZEWave01Adjust", .templateId = 380, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave01Measure, .rows = kWave01Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 163, .className = "CZEWave02Adjust", .templateId = 381, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave02Measure, .rows = kWave02Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 115, .className = "CZEWavingFlag01Adjust", .templateId = 324, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag01Measure, .rows = kWavingFlag01Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 149, .className = "CZEWavingFlag02Adjust", .templateId = 367, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag02Measure, .rows = kWavingFlag02Rows, .hooks = &kZESquareFrameHooks},
+    {.kind = 1, .index = 162, .className = "CZEWave01Adjust", .templateId = 380, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave01Measure, .rows = kWave01Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWave01ResetOrder},
+    {.kind = 1, .index = 163, .className = "CZEWave02Adjust", .templateId = 381, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave02Measure, .rows = kWave02Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWave02ResetOrder},
+    {.kind = 1, .index = 115, .className = "CZEWavingFlag01Adjust", .templateId = 324, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag01Measure, .rows = kWavingFlag01Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWavingFlag01ResetOrder},
+    {.kind = 1, .index = 149, .className = "CZEWavingFlag02Adjust", .templateId = 367, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag02Measure, .rows = kWavingFlag02Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWavingFlag02ResetOrder},
     {.kind = 1, .index = 16, .className = "CZEShapeMaskBlurAdjust", .templateId = 168, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kShapeMaskBlurMeasure, .rows = kShapeMaskBlurRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks, .writeOrder = kShapeMaskBlurResetOrder},
     {.kind = 1, .index = 10, .className = "CZETrimPathLineAdjust", .templateId = 161, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathLineMeasure, .rows = kTrimPathLineRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.45f, 0.5f, 0.1f}, .hooks = &kZEFrameAngleHooks, .writeOrder = kTrimPathLineResetOrder},
     {.kind = 1, .index = 11, .className = "CZETrimPathRectAdjust", .templateId = 163, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathRectMeasure, .rows = kTrimPathRectRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks, .writeOrder = kTrimPathRectResetOrder},
