@@ -28,9 +28,11 @@ constexpr int kColoramaMapItems[] = {7339, 7386, 7387, 7388, 7389, 7390, 7391, 7
                                      7412, 7455, 7456, 7457, 7462, 7458, 7459, 7460, 7461, 7463, 7464, 7465};
 
 constexpr SZE_ADJUST_ROW k4ScreenRows[] = {
-    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .compare = true, .offset = 1},
+    {.kind = ZE_ADJ_NOTE, .label = 6791},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .gap = 6, .compare = true, .offset = 1},
+    {.kind = ZE_ADJ_NOTE, .label = 6792},
+    {.kind = ZE_ADJ_STRIP, .id = 102, .def = 0, .text = 2700, .count = 5, .gap = 6, .compare = true},
     {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 600, .label = 6020},
-    {.kind = ZE_ADJ_STRIP, .id = 102, .def = 0, .text = 2700, .count = 5, .compare = true},
     {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6475, .ctrlId = 10817},
 };
 constexpr SZE_ADJUST_ROW kBeautify01Rows[] = {
@@ -502,6 +504,7 @@ constexpr SZE_ADJUST_ROW kCrop4PointsRows[] = {
 
 // The order a reset writes in where it is not the rows' (the rest follow in
 // row order).
+constexpr int k4ScreenOrder[] = {100, 101, 102, 103};
 constexpr int kBezierWarpOrder[] = {101, 14, 100, 102, 103, 104, 13};
 constexpr int kChromakey01Order[] = {100, 14, 104, 101, 102};
 constexpr int kChromakey02Order[] = {100, 14, 103, 101};
@@ -530,7 +533,7 @@ constexpr int kFlipRollOrder[] = {100, 101, 102, 105, 106, 103, 104};
 constexpr int kGlowOrder[] = {102, 100, 101, 104, 103};
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
-    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
+    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks, .writeOrder = k4ScreenOrder},
     {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
     {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
     {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows, .hooks = &kZECentringHooks, .writeOrder = kBezierWarpOrder},

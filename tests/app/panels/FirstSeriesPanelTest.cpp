@@ -128,8 +128,10 @@ TEST_F(FirstSeries, HandCheckedCases)
     ASSERT_NE(four, nullptr);
     four->ResetValues();
     EXPECT_EQ(IntOf(Effect(1, 4), 100), 2);
-    four->Rows().SetValueAt(0, 4);
-    Moved(four, four->Rows().WindowAt(0));
+    const int types = four->Rows().RowAt(1).id == 100 ? 1 : -1;
+    ASSERT_EQ(types, 1) << "the type strip under its caption";
+    four->Rows().SetValueAt(types, 4);
+    Moved(four, four->Rows().WindowAt(types));
     EXPECT_EQ(IntOf(Effect(1, 4), 100), 5);
 }
 
@@ -166,13 +168,14 @@ TEST_F(SeriesHooks, FourScreenSliderFollowsTheTypeAndSubType)
     } cases[] = {{5, 0, false}, {5, 1, false}, {1, 2, false}, {3, 1, true}, {2, 0, true}, {4, 4, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " sub-type " << c.sub);
-        rows.SetValueAt(0, c.type - 1);
-        Moved(panel, rows.WindowAt(0));
-        rows.SetValueAt(2, c.sub);
-        Moved(panel, rows.WindowAt(2));
+        const int types = RowOf(rows, 100, ZE_ADJ_STRIP), subs = RowOf(rows, 102, ZE_ADJ_STRIP);
+        rows.SetValueAt(types, c.type - 1);
+        Moved(panel, rows.WindowAt(types));
+        rows.SetValueAt(subs, c.sub);
+        Moved(panel, rows.WindowAt(subs));
         EXPECT_EQ(IntOf(Effect(1, 4), 100), c.type);
         EXPECT_EQ(IntOf(Effect(1, 4), 102), c.sub);
-        EXPECT_EQ(Enabled(rows, 1), c.slider);
+        EXPECT_EQ(Enabled(rows, RowOf(rows, 101, ZE_ADJ_VALUE)), c.slider);
     }
 }
 
