@@ -500,21 +500,33 @@ constexpr SZE_ADJUST_ROW kCrop4PointsRows[] = {
     {.kind = ZE_ADJ_PAIR, .id = -1, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 7016},
 };
 
+// The order a reset writes in where it is not the rows' (the rest follow in
+// row order).
+constexpr int kBezierWarpOrder[] = {101, 14, 100, 102, 103, 104, 13};
+constexpr int kChromakey01Order[] = {100, 14, 104, 101, 102};
+constexpr int kChromakey02Order[] = {100, 14, 103, 101};
+constexpr int kBumpMappingGrunge02Order[] = {100, 104, 101, 102, 103, 105, 106, 107};
+constexpr int kBlurCollectsOrder[] = {100, 101, 102};
+constexpr int kCartoon03Order[] = {100, 101, 102, 103, 104};
+constexpr int kCheckerboardFadeOrder[] = {101, 100, 102, 103};
+constexpr int kColoramaOrder[] = {101, 102, 103, 100, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+                                   115, 116, 117, 118, 119, 120, 121, 122, 123, 124};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
     {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
     {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
-    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows, .hooks = &kZECentringHooks},
-    {.kind = 1, .index = 78, .className = "CZEChromakey01Adjust", .templateId = 262, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey01Rows, .hooks = &kZEChromakeyHooks},
-    {.kind = 1, .index = 79, .className = "CZEChromakey02Adjust", .templateId = 314, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey02Rows, .hooks = &kZEChromakeyHooks},
+    {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows, .hooks = &kZECentringHooks, .writeOrder = kBezierWarpOrder},
+    {.kind = 1, .index = 78, .className = "CZEChromakey01Adjust", .templateId = 262, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey01Rows, .hooks = &kZEChromakeyHooks, .writeOrder = kChromakey01Order},
+    {.kind = 1, .index = 79, .className = "CZEChromakey02Adjust", .templateId = 314, .base = ZE_ADJ_BASE_PLAIN, .rows = kChromakey02Rows, .hooks = &kZEChromakeyHooks, .writeOrder = kChromakey02Order},
     {.kind = 1, .index = 64, .className = "CZEBumpMappingGrungeAdjust", .templateId = 244, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrungeRows},
-    {.kind = 1, .index = 65, .className = "CZEBumpMappingGrunge02Adjust", .templateId = 310, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrunge02Rows},
+    {.kind = 1, .index = 65, .className = "CZEBumpMappingGrunge02Adjust", .templateId = 310, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingGrunge02Rows, .writeOrder = kBumpMappingGrunge02Order},
     {.kind = 1, .index = 66, .className = "CZEBumpMappingSeamlessAdjust", .templateId = 241, .base = ZE_ADJ_BASE_PLAIN, .rows = kBumpMappingSeamlessRows},
-    {.kind = 1, .index = 21, .className = "CZEBlurCollectsAdjust", .templateId = 211, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurCollectsRows, .hooks = &kZEBlurCollectsHooks},
+    {.kind = 1, .index = 21, .className = "CZEBlurCollectsAdjust", .templateId = 211, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurCollectsRows, .hooks = &kZEBlurCollectsHooks, .writeOrder = kBlurCollectsOrder},
     {.kind = 1, .index = 91, .className = "CZEBlinkingAdjust", .templateId = 276, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlinkingRows},
     {.kind = 1, .index = 194, .className = "CZEBokehBlurAdjust", .templateId = 460, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kBokehBlurRows, .hooks = &kZEBokehBlurHooks},
-    {.kind = 1, .index = 155, .className = "CZECartoon03Adjust", .templateId = 373, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon03Rows},
-    {.kind = 1, .index = 199, .className = "CZECheckerboardFadeAdjust", .templateId = 501, .base = ZE_ADJ_BASE_PLAIN, .rows = kCheckerboardFadeRows},
+    {.kind = 1, .index = 155, .className = "CZECartoon03Adjust", .templateId = 373, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon03Rows, .writeOrder = kCartoon03Order},
+    {.kind = 1, .index = 199, .className = "CZECheckerboardFadeAdjust", .templateId = 501, .base = ZE_ADJ_BASE_PLAIN, .rows = kCheckerboardFadeRows, .writeOrder = kCheckerboardFadeOrder},
     {.kind = 1, .index = 19, .className = "CZEBlurAdjust", .templateId = 204, .base = ZE_ADJ_BASE_PLAIN, .rows = kBlurRows},
     {.kind = 1, .index = 26, .className = "CZEBrightnessContrastAdjust", .templateId = 216, .base = ZE_ADJ_BASE_PLAIN, .rows = kBrightnessContrastRows},
     {.kind = 1, .index = 32, .className = "CZEBillboardAdjust", .templateId = 222, .base = ZE_ADJ_BASE_PLAIN, .rows = kBillboardRows},
@@ -567,7 +579,7 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 147, .className = "CZEHalftoneAdjust", .templateId = 365, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalftoneRows},
     {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
-    {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks},
+    {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks, .writeOrder = kColoramaOrder},
     {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
     {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows, .hooks = &kZECentringHooks},
     {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows, .hooks = &kZECentringHooks},

@@ -98,14 +98,19 @@ constexpr SZE_ADJUST_ROW kPassingBokehRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 1, .maximum = 100, .def = 50, .label = 6282},
     {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6308, .ctrlId = 10716, .compare = true},
 };
-constexpr SZE_ADJUST_ROW kRainRows[] = {
-    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6392},
-    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
-    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729},
-    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6204, .dependsOn = 2, .gap = 6},
-    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6391, .ctrlId = 10750},
-    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 10, .def = 5, .label = 6393, .dependsOn = 4, .gap = 6},
-};
+// The rain panels' check rows are 18 high; the second rain panel's rows lie
+// 18 lower (its first row 34 below the top).
+#define ZE_RAIN_ROWS(firstGap)                                                                                              \
+    {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 100, .def = 50, .label = 6392, .gap = firstGap},             \
+    {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},                            \
+    {.kind = ZE_ADJ_CHECK, .id = 102, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729, .height = 18},  \
+    {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 100, .def = 50, .label = 6204, .dependsOn = 2, .gap = 6},    \
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 1, .label = 6391, .ctrlId = 10750, .height = 18},  \
+    {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 10, .def = 5, .label = 6393, .dependsOn = 4, .gap = 6}
+constexpr SZE_ADJUST_ROW kRain01Rows[] = {ZE_RAIN_ROWS(16)};
+constexpr SZE_ADJUST_ROW kRain02Rows[] = {ZE_RAIN_ROWS(34)};
+#undef ZE_RAIN_ROWS
+constexpr int kRainOrder[] = {102, 104, 100, 103, 101, 105};
 constexpr SZE_ADJUST_ROW kSnow01Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 100, .minimum = 1, .maximum = 10, .def = 5, .label = 6320},
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 1, .maximum = 10, .def = 1, .label = 6016},
@@ -119,9 +124,11 @@ constexpr SZE_ADJUST_ROW kSnow02Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = 1, .maximum = 10, .def = 2, .label = 6016},
     {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 10, .def = 5, .label = 6018},
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = -360, .maximum = 360, .def = 0, .label = 6107},
-    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729},
+    {.kind = ZE_ADJ_CHECK, .id = 106, .minimum = 0, .maximum = 1, .def = 1, .label = 6319, .ctrlId = 10729, .height = 18},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 1, .maximum = 100, .def = 20, .label = 6204, .dependsOn = 5, .gap = 6},
 };
+constexpr int kSnow01Order[] = {103, 104, 100, 101, 102};
+constexpr int kSnow02Order[] = {106, 100, 101, 104, 102, 103, 105};
 constexpr SZE_ADJUST_ROW kRisingBokeh01Rows[] = {
     {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0xB73A67, .label = 6266},
     {.kind = ZE_ADJ_COLOR, .id = 105, .conv = ZE_ADJ_COLORREF, .def = 0x973F30, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
@@ -346,6 +353,10 @@ constexpr SZE_ADJUST_ROW kOverlayColorRadial2Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
 };
+// The overlays' resets write the colours first and the blend last.
+constexpr int kOverlayColorLinear2Order[] = {105, 106, 100, 101, 102, 103, 104};
+constexpr int kOverlayColorLinear3Order[] = {106, 107, 108, 101, 102, 100, 103, 104, 105};
+constexpr int kOverlayColorRadial2Order[] = {107, 108, 100, 102, 103, 104, 105, 106};
 // The four-colour concentric circle: the count combo (index + 1) enables
 // the colours it uses; a reset writes the colours first.
 constexpr SZE_ADJUST_ROW kConcentricCircle4Rows[] = {
@@ -545,10 +556,10 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 67, .className = "CZEFlyingPetalsAdjust", .templateId = 243, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlyingPetalsRows},
     {.kind = 1, .index = 184, .className = "CZEPassBy01Adjust", .templateId = 426, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassBy01Rows},
     {.kind = 1, .index = 97, .className = "CZEPassingBokehAdjust", .templateId = 283, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassingBokehRows},
-    {.kind = 1, .index = 54, .className = "CZERain01Adjust", .templateId = 230, .base = ZE_ADJ_BASE_PLAIN, .rows = kRainRows},
-    {.kind = 1, .index = 55, .className = "CZERain02Adjust", .templateId = 231, .base = ZE_ADJ_BASE_PLAIN, .rows = kRainRows},
-    {.kind = 1, .index = 36, .className = "CZESnow01Adjust", .templateId = 227, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow01Rows},
-    {.kind = 1, .index = 37, .className = "CZESnow02Adjust", .templateId = 228, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow02Rows},
+    {.kind = 1, .index = 54, .className = "CZERain01Adjust", .templateId = 230, .base = ZE_ADJ_BASE_PLAIN, .rows = kRain01Rows, .writeOrder = kRainOrder},
+    {.kind = 1, .index = 55, .className = "CZERain02Adjust", .templateId = 231, .base = ZE_ADJ_BASE_PLAIN, .rows = kRain02Rows, .writeOrder = kRainOrder},
+    {.kind = 1, .index = 36, .className = "CZESnow01Adjust", .templateId = 227, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow01Rows, .writeOrder = kSnow01Order},
+    {.kind = 1, .index = 37, .className = "CZESnow02Adjust", .templateId = 228, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow02Rows, .writeOrder = kSnow02Order},
     {.kind = 1, .index = 101, .className = "CZERisingBokeh01Adjust", .templateId = 287, .base = ZE_ADJ_BASE_PLAIN, .rows = kRisingBokeh01Rows},
     {.kind = 1, .index = 102, .className = "CZERisingBokeh02Adjust", .templateId = 289, .base = ZE_ADJ_BASE_PLAIN, .rows = kRisingBokeh02Rows},
     {.kind = 1, .index = 176, .className = "CZENoiseVignetteAdjust", .templateId = 416, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseVignetteRows},
@@ -573,9 +584,9 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
     {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
     {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
-    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks},
-    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks},
-    {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks},
+    {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorLinear2Order},
+    {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorLinear3Order},
+    {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorRadial2Order},
     {.kind = 1, .index = 109, .className = "CZEConcentricCircle4Adjust", .templateId = 308, .base = ZE_ADJ_BASE_PLAIN, .measure = kConcentricCircle4Measure, .rows = kConcentricCircle4Rows, .writeOrder = kConcentricCircle4Order},
     {.kind = 1, .index = 7, .className = "CZEDiagonalSlopeSlidingAdjust", .templateId = 151, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSlidingMeasure, .rows = kDiagonalSlopeSlidingRows, .writeOrder = kDiagonalSlopeSlidingOrder},
     {.kind = 1, .index = 8, .className = "CZEDiagonalSlopeSliding02Adjust", .templateId = 294, .base = ZE_ADJ_BASE_PLAIN, .measure = kDiagonalSlopeSliding02Measure, .rows = kDiagonalSlopeSliding02Rows, .writeOrder = kDiagonalSlopeSliding02Order},

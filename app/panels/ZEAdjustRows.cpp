@@ -370,6 +370,9 @@ void CZEAdjustRows::SetValueAt(int i, int value, int second)
         auto* popup = item.As<CZEPopupCtrlWnd>();
         popup->m_nSelection = value;
         popup->m_nFaceId = popup->m_nFirstId + value - 1;
+        // The drop button shows the chosen picture, as a pick in the pop-up does.
+        if (popup->m_nFirstId)
+            popup->m_btnDrop.SetImages(popup->m_nFaceId, 0, 0, 0, 0);
         if (popup->GetSafeHwnd())
             popup->Invalidate(ui::FALSE);
         break;
@@ -863,8 +866,9 @@ int CZEAdjustRows::Layout(int width, int y, int labelColumn, int first, int last
                 y = std::max(below, top + height);
                 break;
             }
-            // Beside the previous row: in its right half, its height.
-            const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(20);
+            // Beside the previous row: in its right half, its height; else
+            // its own row's (20 unless the row says 18 or 30).
+            const int height = half ? std::max(ZE_ScaleInt(20), below - top) : ZE_ScaleInt(row.height > 0 ? row.height : 20);
             gdi::RECT r{half ? width / 2 : 0, top, width, top + height};
             ZE_PlaceLabeledCtrlInRow(item->wnd.get(), &r, ZE_ROW_CHECKBOX, row.label, false);
             y = std::max(half ? below : 0, top + height);

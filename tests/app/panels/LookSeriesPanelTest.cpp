@@ -7,6 +7,7 @@
 // loads. Hand-checked cases of the tables stand beside the walk.
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +29,9 @@
 #include "ZEPaletteTypeButton.h"
 #include "ZEColorPresetPalettes.h"
 #include "ZEScale.h"
+#include "ZEImageHelpers.h"
+#include "ZEPopupCtrlWnd.h"
+#include "ui/Screen.h"
 #include "ui/testkit/TestKit.h"
 #include "ZENotifyCodes.h"
 #include "ZEProjElement.h"
@@ -55,7 +59,7 @@ TEST_F(LookSeries, TheSeriesHasItsPanelsOnTheirBases)
 
 TEST_F(LookSeries, EachControlReachesItsParameterReadsBackAndResets)
 {
-    WalkControls(ZE_LookSeriesAdjustRecords());
+    WalkControls(ZE_LookSeriesAdjustRecords(), true);
 }
 
 TEST_F(LookSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
@@ -257,7 +261,12 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(IntOf(effect, 104), 8) << "09 : Screen";
     rows->SetValueAt(1, 4);
-    Moved(linear2, rows->WindowAt(1));
+    {
+        CFilterSpyOn spy(effect);
+        Moved(linear2, rows->WindowAt(1));
+        EXPECT_EQ(spy->Written(), std::set<int>{101});
+        EXPECT_EQ(spy->Refreshes(), 1) << "one refresh per pick";
+    }
     EXPECT_EQ(IntOf(effect, 101), -90);
     EXPECT_EQ(rows->ValueAt(6), -90);
     uint32_t a = 0, b = 0, c = 0;
@@ -292,7 +301,12 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
     radial->ResetValues();
     CZEEIFFilter* round = Effect(1, 112);
     rowsR->SetValueAt(1, 4);
-    Moved(radial, rowsR->WindowAt(1));
+    {
+        CFilterSpyOn spy(round);
+        Moved(radial, rowsR->WindowAt(1));
+        EXPECT_EQ(spy->Written(), (std::set<int>{100, 101}));
+        EXPECT_EQ(spy->Refreshes(), 1);
+    }
     EXPECT_EQ(IntOf(round, 100), 1000);
     EXPECT_EQ(IntOf(round, 101), 1000);
     bool found = false;
@@ -302,7 +316,22 @@ TEST_F(LookSeries, OverlayPickersFillTheirRows)
         if (kind != 3)
             continue;
         rowsR->SetValueAt(2, item);
-        Moved(radial, rowsR->WindowAt(2));
+        {
+            // The centre of its kind written and refreshed, then all of
+            // them and a second refresh.
+            CFilterSpyOn spy(round);
+            Moved(radial, rowsR->WindowAt(2));
+            EXPECT_EQ(spy->Refreshes(), 2) << Calls(*spy);
+            ASSERT_GE(spy->calls.size(), 3u);
+            EXPECT_EQ(spy->calls[0].id, 100);
+            EXPECT_EQ(spy->calls[1].id, 101);
+            EXPECT_EQ(spy->calls[2].kind, SFilterCall::REFRESH);
+            std::vector<int> all;
+            for (size_t k = 3; k < spy->calls.size(); ++k)
+                if (spy->calls[k].kind == SFilterCall::WRITE)
+                    all.push_back(spy->calls[k].id);
+            EXPECT_EQ(all, (std::vector<int>{107, 108, 100, 101, 102, 103, 104, 105, 106})) << Calls(*spy);
+        }
         EXPECT_EQ(rowsR->ValueAt(1), 3) << item;
         EXPECT_EQ(IntOf(round, 100), 0) << item;
         EXPECT_EQ(IntOf(round, 101), 1000) << item;
@@ -361,6 +390,9 @@ TEST_F(LookSeries, ResetsWriteInTheirPanelsOrder)
         {109, {102, 103, 104, 105, 100, 101, 106, 107}},
         {173, {100, 117, 101, 102, 103, 104, 105, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116}},
         {114, {113, 114, 115, 100, 101, 104, 105, 108, 109, 102, 103, 106, 107, 110, 111, 112}},
+        {111, {105, 106, 100, 101, 102, 103, 104}},
+        {113, {106, 107, 108, 101, 102, 100, 103, 104, 105}},
+        {112, {107, 108, 100, 101, 102, 103, 104, 105, 106}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.index);
@@ -655,6 +687,99 @@ TEST_F(LookSeries, RadialThreePagesAndHeights)
         panel->LayoutPanel(300, 400);
         EXPECT_EQ(panel->GetTotalHeight(), height) << index;
     }
+}
+
+// The heights at 100 % and at 150 %, each length scaled on its own (16 ->
+// 24, 18 -> 27, 6 -> 9, 20 -> 30, 30 -> 45): the weather, light, space and
+// overlay panels whose descriptions give their rows.
+TEST_F(LookSeries, HeightsAtOneAndOneAndAHalf)
+{
+    const struct {
+        const char* name;
+        int index, at100, at150;
+    } cases[] = {
+        {"Rain01", 54, 200, 300},          {"Rain02", 55, 218, 327},         {"Snow01", 36, 154, 231},
+        {"Snow02", 37, 244, 366},          {"RisingBokeh01", 101, 198, 297}, {"RisingBokeh02", 102, 220, 330},
+        {"NoiseVignette", 176, 222, 333},  {"ShockWave", 195, 236, 354},     {"Radial", 133, 372, 558},
+        {"Space01", 128, 130, 195},        {"UFO", 132, 130, 195},           {"UnderWater02", 131, 130, 195},
+        {"UnderWater01", 130, 164, 246},   {"Stripes01", 134, 164, 246},     {"Stripes02", 135, 164, 246},
+        {"TravelingMist", 107, 198, 297},  {"SparksFromFire", 104, 152, 228}, {"Space02", 129, 228, 342},
+        {"Trembling", 96, 268, 402},       {"VignetteCircle", 99, 200, 300}, {"SpurtingHeart", 100, 346, 519},
+        {"OverlayColorRadial3", 114, 274, 411},
+    };
+    // The factor follows the screen's DPI, as on a desktop set to it; the
+    // process's factor comes back however the test ends.
+    auto setScale = [](double scale) {
+        ui::ScreenOverride screen;
+        screen.dpi = int(std::lround(96 * scale));
+        screen.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}};
+        ui::Screen::SetOverride(screen);
+        CZEScaleInfo().Init();
+    };
+    struct SRestore {
+        double before = ZE_GetScaleFactor();
+        std::function<void(double)> set;
+        ~SRestore()
+        {
+            set(before);
+            ui::Screen::ClearOverride();
+        }
+    } restore{ZE_GetScaleFactor(), setScale};
+    for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        setScale(scale);
+        ASSERT_DOUBLE_EQ(ZE_GetScaleFactor(), scale);
+        for (const auto& c : cases) {
+            CZEBaseAdjust* panel = Make(1, c.index);
+            ASSERT_NE(panel, nullptr) << c.name;
+            panel->LayoutPanel(int(450 * scale), 600);
+            EXPECT_EQ(panel->GetTotalHeight(), scale == 1.0 ? c.at100 : c.at150) << c.name;
+            m_panel.reset();
+        }
+    }
+}
+
+// A selector the panel sets itself (a reset, a reload) shows the picture of
+// its choice on its button: the first of its kind's pictures + choice - 1.
+TEST_F(LookSeries, SelectorsShowTheirChoice)
+{
+    auto face = [](CZEAdjustRows* rows, int row) -> const QImage* {
+        bool veiled = false;
+        return static_cast<CZEPopupCtrlWnd*>(rows->WindowAt(row))->m_btnDrop.ChooseImage(0, &veiled);
+    };
+    auto shows = [&](CZEAdjustRows* rows, int row, int picture) {
+        const QImage* shown = face(rows, row);
+        const ZEImagePtr wanted = ZE_LoadPngResource(picture);
+        return shown && wanted && !wanted->isNull() && *shown == *wanted;
+    };
+    CZEBaseAdjust* confetti = Make(1, 3);
+    ASSERT_NE(confetti, nullptr);
+    CZEAdjustRows* rows = RowsOf(confetti);
+    const int32_t first = 1;
+    confetti->ResetValues();
+    Effect(1, 3)->GetFilter()->SetValue(103, &first);
+    confetti->ReloadValues(0, 0);
+    EXPECT_TRUE(shows(rows, 0, 1178)) << "a reloaded 1 shows the kind's first";
+    confetti->ResetValues();
+    EXPECT_EQ(IntOf(Effect(1, 3), 103), 4);
+    EXPECT_TRUE(shows(rows, 0, 1181)) << "the reset's 4";
+    m_panel.reset();
+    ASSERT_TRUE(m_dock->RemoveClipFilterAt(0));
+
+    CZEBaseAdjust* petals = Make(1, 67);
+    ASSERT_NE(petals, nullptr);
+    rows = RowsOf(petals);
+    petals->ResetValues();
+    for (const int id : {105, 100, 101})
+        Effect(1, 67)->GetFilter()->SetValue(id, &first);
+    petals->ReloadValues(0, 0);
+    EXPECT_TRUE(shows(rows, 0, 1178));
+    EXPECT_TRUE(shows(rows, 1, 1702));
+    EXPECT_TRUE(shows(rows, 2, 1702));
+    petals->ResetValues();
+    EXPECT_TRUE(shows(rows, 0, 1185)) << "item 8";
+    EXPECT_TRUE(shows(rows, 1, 1705)) << "item 4";
+    EXPECT_TRUE(shows(rows, 2, 1705));
 }
 
 // Values read back from a project that are past a row's table or no number

@@ -49,12 +49,22 @@ TEST_F(SecondSeries, TheSeriesHasItsPanelsOnTheirBases)
 
 TEST_F(SecondSeries, EachControlReachesItsParameterReadsBackAndResets)
 {
-    WalkControls(ZE_SecondSeriesAdjustRecords());
+    WalkControls(ZE_SecondSeriesAdjustRecords(), true);
 }
 
 TEST_F(SecondSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
 {
     WalkOneStep(ZE_SecondSeriesAdjustRecords());
+}
+
+TEST_F(SecondSeries, CancelGivesTheOpeningValuesBack)
+{
+    WalkCancel(ZE_SecondSeriesAdjustRecords());
+}
+
+TEST_F(SecondSeries, KeyFramedPanelsWriteTheirPointAndResetWithoutPoints)
+{
+    WalkKeyFrames(ZE_SecondSeriesAdjustRecords());
 }
 
 // Values read back from a project that are past a row's table or no number

@@ -7,14 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "FilterSpy.h"
 #include "PanelSuite.h"
 #include "ZEAdjustFamilies.h"
 #include "ZEAdjustTable.h"
 #include "ZEClipEditAnchor.h"
 #include "ZEClipMgr.h"
+#include "ZEKeyFrmBar.h"
+#include "ZEPlayerSeams.h"
 #include "ZEProjElement.h"
 #include "ZEUIResources.h"
 #include "ZEEIFVEffectFilter.h"
@@ -115,6 +120,110 @@ inline void WriteOutside(CZEEIFFilter* effect, const SZE_ADJUST_ROW& row, SEdit 
     }
 }
 
+// The parameters a row writes: its own, a pair's second.
+inline std::set<int> IdsOf(const SZE_ADJUST_ROW& row)
+{
+    std::set<int> ids;
+    if (Bound(row))
+        ids.insert(row.id);
+    if (row.kind == ZE_ADJ_PAIR && row.conv == ZE_ADJ_PER_MILLE && row.id2 >= 0)
+        ids.insert(row.id2);
+    return ids;
+}
+inline std::vector<int> BoundIds(const SZE_ADJUST_RECORD& record)
+{
+    std::vector<int> ids;
+    for (const SZE_ADJUST_ROW& row : record.rows)
+        for (const int id : IdsOf(row))
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
+    return ids;
+}
+inline bool MarkerId(const SZE_ADJUST_RECORD& record, int id)
+{
+    for (const SZE_ADJUST_ROW& row : record.rows)
+        if (row.marker && row.id == id)
+            return true;
+    return false;
+}
+// The calls a spy saw, for a failure's message.
+inline std::string Calls(const CFilterSpy& spy)
+{
+    std::string text;
+    for (const SFilterCall& c : spy.calls) {
+        switch (c.kind) {
+        case SFilterCall::WRITE: text += " w" + std::to_string(c.id); break;
+        case SFilterCall::KEY_WRITE: text += " k" + std::to_string(c.id) + "@" + std::to_string(c.key); break;
+        case SFilterCall::CLEAR_KEYS: text += " clear"; break;
+        case SFilterCall::REFRESH: text += " refresh"; break;
+        }
+    }
+    return text.empty() ? " (none)" : text;
+}
+// A control's action on a panel of record: its own parameters written (a
+// hook's row may write the rows it fills as well), then one refresh.
+inline void ExpectOneAction(const SZE_ADJUST_RECORD& record, const SZE_ADJUST_ROW& row, const CFilterSpy& spy)
+{
+    EXPECT_EQ(spy.Refreshes(), 1) << "one refresh per action: " << Calls(spy);
+    EXPECT_TRUE(spy.RefreshLast()) << "the refresh after the writes: " << Calls(spy);
+    const std::set<int> written = spy.Written(), own = IdsOf(row);
+    if (!record.hooks) {
+        EXPECT_EQ(written, own) << "the row writes its parameters only: " << Calls(spy);
+    } else {
+        for (const int id : own)
+            EXPECT_TRUE(written.count(id)) << "the row writes " << id << ": " << Calls(spy);
+    }
+}
+// The effect's saved form as text.
+inline std::string SavedXml(CZEEIFFilter* effect)
+{
+    if (!effect)
+        return {};
+    tinyxml2::XMLDocument doc;
+    tinyxml2::XMLElement* raw = doc.NewElement("CRFilter");
+    doc.InsertEndChild(raw);
+    CZEProjElement saved(raw);
+    effect->SaveXml(&saved);
+    tinyxml2::XMLPrinter printer(nullptr, true);
+    raw->Accept(&printer);
+    return printer.CStr();
+}
+
+// A pane taking part in the clip's effect edit, as the clip effects pane
+// does, so a panel's frame goes over the player through the anchor; and
+// another parter that keeps what the panel tells the edit's windows.
+class CEffectsPaneSeam : public CZEContentsSeam, public CZEClipEditParter {
+public:
+    ~CEffectsPaneSeam() override { Leave(); }
+    void Join(CZEClipEditAnchor* anchor)
+    {
+        m_anchor = anchor;
+        anchor->AddParter(this);
+    }
+    void Leave()
+    {
+        if (m_anchor)
+            m_anchor->RemoveParter(this);
+        m_anchor = nullptr;
+    }
+    void SetPlayPosition(int) override {}
+    CZEClipEditParter* GetEditParter() override { return this; }
+    void JoinEdit(CZEClipEditAnchor*, CZEObjEditModeData*) override {}
+    void OnEditEnd(int) override {}
+    void OnEditBegin(CZEObjEditData*) override {}
+    void OnEditUpdate(int) override {}
+    void OnEditValueChanged(int) override {}
+    int TakeOverEnd(CZEClipEditAnchor*) override { return 0; }
+
+private:
+    CZEClipEditAnchor* m_anchor = nullptr;
+};
+class CToldParter : public CEffectsPaneSeam {
+public:
+    void OnEditValueChanged(int code) override { told.push_back(code); }
+    std::vector<int> told;
+};
+
 class SeriesSuite : public PanelSuite {
 protected:
     // An audio clip on the first audio row for the fades and gain, selected.
@@ -190,8 +299,10 @@ protected:
 
     // Every control moved the way the user moves it changes its parameter by
     // its row's conversion, an outside change reads back, a reset writes the
-    // rows' defaults.
-    void WalkControls(std::span<const SZE_ADJUST_RECORD> records)
+    // rows' defaults. counted: a spy over the filter also holds each action
+    // to its own parameters and one refresh, a reset to every row in the
+    // record's order and one refresh, and reloads to no writes.
+    void WalkControls(std::span<const SZE_ADJUST_RECORD> records, bool counted = false)
     {
         for (const SZE_ADJUST_RECORD& record : records) {
             SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
@@ -220,6 +331,32 @@ protected:
                 // The lock's default is a new engine filter's.
                 EXPECT_EQ(IntOf(effect, 13), record.lockDefault ? 1 : 0);
             }
+            if (counted) {
+                // A reset over the effect: every bound row written, the
+                // record's order first, then one refresh.
+                CFilterSpyOn spy(effect);
+                panel->ResetValues();
+                EXPECT_EQ(spy->Refreshes(), 1) << "one refresh per reset: " << Calls(*spy);
+                EXPECT_TRUE(spy->RefreshLast()) << Calls(*spy);
+                // A pair's second goes with its first.
+                std::vector<int> order = spy->WriteOrder();
+                for (const SZE_ADJUST_ROW& row : record.rows)
+                    if (row.kind == ZE_ADJ_PAIR && row.id2 >= 0)
+                        std::erase(order, row.id2);
+                for (const int id : BoundIds(record))
+                    EXPECT_TRUE(spy->Written().count(id)) << "the reset writes " << id;
+                for (size_t k = 0; k < record.writeOrder.size(); ++k) {
+                    ASSERT_LT(k, order.size());
+                    EXPECT_EQ(order[k], record.writeOrder[k]) << "write " << k << ": " << Calls(*spy);
+                }
+            }
+            if (counted) {
+                CFilterSpyOn spy(effect);
+                panel->ReloadValues(1, 0);
+                for (const SFilterCall& c : spy->calls)
+                    EXPECT_TRUE(c.kind == SFilterCall::REFRESH || MarkerId(record, c.id))
+                        << "a binding writes only what an open panel shows: " << Calls(*spy);
+            }
             for (int i = 0; i < rows->Count(); ++i) {
                 const SZE_ADJUST_ROW& row = rows->RowAt(i);
                 if (!Bound(row))
@@ -227,7 +364,12 @@ protected:
                 SCOPED_TRACE("row " + std::to_string(i) + " id " + std::to_string(row.id));
                 if (row.kind != ZE_ADJ_HELD) {
                     const SEdit moved = EditOf(row, 0);
-                    UserMoves(panel, i, moved);
+                    {
+                        CFilterSpyOn spy(counted ? effect : nullptr);
+                        UserMoves(panel, i, moved);
+                        if (counted)
+                            ExpectOneAction(record, row, *spy);
+                    }
                     const SEdit held = Held(effect, row);
                     EXPECT_EQ(held.first, moved.first) << "the move reaches the parameter";
                     if (row.kind == ZE_ADJ_PAIR) {
@@ -238,12 +380,28 @@ protected:
                     continue; // the panel's own state, never read back
                 const SEdit outside = EditOf(row, 1);
                 WriteOutside(effect, row, outside);
-                panel->ReloadValues(0, 0);
+                {
+                    CFilterSpyOn spy(counted ? effect : nullptr);
+                    panel->ReloadValues(0, 0);
+                    EXPECT_TRUE(spy->calls.empty()) << "a reload writes nothing: " << Calls(*spy);
+                }
                 // Colorama's last stop in use always shows 100.
                 const bool lastStop = record.kind == 1 && record.index == 187 && row.id == 104 + IntOf(effect, 100);
                 EXPECT_EQ(rows->ValueAt(i), lastStop ? 100 : outside.first) << "an outside change reads back";
                 if (row.kind == ZE_ADJ_PAIR) {
                     EXPECT_EQ(rows->ValueAt(i, 1), outside.second);
+                }
+                // A compare-first check the user turns to what the effect
+                // already holds writes nothing and refreshes nothing; an
+                // easing pick the effect holds writes nothing, refreshed.
+                if (counted && row.compare && (row.kind == ZE_ADJ_CHECK || row.kind == ZE_ADJ_EASE)) {
+                    const SEdit held = row.kind == ZE_ADJ_CHECK ? SEdit{1 - rows->ValueAt(i)} : EditOf(row, 0);
+                    WriteOutside(effect, row, held);
+                    CFilterSpyOn spy(effect);
+                    UserMoves(panel, i, held);
+                    EXPECT_EQ(rows->ValueAt(i), held.first);
+                    EXPECT_EQ(spy->Count(SFilterCall::WRITE), 0) << "the effect holds it: " << Calls(*spy);
+                    EXPECT_EQ(spy->Refreshes(), row.kind == ZE_ADJ_EASE ? 1 : 0) << Calls(*spy);
                 }
             }
             EXPECT_EQ(FilterCount(), 1) << "the panel's effect only";
@@ -329,6 +487,160 @@ protected:
             while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
             }
             m_history.Clear();
+        }
+    }
+
+    // Cancel gives the effect back as it was saved before the panel opened:
+    // every control moved, then the pane's Cancel (the edit's snapshot
+    // restored and the edit ended with 1); no undo step.
+    void WalkCancel(std::span<const SZE_ADJUST_RECORD> records)
+    {
+        for (const SZE_ADJUST_RECORD& record : records) {
+            SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
+                         std::to_string(record.index));
+            SelectFor(record.kind);
+            ASSERT_NE(m_dock->AddEffectToSelectedClip(record.kind, record.index), nullptr);
+            const std::string opening = SavedXml(Effect(record.kind, record.index));
+            m_history.Clear();
+            Rows()->EnterClipEditMode(2);
+            CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+            ASSERT_EQ(anchor->GetEditKind(), 2) << "the clip's effect edit runs";
+            CZEBaseAdjust* panel = Make(record.kind, record.index);
+            ASSERT_NE(panel, nullptr);
+            panel->ReloadValues(1, 0);
+            CZEAdjustRows* rows = RowsOf(panel);
+            for (int i = 0; i < rows->Count(); ++i)
+                if (const SZE_ADJUST_ROW& row = rows->RowAt(i); (Bound(row) || row.kind == ZE_ADJ_PAIR) && row.kind != ZE_ADJ_HELD) {
+                    SEdit edit = EditOf(row, 0);
+                    if (rows->ValueAt(i) == edit.first)
+                        edit = row.kind == ZE_ADJ_CHECK ? SEdit{1 - edit.first} : EditOf(row, 1);
+                    UserMoves(panel, i, edit);
+                }
+            EXPECT_NE(SavedXml(Effect(record.kind, record.index)), opening) << "the moves changed the effect";
+            // The pane ends its panel, then the edit's opening values come back.
+            m_panel.reset();
+            anchor->RestoreFromSnapshot(nullptr, 4);
+            anchor->EndEdit(nullptr, 1);
+            ui::testkit::DrainPosted();
+            EXPECT_EQ(SavedXml(Effect(record.kind, record.index)), opening) << "Cancel gives the opening values";
+            EXPECT_EQ(m_history.GetDoneCount(), 0) << "Cancel leaves no step";
+            while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+            }
+            m_history.Clear();
+        }
+    }
+
+    // The panels with a key-frame bar, over an effect with points at 0 and
+    // 20 and the panel's frame on the player (where it has one): between
+    // the points the key-framed controls rest and the player is told 6
+    // (locked), on a point they work again and it is told 5 (editable); a
+    // change there writes that point only, one refresh; a reset empties the
+    // points before its plain writes.
+    void WalkKeyFrames(std::span<const SZE_ADJUST_RECORD> records)
+    {
+        for (const SZE_ADJUST_RECORD& record : records) {
+            if (!record.keyFrameBar)
+                continue;
+            SCOPED_TRACE(record.className + std::string(" ") + std::to_string(record.kind) + "/" +
+                         std::to_string(record.index));
+            SelectFor(record.kind);
+            CZEEIFFilter* effect = m_dock->AddEffectToSelectedClip(record.kind, record.index);
+            ASSERT_NE(effect, nullptr);
+            effect->AddKeyFrame(0);
+            effect->AddKeyFrame(20);
+            ASSERT_TRUE(effect->HasKeyFrames());
+            CEffectsPaneSeam pane;
+            CToldParter player;
+            m_mgr->SetWindows(m_dock.get(), &pane, nullptr);
+            Rows()->EnterClipEditMode(2);
+            CZEClipEditAnchor* anchor = ZE_GetClipMgr()->GetEditAnchor();
+            ASSERT_EQ(anchor->GetEditKind(), 2);
+            pane.Join(anchor);
+            player.Join(anchor);
+            CZEBaseAdjust* panel = Make(record.kind, record.index);
+            ASSERT_NE(panel, nullptr);
+            panel->ReloadValues(1, 0);
+            ASSERT_TRUE(panel->InKeyFrameMode());
+            const bool framed = panel->AttachPreviewFrame() != 0 && panel->GetPreviewFrameInfo() != nullptr;
+            CZEAdjustRows* rows = RowsOf(panel);
+            // Off: every key-framed control rests; on: they work again
+            // (each as its own rules allow, the first at least).
+            auto keyedEnabled = [&](bool on) {
+                int shown = 0, enabled = 0;
+                for (int i = 0; i < rows->Count(); ++i)
+                    if (rows->RowAt(i).keyed && rows->WindowAt(i) && rows->WindowAt(i)->GetSafeHwnd()) {
+                        const bool now = ui::IsWindowEnabled(rows->WindowAt(i)->GetSafeHwnd()) != ui::FALSE;
+                        ++shown;
+                        enabled += now;
+                        if (!on) {
+                            EXPECT_FALSE(now) << "row " << i << " rests between the points";
+                        }
+                    }
+                if (on && shown > 0) {
+                    EXPECT_GT(enabled, 0) << "the key-framed controls work on a point";
+                }
+            };
+            // What the player is told of the frame's editing.
+            auto editing = [&] {
+                std::vector<int> codes;
+                for (const int code : player.told)
+                    if (code == ZE_ADJ_FRAME_EDITABLE || code == ZE_ADJ_FRAME_LOCKED)
+                        codes.push_back(code);
+                return codes;
+            };
+            player.told.clear();
+            panel->SyncToPosition(10);
+            EXPECT_FALSE(panel->CanEditAtFrame()) << "between the points";
+            keyedEnabled(false);
+            if (framed) {
+                EXPECT_EQ(editing(), std::vector<int>{ZE_ADJ_FRAME_LOCKED}) << "the player is told 6";
+            }
+            player.told.clear();
+            panel->SyncToPosition(20);
+            ASSERT_TRUE(panel->CanEditAtFrame()) << "on the second point";
+            keyedEnabled(true);
+            if (framed) {
+                EXPECT_EQ(editing(), std::vector<int>{ZE_ADJ_FRAME_EDITABLE}) << "then 5";
+            }
+            const int point = panel->GetKeyFrmBar()->GetCurrentPointIndex();
+            ASSERT_GE(point, 0);
+            for (int i = 0; i < rows->Count(); ++i) {
+                const SZE_ADJUST_ROW& row = rows->RowAt(i);
+                if (!row.keyed || !Bound(row) || row.kind == ZE_ADJ_HELD)
+                    continue;
+                SCOPED_TRACE("keyed row " + std::to_string(i) + " id " + std::to_string(row.id));
+                SEdit edit = EditOf(row, 0);
+                if (rows->ValueAt(i) == edit.first)
+                    edit = EditOf(row, 1);
+                CFilterSpyOn spy(effect);
+                UserMoves(panel, i, edit);
+                EXPECT_EQ(spy->Count(SFilterCall::WRITE), 0) << "no plain write: " << Calls(*spy);
+                for (const SFilterCall& c : spy->calls)
+                    if (c.kind == SFilterCall::KEY_WRITE) {
+                        EXPECT_EQ(c.key, point) << "the current point only: " << Calls(*spy);
+                    }
+                EXPECT_TRUE(spy->Written().count(row.id)) << Calls(*spy);
+                EXPECT_EQ(spy->Refreshes(), 1) << Calls(*spy);
+            }
+            {
+                CFilterSpyOn spy(effect);
+                panel->ResetValues();
+                ASSERT_FALSE(spy->calls.empty());
+                EXPECT_EQ(spy->calls.front().kind, SFilterCall::CLEAR_KEYS) << "the points go first: " << Calls(*spy);
+                EXPECT_EQ(spy->Count(SFilterCall::KEY_WRITE), 0) << Calls(*spy);
+                EXPECT_GT(spy->Count(SFilterCall::WRITE), 0) << Calls(*spy);
+                EXPECT_EQ(spy->Refreshes(), 1) << Calls(*spy);
+            }
+            EXPECT_FALSE(effect->HasKeyFrames()) << "the reset empties the points";
+            EXPECT_TRUE(panel->CanEditAtFrame());
+            m_panel.reset();
+            anchor->EndEdit(nullptr, 1);
+            ui::testkit::DrainPosted();
+            player.Leave();
+            pane.Leave();
+            m_mgr->SetWindows(m_dock.get(), nullptr, nullptr);
+            while (FilterCount() > 0 && m_dock->RemoveClipFilterAt(0)) {
+            }
         }
     }
 
