@@ -28,9 +28,11 @@ constexpr int kColoramaMapItems[] = {7339, 7386, 7387, 7388, 7389, 7390, 7391, 7
                                      7412, 7455, 7456, 7457, 7462, 7458, 7459, 7460, 7461, 7463, 7464, 7465};
 
 constexpr SZE_ADJUST_ROW k4ScreenRows[] = {
-    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .compare = true, .offset = 1},
+    {.kind = ZE_ADJ_NOTE, .label = 6791},
+    {.kind = ZE_ADJ_STRIP, .id = 100, .def = 1, .text = 839, .count = 5, .gap = 6, .compare = true, .offset = 1},
+    {.kind = ZE_ADJ_NOTE, .label = 6792},
+    {.kind = ZE_ADJ_STRIP, .id = 102, .def = 0, .text = 2700, .count = 5, .gap = 6, .compare = true},
     {.kind = ZE_ADJ_VALUE, .id = 101, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 600, .label = 6020},
-    {.kind = ZE_ADJ_STRIP, .id = 102, .def = 0, .text = 2700, .count = 5, .compare = true},
     {.kind = ZE_ADJ_CHECK, .id = 103, .minimum = 0, .maximum = 1, .def = 1, .label = 6475, .ctrlId = 10817},
 };
 constexpr SZE_ADJUST_ROW kBeautify01Rows[] = {
@@ -191,15 +193,14 @@ constexpr SZE_ADJUST_ROW kCropRectRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS_INT, .minimum = 0, .maximum = 1000, .def = 0, .label = 6861},
 };
 constexpr SZE_ADJUST_ROW kCropCircleMaskRows[] = {
-    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 0, .maximum = 100, .def = 0, .label = 6940, .keyed = true},
     {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
-    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60, .place = ZE_ADJ_PLACE_HALF},
     {.kind = ZE_ADJ_COLOR, .id = 103, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 104, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
 };
 constexpr SZE_ADJUST_ROW kCropRoundedRectMaskRows[] = {
-    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
     {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_FLOAT, .minimum = -720, .maximum = 720, .def = 0, .label = 6047, .count = 1, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 102, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 100, .label = 6940, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7672, .keyed = true},
@@ -207,20 +208,21 @@ constexpr SZE_ADJUST_ROW kCropRoundedRectMaskRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 107, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7675, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 106, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 1000, .label = 7674, .keyed = true},
     {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
-    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60, .place = ZE_ADJ_PLACE_HALF},
     {.kind = ZE_ADJ_COLOR, .id = 108, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 109, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
 };
 constexpr SZE_ADJUST_ROW kCropStarMaskRows[] = {
-    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 3, .maximum = 50, .def = 20, .label = 6683, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 104, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6861, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 105, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 200, .label = 7709, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 103, .conv = ZE_ADJ_TENTHS, .minimum = 0, .maximum = 1000, .def = 0, .label = 6940, .keyed = true},
     {.kind = ZE_ADJ_POPUP, .id = 101, .minimum = 1, .maximum = 8, .def = 8, .label = 6017, .text = 18, .count = 8},
-    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60},
+    {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 60, .def = 1, .label = 6180, .text = 14, .count = 60, .place = ZE_ADJ_PLACE_HALF},
     {.kind = ZE_ADJ_COLOR, .id = 106, .conv = ZE_ADJ_COLORREF, .def = 0xBBEAFC, .label = 6429},
     {.kind = ZE_ADJ_COLOR, .id = 107, .conv = ZE_ADJ_COLORREF, .def = 0x00B5F8, .label = 6430, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
 };
 constexpr SZE_ADJUST_ROW kCropRectMaskRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = -720, .maximum = 720, .def = 0, .label = 6047, .keyed = true},
@@ -228,8 +230,8 @@ constexpr SZE_ADJUST_ROW kCropRectMaskRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
 };
 constexpr SZE_ADJUST_ROW kCrop4PointsMaskRows[] = {
-    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
     {.kind = ZE_ADJ_PAIR, .id = -1, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 7016},
+    {.kind = ZE_ADJ_CHECK, .id = 104, .minimum = 0, .maximum = 1, .def = 0, .label = 6422, .ctrlId = 10503},
 };
 constexpr SZE_ADJUST_ROW kCrosshatchRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6109},
@@ -243,8 +245,8 @@ constexpr SZE_ADJUST_ROW kCRTTurnOffRows[] = {
 };
 constexpr SZE_ADJUST_ROW kDeLogoRows[] = {
     {.kind = ZE_ADJ_NOTE, .label = 7046},
-    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 7044, .ctrlId = 11107},
-    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 0, .label = 7045, .ctrlId = 11108},
+    {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 1, .label = 7044, .ctrlId = 11107},
+    {.kind = ZE_ADJ_CHECK, .id = 101, .minimum = 0, .maximum = 1, .def = 1, .label = 7045, .ctrlId = 11108},
 };
 constexpr SZE_ADJUST_ROW kCubeRows[] = {
     {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = -1000, .maximum = 1000, .def = 0, .def2 = 0, .label = 6216},
@@ -349,8 +351,6 @@ constexpr SZE_ADJUST_ROW kFractalNoiseRows[] = {
     {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 3, .def = 2, .label = 7250, .text = 7251, .count = 4, .ctrlId = 11219},
     {.kind = ZE_ADJ_COMBO, .id = 102, .minimum = 0, .maximum = 3, .def = 3, .label = 7255, .text = 7256, .count = 4, .ctrlId = 11221},
     {.kind = ZE_ADJ_COMBO, .id = -1, .minimum = 0, .maximum = 8, .def = 0, .label = 6150, .text = 7339, .count = 9, .ctrlId = 11274},
-    {.kind = ZE_ADJ_COMBO, .id = 113, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
-    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503},
     {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 1, .maximum = 1000, .def = 100, .label = 6114, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6056, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = 10, .maximum = 1000, .def = 100, .label = 6046, .keyed = true},
@@ -367,6 +367,8 @@ constexpr SZE_ADJUST_ROW kFractalNoiseRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 114, .minimum = 0, .maximum = 100, .def = 100, .label = 6036, .keyed = true},
     {.kind = ZE_ADJ_COLOR, .id = 118, .conv = ZE_ADJ_COLORREF, .def = 0xFFFFFF, .label = 6266},
     {.kind = ZE_ADJ_COLOR, .id = 119, .conv = ZE_ADJ_COLORREF, .def = 0x000000, .label = 6267, .place = ZE_ADJ_PLACE_HALF},
+    {.kind = ZE_ADJ_COMBO, .id = 113, .minimum = 0, .maximum = 28, .def = 0, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
+    {.kind = ZE_ADJ_CHECK, .id = 110, .minimum = 0, .maximum = 1, .def = 0, .label = 6257, .ctrlId = 10503, .place = ZE_ADJ_PLACE_HALF},
 };
 // The label column of the full rows; the indented rows measure their own.
 constexpr int kFractalNoiseMeasure[] = {6114, 6056, 6046, 7265, 6214, 7245, 7255, 7262, 6036, 6266};
@@ -444,7 +446,7 @@ constexpr SZE_ADJUST_ROW kHalftoneRows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 101, .minimum = 1, .maximum = 100, .def = 20, .label = 6305},
 };
 constexpr SZE_ADJUST_ROW kDurationRows[] = {
-    {.kind = ZE_ADJ_TIME, .id = 8, .minimum = 0, .maximum = 2147483647, .def = 25},
+    {.kind = ZE_ADJ_TIME, .id = 8, .minimum = 0, .maximum = 2147483647, .def = 25, .label = 6701},
 };
 constexpr SZE_ADJUST_ROW kColoramaRows[] = {
     {.kind = ZE_ADJ_COMBO, .id = 101, .minimum = 0, .maximum = 5, .def = 0, .label = 7454, .text = 0, .count = 6, .ctrlId = 11284, .items = kColoramaChannelItems},
@@ -493,7 +495,7 @@ constexpr SZE_ADJUST_ROW kCircularSectorRows[] = {
     {.kind = ZE_ADJ_CHECK, .id = 100, .minimum = 0, .maximum = 1, .def = 0, .label = 6048, .ctrlId = 10503, .compare = true},
 };
 constexpr SZE_ADJUST_ROW kCropScaleRows[] = {
-    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = -1000, .maximum = 1000, .def = 250, .def2 = 250, .label = 6216, .keyed = true},
+    {.kind = ZE_ADJ_PAIR, .id = 14, .conv = ZE_ADJ_FLOAT_PAIR, .minimum = 0, .maximum = 1000, .def = 250, .def2 = 250, .label = 6216, .keyed = true},
     {.kind = ZE_ADJ_VALUE, .id = 16, .conv = ZE_ADJ_FLOAT, .minimum = 0, .maximum = 1000, .def = 500, .label = 6061, .count = 1000, .keyed = true, .valueKind = 1},
 };
 constexpr SZE_ADJUST_ROW kCrop4PointsRows[] = {
@@ -502,6 +504,7 @@ constexpr SZE_ADJUST_ROW kCrop4PointsRows[] = {
 
 // The order a reset writes in where it is not the rows' (the rest follow in
 // row order).
+constexpr int k4ScreenOrder[] = {100, 101, 102, 103};
 constexpr int kBezierWarpOrder[] = {101, 14, 100, 102, 103, 104, 13};
 constexpr int kChromakey01Order[] = {100, 14, 104, 101, 102};
 constexpr int kChromakey02Order[] = {100, 14, 103, 101};
@@ -512,8 +515,25 @@ constexpr int kCheckerboardFadeOrder[] = {101, 100, 102, 103};
 constexpr int kColoramaOrder[] = {101, 102, 103, 100, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114,
                                    115, 116, 117, 118, 119, 120, 121, 122, 123, 124};
 
+constexpr int kColormapOrder[] = {102, 103, 100, 101, 104, 105, 106};
+constexpr int kCircularSectorOrder[] = {16, 14, 102, 101, 103, 13, 100};
+constexpr int kColorLevelsOrder[] = {100, 101, 102, 103, 104};
+constexpr int kCropCircleMaskOrder[] = {102, 100, 103, 104, 101};
+constexpr int kCropRoundedRectMaskOrder[] = {102, 103, 104, 105, 106, 107, 100, 108, 109, 101};
+constexpr int kCropStarMaskOrder[] = {103, 104, 105, 102, 100, 106, 107, 101};
+constexpr int kCropRectMaskOrder[] = {101, 100, 102};
+constexpr int kCrosshatchOrder[] = {100, 101, 102, 103, 104};
+constexpr int kCylinderOrder[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+constexpr int kFadeInFromColorOrder[] = {100, 101, 102};
+constexpr int kFadeOutToColorOrder[] = {100, 101, 102};
+constexpr int kEmboss01Order[] = {101, 100, 103, 102, 104};
+constexpr int kEmboss02Order[] = {102, 100, 101, 103, 104};
+constexpr int kFractalNoiseOrder[] = {103, 104, 105, 106, 107, 108, 109, 112, 114, 115, 116, 117, 113, 100, 101, 102, 110, 111, 118, 119};
+constexpr int kFlipRollOrder[] = {100, 101, 102, 105, 106, 103, 104};
+constexpr int kGlowOrder[] = {102, 100, 101, 104, 103};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
-    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks},
+    {.kind = 1, .index = 4, .className = "CZE4ScreenAdjust", .templateId = 140, .base = ZE_ADJ_BASE_PLAIN, .rows = k4ScreenRows, .hooks = &kZE4ScreenHooks, .writeOrder = k4ScreenOrder},
     {.kind = 1, .index = 56, .className = "CZEBeautify01Adjust", .templateId = 233, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify01Rows},
     {.kind = 1, .index = 57, .className = "CZEBeautify02Adjust", .templateId = 234, .base = ZE_ADJ_BASE_PLAIN, .rows = kBeautify02Rows},
     {.kind = 1, .index = 202, .className = "CZEBezierWarpAdjust", .templateId = 504, .base = ZE_ADJ_BASE_PLAIN, .rows = kBezierWarpRows, .hooks = &kZECentringHooks, .writeOrder = kBezierWarpOrder},
@@ -537,37 +557,37 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 154, .className = "CZECartoonEdgeAdjust", .templateId = 372, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoonEdgeRows},
     {.kind = 1, .index = 156, .className = "CZECartoon04Adjust", .templateId = 374, .base = ZE_ADJ_BASE_PLAIN, .rows = kCartoon04Rows},
     {.kind = 1, .index = 27, .className = "CZEColorBalanceAdjust", .templateId = 217, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorBalanceRows, .hooks = &kZEColorBalanceHooks},
-    {.kind = 1, .index = 13, .className = "CZEColorLevelsAdjust", .templateId = 166, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorLevelsRows},
+    {.kind = 1, .index = 13, .className = "CZEColorLevelsAdjust", .templateId = 166, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorLevelsRows, .writeOrder = kColorLevelsOrder},
     {.kind = 1, .index = 18, .className = "CZEColorMonochromeAdjust", .templateId = 175, .base = ZE_ADJ_BASE_PLAIN, .rows = kColorMonochromeRows},
     {.kind = 1, .index = 76, .className = "CZECropCircleAdjust", .templateId = 269, .base = ZE_ADJ_BASE_RECT, .rows = kCropCircleRows, .lock = true, .lockDefault = true},
     {.kind = 1, .index = 77, .className = "CZECropRectAdjust", .templateId = 270, .base = ZE_ADJ_BASE_RECT, .rows = kCropRectRows, .lock = true, .lockDefault = true},
-    {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
-    {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
-    {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
-    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks},
+    {.kind = 1, .index = 123, .className = "CZECropCircleMaskAdjust", .templateId = 327, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropCircleMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks, .writeOrder = kCropCircleMaskOrder},
+    {.kind = 1, .index = 204, .className = "CZECropRoundedRectMaskAdjust", .templateId = 506, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRoundedRectMaskRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEOutlineMaskHooks, .writeOrder = kCropRoundedRectMaskOrder},
+    {.kind = 1, .index = 205, .className = "CZECropStarMaskAdjust", .templateId = 507, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropStarMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks, .writeOrder = kCropStarMaskOrder},
+    {.kind = 1, .index = 116, .className = "CZECropRectMaskAdjust", .templateId = 325, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .rows = kCropRectMaskRows, .lock = true, .lockDefault = true, .hooks = &kZEOutlineMaskHooks, .writeOrder = kCropRectMaskOrder},
     {.kind = 1, .index = 124, .className = "CZECrop4PointsMaskAdjust", .templateId = 399, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .rows = kCrop4PointsMaskRows, .points = {100, 101, 102, 103}, .hooks = &kZEOffsetPointsHooks},
-    {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .rows = kCrosshatchRows},
+    {.kind = 1, .index = 200, .className = "CZECrosshatchAdjust", .templateId = 502, .base = ZE_ADJ_BASE_PLAIN, .rows = kCrosshatchRows, .writeOrder = kCrosshatchOrder},
     {.kind = 1, .index = 17, .className = "CZECRTTurnOffAdjust", .templateId = 170, .base = ZE_ADJ_BASE_PLAIN, .rows = kCRTTurnOffRows},
-    {.kind = 1, .index = 158, .className = "CZEDeLogoAdjust", .templateId = 376, .base = ZE_ADJ_BASE_RECT, .rows = kDeLogoRows, .lock = true, .lockDefault = true},
+    {.kind = 1, .index = 158, .className = "CZEDeLogoAdjust", .templateId = 376, .base = ZE_ADJ_BASE_RECT, .rows = kDeLogoRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.40f, 0.50f, 0.20f}},
     {.kind = 1, .index = 191, .className = "CZECubeAdjust", .templateId = 455, .base = ZE_ADJ_BASE_PLAIN, .rows = kCubeRows},
-    {.kind = 1, .index = 196, .className = "CZECylinderAdjust", .templateId = 498, .base = ZE_ADJ_BASE_PLAIN, .rows = kCylinderRows},
+    {.kind = 1, .index = 196, .className = "CZECylinderAdjust", .templateId = 498, .base = ZE_ADJ_BASE_PLAIN, .rows = kCylinderRows, .writeOrder = kCylinderOrder},
     {.kind = 1, .index = 110, .className = "CZEFarNNearAdjust", .templateId = 309, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kFarNNearRows},
     {.kind = 1, .index = 30, .className = "CZEDuotoneAdjust", .templateId = 219, .base = ZE_ADJ_BASE_PLAIN, .rows = kDuotoneRows, .hooks = &kZEDuotoneHooks},
     {.kind = 1, .index = 138, .className = "CZEDropShadowAdjust", .templateId = 354, .base = ZE_ADJ_BASE_PLAIN, .rows = kDropShadowRows},
-    {.kind = 1, .index = 126, .className = "CZEFadeInFromColorAdjust", .templateId = 342, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeInFromColorRows},
-    {.kind = 1, .index = 127, .className = "CZEFadeOutToColorAdjust", .templateId = 343, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeOutToColorRows},
-    {.kind = 1, .index = 24, .className = "CZEEmboss01Adjust", .templateId = 214, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss01Rows},
-    {.kind = 1, .index = 25, .className = "CZEEmboss02Adjust", .templateId = 215, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss02Rows},
+    {.kind = 1, .index = 126, .className = "CZEFadeInFromColorAdjust", .templateId = 342, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeInFromColorRows, .writeOrder = kFadeInFromColorOrder},
+    {.kind = 1, .index = 127, .className = "CZEFadeOutToColorAdjust", .templateId = 343, .base = ZE_ADJ_BASE_PLAIN, .rows = kFadeOutToColorRows, .writeOrder = kFadeOutToColorOrder},
+    {.kind = 1, .index = 24, .className = "CZEEmboss01Adjust", .templateId = 214, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss01Rows, .writeOrder = kEmboss01Order},
+    {.kind = 1, .index = 25, .className = "CZEEmboss02Adjust", .templateId = 215, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss02Rows, .writeOrder = kEmboss02Order},
     {.kind = 1, .index = 159, .className = "CZEDeNoise02Adjust", .templateId = 377, .base = ZE_ADJ_BASE_PLAIN, .rows = kDeNoise02Rows},
     {.kind = 1, .index = 157, .className = "CZEEmboss03Adjust", .templateId = 375, .base = ZE_ADJ_BASE_PLAIN, .rows = kEmboss03Rows},
     {.kind = 1, .index = 29, .className = "CZEExposureAdjust", .templateId = 220, .base = ZE_ADJ_BASE_PLAIN, .rows = kExposureRows},
     {.kind = 1, .index = 83, .className = "CZEDeNoiseAdjust", .templateId = 266, .base = ZE_ADJ_BASE_PLAIN, .rows = kDeNoiseRows},
     {.kind = 1, .index = 189, .className = "CZEDirectionalBlurAdjust", .templateId = 451, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kDirectionalBlurRows},
     {.kind = 1, .index = 89, .className = "CZEDoorwayAdjust", .templateId = 275, .base = ZE_ADJ_BASE_PLAIN, .rows = kDoorwayRows},
-    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kFractalNoiseMeasure, .rows = kFractalNoiseRows, .hooks = &kZEFractalNoiseHooks},
+    {.kind = 1, .index = 186, .className = "CZEFractalNoiseAdjust", .templateId = 434, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kFractalNoiseMeasure, .rows = kFractalNoiseRows, .hooks = &kZEFractalNoiseHooks, .writeOrder = kFractalNoiseOrder},
     {.kind = 1, .index = 1, .className = "CZEFlipAdjust", .templateId = 146, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRows},
-    {.kind = 1, .index = 90, .className = "CZEFlipRollAdjust", .templateId = 277, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRollRows},
-    {.kind = 1, .index = 172, .className = "CZEGlowAdjust", .templateId = 393, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlowRows, .hooks = &kZEGlowHooks},
+    {.kind = 1, .index = 90, .className = "CZEFlipRollAdjust", .templateId = 277, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlipRollRows, .writeOrder = kFlipRollOrder},
+    {.kind = 1, .index = 172, .className = "CZEGlowAdjust", .templateId = 393, .base = ZE_ADJ_BASE_PLAIN, .rows = kGlowRows, .hooks = &kZEGlowHooks, .writeOrder = kGlowOrder},
     {.kind = 0, .index = 1, .className = "CZEGrayAdjust", .templateId = 156, .base = ZE_ADJ_BASE_PLAIN, .rows = kGrayRows},
     {.kind = 1, .index = 183, .className = "CZEFillColorAdjust", .templateId = 424, .base = ZE_ADJ_BASE_PLAIN, .rows = kFillColorRows},
     {.kind = 2, .index = 2, .className = "CZEGainAdjust", .templateId = 397, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kGainRows},
@@ -580,8 +600,8 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 2, .index = 0, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 2, .index = 1, .className = "CZEDurationAdjust", .templateId = 164, .base = ZE_ADJ_BASE_PLAIN, .rows = kDurationRows, .hooks = &kZEDurationHooks},
     {.kind = 1, .index = 187, .className = "CZEColoramaAdjust", .templateId = 447, .base = ZE_ADJ_BASE_PLAIN, .rows = kColoramaRows, .hooks = &kZEColoramaHooks, .writeOrder = kColoramaOrder},
-    {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows},
-    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows, .hooks = &kZECentringHooks},
+    {.kind = 1, .index = 188, .className = "CZEColormapAdjust", .templateId = 448, .base = ZE_ADJ_BASE_PLAIN, .rows = kColormapRows, .writeOrder = kColormapOrder},
+    {.kind = 1, .index = 203, .className = "CZECircularSectorAdjust", .templateId = 505, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCircularSectorRows, .hooks = &kZECentringHooks, .writeOrder = kCircularSectorOrder},
     {.kind = 1, .index = 95, .className = "CZECropScaleAdjust", .templateId = 281, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kCropScaleRows, .hooks = &kZECentringHooks},
     {.kind = 1, .index = 75, .className = "CZECrop4PointsAdjust", .templateId = 261, .base = ZE_ADJ_BASE_POLY, .rows = kCrop4PointsRows, .points = {100, 101, 102, 103}, .hooks = &kZEOffsetPointsHooks},
 };

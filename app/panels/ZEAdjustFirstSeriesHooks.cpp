@@ -329,6 +329,9 @@ protected:
     {
         if (const int rotation = RotationRow(); Live(rotation))
             m_nShapeValue = Rows().ValueAt(rotation);
+        // The circle's outline group stays usable at thickness 0.
+        if (GetEffectIndex() == 123)
+            return;
         int thickness = -1;
         for (int i = 0; i < Rows().Count(); ++i)
             if (Rows().RowAt(i).label == 6940)
@@ -497,12 +500,19 @@ public:
     {
         const int row = RowOf(8, ZE_ADJ_TIME);
         CZEEIFFilter* effect = GetEffectInstance(rebind != 0);
-        if (row >= 0 && effect && effect->GetFilter()) {
+        CVXIFFilter* filter = effect ? effect->GetFilter() : nullptr;
+        if (row >= 0 && filter) {
             int in = 0, out = 0;
-            effect->GetFilter()->GetSection(&in, &out);
+            filter->GetSection(&in, &out);
             Control<CZETimeButton>(row)->SetMaxFrame(std::max(0, out - in));
         }
         CZEFollowingAdjust::ReloadValues(rebind, frame);
+        // A length past the section shows the section's and is stored so:
+        // the fade never outlasts its clip.
+        int32_t stored = 0;
+        if (row >= 0 && filter && filter->GetValue(8, &stored) && stored != Rows().ValueAt(row) &&
+            Rows().WriteRow(effect, row, Keys(0)))
+            CZEBaseAdjust::Commit(effect);
     }
 };
 

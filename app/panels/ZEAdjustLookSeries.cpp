@@ -353,6 +353,23 @@ constexpr SZE_ADJUST_ROW kOverlayColorRadial2Rows[] = {
     {.kind = ZE_ADJ_VALUE, .id = 104, .minimum = -100, .maximum = 100, .def = 0, .label = 6421},
     {.kind = ZE_ADJ_VALUE, .id = 105, .minimum = -100, .maximum = 100, .def = 0, .label = 6114},
 };
+// The resets of these panels write in their own order (a pair by its first).
+constexpr int kComicHalftoneOrder[] = {107, 100, 104, 105, 102, 103, 106, 108, 109};
+constexpr int kConcentratedLineOrder[] = {103, 100, 101, 102, 104};
+constexpr int kFlyingPetalsOrder[] = {100, 101, 105, 102, 103, 104, 106};
+constexpr int kGradationRectOrder[] = {103, 104, 105, 100, 101, 102};
+constexpr int kHalo02Order[] = {100, 104, 103, 105, 101, 102, 106, 108};
+constexpr int kHaloOrder[] = {100, 104, 103, 105, 101, 102, 106, 108};
+constexpr int kLetterBoxOrder[] = {105, 102, 100, 104, 106};
+constexpr int kPassingBokehOrder[] = {104, 105, 100, 101, 102, 103, 106};
+constexpr int kShockWaveOrder[] = {100, 101, 102, 103, 104, 105};
+constexpr int kRadialOrder[] = {100, 101, 103, 104, 106, 105, 107, 108, 110, 111, 109};
+constexpr int kSpace01Order[] = {102, 100, 101};
+constexpr int kStripes01Order[] = {100, 101, 102, 103};
+constexpr int kStripes02Order[] = {100, 101, 102, 103};
+constexpr int kSpace02Order[] = {103, 104, 100, 101, 105, 102, 106};
+constexpr int kTremblingOrder[] = {105, 106, 107, 100, 101, 102, 103, 104};
+constexpr int kVignetteCircleOrder[] = {104, 105, 106, 100, 102, 101};
 // The overlays' resets write the colours first and the blend last.
 constexpr int kOverlayColorLinear2Order[] = {105, 106, 100, 101, 102, 103, 104};
 constexpr int kOverlayColorLinear3Order[] = {106, 107, 108, 101, 102, 100, 103, 104, 105};
@@ -529,15 +546,15 @@ constexpr SZE_ADJUST_ROW kOverlayColorRadial3Rows[] = {
     {.kind = ZE_ADJ_COMBO, .id = 112, .minimum = 0, .maximum = 28, .def = 8, .label = 6214, .text = -1, .count = 29, .ctrlId = 10991},
     {.kind = ZE_ADJ_POPUP, .id = -1, .minimum = 1, .maximum = 15, .def = 7, .label = 6180, .text = 17, .count = 15, .place = ZE_ADJ_PLACE_HALF},
     {.kind = ZE_ADJ_TAB, .id = -1, .minimum = 0, .maximum = 2, .def = 0, .text = 6266, .count = 3, .height = 48},
-    {.kind = ZE_ADJ_COLOR, .id = 113, .conv = ZE_ADJ_COLORREF, .def = 0x2171F2, .dependsOn = 2, .page = 0},
+    {.kind = ZE_ADJ_COLOR, .id = 113, .conv = ZE_ADJ_COLORREF, .def = 0x2171F2, .label = 6011, .dependsOn = 2, .page = 0},
     {.kind = ZE_ADJ_PAIR, .id = 100, .id2 = 101, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 500, .def2 = 1000, .label = 6843, .dependsOn = 2, .page = 0},
     {.kind = ZE_ADJ_VALUE, .id = 102, .minimum = 50, .maximum = 250, .def = 100, .label = 6274, .dependsOn = 2, .page = 0},
     {.kind = ZE_ADJ_VALUE, .id = 103, .minimum = 0, .maximum = 500, .def = 100, .label = 6178, .dependsOn = 2, .page = 0},
-    {.kind = ZE_ADJ_COLOR, .id = 114, .conv = ZE_ADJ_COLORREF, .def = 0x5740E9, .dependsOn = 2, .page = 1},
+    {.kind = ZE_ADJ_COLOR, .id = 114, .conv = ZE_ADJ_COLORREF, .def = 0x5740E9, .label = 6011, .dependsOn = 2, .page = 1},
     {.kind = ZE_ADJ_PAIR, .id = 104, .id2 = 105, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 1000, .def2 = 500, .label = 6843, .dependsOn = 2, .page = 1},
     {.kind = ZE_ADJ_VALUE, .id = 106, .minimum = 50, .maximum = 250, .def = 100, .label = 6274, .dependsOn = 2, .page = 1},
     {.kind = ZE_ADJ_VALUE, .id = 107, .minimum = 0, .maximum = 500, .def = 100, .label = 6178, .dependsOn = 2, .page = 1},
-    {.kind = ZE_ADJ_COLOR, .id = 115, .conv = ZE_ADJ_COLORREF, .def = 0x87238A, .dependsOn = 2, .page = 2},
+    {.kind = ZE_ADJ_COLOR, .id = 115, .conv = ZE_ADJ_COLORREF, .def = 0x87238A, .label = 6011, .dependsOn = 2, .page = 2},
     {.kind = ZE_ADJ_PAIR, .id = 108, .id2 = 109, .conv = ZE_ADJ_PER_MILLE, .minimum = 0, .maximum = 1000, .def = 0, .def2 = 0, .label = 6843, .dependsOn = 2, .page = 2},
     {.kind = ZE_ADJ_VALUE, .id = 110, .minimum = 50, .maximum = 250, .def = 100, .label = 6274, .dependsOn = 2, .page = 2},
     {.kind = ZE_ADJ_VALUE, .id = 111, .minimum = 0, .maximum = 500, .def = 125, .label = 6178, .dependsOn = 2, .page = 2},
@@ -548,14 +565,14 @@ constexpr int kOverlayColorRadial3Order[] = {113, 114, 115, 100, 104, 108, 102, 
 
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 94, .className = "CZEBrilliantAdjust", .templateId = 279, .base = ZE_ADJ_BASE_PLAIN, .rows = kBrilliantRows},
-    {.kind = 1, .index = 148, .className = "CZEComicHalftoneAdjust", .templateId = 366, .base = ZE_ADJ_BASE_PLAIN, .rows = kComicHalftoneRows},
+    {.kind = 1, .index = 148, .className = "CZEComicHalftoneAdjust", .templateId = 366, .base = ZE_ADJ_BASE_PLAIN, .rows = kComicHalftoneRows, .writeOrder = kComicHalftoneOrder},
     {.kind = 1, .index = 152, .className = "CZEConcentratedLine02Adjust", .templateId = 370, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLine02Rows},
-    {.kind = 1, .index = 69, .className = "CZEConcentratedLineAdjust", .templateId = 251, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLineRows},
+    {.kind = 1, .index = 69, .className = "CZEConcentratedLineAdjust", .templateId = 251, .base = ZE_ADJ_BASE_PLAIN, .rows = kConcentratedLineRows, .writeOrder = kConcentratedLineOrder},
     {.kind = 1, .index = 3, .className = "CZEConfettiAdjust", .templateId = 141, .base = ZE_ADJ_BASE_PLAIN, .rows = kConfettiRows, .writeOrder = kConfettiOrder},
     {.kind = 1, .index = 103, .className = "CZEFallingDownBokehAdjust", .templateId = 288, .base = ZE_ADJ_BASE_PLAIN, .rows = kFallingDownBokehRows},
-    {.kind = 1, .index = 67, .className = "CZEFlyingPetalsAdjust", .templateId = 243, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlyingPetalsRows},
+    {.kind = 1, .index = 67, .className = "CZEFlyingPetalsAdjust", .templateId = 243, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlyingPetalsRows, .writeOrder = kFlyingPetalsOrder},
     {.kind = 1, .index = 184, .className = "CZEPassBy01Adjust", .templateId = 426, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassBy01Rows},
-    {.kind = 1, .index = 97, .className = "CZEPassingBokehAdjust", .templateId = 283, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassingBokehRows},
+    {.kind = 1, .index = 97, .className = "CZEPassingBokehAdjust", .templateId = 283, .base = ZE_ADJ_BASE_PLAIN, .rows = kPassingBokehRows, .writeOrder = kPassingBokehOrder},
     {.kind = 1, .index = 54, .className = "CZERain01Adjust", .templateId = 230, .base = ZE_ADJ_BASE_PLAIN, .rows = kRain01Rows, .writeOrder = kRainOrder},
     {.kind = 1, .index = 55, .className = "CZERain02Adjust", .templateId = 231, .base = ZE_ADJ_BASE_PLAIN, .rows = kRain02Rows, .writeOrder = kRainOrder},
     {.kind = 1, .index = 36, .className = "CZESnow01Adjust", .templateId = 227, .base = ZE_ADJ_BASE_PLAIN, .rows = kSnow01Rows, .writeOrder = kSnow01Order},
@@ -563,27 +580,27 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 101, .className = "CZERisingBokeh01Adjust", .templateId = 287, .base = ZE_ADJ_BASE_PLAIN, .rows = kRisingBokeh01Rows},
     {.kind = 1, .index = 102, .className = "CZERisingBokeh02Adjust", .templateId = 289, .base = ZE_ADJ_BASE_PLAIN, .rows = kRisingBokeh02Rows},
     {.kind = 1, .index = 176, .className = "CZENoiseVignetteAdjust", .templateId = 416, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseVignetteRows},
-    {.kind = 1, .index = 195, .className = "CZEShockWaveAdjust", .templateId = 461, .base = ZE_ADJ_BASE_PLAIN, .rows = kShockWaveRows},
-    {.kind = 1, .index = 133, .className = "CZERadialAdjust", .templateId = 349, .base = ZE_ADJ_BASE_PLAIN, .rows = kRadialRows},
-    {.kind = 1, .index = 128, .className = "CZESpace01Adjust", .templateId = 344, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace01Rows},
+    {.kind = 1, .index = 195, .className = "CZEShockWaveAdjust", .templateId = 461, .base = ZE_ADJ_BASE_PLAIN, .rows = kShockWaveRows, .writeOrder = kShockWaveOrder},
+    {.kind = 1, .index = 133, .className = "CZERadialAdjust", .templateId = 349, .base = ZE_ADJ_BASE_PLAIN, .rows = kRadialRows, .writeOrder = kRadialOrder},
+    {.kind = 1, .index = 128, .className = "CZESpace01Adjust", .templateId = 344, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace01Rows, .writeOrder = kSpace01Order},
     {.kind = 1, .index = 132, .className = "CZEUFOAdjust", .templateId = 348, .base = ZE_ADJ_BASE_PLAIN, .rows = kUFORows},
     {.kind = 1, .index = 131, .className = "CZEUnderWater02Adjust", .templateId = 347, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnderWater02Rows},
     {.kind = 1, .index = 130, .className = "CZEUnderWater01Adjust", .templateId = 346, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnderWater01Rows},
-    {.kind = 1, .index = 134, .className = "CZEStripes01Adjust", .templateId = 350, .base = ZE_ADJ_BASE_PLAIN, .rows = kStripes01Rows},
-    {.kind = 1, .index = 135, .className = "CZEStripes02Adjust", .templateId = 351, .base = ZE_ADJ_BASE_PLAIN, .rows = kStripes02Rows},
+    {.kind = 1, .index = 134, .className = "CZEStripes01Adjust", .templateId = 350, .base = ZE_ADJ_BASE_PLAIN, .rows = kStripes01Rows, .writeOrder = kStripes01Order},
+    {.kind = 1, .index = 135, .className = "CZEStripes02Adjust", .templateId = 351, .base = ZE_ADJ_BASE_PLAIN, .rows = kStripes02Rows, .writeOrder = kStripes02Order},
     {.kind = 1, .index = 107, .className = "CZETravelingMistAdjust", .templateId = 293, .base = ZE_ADJ_BASE_PLAIN, .rows = kTravelingMistRows},
     {.kind = 1, .index = 104, .className = "CZESparksFromFireAdjust", .templateId = 290, .base = ZE_ADJ_BASE_PLAIN, .rows = kSparksFromFireRows},
-    {.kind = 1, .index = 129, .className = "CZESpace02Adjust", .templateId = 345, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace02Rows},
-    {.kind = 1, .index = 96, .className = "CZETremblingAdjust", .templateId = 282, .base = ZE_ADJ_BASE_PLAIN, .rows = kTremblingRows},
-    {.kind = 1, .index = 99, .className = "CZEVignetteCircleAdjust", .templateId = 284, .base = ZE_ADJ_BASE_PLAIN, .rows = kVignetteCircleRows},
+    {.kind = 1, .index = 129, .className = "CZESpace02Adjust", .templateId = 345, .base = ZE_ADJ_BASE_PLAIN, .rows = kSpace02Rows, .writeOrder = kSpace02Order},
+    {.kind = 1, .index = 96, .className = "CZETremblingAdjust", .templateId = 282, .base = ZE_ADJ_BASE_PLAIN, .rows = kTremblingRows, .writeOrder = kTremblingOrder},
+    {.kind = 1, .index = 99, .className = "CZEVignetteCircleAdjust", .templateId = 284, .base = ZE_ADJ_BASE_PLAIN, .rows = kVignetteCircleRows, .writeOrder = kVignetteCircleOrder},
     {.kind = 1, .index = 171, .className = "CZEExplosiveTurbulentNoiseAdjust", .templateId = 392, .base = ZE_ADJ_BASE_PLAIN, .rows = kExplosiveTurbulentNoiseRows},
     {.kind = 1, .index = 185, .className = "CZEFlameAdjust", .templateId = 433, .base = ZE_ADJ_BASE_PLAIN, .rows = kFlameRows},
     {.kind = 1, .index = 125, .className = "CZEGaussAdjust", .templateId = 341, .base = ZE_ADJ_BASE_PLAIN, .rows = kGaussRows},
     {.kind = 1, .index = 137, .className = "CZEGrungeVignetteAdjust", .templateId = 353, .base = ZE_ADJ_BASE_PLAIN, .rows = kGrungeVignetteRows},
-    {.kind = 1, .index = 161, .className = "CZEHalo02Adjust", .templateId = 379, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalo02Rows},
-    {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows},
-    {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks},
-    {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks},
+    {.kind = 1, .index = 161, .className = "CZEHalo02Adjust", .templateId = 379, .base = ZE_ADJ_BASE_PLAIN, .rows = kHalo02Rows, .writeOrder = kHalo02Order},
+    {.kind = 1, .index = 108, .className = "CZEHaloAdjust", .templateId = 303, .base = ZE_ADJ_BASE_PLAIN, .rows = kHaloRows, .writeOrder = kHaloOrder},
+    {.kind = 1, .index = 106, .className = "CZEGradationRectAdjust", .templateId = 292, .base = ZE_ADJ_BASE_PLAIN, .rows = kGradationRectRows, .hooks = &kZEGradationRectHooks, .writeOrder = kGradationRectOrder},
+    {.kind = 1, .index = 105, .className = "CZELetterBoxAdjust", .templateId = 291, .base = ZE_ADJ_BASE_PLAIN, .rows = kLetterBoxRows, .hooks = &kZELetterBoxHooks, .writeOrder = kLetterBoxOrder},
     {.kind = 1, .index = 111, .className = "CZEOverlayColorLinear2Adjust", .templateId = 315, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear2Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorLinear2Order},
     {.kind = 1, .index = 113, .className = "CZEOverlayColorLinear3Adjust", .templateId = 317, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorLinear3Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorLinear3Order},
     {.kind = 1, .index = 112, .className = "CZEOverlayColorRadial2Adjust", .templateId = 316, .base = ZE_ADJ_BASE_PLAIN, .rows = kOverlayColorRadial2Rows, .hooks = &kZEOverlayHooks, .writeOrder = kOverlayColorRadial2Order},

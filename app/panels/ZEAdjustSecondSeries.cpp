@@ -673,6 +673,48 @@ constexpr SZE_ADJUST_ROW kWhiteBalance02Rows[] = {
 };
 constexpr int kWhiteBalance02Measure[] = {6112, 6113, 6114, 6011};
 
+// The resets of these panels write in their own order (a pair by either id).
+constexpr int kMagnifyingGlassResetOrder[] = {16, 14, 100, 13};
+constexpr int kTurbulentDisplaceResetOrder[] = {103, 104, 105, 100, 101, 102, 106, 107};
+constexpr int kWave01ResetOrder[] = {100, 14, 101, 103, 104, 102, 105, 106, 107, 13};
+constexpr int kWave02ResetOrder[] = {100, 14, 101, 103, 102, 104, 13, 105};
+constexpr int kWavingFlag01ResetOrder[] = {100, 14, 101, 102, 103, 13};
+constexpr int kWavingFlag02ResetOrder[] = {100, 14, 101, 104, 102, 103, 13};
+constexpr int kZoomRectResetOrder[] = {100, 101, 102, 103};
+constexpr int kHeartBeatResetOrder[] = {100, 101, 102, 103};
+constexpr int kMultilevelThresholdResetOrder[] = {9, 12, 19};
+constexpr int kInkSplatterResetOrder[] = {105, 106, 100, 101, 102, 103, 104};
+constexpr int kInnerGlowResetOrder[] = {104, 100, 101, 102, 105, 103};
+constexpr int kIsolateResetOrder[] = {102, 103, 100, 101};
+constexpr int kIsolateMaskResetOrder[] = {102, 103, 100, 101, 104, 105};
+constexpr int kNoiseFadeResetOrder[] = {100, 101, 102, 103};
+constexpr int kOldTVResetOrder[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112};
+constexpr int kOldVideoResetOrder[] = {102, 103, 104, 105, 106, 107, 100, 101};
+constexpr int kPendulumResetOrder[] = {100, 101, 102, 103};
+constexpr int kPerlinWaterColorResetOrder[] = {105, 106, 100, 101, 102, 103, 104};
+constexpr int kOverlapResetOrder[] = {100, 14, 101, 102, 103, 104, 105, 106, 13, 107, 108, 109, 110, 111};
+constexpr int kPageCurlResetOrder[] = {104, 105, 106};
+constexpr int kPagePeelResetOrder[] = {104, 105};
+constexpr int kPIPResetOrder[] = {100, 101, 102, 104, 105, 103};
+constexpr int kPIPAspectResetOrder[] = {103, 14, 13, 102, 100, 101};
+constexpr int kShapeMaskBlurResetOrder[] = {101, 105, 100, 102, 103, 104};
+constexpr int kRoughenEdgeResetOrder[] = {104, 101, 102, 103, 100};
+constexpr int kSepiaResetOrder[] = {0, 1, 9};
+constexpr int kSkinToneResetOrder[] = {100, 101, 102, 103};
+constexpr int kStretchingFadeResetOrder[] = {101, 100, 102, 103};
+constexpr int kTonemapResetOrder[] = {100, 101, 102, 103, 104, 105, 106, 107};
+constexpr int kToningResetOrder[] = {100, 101, 102, 103, 104, 105, 109, 106, 107, 108};
+constexpr int kTransformResetOrder[] = {101, 100, 103, 102, 13};
+constexpr int kTransparentScreenResetOrder[] = {102, 103, 104, 100, 101, 106, 108, 105, 107};
+constexpr int kTrimPathCircleResetOrder[] = {16, 14, 101, 100, 102, 103, 104, 13};
+constexpr int kTrimPathLineResetOrder[] = {101, 102, 100, 103};
+constexpr int kTrimPathRectResetOrder[] = {101, 100, 102, 103, 104, 105, 107, 106};
+constexpr int kTVNoiseResetOrder[] = {102, 103, 100, 101};
+constexpr int kWarholResetOrder[] = {101, 100, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119};
+constexpr int kWhiteBalance02ResetOrder[] = {104, 101, 102, 103};
+constexpr int kWhiteBalanceResetOrder[] = {100, 101, 102, 103, 104};
+constexpr int kWiggleResetOrder[] = {100, 103, 104, 101, 102};
+
 constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 153, .className = "CZEImpastoAdjust", .templateId = 371, .base = ZE_ADJ_BASE_PLAIN, .rows = kImpastoRows},
     {.kind = 1, .index = 201, .className = "CZEJigsawPuzzleAdjust", .templateId = 503, .base = ZE_ADJ_BASE_PLAIN, .rows = kJigsawPuzzleRows},
@@ -687,73 +729,73 @@ constexpr SZE_ADJUST_RECORD kRecords[] = {
     {.kind = 1, .index = 34, .className = "CZERGBNoiseAdjust", .templateId = 224, .base = ZE_ADJ_BASE_PLAIN, .rows = kRGBNoiseRows},
     {.kind = 1, .index = 143, .className = "CZERotoscopeAdjust", .templateId = 361, .base = ZE_ADJ_BASE_PLAIN, .rows = kRotoscopeRows},
     {.kind = 1, .index = 92, .className = "CZEScreenFlickerAdjust", .templateId = 278, .base = ZE_ADJ_BASE_PLAIN, .rows = kScreenFlickerRows},
-    {.kind = 1, .index = 140, .className = "CZEHeartBeatAdjust", .templateId = 357, .base = ZE_ADJ_BASE_PLAIN, .rows = kHeartBeatRows},
+    {.kind = 1, .index = 140, .className = "CZEHeartBeatAdjust", .templateId = 357, .base = ZE_ADJ_BASE_PLAIN, .rows = kHeartBeatRows, .writeOrder = kHeartBeatResetOrder},
     {.kind = 1, .index = 22, .className = "CZEInvertAdjust", .templateId = 212, .base = ZE_ADJ_BASE_PLAIN, .rows = kInvertRows},
     {.kind = 1, .index = 0, .className = "CZEMirrorAdjust", .templateId = 157, .base = ZE_ADJ_BASE_PLAIN, .rows = kMirrorRows},
     {.kind = 1, .index = 121, .className = "CZENeon01Adjust", .templateId = 332, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon01Rows},
     {.kind = 1, .index = 122, .className = "CZENeon02Adjust", .templateId = 333, .base = ZE_ADJ_BASE_PLAIN, .rows = kNeon02Rows},
-    {.kind = 0, .index = 4, .className = "CZEMultilevelThresholdAdjust", .templateId = 172, .base = ZE_ADJ_BASE_PLAIN, .rows = kMultilevelThresholdRows},
+    {.kind = 0, .index = 4, .className = "CZEMultilevelThresholdAdjust", .templateId = 172, .base = ZE_ADJ_BASE_PLAIN, .rows = kMultilevelThresholdRows, .writeOrder = kMultilevelThresholdResetOrder},
     {.kind = 1, .index = 179, .className = "CZETritoneAdjust", .templateId = 419, .base = ZE_ADJ_BASE_PLAIN, .rows = kTritoneRows},
-    {.kind = 1, .index = 144, .className = "CZETVNoiseAdjust", .templateId = 362, .base = ZE_ADJ_BASE_PLAIN, .rows = kTVNoiseRows},
+    {.kind = 1, .index = 144, .className = "CZETVNoiseAdjust", .templateId = 362, .base = ZE_ADJ_BASE_PLAIN, .rows = kTVNoiseRows, .writeOrder = kTVNoiseResetOrder},
     {.kind = 1, .index = 181, .className = "CZEUnmult02Adjust", .templateId = 422, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnmult02Rows},
     {.kind = 1, .index = 178, .className = "CZEUnmultAdjust", .templateId = 418, .base = ZE_ADJ_BASE_PLAIN, .rows = kUnmultRows},
     {.kind = 1, .index = 60, .className = "CZEVibranceAdjust", .templateId = 236, .base = ZE_ADJ_BASE_PLAIN, .rows = kVibranceRows},
     {.kind = 1, .index = 62, .className = "CZEVideoWall01Adjust", .templateId = 239, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall01Rows},
     {.kind = 1, .index = 63, .className = "CZEVideoWall02Adjust", .templateId = 240, .base = ZE_ADJ_BASE_PLAIN, .rows = kVideoWall02Rows},
-    {.kind = 1, .index = 81, .className = "CZEInkSplatterAdjust", .templateId = 263, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows},
-    {.kind = 1, .index = 177, .className = "CZEInnerGlowAdjust", .templateId = 417, .base = ZE_ADJ_BASE_PLAIN, .rows = kInnerGlowRows},
+    {.kind = 1, .index = 81, .className = "CZEInkSplatterAdjust", .templateId = 263, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows, .writeOrder = kInkSplatterResetOrder},
+    {.kind = 1, .index = 177, .className = "CZEInnerGlowAdjust", .templateId = 417, .base = ZE_ADJ_BASE_PLAIN, .rows = kInnerGlowRows, .writeOrder = kInnerGlowResetOrder},
     {.kind = 1, .index = 119, .className = "CZEMakeBorderAdjust", .templateId = 330, .base = ZE_ADJ_BASE_PLAIN, .rows = kMakeBorderRows},
-    {.kind = 1, .index = 175, .className = "CZEWiggleAdjust", .templateId = 415, .base = ZE_ADJ_BASE_PLAIN, .rows = kWiggleRows},
+    {.kind = 1, .index = 175, .className = "CZEWiggleAdjust", .templateId = 415, .base = ZE_ADJ_BASE_PLAIN, .rows = kWiggleRows, .writeOrder = kWiggleResetOrder},
     {.kind = 1, .index = 174, .className = "CZEScatterAdjust", .templateId = 413, .base = ZE_ADJ_BASE_PLAIN, .rows = kScatterRows},
-    {.kind = 1, .index = 197, .className = "CZEStretchingFadeAdjust", .templateId = 499, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchingFadeRows},
+    {.kind = 1, .index = 197, .className = "CZEStretchingFadeAdjust", .templateId = 499, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchingFadeRows, .writeOrder = kStretchingFadeResetOrder},
     {.kind = 1, .index = 206, .className = "CZESwirlFadeAdjust", .templateId = 510, .base = ZE_ADJ_BASE_PLAIN, .rows = kSwirlFadeRows},
-    {.kind = 1, .index = 33, .className = "CZEOldVideoAdjust", .templateId = 223, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldVideoRows},
-    {.kind = 1, .index = 141, .className = "CZEPendulumAdjust", .templateId = 358, .base = ZE_ADJ_BASE_PLAIN, .rows = kPendulumRows},
+    {.kind = 1, .index = 33, .className = "CZEOldVideoAdjust", .templateId = 223, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldVideoRows, .writeOrder = kOldVideoResetOrder},
+    {.kind = 1, .index = 141, .className = "CZEPendulumAdjust", .templateId = 358, .base = ZE_ADJ_BASE_PLAIN, .rows = kPendulumRows, .writeOrder = kPendulumResetOrder},
     // The ink splatter's controls under its own name.
-    {.kind = 1, .index = 80, .className = "CZEPerlinWaterColorAdjust", .templateId = 264, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows},
-    {.kind = 1, .index = 145, .className = "CZENoiseFadeAdjust", .templateId = 363, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFadeRows},
+    {.kind = 1, .index = 80, .className = "CZEPerlinWaterColorAdjust", .templateId = 264, .base = ZE_ADJ_BASE_PLAIN, .rows = kInkSplatterRows, .writeOrder = kPerlinWaterColorResetOrder},
+    {.kind = 1, .index = 145, .className = "CZENoiseFadeAdjust", .templateId = 363, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFadeRows, .writeOrder = kNoiseFadeResetOrder},
     {.kind = 1, .index = 82, .className = "CZENoiseFilmGrainAdjust", .templateId = 265, .base = ZE_ADJ_BASE_PLAIN, .rows = kNoiseFilmGrainRows},
-    {.kind = 1, .index = 142, .className = "CZEOldTVAdjust", .templateId = 360, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldTVRows},
-    {.kind = 1, .index = 61, .className = "CZESkinToneAdjust", .templateId = 238, .base = ZE_ADJ_BASE_PLAIN, .rows = kSkinToneRows},
+    {.kind = 1, .index = 142, .className = "CZEOldTVAdjust", .templateId = 360, .base = ZE_ADJ_BASE_PLAIN, .rows = kOldTVRows, .writeOrder = kOldTVResetOrder},
+    {.kind = 1, .index = 61, .className = "CZESkinToneAdjust", .templateId = 238, .base = ZE_ADJ_BASE_PLAIN, .rows = kSkinToneRows, .writeOrder = kSkinToneResetOrder},
     {.kind = 1, .index = 190, .className = "CZESphereAdjust", .templateId = 452, .base = ZE_ADJ_BASE_PLAIN, .rows = kSphereRows},
     {.kind = 1, .index = 192, .className = "CZEStretchAdjust", .templateId = 456, .base = ZE_ADJ_BASE_PLAIN, .rows = kStretchRows},
     {.kind = 1, .index = 58, .className = "CZETintAdjust", .templateId = 237, .base = ZE_ADJ_BASE_PLAIN, .rows = kTintRows},
     {.kind = 1, .index = 74, .className = "CZEToyCameraAdjust", .templateId = 260, .base = ZE_ADJ_BASE_PLAIN, .rows = kToyCameraRows},
     {.kind = 1, .index = 120, .className = "CZEWaterReflectionAdjust", .templateId = 331, .base = ZE_ADJ_BASE_PLAIN, .rows = kWaterReflectionRows},
     {.kind = 1, .index = 150, .className = "CZEWaveletAdjust", .templateId = 368, .base = ZE_ADJ_BASE_PLAIN, .rows = kWaveletRows},
-    {.kind = 1, .index = 14, .className = "CZEWhiteBalanceAdjust", .templateId = 165, .base = ZE_ADJ_BASE_PLAIN, .rows = kWhiteBalanceRows},
+    {.kind = 1, .index = 14, .className = "CZEWhiteBalanceAdjust", .templateId = 165, .base = ZE_ADJ_BASE_PLAIN, .rows = kWhiteBalanceRows, .writeOrder = kWhiteBalanceResetOrder},
     {.kind = 1, .index = 73, .className = "CZEOutFocusAdjust", .templateId = 259, .base = ZE_ADJ_BASE_RECT, .rows = kOutFocusRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}},
     {.kind = 1, .index = 72, .className = "CZERectCircleMaskAdjust", .templateId = 258, .base = ZE_ADJ_BASE_RECT, .rows = kRectCircleMaskRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}},
-    {.kind = 1, .index = 182, .className = "CZERoughenEdgeAdjust", .templateId = 423, .base = ZE_ADJ_BASE_PLAIN, .rows = kRoughenEdgeRows, .hooks = &kZETypeEnablesHooks},
-    {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks},
+    {.kind = 1, .index = 182, .className = "CZERoughenEdgeAdjust", .templateId = 423, .base = ZE_ADJ_BASE_PLAIN, .rows = kRoughenEdgeRows, .hooks = &kZETypeEnablesHooks, .writeOrder = kRoughenEdgeResetOrder},
+    {.kind = 1, .index = 151, .className = "CZETonemapAdjust", .templateId = 369, .base = ZE_ADJ_BASE_PLAIN, .rows = kTonemapRows, .hooks = &kZETypeEnablesHooks, .writeOrder = kTonemapResetOrder},
     {.kind = 0, .index = 5, .className = "CZEHueSaturationBrightnessAdjust", .templateId = 205, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kHueSaturationBrightnessRows},
-    {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows},
-    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kZoomRectMeasure, .rows = kZoomRectRows, .lock = true, .lockDefault = true, .frame = {0.4f, 0.45f, 0.2f, 0.1f}},
+    {.kind = 1, .index = 193, .className = "CZETurbulentDisplaceAdjust", .templateId = 457, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .rows = kTurbulentDisplaceRows, .writeOrder = kTurbulentDisplaceResetOrder},
+    {.kind = 1, .index = 85, .className = "CZEZoomRectAdjust", .templateId = 271, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kZoomRectMeasure, .rows = kZoomRectRows, .lock = true, .lockDefault = true, .frame = {0.4f, 0.45f, 0.2f, 0.1f}, .writeOrder = kZoomRectResetOrder},
     {.kind = 1, .index = 20, .className = "CZESharpenAdjust", .templateId = 210, .base = ZE_ADJ_BASE_PLAIN, .rows = kSharpenRows},
-    {.kind = 0, .index = 0, .className = "CZESepiaAdjust", .templateId = 149, .base = ZE_ADJ_BASE_PLAIN, .measure = kSepiaMeasure, .rows = kSepiaRows, .hooks = &kZEPresetFillHooks},
-    {.kind = 1, .index = 160, .className = "CZEToningAdjust", .templateId = 378, .base = ZE_ADJ_BASE_PLAIN, .measure = kToningMeasure, .rows = kToningRows, .hooks = &kZEPresetFillHooks},
-    {.kind = 1, .index = 68, .className = "CZETransparentScreenAdjust", .templateId = 249, .base = ZE_ADJ_BASE_PLAIN, .measure = kTransparentScreenMeasure, .rows = kTransparentScreenRows, .hooks = &kZEPresetFillHooks},
-    {.kind = 1, .index = 23, .className = "CZEIsolateAdjust", .templateId = 213, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateRows},
-    {.kind = 1, .index = 180, .className = "CZEIsolateMaskAdjust", .templateId = 420, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateMaskRows},
-    {.kind = 1, .index = 166, .className = "CZEMagnifyingGlassAdjust", .templateId = 385, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kMagnifyingGlassMeasure, .rows = kMagnifyingGlassRows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 12, .className = "CZETrimPathCircleAdjust", .templateId = 162, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTrimPathCircleMeasure, .rows = kTrimPathCircleRows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 168, .className = "CZEOverlapAdjust", .templateId = 387, .base = ZE_ADJ_BASE_PLAIN, .measure = kOverlapMeasure, .rows = kOverlapRows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 162, .className = "CZEWave01Adjust", .templateId = 380, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave01Measure, .rows = kWave01Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 163, .className = "CZEWave02Adjust", .templateId = 381, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave02Measure, .rows = kWave02Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 115, .className = "CZEWavingFlag01Adjust", .templateId = 324, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag01Measure, .rows = kWavingFlag01Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 149, .className = "CZEWavingFlag02Adjust", .templateId = 367, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag02Measure, .rows = kWavingFlag02Rows, .hooks = &kZESquareFrameHooks},
-    {.kind = 1, .index = 16, .className = "CZEShapeMaskBlurAdjust", .templateId = 168, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kShapeMaskBlurMeasure, .rows = kShapeMaskBlurRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
-    {.kind = 1, .index = 10, .className = "CZETrimPathLineAdjust", .templateId = 161, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathLineMeasure, .rows = kTrimPathLineRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.45f, 0.5f, 0.1f}, .hooks = &kZEFrameAngleHooks},
-    {.kind = 1, .index = 11, .className = "CZETrimPathRectAdjust", .templateId = 163, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathRectMeasure, .rows = kTrimPathRectRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks},
-    {.kind = 1, .index = 169, .className = "CZEPIPAdjust", .templateId = 390, .base = ZE_ADJ_BASE_RECT, .measure = kPIPMeasure, .rows = kPIPRows, .lock = true, .lockDefault = true, .frame = {0.0f, 0.15f, 0.5f, 0.7f}, .hooks = &kZELayoutsHooks},
-    {.kind = 1, .index = 170, .className = "CZEPIPAspectAdjust", .templateId = 391, .base = ZE_ADJ_BASE_PLAIN, .measure = kPIPAspectMeasure, .rows = kPIPAspectRows, .hooks = &kZELayoutsSquareHooks},
-    {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTransformMeasure, .rows = kTransformRows, .hooks = &kZETransformHooks},
-    {.kind = 1, .index = 165, .className = "CZEPageCurlAdjust", .templateId = 383, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPageCurlMeasure, .rows = kPageCurlRows, .points = {100, 101, 102, 103}, .corners = {0.0f, 0.0f, 0.2f, 0.8f, 0.8f, 0.8f, 1.0f, 0.0f}, .hooks = &kZEPageTypeHooks},
-    {.kind = 1, .index = 164, .className = "CZEPagePeelAdjust", .templateId = 382, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPagePeelMeasure, .rows = kPagePeelRows, .points = {100, 101, 102, 103}, .corners = {0.05f, 0.02f, 0.05f, 0.98f, 0.95f, 0.98f, 0.95f, 0.02f}, .hooks = &kZEPageTypeHooks},
+    {.kind = 0, .index = 0, .className = "CZESepiaAdjust", .templateId = 149, .base = ZE_ADJ_BASE_PLAIN, .measure = kSepiaMeasure, .rows = kSepiaRows, .hooks = &kZEPresetFillHooks, .writeOrder = kSepiaResetOrder},
+    {.kind = 1, .index = 160, .className = "CZEToningAdjust", .templateId = 378, .base = ZE_ADJ_BASE_PLAIN, .measure = kToningMeasure, .rows = kToningRows, .hooks = &kZEPresetFillHooks, .writeOrder = kToningResetOrder},
+    {.kind = 1, .index = 68, .className = "CZETransparentScreenAdjust", .templateId = 249, .base = ZE_ADJ_BASE_PLAIN, .measure = kTransparentScreenMeasure, .rows = kTransparentScreenRows, .hooks = &kZEPresetFillHooks, .writeOrder = kTransparentScreenResetOrder},
+    {.kind = 1, .index = 23, .className = "CZEIsolateAdjust", .templateId = 213, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateRows, .writeOrder = kIsolateResetOrder},
+    {.kind = 1, .index = 180, .className = "CZEIsolateMaskAdjust", .templateId = 420, .base = ZE_ADJ_BASE_PLAIN, .rows = kIsolateMaskRows, .writeOrder = kIsolateMaskResetOrder},
+    {.kind = 1, .index = 166, .className = "CZEMagnifyingGlassAdjust", .templateId = 385, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kMagnifyingGlassMeasure, .rows = kMagnifyingGlassRows, .hooks = &kZESquareFrameHooks, .writeOrder = kMagnifyingGlassResetOrder},
+    {.kind = 1, .index = 12, .className = "CZETrimPathCircleAdjust", .templateId = 162, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTrimPathCircleMeasure, .rows = kTrimPathCircleRows, .hooks = &kZESquareFrameHooks, .writeOrder = kTrimPathCircleResetOrder},
+    {.kind = 1, .index = 168, .className = "CZEOverlapAdjust", .templateId = 387, .base = ZE_ADJ_BASE_PLAIN, .measure = kOverlapMeasure, .rows = kOverlapRows, .hooks = &kZESquareFrameHooks, .writeOrder = kOverlapResetOrder},
+    {.kind = 1, .index = 162, .className = "CZEWave01Adjust", .templateId = 380, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave01Measure, .rows = kWave01Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWave01ResetOrder},
+    {.kind = 1, .index = 163, .className = "CZEWave02Adjust", .templateId = 381, .base = ZE_ADJ_BASE_PLAIN, .measure = kWave02Measure, .rows = kWave02Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWave02ResetOrder},
+    {.kind = 1, .index = 115, .className = "CZEWavingFlag01Adjust", .templateId = 324, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag01Measure, .rows = kWavingFlag01Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWavingFlag01ResetOrder},
+    {.kind = 1, .index = 149, .className = "CZEWavingFlag02Adjust", .templateId = 367, .base = ZE_ADJ_BASE_PLAIN, .measure = kWavingFlag02Measure, .rows = kWavingFlag02Rows, .hooks = &kZESquareFrameHooks, .writeOrder = kWavingFlag02ResetOrder},
+    {.kind = 1, .index = 16, .className = "CZEShapeMaskBlurAdjust", .templateId = 168, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kShapeMaskBlurMeasure, .rows = kShapeMaskBlurRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks, .writeOrder = kShapeMaskBlurResetOrder},
+    {.kind = 1, .index = 10, .className = "CZETrimPathLineAdjust", .templateId = 161, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathLineMeasure, .rows = kTrimPathLineRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.45f, 0.5f, 0.1f}, .hooks = &kZEFrameAngleHooks, .writeOrder = kTrimPathLineResetOrder},
+    {.kind = 1, .index = 11, .className = "CZETrimPathRectAdjust", .templateId = 163, .base = ZE_ADJ_BASE_RECT, .keyFrameBar = true, .measure = kTrimPathRectMeasure, .rows = kTrimPathRectRows, .lock = true, .lockDefault = true, .frame = {0.25f, 0.25f, 0.5f, 0.5f}, .hooks = &kZEFrameAngleHooks, .writeOrder = kTrimPathRectResetOrder},
+    {.kind = 1, .index = 169, .className = "CZEPIPAdjust", .templateId = 390, .base = ZE_ADJ_BASE_RECT, .measure = kPIPMeasure, .rows = kPIPRows, .lock = true, .lockDefault = true, .frame = {0.0f, 0.15f, 0.5f, 0.7f}, .hooks = &kZELayoutsHooks, .writeOrder = kPIPResetOrder},
+    {.kind = 1, .index = 170, .className = "CZEPIPAspectAdjust", .templateId = 391, .base = ZE_ADJ_BASE_PLAIN, .measure = kPIPAspectMeasure, .rows = kPIPAspectRows, .hooks = &kZELayoutsSquareHooks, .writeOrder = kPIPAspectResetOrder},
+    {.kind = 1, .index = 2, .className = "CZETransformAdjust", .templateId = 138, .base = ZE_ADJ_BASE_PLAIN, .keyFrameBar = true, .measure = kTransformMeasure, .rows = kTransformRows, .hooks = &kZETransformHooks, .writeOrder = kTransformResetOrder},
+    {.kind = 1, .index = 165, .className = "CZEPageCurlAdjust", .templateId = 383, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPageCurlMeasure, .rows = kPageCurlRows, .points = {100, 101, 102, 103}, .corners = {0.0f, 0.0f, 0.2f, 0.8f, 0.8f, 0.8f, 1.0f, 0.0f}, .hooks = &kZEPageTypeHooks, .writeOrder = kPageCurlResetOrder},
+    {.kind = 1, .index = 164, .className = "CZEPagePeelAdjust", .templateId = 382, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPagePeelMeasure, .rows = kPagePeelRows, .points = {100, 101, 102, 103}, .corners = {0.05f, 0.02f, 0.05f, 0.98f, 0.95f, 0.98f, 0.95f, 0.02f}, .hooks = &kZEPageTypeHooks, .writeOrder = kPagePeelResetOrder},
     {.kind = 1, .index = 35, .className = "CZEPerspective4PosAdjust", .templateId = 225, .base = ZE_ADJ_BASE_POLY, .keyFrameBar = true, .measure = kPerspectiveMeasure, .rows = kPerspectiveRows, .points = {101, 102, 103, 104}, .corners = {0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.0f}, .hooks = &kZEOffsetPointsHooks},
     {.kind = 1, .index = 40, .serves = 14, .className = "CZELookupTableAdjust", .templateId = 232, .base = ZE_ADJ_BASE_PLAIN, .rows = kLookupTableRows, .hooks = &kZELookupTableHooks},
-    {.kind = 1, .index = 71, .className = "CZEWarholAdjust", .templateId = 255, .base = ZE_ADJ_BASE_PLAIN, .measure = kWarholMeasure, .rows = kWarholRows, .hooks = &kZEWarholHooks},
-    {.kind = 1, .index = 136, .className = "CZEWhiteBalance02Adjust", .templateId = 352, .base = ZE_ADJ_BASE_PLAIN, .measure = kWhiteBalance02Measure, .rows = kWhiteBalance02Rows, .hooks = &kZEScreenPickHooks},
+    {.kind = 1, .index = 71, .className = "CZEWarholAdjust", .templateId = 255, .base = ZE_ADJ_BASE_PLAIN, .measure = kWarholMeasure, .rows = kWarholRows, .hooks = &kZEWarholHooks, .writeOrder = kWarholResetOrder},
+    {.kind = 1, .index = 136, .className = "CZEWhiteBalance02Adjust", .templateId = 352, .base = ZE_ADJ_BASE_PLAIN, .measure = kWhiteBalance02Measure, .rows = kWhiteBalance02Rows, .hooks = &kZEScreenPickHooks, .writeOrder = kWhiteBalance02ResetOrder},
 };
 
 // clang-format on

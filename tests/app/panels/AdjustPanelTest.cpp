@@ -171,8 +171,8 @@ TEST_F(AdjustPanels, Crop4PointsMaskWritesEachCornerToItsParameter)
     const SZE_ADJUST_RECORD* record = panel->GetRecord();
     EXPECT_EQ(record->points[0], 100);
     EXPECT_EQ(record->points[3], 103);
-    ASSERT_EQ(panel->Rows().Count(), 2) << "the invert flag (104) and the offset pair are rows";
-    EXPECT_EQ(panel->Rows().RowAt(0).id, 104);
+    ASSERT_EQ(panel->Rows().Count(), 2) << "the offset pair and, below the points, the invert flag (104) are rows";
+    EXPECT_EQ(panel->Rows().RowAt(1).id, 104);
 
     // The bottom-right point (pair D) moved.
     panel->m_pairD.SetFloatValues(0.75f, 0.8f);

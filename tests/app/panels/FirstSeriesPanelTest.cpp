@@ -128,8 +128,10 @@ TEST_F(FirstSeries, HandCheckedCases)
     ASSERT_NE(four, nullptr);
     four->ResetValues();
     EXPECT_EQ(IntOf(Effect(1, 4), 100), 2);
-    four->Rows().SetValueAt(0, 4);
-    Moved(four, four->Rows().WindowAt(0));
+    const int types = four->Rows().RowAt(1).id == 100 ? 1 : -1;
+    ASSERT_EQ(types, 1) << "the type strip under its caption";
+    four->Rows().SetValueAt(types, 4);
+    Moved(four, four->Rows().WindowAt(types));
     EXPECT_EQ(IntOf(Effect(1, 4), 100), 5);
 }
 
@@ -166,13 +168,14 @@ TEST_F(SeriesHooks, FourScreenSliderFollowsTheTypeAndSubType)
     } cases[] = {{5, 0, false}, {5, 1, false}, {1, 2, false}, {3, 1, true}, {2, 0, true}, {4, 4, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " sub-type " << c.sub);
-        rows.SetValueAt(0, c.type - 1);
-        Moved(panel, rows.WindowAt(0));
-        rows.SetValueAt(2, c.sub);
-        Moved(panel, rows.WindowAt(2));
+        const int types = RowOf(rows, 100, ZE_ADJ_STRIP), subs = RowOf(rows, 102, ZE_ADJ_STRIP);
+        rows.SetValueAt(types, c.type - 1);
+        Moved(panel, rows.WindowAt(types));
+        rows.SetValueAt(subs, c.sub);
+        Moved(panel, rows.WindowAt(subs));
         EXPECT_EQ(IntOf(Effect(1, 4), 100), c.type);
         EXPECT_EQ(IntOf(Effect(1, 4), 102), c.sub);
-        EXPECT_EQ(Enabled(rows, 1), c.slider);
+        EXPECT_EQ(Enabled(rows, RowOf(rows, 101, ZE_ADJ_VALUE)), c.slider);
     }
 }
 
@@ -258,6 +261,15 @@ TEST_F(SeriesHooks, ColourPresetsSetBothColours)
     ZE_GetGradient2Preset(1210, first, second);
     EXPECT_EQ(uint32_t(IntOf(Effect(1, 205), 106)), first);
     EXPECT_EQ(uint32_t(IntOf(Effect(1, 205), 107)), second);
+
+    // The circle mask's colours and selectors do not follow its thickness.
+    auto* circle = dynamic_cast<CZEGenericRectAdjust*>(Make(1, 123));
+    ASSERT_NE(circle, nullptr);
+    circle->ResetValues();
+    CZEAdjustRows& ring = circle->Rows();
+    EXPECT_EQ(ring.ValueAt(RowOf(ring, 102, ZE_ADJ_VALUE)), 0);
+    EXPECT_TRUE(Enabled(ring, RowOf(ring, 103, ZE_ADJ_COLOR))) << "thickness 0 leaves the circle's colours on";
+    EXPECT_TRUE(Enabled(ring, RowOf(ring, 101, ZE_ADJ_POPUP)));
 }
 
 TEST_F(SeriesHooks, FractalPresetsWriteEverythingButNotWithKeyFrames)
@@ -346,8 +358,86 @@ TEST_F(SeriesHooks, FadeLengthCountsTheProjectsFramesUpToTheSection)
     fade->GetFilter()->SetValue(8, &stored);
     panel->ReloadValues(0, 0);
     EXPECT_EQ(button->GetFrame(), out - in) << "at most the section";
-    EXPECT_EQ(IntOf(fade, 8), stored) << "a reload writes nothing";
+    EXPECT_EQ(IntOf(fade, 8), out - in) << "stored back as the section's length";
+    panel->ReloadValues(0, 0);
+    EXPECT_EQ(IntOf(fade, 8), out - in) << "a reload in range writes nothing new";
 }
+
+// The time button's text: hours, minutes, seconds; frames.
+std::string TimeText(const CZETimeButton* button)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d;%02d", button->m_shown.hours, button->m_shown.minutes,
+                  button->m_shown.seconds, button->m_shown.frames);
+    return text;
+}
+
+// Both fades show their length as time at the project's rate (30000/1001
+// counted as 30 frames a second): a second after a reset, and on a clip
+// over frames 100-159 a stored length past the section as the section's 59
+// frames, stored back so.
+TEST_F(SeriesHooks, FadeLengthShowsAsTimeAtTheProjectsRate)
+{
+    // Eight seconds of tone: each case puts its frames 100-159 at the case's
+    // rate on the first audio row; the cases at 25 come first.
+    const std::string tone = vxtest::Media::Make(
+        "tone_8s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=8", "-c:a", "pcm_s16le"});
+    CZEMediaData* wav = m_mgr->LoadMediaFile(ZE_FromUtf8(tone.c_str()).GetString(), -1, -1);
+    ASSERT_NE(wav, nullptr);
+    CVXInterface* engine = ZE_GetClipMgr()->Engine();
+    int size[2] = {0, 0};
+    engine->GetProfileSize(size);
+    // The suite's other tests run at the rate it had.
+    struct SRateBack {
+        int size[2];
+        double rate;
+        ~SRateBack() { ZE_GetClipMgr()->ChangeProfile(size, rate, false); }
+    } back{{size[0], size[1]}, engine->GetFPS()};
+    const struct {
+        const char* name;
+        double rate;
+        int stored; // -1: after a reset
+        const char* shown;
+        int held;
+    } cases[] = {
+        {"a reset at 25", 25.0, -1, "00:00:01;00", 25},
+        {"90 on 100-159 at 25", 25.0, 90, "00:00:02;09", 59},
+        {"40 on 100-159 at 25", 25.0, 40, "00:00:01;15", 40},
+        {"a reset at 30000/1001", 30000.0 / 1001.0, -1, "00:00:00;29", 29},
+        {"90 on 100-159 at 30000/1001", 30000.0 / 1001.0, 90, "00:00:01;29", 59},
+        {"0 at 30000/1001", 30000.0 / 1001.0, 0, "00:00:00;00", 0},
+    };
+    for (const auto& c : cases)
+        for (int index : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (index ? ", fade out" : ", fade in"));
+            ZE_GetClipMgr()->ChangeProfile(size, c.rate, false);
+            ASSERT_NEAR(engine->GetFPS(), c.rate, 1e-6);
+            const int item = AddClip(1, 0, wav, 100, 159, false);
+            ASSERT_GE(item, 0);
+            Select(item, 1, 0);
+            ASSERT_NE(Clip(), nullptr);
+            CZEGenericAdjust* panel = Plain(2, index);
+            ASSERT_NE(panel, nullptr);
+            panel->ResetValues();
+            CZEEIFFilter* fade = Effect(2, index);
+            ASSERT_NE(fade, nullptr);
+            int in = 0, out = 0;
+            fade->GetFilter()->GetSection(&in, &out);
+            ASSERT_EQ(in, 100);
+            ASSERT_EQ(out, 159);
+            if (c.stored >= 0) {
+                const int32_t stored = c.stored;
+                fade->GetFilter()->SetValue(8, &stored);
+                panel->ReloadValues(0, 0);
+            }
+            const auto* button = static_cast<CZETimeButton*>(panel->Rows().WindowAt(0));
+            EXPECT_EQ(TimeText(button), c.shown);
+            EXPECT_EQ(button->GetFrame(), c.held);
+            EXPECT_EQ(IntOf(fade, 8), c.held) << "the length stored";
+        }
+}
+
+
 
 TEST_F(SeriesHooks, GainWritesAtAKeyOnly)
 {

@@ -10,6 +10,11 @@
 //                                          its next control, in display order
 //   order id id ...                        the ids a write of all (a reset)
 //                                          writes, in that order
+//   frame x y w h                          a rectangle base's default frame
+//   lock 0|1                               its centre lock's default (the
+//                                          effect keeps the lock)
+//   points id id id id                     a four-point base's parameters
+//   corners x1 y1 ... x4 y4                and their defaults
 // control: value color pair check strip popup combo tab time number ease
 //   palette held (captions are layout: not listed, and not compared);
 // label: the label's (a check's caption) text id, `-` none;
@@ -88,6 +93,8 @@ struct SWantPanel {
     std::vector<SWantRow> rows;
     std::vector<int> order;
     bool hasOrder = false;
+    // The base's lines, each as its numbers; empty: not given.
+    std::vector<double> frame, lock, points, corners;
 };
 
 std::vector<std::string> Tokens(const std::string& text)
@@ -126,6 +133,18 @@ std::vector<SWantPanel> ReadTable(const fs::path& path)
         }
         if (panels.empty()) {
             ADD_FAILURE() << path.filename() << ":" << line << ": a row before the first panel";
+            continue;
+        }
+        if (t[0] == "frame" || t[0] == "lock" || t[0] == "points" || t[0] == "corners") {
+            const size_t want = t[0] == "frame" ? 4 : t[0] == "lock" ? 1 : t[0] == "points" ? 4 : 8;
+            std::vector<double>& into = t[0] == "frame"    ? panels.back().frame
+                                        : t[0] == "lock"   ? panels.back().lock
+                                        : t[0] == "points" ? panels.back().points
+                                                           : panels.back().corners;
+            for (size_t i = 1; i < t.size(); ++i)
+                into.push_back(std::strtod(t[i].c_str(), nullptr));
+            if (into.size() != want)
+                ADD_FAILURE() << path.filename() << ":" << line << ": " << t[0] << " takes " << want << " numbers";
             continue;
         }
         if (t[0] == "order") {
@@ -288,28 +307,47 @@ std::vector<std::string> Disagreements(const SWantPanel& want)
     for (const SZE_ADJUST_ROW& row : record->rows)
         if (row.kind != ZE_ADJ_NOTE)
             built.push_back(&row);
-    const size_t n = std::max(built.size(), want.rows.size());
-    for (size_t i = 0; i < n; ++i) {
-        const std::string where = "control " + std::to_string(i + 1);
-        if (i >= built.size()) {
-            out.push_back(where + " (line " + std::to_string(want.rows[i].line) + ", " + want.rows[i].control + " " +
-                          want.rows[i].param + ") is not built");
-            continue;
-        }
-        const SZE_ADJUST_ROW& row = *built[i];
-        if (i >= want.rows.size()) {
-            out.push_back(where + " (" + ControlName(row.kind) + " " + ParamOf(row) + ") is built but not in the table");
-            continue;
-        }
+    // Each table row's built row: the one at its place, else the first
+    // other of the same control and parameter, else the free one at its
+    // place (whose fields then differ).
+    const auto same = [&](size_t i, size_t j) {
+        return want.rows[i].control == ControlName(built[j]->kind) && want.rows[i].param == ParamOf(*built[j]);
+    };
+    std::vector<int> match(want.rows.size(), -1);
+    std::vector<bool> used(built.size(), false);
+    auto take = [&](size_t i, size_t j) {
+        match[i] = int(j);
+        used[j] = true;
+    };
+    for (size_t i = 0; i < want.rows.size(); ++i)
+        if (i < built.size() && same(i, i))
+            take(i, i);
+    for (size_t i = 0; i < want.rows.size(); ++i)
+        for (size_t j = 0; j < built.size() && match[i] < 0; ++j)
+            if (!used[j] && same(i, j))
+                take(i, j);
+    for (size_t i = 0; i < want.rows.size(); ++i)
+        if (match[i] < 0 && i < built.size() && !used[i])
+            take(i, i);
+    std::string wantedOrder, builtOrder;
+    bool inOrder = true;
+    for (size_t i = 0; i < want.rows.size(); ++i) {
         const SWantRow& w = want.rows[i];
-        const std::string at = where + " (line " + std::to_string(w.line) + ", " + w.control + " " + w.param + "): ";
+        const std::string at = "control " + std::to_string(i + 1) + " (line " + std::to_string(w.line) + ", " +
+                               w.control + " " + w.param + ")";
+        if (match[i] < 0) {
+            out.push_back(at + " is not built");
+            continue;
+        }
+        inOrder = inOrder && (i == 0 || match[i - 1] < match[i]);
+        const SZE_ADJUST_ROW& row = *built[size_t(match[i])];
         auto differs = [&](const char* field, const std::string& wanted, const std::string& made, int scale) {
             if (wanted != "-" && !SameNumbers(wanted, made, scale))
-                out.push_back(at + field + " " + wanted + " in the table, " + made + " built");
+                out.push_back(at + ": " + field + " " + wanted + " in the table, " + made + " built");
         };
         auto differsText = [&](const char* field, const std::string& wanted, const std::string& made) {
             if (wanted != made)
-                out.push_back(at + field + " " + wanted + " in the table, " + made + " built");
+                out.push_back(at + ": " + field + " " + wanted + " in the table, " + made + " built");
         };
         differsText("control", w.control, ControlName(row.kind));
         differsText("label", w.label, row.label != 0 ? std::to_string(row.label) : "-");
@@ -320,6 +358,43 @@ std::vector<std::string> Disagreements(const SWantPanel& want)
         if (w.conv != "-")
             differsText("conv", w.conv, ConvOf(row));
         differsText("keyed", w.keyed, row.keyed && record->keyFrameBar ? "k" : "-");
+    }
+    for (size_t j = 0; j < built.size(); ++j)
+        if (!used[j])
+            out.push_back("the built " + std::string(ControlName(built[j]->kind)) + " " + ParamOf(*built[j]) +
+                          " (control " + std::to_string(j + 1) + ") is not in the table");
+    if (!inOrder) {
+        for (const SWantRow& w : want.rows)
+            wantedOrder += (wantedOrder.empty() ? "" : ", ") + w.control + " " + w.param;
+        for (const SZE_ADJUST_ROW* row : built)
+            builtOrder += (builtOrder.empty() ? "" : ", ") + std::string(ControlName(row->kind)) + " " + ParamOf(*row);
+        out.push_back("display order " + wantedOrder + " in the table; " + builtOrder + " built");
+    }
+    auto numbers = [&out](const char* what, const std::vector<double>& wanted, const float* made, size_t n) {
+        if (wanted.empty())
+            return;
+        std::ostringstream a, b;
+        bool same = wanted.size() == n;
+        for (size_t i = 0; i < n; ++i) {
+            a << (i ? " " : "") << (i < wanted.size() ? wanted[i] : 0.0);
+            b << (i ? " " : "") << made[i];
+            same = same && std::fabs(wanted[i] - double(made[i])) < 1e-4;
+        }
+        if (!same)
+            out.push_back(std::string(what) + " " + a.str() + " in the table, " + b.str() + " built");
+    };
+    if (!want.frame.empty() && record->base != ZE_ADJ_BASE_RECT)
+        out.push_back("a frame is given but the panel is not on the rectangle base");
+    numbers("frame", want.frame, record->frame, 4);
+    numbers("corners", want.corners, record->corners, 8);
+    if (!want.points.empty()) {
+        const float ids[4] = {float(record->points[0]), float(record->points[1]), float(record->points[2]),
+                              float(record->points[3])};
+        numbers("points", want.points, ids, 4);
+    }
+    if (!want.lock.empty()) {
+        const float lock = record->lock ? (record->lockDefault ? 1.0f : 0.0f) : -1.0f;
+        numbers("lock (-1: the effect keeps none)", want.lock, &lock, 1);
     }
     if (want.hasOrder) {
         const std::vector<int> made = WriteOrderOf(*record);

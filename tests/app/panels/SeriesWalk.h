@@ -345,9 +345,17 @@ protected:
                         std::erase(order, row.id2);
                 for (const int id : BoundIds(record))
                     EXPECT_TRUE(spy->Written().count(id)) << "the reset writes " << id;
-                for (size_t k = 0; k < record.writeOrder.size(); ++k) {
+                // The frame base's own block (position, size, lock) is not rows.
+                const std::vector<int> bound = BoundIds(record);
+                std::erase_if(order, [&](int id) { return std::find(bound.begin(), bound.end(), id) == bound.end(); });
+                std::vector<int> wanted(record.writeOrder.begin(), record.writeOrder.end());
+                std::erase_if(wanted, [&](int id) { return std::find(bound.begin(), bound.end(), id) == bound.end(); });
+                for (const SZE_ADJUST_ROW& row : record.rows)
+                    if (row.kind == ZE_ADJ_PAIR && row.id2 >= 0)
+                        std::erase(wanted, row.id2);
+                for (size_t k = 0; k < wanted.size(); ++k) {
                     ASSERT_LT(k, order.size());
-                    EXPECT_EQ(order[k], record.writeOrder[k]) << "write " << k << ": " << Calls(*spy);
+                    EXPECT_EQ(order[k], wanted[k]) << "write " << k << ": " << Calls(*spy);
                 }
             }
             if (counted) {

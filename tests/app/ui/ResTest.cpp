@@ -223,7 +223,7 @@ std::vector<int> OtherIds()
     for (int id : {6809, 6812})
         ids.push_back(id);
     // The four-screen to halftone panels: labels, captions and list items.
-    for (int id : {7016})
+    for (int id : {7016, 6701})
         ids.push_back(id);
     for (int id : {7754, 6685})
         ids.push_back(id);
