@@ -17,7 +17,7 @@
 #pragma once
 
 #include "ZEBasePopupWnd.h"
-#include "ZEColorPresetPalettes.h"
+#include "ZEColorPresetBar.h"
 
 inline constexpr int ZE_EASE_FIRST_IMAGE = 1096, ZE_EASE_FIRST_TOOLTIP = 7123, ZE_EASE_CURVE_COUNT = 32;
 
@@ -52,11 +52,6 @@ public:
 
     int m_nKind = 0;
 };
-
-// A colour preset bar at width x height: the palette's colours as equal
-// fields in a rounded bar, its caption (if any) over them in dark ink. At
-// 80 x 16 it is the picture 1071 + i that tools/uiart draws.
-QImage ZE_DrawColorPresetBar(const SZE_COLOR_PRESET_PALETTE& palette, int width, int height);
 
 class CZEColorPresetPopupDlg : public CZEBasePopupDlg {
 public:

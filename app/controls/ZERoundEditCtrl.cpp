@@ -89,8 +89,12 @@ ui::LRESULT CZEIMERoundEditCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam,
     case WM_KEYDOWN:
         if (wParam == WPARAM(VK_DELETE))
             PostKey(this, VK_DELETE, true);
-        else if (wParam >= WPARAM(VK_END) && wParam <= WPARAM(VK_DOWN))
-            ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, 34, 0, nullptr);
+        else if (wParam >= WPARAM(VK_END) && wParam <= WPARAM(VK_DOWN)) {
+            const LRESULT result = CZERoundEditCtrl::WindowProc(message, wParam, lParam);
+            if (IsWindow(m_hWnd))
+                PostCaret();
+            return result;
+        }
         break;
     case WM_IME_COMPOSITION:
         if (lParam & kit::GCS_RESULTSTR)
@@ -114,13 +118,23 @@ ui::LRESULT CZEIMERoundEditCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam,
     case WM_LBUTTONUP: {
         const LRESULT result = CZERoundEditCtrl::WindowProc(message, wParam, lParam);
         if (IsWindow(m_hWnd))
-            ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, 34, 0, nullptr);
+            PostCaret();
         return result;
     }
     default:
         break;
     }
     return CZERoundEditCtrl::WindowProc(message, wParam, lParam);
+}
+
+void CZEIMERoundEditCtrl::PostKeyRecord(int32_t character, bool isDelete) { PostKey(this, character, isDelete); }
+
+void CZEIMERoundEditCtrl::PostCaret()
+{
+    int start = 0, end = 0;
+    GetSel(start, end);
+    const int32_t selection[2] = {start, end};
+    ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, 34, 1, selection);
 }
 
 CZERoundNumEditCtrl* ZE_CreateRoundNumEdit(ui::Wnd* parent, uint32_t extraStyle, const char16_t* text, bool minus)

@@ -45,6 +45,13 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // Posts kind 34 with the selection as it is now (two ints, start and
+    // end): the parent handles it after the keys queued before it, while the
+    // edit may already have taken the keys typed since.
+    void PostCaret();
+    // Posts kind 31 for character (isDelete: the Delete key), in the same
+    // queue, before the edit takes it.
+    void PostKeyRecord(int32_t character, bool isDelete);
 };
 
 // An in-place number edit filling parent's client area (id 11, the parent's

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <future>
+#include <tuple>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -350,12 +351,15 @@ ui::BOOL CZEGuideStepDlg::OnInitDialog()
     const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
     const ui::RECT none{};
     bool ok = true;
-    for (auto [label, id] : {std::pair{&m_title, ID_TITLE}, std::pair{&m_picture, ID_PICTURE},
-                             std::pair{&m_leftLabel, ID_LEFT_LABEL}, std::pair{&m_rightLabel, ID_RIGHT_LABEL}}) {
+    // The right label's text ends under the next button's right edge.
+    const uint32_t shown = child | ui::SS_CENTERIMAGE | ui::SS_NOPREFIX;
+    for (auto [label, id, style] :
+         {std::tuple{&m_title, ID_TITLE, shown}, std::tuple{&m_picture, ID_PICTURE, shown},
+          std::tuple{&m_leftLabel, ID_LEFT_LABEL, shown}, std::tuple{&m_rightLabel, ID_RIGHT_LABEL, shown | ui::SS_RIGHT}}) {
         label->m_clrBack = kTourBox;
         label->m_clrBackground = kTourBox; // under the pictures' transparent parts
         label->m_clrText = 0xFFFFFF;
-        ok = ok && label->Create(u"", child | ui::SS_CENTERIMAGE, none, this, ui::UINT(id)) != 0;
+        ok = ok && label->Create(u"", style, none, this, ui::UINT(id)) != 0;
     }
     TourFont(m_leftLabel, TourHomeFont(9, true));
     TourFont(m_rightLabel, TourHomeFont(9, true));
@@ -439,11 +443,16 @@ void CZEGuideStepDlg::Layout(int cx, int cy)
 {
     TourPlace(m_btnClose, cx - TS(33), TS(3), TS(30), TS(30));
     TourPlace(m_btnNext, cx - TS(87), TS(34), TS(44), TS(44));
-    TourPlace(m_rightLabel, cx - TS(137), TS(34), TS(40), TS(44));
     TourPlace(m_btnPrevious, TS(80), TS(34), TS(44), TS(44));
-    TourPlace(m_leftLabel, TS(134), TS(34), TS(40), TS(44));
     TourPlace(m_title, TS(174), TS(28), cx - TS(311), TS(36));
     TourPlace(m_picture, TS(10), cy - TS(703), TS(938), TS(703));
+    // The labels naming the topic a button crosses into lie in the gap
+    // between the buttons and the large picture, each from under its button
+    // to the middle: a topic's title set in one bold line is wider than the
+    // 40 between a button and the title picture, and some single words are.
+    const int top = TS(34) + TS(44), height = cy - TS(703) - top, middle = cx / 2;
+    TourPlace(m_leftLabel, TS(80), top, middle - TS(80), height);
+    TourPlace(m_rightLabel, middle, top, cx - TS(43) - middle, height);
 }
 
 ui::LRESULT CZEGuideStepDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

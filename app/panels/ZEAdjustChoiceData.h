@@ -16,6 +16,23 @@ constexpr int kToningPresets[] = {
     200, 10, 10,  70, 250, -40, 0,  1000, 10, 14, //
     100, 10, -10, 70, 245, -45, 0,  1000, 10, 11, //
 };
+// The duotone presets' colour pairs (COLORREF): highlights, shadows;
+// preset 1 first.
+struct SZE_COLOR_PAIR {
+    uint32_t first, second;
+};
+inline constexpr int ZE_DUOTONE_PRESET_COUNT = 35;
+// clang-format off
+inline constexpr SZE_COLOR_PAIR kZEDuotonePresets[ZE_DUOTONE_PRESET_COUNT] = {
+    {0xF9FEFF, 0x1A14B5}, {0xF1FDFF, 0x14B9E0}, {0x00F7FF, 0x9B29B8}, {0x00F0FF, 0x9801FF}, {0x36D1FF, 0x6A5528},
+    {0xD7CEFF, 0xF7003E}, {0xD4CEFF, 0x303334}, {0x65C9FF, 0xF60243}, {0x28A3FF, 0x48303E}, {0x0162FF, 0x10051B},
+    {0x8CEEF8, 0x498215}, {0x00D3F3, 0x111E1E}, {0xE20DF3, 0xA90658}, {0xFFFCF1, 0x483706}, {0x2331EF, 0x651D2A},
+    {0xFFDDEE, 0xFF0050}, {0xFDF8EB, 0x16120D}, {0xA6E6E6, 0x1F1D1D}, {0xE0E2E2, 0x673C27}, {0xC2E0E2, 0x1E2121},
+    {0x84C1E2, 0x0E0F23}, {0xF0F6DD, 0x2C2C54}, {0xA5D7D7, 0x0E0843}, {0x75BBCC, 0x664543}, {0xD3A0C5, 0x1A0B16},
+    {0x13EF9B, 0x822567}, {0xDDCC93, 0xC8510C}, {0x9DFE92, 0xDFB20C}, {0xC4D58E, 0x851B4A}, {0xFDFE86, 0xC03372},
+    {0x7CE77D, 0x602923}, {0x6FD16D, 0x654734}, {0xEEDE3E, 0x6E0E9B}, {0xC7D022, 0xDB1444}, {0x70A000, 0x552A08},
+};
+// clang-format on
 // The transparent screen's 36 views: angle and offset.
 constexpr int kScreenIds[] = {100, 101};
 constexpr int kScreenPresets[] = {

@@ -19,12 +19,6 @@ extern const SZE_ADJUST_HOOKS kZEGlowHooks;
 extern const SZE_ADJUST_HOOKS kZEOutlineMaskHooks;
 extern const SZE_ADJUST_HOOKS kZEOffsetPointsHooks;
 
-// The duotone presets' colour pairs (COLORREF), preset 1 first.
-struct SZE_COLOR_PAIR {
-    uint32_t first, second;
-};
-inline constexpr int ZE_DUOTONE_PRESET_COUNT = 35;
-extern const SZE_COLOR_PAIR kZEDuotonePresets[ZE_DUOTONE_PRESET_COUNT];
 
 // The fractal noise presets 1-8: the three types, the blend, the thirteen
 // value rows in their panel order (tenths where the row is) and the colours.

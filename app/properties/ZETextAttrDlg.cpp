@@ -153,23 +153,23 @@ ui::LRESULT CZETextAttrDlg::CTextEdit::WindowProc(ui::UINT message, ui::WPARAM w
         if (wParam == 1 || wParam == 24)
             return 0;
         break;
-    case ui::kit::WM_CUT: {
-        // The cut selection leaves the text as Delete takes it.
-        const ui::LRESULT result = CZEIMERoundEditCtrl::WindowProc(message, wParam, lParam);
-        if (ui::IsWindow(GetSafeHwnd()) && !(GetStyle() & ui::kit::ES_READONLY))
-            m_page.OnKey(24, false);
-        return result;
-    }
+    case ui::kit::WM_CUT:
+        // The cut selection leaves the text as Delete takes it, in turn
+        // with the keys queued before it.
+        if (int start = 0, end = 0; !(GetStyle() & ui::kit::ES_READONLY) && (GetSel(start, end), start != end))
+            PostKeyRecord(24, false);
+        break;
     case ui::WM_KEYDOWN:
         // Page Up and Down and Ctrl+A move the caret too: the text's
-        // selection follows at once, before the next key (a posted follow-up
-        // came after the characters typed right after Ctrl+A, which went in
-        // at the old caret instead of replacing the whole text).
+        // selection follows by a record that carries the edit's selection,
+        // queued in turn with the keys (read when handled, it was the edit's
+        // later caret on a busy machine, and the characters typed right
+        // after Ctrl+A went in there instead of replacing the whole text).
         if (wParam == ui::VK_PRIOR || wParam == ui::VK_NEXT ||
             (wParam == 'A' && (ui::GetKeyState(ui::VK_CONTROL) & 0x8000) && !(ui::GetKeyState(ui::VK_MENU) & 0x8000))) {
             const ui::LRESULT result = CZEIMERoundEditCtrl::WindowProc(message, wParam, lParam);
             if (ui::IsWindow(GetSafeHwnd()))
-                m_page.SyncSelection(true);
+                PostCaret();
             return result;
         }
         break;
@@ -401,11 +401,16 @@ void CZETextAttrDlg::ShowRotation(int degrees) { m_rotation.SetValue(std::clamp(
 
 void CZETextAttrDlg::SyncSelection(bool refresh)
 {
+    int start = 0, end = 0;
+    m_edit.GetSel(start, end);
+    SyncSelection(refresh, start, end);
+}
+
+void CZETextAttrDlg::SyncSelection(bool refresh, int start, int end)
+{
     CVXIFGPTextUnitFeature* feature = TextFeature(m_pUnit);
     if (!feature)
         return;
-    int start = 0, end = 0;
-    m_edit.GetSel(start, end);
     const CVXIdxRange range{std::min(start, end), std::max(start, end)};
     feature->SetCurSel(&range);
     ReadStyle();
@@ -450,8 +455,12 @@ void CZETextAttrDlg::OnKey(int code, bool isDelete)
             m_edit.SetWindowText(m_textCopy.GetString() ? m_textCopy.GetString() : u"");
             return;
         }
-        if (code == 8)
-            SyncSelection(true);
+        // The text's caret moved as the edit's did when it took the key;
+        // the edit's own may be further on by keys still queued.
+        if (code == 8) {
+            ReadStyle();
+            RefreshFromStyle(true);
+        }
         if (taken)
             NotifyLayout();
         return;
@@ -981,7 +990,16 @@ ui::LRESULT CZETextAttrDlg::OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam)
     }
     CZENotifyRecord record(lParam);
     switch (record.Kind()) {
-    case ZE_NOTIFY_KIND_EDIT_CARET: SyncSelection(true); break;
+    case ZE_NOTIFY_KIND_EDIT_CARET:
+        // The selection where the edit had it when the record was posted:
+        // the keys typed since are still queued behind it.
+        if (record.Value()) {
+            const auto at = record.Read<std::array<int32_t, 2>>();
+            SyncSelection(true, at[0], at[1]);
+        } else {
+            SyncSelection(true);
+        }
+        break;
     case ZE_NOTIFY_KIND_EDIT_PASTE: OnPasted(); break;
     case ZE_NOTIFY_KIND_EDIT_KEY: {
         // The edit's key record carries a block of its own, freed here.

@@ -101,8 +101,10 @@ public:
     // Puts the position boxes to the unit's 600 and 601, silently.
     void ShowPosition();
     void ShowRotation(int degrees);
-    // The edit's selection becomes the text's; the style follows.
+    // The edit's selection (now, or start..end as a caret record gave it)
+    // becomes the text's; the style follows.
     void SyncSelection(bool refresh);
+    void SyncSelection(bool refresh, int start, int end);
 
     CTextEdit& GetEdit() { return m_edit; }
     CZEFontComboBox& GetFaceCombo() { return m_faceCombo; }

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 #include "ArtCanvas.h"
-#include "ZEColorPresetPalettes.h"
+#include "ZEColorPresetBar.h"
 
 namespace colour_art {
 
@@ -108,39 +108,6 @@ QImage LetterIcon(int kind)
     return picture;
 }
 
-// A colour preset bar: the palette's colours as equal fields in a rounded
-// bar, its caption (if any) over them in dark ink.
-QImage PresetBar(const SZE_COLOR_PRESET_PALETTE& palette)
-{
-    constexpr int w = 80, h = 16; // the pop-up's 86 x 22 buttons less their 3-pixel insets
-    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath bar;
-    bar.addRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
-    p.setClipPath(bar);
-    const int count = std::max(1, palette.count);
-    for (int i = 0; i < count; ++i) {
-        const uint32_t c = palette.colours[i];
-        const int left = w * i / count, right = w * (i + 1) / count;
-        p.fillRect(QRect(left, 0, right - left, h), QColor(int(c >> 16) & 0xFF, int(c >> 8) & 0xFF, int(c & 0xFF)));
-    }
-    if (palette.caption) {
-        QFont font;
-        font.setPixelSize(9);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(QColor(0x22, 0x22, 0x22));
-        p.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, QString::fromLatin1(palette.caption));
-    }
-    p.setClipping(false);
-    p.setPen(QPen(QColor(0, 0, 0, 0x60), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(bar);
-    return picture;
-}
-
 } // namespace colour_art
 
 std::vector<std::pair<int, std::function<QImage()>>> ColourArt()
@@ -167,8 +134,10 @@ std::vector<std::pair<int, std::function<QImage()>>> ColourArt()
     art.push_back({2100, [=] { return EyedropperIcon(disabled, Qt::transparent); }});
     for (int kind = 0; kind < 4; ++kind)
         art.push_back({728 + kind, [kind] { return LetterIcon(kind); }});
-    // The colour preset pop-up's bars, from the palette table it lists.
+    // The colour preset pop-up's bars at 100 % (the pop-up's 86 x 22 buttons
+    // less their 3-pixel insets), drawn as the pop-up draws them.
     for (int i = 0; i < ZE_COLOR_PRESET_COUNT; ++i)
-        art.push_back({ZE_COLOR_PRESET_FIRST_IMAGE + i, [i] { return PresetBar(kZEColorPresetPalettes[i]); }});
+        art.push_back(
+            {ZE_COLOR_PRESET_FIRST_IMAGE + i, [i] { return ZE_DrawColorPresetBar(kZEColorPresetPalettes[i], 80, 16); }});
     return art;
 }

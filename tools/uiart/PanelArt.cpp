@@ -189,21 +189,45 @@ QImage Toning(const int* v)
     return picture;
 }
 
-// The transparent screen's view: the scene kept on one side of a line at
-// the angle through the offset along the width (as the effect cuts it, y
-// up), the other side showing through (the checkerboard), the cut outlined.
+// A duotone preset's look as the effect gives it at the panel's defaults
+// (threshold 30, softness 70): the scene's sRGB luma picks between the
+// shadow and highlight colours, mixed in sRGB. The scene is drawn in its
+// own proportions and cut to the item's width.
+QImage Duotone(const SZE_COLOR_PAIR& pair, int w, int h)
+{
+    const int wide = int(std::lround(h * 66.0 / 40.0));
+    const QImage scene = Scene(wide, h).copy((wide - w) / 2, 0, w, h);
+    const QColor light = FromColorRef(pair.first), dark = FromColorRef(pair.second);
+    constexpr float kThreshold = 0.30f, kSoftness = 0.70f;
+    QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = scene.pixel(x, y);
+            const float luma = Luma({qRed(c) / 255.0f, qGreen(c) / 255.0f, qBlue(c) / 255.0f});
+            const float e0 = kThreshold - kSoftness * 0.5f, e1 = kThreshold + kSoftness * 0.5f;
+            const float u = std::clamp((luma - e0) / (e1 - e0), 0.0f, 1.0f), t = u * u * (3 - 2 * u);
+            const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+            picture.setPixel(x, y, qRgb(mix(dark.red(), light.red()), mix(dark.green(), light.green()),
+                                        mix(dark.blue(), light.blue())));
+        }
+    return picture;
+}
+
+// The transparent screen's view: the scene kept on the side of a line at
+// the angle that the angle faces, as far across the frame as the offset
+// reaches (as the effect cuts it, y up), the other side showing through
+// (the checkerboard), the cut outlined.
 QImage ScreenView(int angle, int offset)
 {
     const QImage scene = Scene(kStripW, kStripH);
     QImage picture(kStripW, kStripH, QImage::Format_ARGB32_Premultiplied);
-    const double a = angle * M_PI / 180.0, dx = std::cos(a), dy = std::sin(a);
-    const double tx = std::clamp(offset / 1000.0, -1.0, 2.0) * kStripW, ty = 0.5 * kStripH;
+    const double a = angle * M_PI / 180.0, nx = -std::sin(a), ny = std::cos(a);
+    const double reach = std::clamp(offset / 1000.0, -1.0, 2.0);
+    const double across = std::abs(nx) * kStripW + std::abs(ny) * kStripH;
     for (int y = 0; y < kStripH; ++y)
         for (int x = 0; x < kStripW; ++x) {
-            const double px = x + 0.5 - tx, py = (kStripH - y - 0.5) - ty;
-            double dist = dx * py - dy * px;
-            if (dy < 0)
-                dist = -dist;
+            const double px = x + 0.5 - 0.5 * kStripW, py = (kStripH - y - 0.5) - 0.5 * kStripH;
+            const double dist = nx * px + ny * py - across * (0.5 - reach);
             const double keep = std::clamp(dist + 0.5, 0.0, 1.0), line = std::clamp(1.1 - std::abs(dist), 0.0, 1.0);
             const QColor check = ((x / 5 + y / 5) % 2) ? QColor(0x3A, 0x3A, 0x3A) : QColor(0x2A, 0x2A, 0x2A);
             const QColor s = scene.pixelColor(x, y);
@@ -469,6 +493,12 @@ std::vector<std::pair<int, std::function<QImage()>>> PanelArt()
     constexpr int kToningValues = int(std::size(kToningIds));
     for (int i = 0; i < int(std::size(kToningPresets)) / kToningValues; ++i)
         art.push_back({2617 + i, [i] { return Toning(kToningPresets + i * kToningValues); }});
+    // The duotone presets (pop-up kind 11), each the scene in its pair.
+    const SZE_POPUP_PRESET& duotone = PopupKind(1521);
+    for (int i = 0; i < ZE_DUOTONE_PRESET_COUNT && i < duotone.count; ++i) {
+        const int w = duotone.itemWidth, h = duotone.itemHeight;
+        art.push_back({duotone.firstId + i, [i, w, h] { return Duotone(kZEDuotonePresets[i], w, h); }});
+    }
     // The transparent screen's 36 views (pop-up kind 30): angle and offset.
     for (int i = 0; i < int(std::size(kScreenPresets)) / 2; ++i) {
         const int angle = kScreenPresets[2 * i], offset = kScreenPresets[2 * i + 1];

@@ -155,6 +155,25 @@ QImage RainbowType(int item, int w, int h)
     return Direction(item == 1 ? 0.0 : item == 2 ? -90.0 : -45.0, w, h);
 }
 
+// Around the centre: a ring's arc ending in an arrow head, clockwise.
+QImage Around(int w, int h)
+{
+    return Face(w, h, [=](QPainter& p) {
+        p.translate(w / 2.0, h / 2.0);
+        constexpr double r = 8.0;
+        p.setPen(QPen(kGlyph, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        // From the top round to the left (Qt's angles run anticlockwise).
+        p.drawArc(QRectF(-r, -r, 2 * r, 2 * r), 90 * 16, -270 * 16);
+        QPainterPath head; // at the arc's end (the left), pointing up
+        head.moveTo(-r, -4.5);
+        head.lineTo(-r - 4.5, 1.5);
+        head.lineTo(-r + 4.5, 1.5);
+        head.closeSubpath();
+        p.fillPath(head, kGlyph);
+    });
+}
+
 } // namespace preset_art
 
 std::vector<std::pair<int, std::function<QImage()>>> PresetArt()
@@ -182,6 +201,13 @@ std::vector<std::pair<int, std::function<QImage()>>> PresetArt()
         art.push_back({1198 + i, [i] { return CentreItem(i + 1, 48, 30); }});
     for (int i = 0; i < 4; ++i)
         art.push_back({1178 + i, [i] { return RainbowType(i + 1, 30, 30); }});
+    // The eight-way direction's last four (after the four above): the
+    // outline masks' colour runs toward the top left, the top and the top
+    // right, and round the centre.
+    const double upward[3] = {135, 90, 45};
+    for (int i = 0; i < 3; ++i)
+        art.push_back({1182 + i, [a = upward[i]] { return Direction(a, 30, 30); }});
+    art.push_back({1185, [] { return Around(30, 30); }});
     // The circle background's swap button: two opposed arrows.
     art.push_back({2082, [] {
                        QImage picture = preset_art::Blank(24, 24);

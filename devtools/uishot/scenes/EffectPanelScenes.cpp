@@ -102,19 +102,20 @@ protected:
 // One effect's panel, bound as the pane binds it.
 class CPanelScene : public CEffectSceneBase {
 public:
-    explicit CPanelScene(int id, int kind = 1) : m_nId(id), m_nKind(kind) {}
+    // width: the pane's at 100 %; wider for a panel whose strip needs it.
+    explicit CPanelScene(int id, int kind = 1, int width = 380) : m_nId(id), m_nKind(kind), m_nWidth(width) {}
     ~CPanelScene() override { m_panel.reset(); }
     bool Build() override
     {
-        if (!MakeClip({m_nId}, 380, 520, m_nKind))
+        if (!MakeClip({m_nId}, m_nWidth, 520, m_nKind))
             return false;
         CZEAdjustCreator creator;
         m_panel.reset(creator.CreateAdjust(m_nKind, m_nId, m_host.get()));
         if (!m_panel)
             return false;
         m_panel->BindPresetParter(nullptr);
-        m_panel->MoveWindow(0, 0, ZE_ScaleInt(380), ZE_ScaleInt(520), ui::TRUE);
-        m_panel->MoveWindow(0, 0, ZE_ScaleInt(380), std::max(1, m_panel->GetTotalHeight()), ui::TRUE);
+        m_panel->MoveWindow(0, 0, ZE_ScaleInt(m_nWidth), ZE_ScaleInt(520), ui::TRUE);
+        m_panel->MoveWindow(0, 0, ZE_ScaleInt(m_nWidth), std::max(1, m_panel->GetTotalHeight()), ui::TRUE);
         m_panel->ShowWindow(ui::SW_SHOW);
         // As the hosts do after a layout: the panel with its children.
         m_panel->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE | ui::RDW_ALLCHILDREN);
@@ -125,6 +126,7 @@ public:
 private:
     int m_nId;
     int m_nKind;
+    int m_nWidth;
     std::unique_ptr<CZEBaseAdjust> m_panel;
 };
 
@@ -215,10 +217,10 @@ using CUnderWater02PanelScene = CSeriesPanelScene<131>;
 using CVignetteCirclePanelScene = CSeriesPanelScene<99>;
 
 // A panel of the heart beat to zoom rectangle series by its kind and index.
-template <int Kind, int Id>
+template <int Kind, int Id, int Width = 380>
 class CKindPanelScene : public CPanelScene {
 public:
-    CKindPanelScene() : CPanelScene(Id, Kind) {}
+    CKindPanelScene() : CPanelScene(Id, Kind, Width) {}
 };
 using CImpastoSeriesScene = CKindPanelScene<1, 153>;
 using CJigsawPuzzleSeriesScene = CKindPanelScene<1, 201>;
@@ -276,7 +278,8 @@ using CTurbulentDisplaceSeriesScene = CKindPanelScene<1, 193>;
 using CZoomRectSeriesScene = CKindPanelScene<1, 85>;
 using CSharpenSeriesScene = CKindPanelScene<1, 20>;
 using CSepiaSeriesScene = CKindPanelScene<0, 0>;
-using CToningSeriesScene = CKindPanelScene<1, 160>;
+// Its strip of six 66-pixel presets 10 apart is 446 wide.
+using CToningSeriesScene = CKindPanelScene<1, 160, 446>;
 using CTransparentScreenSeriesScene = CKindPanelScene<1, 68>;
 using CIsolateSeriesScene = CKindPanelScene<1, 23>;
 using CIsolateMaskSeriesScene = CKindPanelScene<1, 180>;

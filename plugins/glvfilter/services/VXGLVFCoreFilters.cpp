@@ -3,8 +3,8 @@
 // (scale to the requested size, asking the source for a smaller picture when
 // it is larger than needed; a larger picture of the clip's own is scaled on
 // the CPU before it is uploaded, so that the chain and the clip's effects
-// draw at the size shown or exported, unless in an export an effect of the
-// clip may magnify it). Both
+// draw at the size shown or exported, and in an export so is a smaller one,
+// unless an effect of the clip may magnify it). Both
 // normalisers hold the manager mutex and the GL context around their upstream
 // request and raise the frame's "vxglvf_wait" meanwhile, so the nested
 // conversion keeps the chain format. Before the GL side is ready, MLT's own
@@ -239,11 +239,13 @@ int ScaleGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, in
     // draws at the source's size; so does an export (also one the output
     // size does not tell), unless an effect of the clip may magnify it: the
     // chain's own resample of a 4K clip with effects cost ten times its
-    // other passes, and ffmpeg's scaler is bicubic too.
+    // other passes, and ffmpeg's scaler is bicubic too. An export scales a
+    // smaller picture up the same way (the chain's resample of a 720p clip
+    // into 1080p cost more than the clip's effects).
     const auto shrunk = [&](int error) {
         const bool inExport = exporting || VXGLVF_ExportState() != 0;
         if (error || (inExport && MagnifiedByEffects(frame)) || *format != VXGLVF_FORMAT_CHAIN ||
-            *image != VXGLVF_FRAME_IMAGE || !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height))
+            *image != VXGLVF_FRAME_IMAGE || !VXGLVF_ShrinkKeptPicture(frame, target.width, target.height, inExport))
             return false;
         *width = target.width, *height = target.height;
         return true;

@@ -23,13 +23,17 @@ public:
     ~CScaler() { sws_freeContext(m_pContext); }
     SwsContext* Get(int sw, int sh, int dw, int dh)
     {
-        // Bicubic without exact rounding: the shrink runs on the render
-        // thread before the chain, and Lanczos with exact rounding took half
-        // as long again (about 3 against 2 ms for each 1080p clip) for a
-        // picture no closer to the export's (both within a level or two).
-        // Bilinear and area averages stray further from it at sharp edges.
-        m_pContext = sws_getCachedContext(m_pContext, sw, sh, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_YUV420P,
-                                          SWS_BICUBIC, nullptr, nullptr, nullptr);
+        // Shrinking: bicubic without exact rounding. The shrink runs on the
+        // render thread before the chain, and Lanczos with exact rounding
+        // took half as long again (about 3 against 2 ms for each 1080p clip)
+        // for a picture no closer to the export's (both within a level or
+        // two). Bilinear and area averages stray further from it at sharp
+        // edges. Enlarging (an export's): Lanczos with exact rounding, as the
+        // track overlay scales a clip without effects, so that a clip looks
+        // the same with an effect and without.
+        const int flags = dw > sw || dh > sh ? SWS_LANCZOS | SWS_ACCURATE_RND : SWS_BICUBIC;
+        m_pContext = sws_getCachedContext(m_pContext, sw, sh, AV_PIX_FMT_YUV420P, dw, dh, AV_PIX_FMT_YUV420P, flags,
+                                          nullptr, nullptr, nullptr);
         return m_pContext;
     }
 
@@ -66,7 +70,7 @@ uint8_t* Scaled(const uint8_t* pixels, int width, int height, int toWidth, int t
 } // namespace
 } // namespace preview_shrink
 
-bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height)
+bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height, bool enlarge)
 {
     mlt_producer parent = VXGLVF_ClipParent(frame);
     if (!parent || width <= 0 || height <= 0 || width % 2 != 0 || height % 2 != 0 || mlt_frame_get_alpha(frame))
@@ -79,7 +83,9 @@ bool VXGLVF_ShrinkKeptPicture(mlt_frame frame, int width, int height)
     if (key.empty() || !record || record->GetFormat() != mlt_image_yuv420p)
         return false;
     const int w = record->GetWidth(), h = record->GetHeight();
-    if (w < width || h < height || (w == width && h == height) || w % 2 != 0 || h % 2 != 0)
+    const bool larger = w >= width && h >= height;
+    const bool enlarged = enlarge && w <= width && h <= height;
+    if ((!larger && !enlarged) || (w == width && h == height) || w % 2 != 0 || h % 2 != 0)
         return false;
     int size = 0;
     const auto* pixels = static_cast<const uint8_t*>(mlt_properties_get_data(props, key.c_str(), &size));

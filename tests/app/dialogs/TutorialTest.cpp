@@ -133,6 +133,56 @@ TEST_F(TutorialTest, StepsCrossFromTopicToTopic)
     });
 }
 
+// The labels beside the crossing buttons show each topic's title whole, in
+// one line, and lie clear of the buttons and pictures of the step pane.
+TEST_F(TutorialTest, TheLabelsShowEveryTopicsTitleWhole)
+{
+    Run(0, [](CZETutorialDlg& tour) {
+        CZEGuideStepDlg& steps = tour.GetMain()->m_step;
+        const auto rectOf = [&steps](Wnd& control) {
+            RECT placed;
+            control.GetWindowRect(&placed);
+            POINT origin{0, 0};
+            steps.ClientToScreen(&origin);
+            return RECT{placed.left - origin.x, placed.top - origin.y, placed.right - origin.x,
+                        placed.bottom - origin.y};
+        };
+        RECT pane;
+        steps.GetClientRect(&pane);
+        int shown = 0;
+        for (int step = 0; step < ZE_GUIDE_STEP_COUNT; ++step) {
+            steps.m_nStep = step;
+            steps.ShowStep();
+            for (CZEStatic* label : {&steps.m_leftLabel, &steps.m_rightLabel}) {
+                const std::u16string text = label->GetWindowText();
+                if (text.empty())
+                    continue;
+                ++shown;
+                SCOPED_TRACE(testing::Message()
+                             << "step " << step << " " << QString::fromStdU16String(text).toStdString());
+                const RECT at = rectOf(*label);
+                const gdi::HFONT font = label->GetFont();
+                ASSERT_NE(font, nullptr);
+                EXPECT_LE(ZE_GetTextWidth(text.c_str(), font), at.Width());
+                EXPECT_LE(ZE_GetFontLineHeight(font), at.Height());
+                EXPECT_GE(at.left, pane.left);
+                EXPECT_GE(at.top, pane.top);
+                EXPECT_LE(at.right, pane.right);
+                EXPECT_LE(at.bottom, pane.bottom);
+                for (Wnd* other : {static_cast<Wnd*>(&steps.m_btnPrevious), static_cast<Wnd*>(&steps.m_btnNext),
+                                   static_cast<Wnd*>(&steps.m_btnClose), static_cast<Wnd*>(&steps.m_title),
+                                   static_cast<Wnd*>(&steps.m_picture)}) {
+                    const RECT o = rectOf(*other);
+                    EXPECT_FALSE(at.left < o.right && o.left < at.right && at.top < o.bottom && o.top < at.bottom)
+                        << "the label overlaps control " << other->GetDlgCtrlID();
+                }
+            }
+        }
+        EXPECT_EQ(shown, 8); // the last and first steps of the topics that cross
+        tour.EndDialog(1);
+    });
+}
+
 // Every step shows its own title and large picture at the UI's scale, also
 // when a step comes back (forward, back, a topic, a later opening) or was
 // made ahead while its neighbour showed: the pictures the tour keeps between

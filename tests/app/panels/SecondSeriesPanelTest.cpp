@@ -467,8 +467,14 @@ TEST_F(SecondSeries, SquareFramesCentreOnThePreview)
                 bar = w;
         ASSERT_NE(bar, nullptr) << "the centring bar";
         const int32_t kind = c.which;
-        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
-                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, sizeof kind, &kind, bar)));
+        {
+            // A centring click writes the position and refreshes once.
+            CFilterSpyOn spy(Effect(1, c.index));
+            panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                               reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, sizeof kind, &kind, bar)));
+            EXPECT_TRUE(spy->Written().count(14)) << Calls(*spy);
+            EXPECT_EQ(spy->Refreshes(), 1) << Calls(*spy);
+        }
         const float fraction = float(c.size) / float(c.scale);
         const int side = c.shorterSide ? shorter : preview[c.which];
         float position[2] = {0, 0};
@@ -614,7 +620,14 @@ TEST_F(SecondSeries, LayoutCellsPlaceThePicture)
     EXPECT_EQ(IntOf(effect, 105), -1) << "no cell chosen";
     EXPECT_EQ(pip->Rows().ValueAt(3), -1);
     pip->Rows().SetValueAt(3, 1);
-    Moved(pip, pip->Rows().WindowAt(3));
+    {
+        // A cell click writes the frame, the picture and the cell at once:
+        // one refresh.
+        CFilterSpyOn spy(effect);
+        Moved(pip, pip->Rows().WindowAt(3));
+        EXPECT_EQ(spy->Refreshes(), 1) << Calls(*spy);
+        EXPECT_TRUE(spy->RefreshLast()) << Calls(*spy);
+    }
     float pair[2];
     PairOf(effect, 14, pair);
     EXPECT_FLOAT_EQ(pair[0], 0.77f);
@@ -811,10 +824,15 @@ TEST_F(SecondSeries, LookupTablesListTheirFamily)
         EXPECT_EQ(IntOf(effect, 100), 0);
         EXPECT_FLOAT_EQ(FloatOf(effect, 103), 1.0f);
         EXPECT_EQ(IntOf(effect, 101), c.index - 40) << "the family is the effect's";
-        // Table 7 clicked.
-        panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
-                           reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_CONTENTS_KIND_ITEM, 0,
-                                                                         list->m_items[7].get(), list)));
+        // Table 7 clicked: its index written, one refresh.
+        {
+            CFilterSpyOn spy(effect);
+            panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
+                               reinterpret_cast<ui::LPARAM>(ZE_NewNotifyData(ZE_CONTENTS_KIND_ITEM, 0,
+                                                                             list->m_items[7].get(), list)));
+            EXPECT_TRUE(spy->Written().count(102)) << Calls(*spy);
+            EXPECT_EQ(spy->Refreshes(), 1) << Calls(*spy);
+        }
         EXPECT_EQ(IntOf(effect, 102), 7);
         EXPECT_EQ(IntOf(effect, 101), c.index - 40);
         // A table past the family shows the first and writes nothing.

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <utility>
@@ -135,6 +137,8 @@ TEST(PanePictures, EachChoiceIsDrawnAtItsButtonsSizeOpaqueAndApartFromTheOthers)
         {"area shapes", Ids(1136, 2), 30, 30, Middle},
         {"censor ways", Ids(1763, 2), 66, 40, Whole},
         {"look-up tables", looks, 144, 81, Whole},
+        {"directions", Ids(1178, 8), 30, 30, Middle},
+        {"duotone presets", Ids(1521, ZE_DUOTONE_PRESET_COUNT), 66, 56, Whole},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choices);
@@ -160,12 +164,49 @@ TEST(PanePictures, EachChoiceIsDrawnAtItsButtonsSizeOpaqueAndApartFromTheOthers)
     EXPECT_EQ(looks.size(), 182u);
 }
 
+// Each duotone preset's picture is a scene in its own two colours: every
+// pixel lies between the shadow and the highlight colour, and the scene's
+// light and shade spread it over much of that way.
+TEST(PanePictures, EachDuotonePresetShowsItsPair)
+{
+    for (int i = 0; i < ZE_DUOTONE_PRESET_COUNT; ++i) {
+        SCOPED_TRACE(1521 + i);
+        const QImage picture = Load(1521 + i);
+        ASSERT_FALSE(picture.isNull()) << "not drawn";
+        const uint32_t light = kZEDuotonePresets[i].first, dark = kZEDuotonePresets[i].second;
+        // COLORREF 0x00BBGGRR.
+        const double l[3] = {double(light & 0xFF), double((light >> 8) & 0xFF), double((light >> 16) & 0xFF)};
+        const double d[3] = {double(dark & 0xFF), double((dark >> 8) & 0xFF), double((dark >> 16) & 0xFF)};
+        double span = 0;
+        for (int k = 0; k < 3; ++k)
+            span += (l[k] - d[k]) * (l[k] - d[k]);
+        double lowest = 1, highest = 0, farthest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                const double p[3] = {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
+                double t = 0;
+                for (int k = 0; k < 3; ++k)
+                    t += (p[k] - d[k]) * (l[k] - d[k]);
+                t = span > 0 ? std::clamp(t / span, 0.0, 1.0) : 0.0;
+                double off = 0;
+                for (int k = 0; k < 3; ++k)
+                    off = std::max(off, std::abs(d[k] + (l[k] - d[k]) * t - p[k]));
+                farthest = std::max(farthest, off);
+                lowest = std::min(lowest, t);
+                highest = std::max(highest, t);
+            }
+        EXPECT_LE(farthest, 2.0) << "a pixel not between the pair's colours";
+        EXPECT_GT(highest - lowest, 0.5) << "the scene's light and shade do not show";
+        EXPECT_GT(highest, 0.9) << "the highlights are not in the first colour";
+    }
+}
+
 // The transparent screen's 36 views: each opaque at the pop-up item's
-// size; views whose cuts differ look different. The cut is a line through
-// the offset along the width at mid-height: the effect keeps the same side
-// for an angle and the angle half a turn on, a level line lies the same
-// for every offset, and the table repeats some views, so only different
-// lines need different pictures.
+// size; views whose cuts differ look different. A cut keeps the side its
+// angle faces (half a turn on, the other side) as far across the frame as
+// its offset, also a level one; the table repeats some views (items 1 and
+// 14, 5 and 18), and only different cuts need different pictures.
 TEST(PanePictures, TheScreenViewsShowTheirCuts)
 {
     std::vector<std::pair<std::pair<int, int>, QImage>> views;
@@ -178,8 +219,7 @@ TEST(PanePictures, TheScreenViewsShowTheirCuts)
         EXPECT_EQ(picture.size(), QSize(66, 40));
         EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 255);
         EXPECT_EQ(qAlpha(picture.pixel(65, 39)), 255);
-        const int angle = ((kScreenPresets[2 * i] % 180) + 180) % 180;
-        const std::pair<int, int> cut{angle, angle == 0 ? 0 : kScreenPresets[2 * i + 1]};
+        const std::pair<int, int> cut{((kScreenPresets[2 * i] % 360) + 360) % 360, kScreenPresets[2 * i + 1]};
         for (const auto& [otherCut, other] : views)
             if (otherCut != cut)
                 EXPECT_NE(picture, other) << "a view of another cut looks the same";

@@ -118,12 +118,19 @@ public:
         if (drain)
             ui::testkit::DrainPosted();
     }
-    void Type(const QString& text)
+    void Type(const QString& text, bool drain = true)
     {
         for (QChar c : text)
             Key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.isDigit() ? Qt::Key_0 + (c.unicode() - '0')
                                                                                        : Qt::Key_Space,
-                c);
+                c, Qt::NoModifier, drain);
+    }
+    // Keys that all reach the edit before anything posted runs, as on a busy
+    // machine; then the queue.
+    void AtOnce(const std::function<void(TextPane&)>& keys)
+    {
+        keys(*this);
+        ui::testkit::DrainPosted();
     }
     void Ctrl(int qtKey, char16_t code, bool drain = true) { Key(qtKey, QString(QChar(code)), Qt::ControlModifier, drain); }
     void Click(int id)
@@ -161,6 +168,24 @@ TEST_F(TextPane, TypingReachesTheTextWhereTheCaretIs)
         {"Ctrl+A then a character", u"Qor", [](TextPane& t) { t.Ctrl(Qt::Key_A, 1); t.Type("k"); }, u"k"},
         {"Ctrl+A and a character right after it", u"Title",
          [](TextPane& t) { t.Ctrl(Qt::Key_A, 1, false); t.Type("k"); }, u"k"},
+        {"a caret move, Ctrl+A and characters before anything queued runs", u"Title",
+         [](TextPane& t) {
+             t.AtOnce([](TextPane& t) { t.Key(Qt::Key_Left, {}, Qt::NoModifier, false); t.Ctrl(Qt::Key_A, 1, false); t.Type("Qor", false); });
+         },
+         u"Qor"},
+        {"Ctrl+A, Ctrl+X and a character at once", u"Qor 2",
+         [](TextPane& t) { t.AtOnce([](TextPane& t) { t.Ctrl(Qt::Key_A, 1, false); t.Ctrl(Qt::Key_X, 24, false); t.Type("n", false); }); },
+         u"n"},
+        {"Backspace in the middle and characters at once", u"Qor",
+         [](TextPane& t) {
+             t.AtOnce([](TextPane& t) {
+                 t.Key(Qt::Key_End, {}, Qt::NoModifier, false);
+                 t.Key(Qt::Key_Left, {}, Qt::NoModifier, false);
+                 t.Key(Qt::Key_Backspace, QString(QChar(8)), Qt::NoModifier, false);
+                 t.Type("ab", false);
+             });
+         },
+         u"Qabr"},
         {"Page Up then a character", u"ab\r\ncd",
          [](TextPane& t) { t.Key(Qt::Key_End); t.Key(Qt::Key_PageUp); t.Type("x"); }, nullptr},
     };

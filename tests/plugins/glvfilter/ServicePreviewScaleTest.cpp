@@ -3,7 +3,9 @@
 // the picture at the size shown or exported (no chain pass draws at the
 // source's size), but an export of a clip under an effect that may magnify
 // it keeps it whole for the chain's resample; and the two pictures look the
-// same, also under the blur, whose reach depends on the size.
+// same, also under the blur, whose reach depends on the size. An export
+// scales a smaller picture up before the upload the same way, where a
+// preview leaves it to the chain.
 #include "ServiceTestSupport.h"
 
 #include <cstdlib>
@@ -157,7 +159,7 @@ TEST_F(PreviewScaleTest, APreviewUploadsThePictureAtTheSizeItShows)
         bool bare;                  // the clip's own picture, no pass pending
         std::array<int, 2> upload; // the picture the chain uploads
     };
-    const std::array<int, 2> small{kSourceWidth, kSourceHeight}, large{2048, 1152};
+    const std::array<int, 2> small{kSourceWidth, kSourceHeight}, large{2048, 1152}, smaller{48, 28};
     for (const Case& c : {
              Case{"previewing", 0, false, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
              Case{"exporting", 1, false, small, {kWidth, kHeight}, true, {kWidth, kHeight}},
@@ -166,6 +168,9 @@ TEST_F(PreviewScaleTest, APreviewUploadsThePictureAtTheSizeItShows)
              Case{"previewing at the halved request", 0, false, large, {1024, 576}, true, {1024, 576}},
              Case{"exporting at half the size", 1, false, large, {1024, 576}, true, {1024, 576}},
              Case{"exporting at half the size under a crop", 1, true, large, {1024, 576}, false, large},
+             Case{"exporting a smaller picture", 1, false, smaller, {kWidth, kHeight}, true, {kWidth, kHeight}},
+             Case{"exporting a smaller picture under a crop", 1, true, smaller, {kWidth, kHeight}, false, smaller},
+             Case{"previewing a smaller picture", 0, false, smaller, {kWidth, kHeight}, false, smaller},
          }) {
         SCOPED_TRACE(c.name);
         m_engine.exporting = c.exporting;
@@ -193,27 +198,35 @@ TEST_F(PreviewScaleTest, APreviewUploadsThePictureAtTheSizeItShows)
     }
 }
 
-// The preview's picture, scaled before the upload, against the export's,
-// which the chain resamples (its clip under a magnifying effect): alone and
-// under the blur at its strongest (it reaches further on a larger picture;
-// both draw it at the size shown).
+// The picture scaled before the upload against the one the chain resamples:
+// a larger picture shrunk for the preview against the export's under a
+// magnifying effect, and a smaller one enlarged for the export against the
+// preview's; alone and under the blur at its strongest (it reaches further
+// on a larger picture; both draw it at the size shown).
 // Levels differ by what scaling in the picture's own curve rather than in
-// linear light makes of the bar's edges: a level or two on average.
+// linear light makes of the bar's edges: a level or two on average, and at
+// the edge pixels an enlarged bar takes most (its steps are drawn twice as
+// wide).
 TEST_F(PreviewScaleTest, APreviewLooksAsTheExportOfTheSameSize)
 {
     struct Case {
         const char* name;
         std::vector<const char*> above;
+        int sourceWidth = kSourceWidth, sourceHeight = kSourceHeight;
+        bool magnifiedExport = true; // the export's clip under a crop
+        int most = 16;               // the largest difference of a level
     };
-    for (const Case& c : {Case{"the picture alone", {}}, Case{"under the blur", {"VXGLVF.Blur"}}}) {
+    for (const Case& c : {Case{"the picture alone", {}}, Case{"under the blur", {"VXGLVF.Blur"}},
+                          Case{"a smaller picture alone", {}, 48, 28, false, 40},
+                          Case{"a smaller picture under the blur", {"VXGLVF.Blur"}, 48, 28, false, 24}}) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> pictures[2];
         for (int exporting : {0, 1}) {
             m_engine.exporting = exporting;
-            mlt_frame frame = Frame({"VXGLVF.Resample"});
+            mlt_frame frame = Frame({"VXGLVF.Resample"}, c.sourceWidth, c.sourceHeight);
             ASSERT_NE(frame, nullptr);
             std::unique_ptr<mlt_frame_s, void (*)(mlt_frame)> closer(frame, mlt_frame_close);
-            if (exporting)
+            if (exporting && c.magnifiedExport)
                 AttachMagnifier(frame);
             for (const char* id : c.above) {
                 Process(frame, id);
@@ -230,7 +243,7 @@ TEST_F(PreviewScaleTest, APreviewLooksAsTheExportOfTheSameSize)
             most = std::max(most, d);
         }
         EXPECT_LT(sum / double(pictures[0].size()), 1.5);
-        EXPECT_LE(most, 16);
+        EXPECT_LE(most, c.most);
     }
 }
 

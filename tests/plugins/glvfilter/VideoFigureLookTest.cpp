@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "TransitionLookSupport.h"
 
@@ -143,6 +144,43 @@ TEST_F(VideoFigureLook, PanesAndWallsRepeatThePicture)
         {"u_center_y_pos", 500}, {"u_show_line", 0}, {"u_thickness", 2}}, &quadrants);
     EXPECT_TRUE(Near(slanted.At(20, 12), plain.At(20, 12), 1));
     EXPECT_EQ(slanted.At(76, 12)[3], 0);
+}
+
+// The slanted screen keeps the side its angle faces (the left of a cut
+// running at the angle): half a turn on keeps the other side. The offset is
+// how far across the frame the kept part reaches, from the kept side: along
+// the width for an upright cut, along the height for a level one.
+TEST_F(VideoFigureLook, TheSlantedScreenKeepsTheSideItsAngleFacesAsFarAsItsOffset)
+{
+    const TestPicture quadrants = QuadrantPicture();
+    const LookImage plain = PassThrough(quadrants);
+    struct Point {
+        int x, y;
+    };
+    const struct {
+        int angle, offset;
+        std::vector<Point> kept, cleared; // top-down pixels of the 96 x 54 frame
+    } cases[] = {
+        {90, 500, {{20, 27}}, {{76, 27}}},
+        {-90, 500, {{76, 27}}, {{20, 27}}},
+        {80, 500, {{10, 27}}, {{86, 27}}},
+        {-100, 500, {{86, 27}}, {{10, 27}}},
+        {90, 250, {{10, 27}}, {{40, 27}, {76, 27}}},
+        {-90, 250, {{86, 27}}, {{56, 27}, {20, 27}}},
+        {0, 250, {{48, 5}}, {{48, 20}, {48, 48}}},
+        {0, 750, {{48, 5}, {48, 34}}, {{48, 48}}},
+        {180, 250, {{48, 48}}, {{48, 34}, {48, 5}}},
+        {-180, 750, {{48, 48}, {48, 20}}, {{48, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << " offset " << c.offset);
+        const LookImage screen = Effect("TransparentScreen", {{"u_slope_angle", c.angle}, {"u_offset", c.offset}, {"u_zoom_factor", 100},
+            {"u_center_x_pos", 500}, {"u_center_y_pos", 500}, {"u_show_line", 0}, {"u_thickness", 2}}, &quadrants);
+        for (const Point& p : c.kept)
+            EXPECT_TRUE(Near(screen.At(p.x, p.y), plain.At(p.x, p.y), 1)) << "kept at " << p.x << ", " << p.y;
+        for (const Point& p : c.cleared)
+            EXPECT_EQ(screen.At(p.x, p.y)[3], 0) << "cleared at " << p.x << ", " << p.y;
+    }
 }
 
 // Trim paths draw their colour only along the trimmed part of the path, and
