@@ -67,6 +67,11 @@ TEST_F(LookSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
     WalkOneStep(ZE_LookSeriesAdjustRecords());
 }
 
+TEST_F(LookSeries, CancelGivesTheOpeningValuesBack)
+{
+    WalkCancel(ZE_LookSeriesAdjustRecords());
+}
+
 // Cases of the tables by hand.
 TEST_F(LookSeries, HandCheckedCases)
 {
