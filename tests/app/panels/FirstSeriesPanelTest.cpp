@@ -277,6 +277,25 @@ TEST_F(SeriesHooks, ColourPresetsSetBothColours)
     EXPECT_EQ(ring.ValueAt(RowOf(ring, 102, ZE_ADJ_VALUE)), 0);
     EXPECT_TRUE(Enabled(ring, RowOf(ring, 103, ZE_ADJ_COLOR))) << "thickness 0 leaves the circle's colours on";
     EXPECT_TRUE(Enabled(ring, RowOf(ring, 101, ZE_ADJ_POPUP)));
+    // Also when the thickness is moved to 0, and after a reload there.
+    const int ringThickness = RowOf(ring, 102, ZE_ADJ_VALUE);
+    for (int thickness : {40, 0}) {
+        ring.SetValueAt(ringThickness, thickness);
+        Moved(circle, ring.WindowAt(ringThickness));
+    }
+    circle->ReloadValues(1, 0);
+    EXPECT_EQ(ring.ValueAt(ringThickness), 0);
+    for (int row = ringThickness + 1; row < ring.Count(); ++row)
+        EXPECT_TRUE(Enabled(ring, row)) << "row " << row << " at thickness 0";
+    // In key-frame mode off a key only the keyed thickness is locked.
+    CZEEIFFilter* mask = Effect(1, 123);
+    mask->AddKeyFrame(0);
+    mask->AddKeyFrame(20);
+    circle->ReloadValues(1, 10);
+    ASSERT_TRUE(circle->InKeyFrameMode());
+    EXPECT_FALSE(Enabled(ring, ringThickness));
+    for (int row = ringThickness + 1; row < ring.Count(); ++row)
+        EXPECT_TRUE(Enabled(ring, row)) << "row " << row << " off a key";
 }
 
 TEST_F(SeriesHooks, FractalPresetsWriteEverythingButNotWithKeyFrames)

@@ -176,15 +176,19 @@ TEST_F(FrameUnitPanes, ABackgroundClipsEditIsOneUndoStepOnTheClip)
     const int painted = preview->GetPaintedCount();
     pane->GetUnitWnd()->ApplyPreset(1210);
     EXPECT_EQ(ClipValue(100), 0x72C3FF);
+    // A paint of the old frame may come first on a busy machine: the wait
+    // is for the preset's picture.
+    QImage changed;
     ASSERT_TRUE(vxtest::WaitFor(
         [&] {
             ui::testkit::DrainPosted();
-            return preview->GetPaintedCount() > painted;
+            if (preview->GetPaintedCount() <= painted)
+                return false;
+            changed = ui::testkit::Render(preview->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888);
+            return changed != shown;
         },
         std::chrono::seconds(60)))
-        << "the player did not repaint after the preset";
-    const QImage changed = ui::testkit::Render(preview->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888);
-    EXPECT_NE(changed, shown);
+        << "the player did not show the preset's colours";
     EXPECT_EQ(ClipValue(101), 0x6F5FFF);
     {
         ui::testkit::MessageBoxAnswers none({});
