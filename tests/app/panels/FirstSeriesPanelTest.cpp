@@ -1,11 +1,13 @@
 // The panels of four-screen to halftone, the gray colour filter, the audio
 // fades and gain over their records, each made by the factory on the
 // selected clip's real effect: every control moved the way the user moves
-// it changes its parameter by its row's conversion, an outside change reads
-// back, a reset writes the rows' defaults, one clip edit of every control is
-// one undo step whose undo and redo give the same saved tracks, and the
-// effect's saved form keeps every value a new effect loads. Hand-checked
-// cases of the tables stand beside the walk.
+// it changes its parameter by its row's conversion and refreshes once after
+// its writes, an outside change reads back, a reset writes the rows'
+// defaults with one refresh, a reload writes nothing, one clip edit of every
+// control is one undo step whose undo and redo give the same saved tracks,
+// Cancel gives back the effect as saved, and the effect's saved form keeps
+// every value a new effect loads. Hand-checked cases of the tables stand
+// beside the walk.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -52,12 +54,17 @@ TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 
 TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
 {
-    WalkControls(ZE_FirstSeriesAdjustRecords());
+    WalkControls(ZE_FirstSeriesAdjustRecords(), true);
 }
 
 TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
 {
     WalkOneStep(ZE_FirstSeriesAdjustRecords());
+}
+
+TEST_F(FirstSeries, CancelGivesTheOpeningValuesBack)
+{
+    WalkCancel(ZE_FirstSeriesAdjustRecords());
 }
 
 // Cases of the tables by hand.
@@ -270,6 +277,25 @@ TEST_F(SeriesHooks, ColourPresetsSetBothColours)
     EXPECT_EQ(ring.ValueAt(RowOf(ring, 102, ZE_ADJ_VALUE)), 0);
     EXPECT_TRUE(Enabled(ring, RowOf(ring, 103, ZE_ADJ_COLOR))) << "thickness 0 leaves the circle's colours on";
     EXPECT_TRUE(Enabled(ring, RowOf(ring, 101, ZE_ADJ_POPUP)));
+    // Also when the thickness is moved to 0, and after a reload there.
+    const int ringThickness = RowOf(ring, 102, ZE_ADJ_VALUE);
+    for (int thickness : {40, 0}) {
+        ring.SetValueAt(ringThickness, thickness);
+        Moved(circle, ring.WindowAt(ringThickness));
+    }
+    circle->ReloadValues(1, 0);
+    EXPECT_EQ(ring.ValueAt(ringThickness), 0);
+    for (int row = ringThickness + 1; row < ring.Count(); ++row)
+        EXPECT_TRUE(Enabled(ring, row)) << "row " << row << " at thickness 0";
+    // In key-frame mode off a key only the keyed thickness is locked.
+    CZEEIFFilter* mask = Effect(1, 123);
+    mask->AddKeyFrame(0);
+    mask->AddKeyFrame(20);
+    circle->ReloadValues(1, 10);
+    ASSERT_TRUE(circle->InKeyFrameMode());
+    EXPECT_FALSE(Enabled(ring, ringThickness));
+    for (int row = ringThickness + 1; row < ring.Count(); ++row)
+        EXPECT_TRUE(Enabled(ring, row)) << "row " << row << " off a key";
 }
 
 TEST_F(SeriesHooks, FractalPresetsWriteEverythingButNotWithKeyFrames)
