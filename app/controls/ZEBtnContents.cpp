@@ -223,22 +223,49 @@ gdi::COLORREF CZEMultiTextContents::TextColor(uint32_t state) const
     return m_pOwner->m_clrText;
 }
 
+namespace {
+
+uint32_t TitleFormat(bool wrap)
+{
+    return gdi::DT_LEFT | gdi::DT_TOP | gdi::DT_NOPREFIX |
+           (wrap ? gdi::DT_WORDBREAK : gdi::DT_SINGLELINE | gdi::DT_END_ELLIPSIS);
+}
+
+} // namespace
+
+CZEMultiTextContents::TextBoxes CZEMultiTextContents::Measure(gdi::Dc* dc, const ui::RECT& rect) const
+{
+    const gdi::HFONT titleFont = m_pOwner->GetFont();
+    const gdi::HGDIOBJ old = titleFont ? dc->SelectObject(titleFont) : nullptr;
+    const std::u16string title = m_pOwner->GetWindowText();
+    TextBoxes boxes{rect, rect};
+    if (m_bWrapTitle && !title.empty()) {
+        ui::RECT lines{rect.left, rect.top, rect.right, rect.top};
+        dc->DrawText(title, &lines, TitleFormat(true) | gdi::DT_CALCRECT);
+        boxes.title.bottom = rect.top + lines.Height();
+    } else {
+        boxes.title.bottom = rect.top + dc->GetTextExtent(title.empty() ? u" " : title).cy;
+    }
+    if (old)
+        dc->SelectObject(old);
+    boxes.description.top = boxes.title.bottom + m_nLineGap;
+    return boxes;
+}
+
 void CZEMultiTextContents::Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state)
 {
     if (!m_pOwner || rect.Width() <= 0 || rect.Height() <= 0)
         return;
     const int oldMode = dc->SetBkMode(gdi::TRANSPARENT);
     const gdi::COLORREF oldColor = dc->SetTextColor(TextColor(state));
+    const TextBoxes boxes = Measure(dc, rect);
     const gdi::HFONT titleFont = m_pOwner->GetFont();
     const gdi::HGDIOBJ old = titleFont ? dc->SelectObject(titleFont) : nullptr;
-    const std::u16string title = m_pOwner->GetWindowText();
-    ui::RECT titleBox = rect;
-    titleBox.bottom = rect.top + dc->GetTextExtent(title.empty() ? u" " : title).cy;
-    dc->DrawText(title, &titleBox, gdi::DT_LEFT | gdi::DT_TOP | gdi::DT_SINGLELINE | gdi::DT_END_ELLIPSIS |
-                                       gdi::DT_NOPREFIX);
+    ui::RECT titleBox = boxes.title;
+    dc->DrawText(m_pOwner->GetWindowText(), &titleBox, TitleFormat(m_bWrapTitle));
     if (m_pOwner->m_hSecondFont)
         dc->SelectObject(m_pOwner->m_hSecondFont);
-    ui::RECT description{rect.left, titleBox.bottom + m_nLineGap, rect.right, rect.bottom};
+    ui::RECT description = boxes.description;
     if (description.Height() > 0)
         dc->DrawText(m_pOwner->GetDescription(), &description, gdi::DT_LEFT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
     if (old)

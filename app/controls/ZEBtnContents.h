@@ -69,17 +69,27 @@ public:
     int m_nImageMargin = -1; // -1: the kit's margin
 };
 
-// A title in one line at the top and the description below it, a line gap
-// lower, word-wrapped in the owner's second font.
+// A title at the top, in one line or word-wrapped, and the description
+// below it, a line gap lower, word-wrapped in the owner's second font.
 class CZEMultiTextContents : public CZEBtnContents {
 public:
     explicit CZEMultiTextContents(CZEButton* owner);
 
+    struct TextBoxes {
+        ui::RECT title;
+        ui::RECT description;
+    };
+    // Where the title and the description go in rect, measured on dc with
+    // the owner's fonts (the dc's font is left as it was).
+    TextBoxes Measure(gdi::Dc* dc, const ui::RECT& rect) const;
     void Draw(gdi::Dc* dc, const ui::RECT& rect, uint32_t state) override;
     // The text colour of a state (held, then pushed or hot, else normal).
     gdi::COLORREF TextColor(uint32_t state) const;
 
     int m_nLineGap;
+    // The title goes on as many lines as it needs, broken between words;
+    // else one line, cut with an ellipsis.
+    bool m_bWrapTitle = false;
 };
 
 class CZEImageButton : public CZEButton, public CZEBtnContents {

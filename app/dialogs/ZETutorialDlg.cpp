@@ -260,6 +260,9 @@ ui::BOOL CZEGuideCategoryDlg::OnInitDialog()
         button.SetTextColors(0xFFFFFF, 0xFFFFFF, 0xFFFFFF);
         TourFont(button, TourHomeFont(11, true));
         button.m_hSecondFont = TourHomeFont(9, false);
+        // The longest title is wider than the button; its height holds a
+        // second line above the description.
+        button.m_bWrapTitle = true;
     }
     ok = ok && m_btnClose.Create(TourText(m_nFirstRun ? kCloseFirstRunText : kCloseText).c_str(), child, none, this,
                                  ID_CLOSE) != 0;

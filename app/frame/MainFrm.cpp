@@ -48,8 +48,10 @@
 #include "ZEScale.h"
 #include "ZESingleInstance.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackWnd.h"
 #include "ZEThreadMainWindow.h"
 #include "ZEUIResources.h"
+#include "ZEUnitValueStep.h"
 #include "ui/ClassRegistry.h"
 #include "ui/Input.h"
 #include "ui/NonClient.h"
@@ -238,6 +240,14 @@ int CMainFrame::OnCreate(ui::CREATESTRUCTW* /*cs*/)
         bin->SetClipMgr(ClipManager());
         bin->SetPreSet(std::make_unique<CZEContentsPreSet>(0, ClipManager(), -1));
     }
+    // A unit's pane edit kept, undone or redone: its pictures in the bin and
+    // on the timeline show its new values.
+    ZE_SetUnitPicturesListener([this](CZEMediaData* media) {
+        if (CZEMediaDlg* bin = MediaBin())
+            bin->RedrawMedia(media);
+        if (CZETrackWnd* timeline = TimelineWindow())
+            timeline->RemakePicturesOf(media);
+    });
     WirePlayer();
     // Project files read and write the panes' sections from here on.
     if (CZEClipMgr* manager = ClipManager())
@@ -341,6 +351,7 @@ void CMainFrame::OnDestroy()
 void CMainFrame::ReleaseAll()
 {
     ZE_SetMainLayoutOptionSource(nullptr);
+    ZE_SetUnitPicturesListener(nullptr);
     ZE_KeepSystemAwake(false); // the system may sleep again
     if (m_releaseInstance) {
         m_releaseInstance();

@@ -161,6 +161,8 @@ public:
     // still queued.
     size_t MakeQueuedThumbs(int sliceMs);
     size_t GetQueuedThumbCount() const { return m_thumbQueued.size(); }
+    // Repaints media's item with its present picture.
+    void RedrawMedia(CZEMediaData* media);
 
     // --- Removal and state ---
     int RemoveSelected();

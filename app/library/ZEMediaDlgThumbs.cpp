@@ -82,6 +82,12 @@ size_t CZEMediaDlg::MakeQueuedThumbs(int sliceMs)
     return m_thumbQueued.size();
 }
 
+void CZEMediaDlg::RedrawMedia(CZEMediaData* media)
+{
+    if (auto* list = static_cast<CZEFileListCtrl*>(m_pMediaList.get()))
+        list->RedrawItem(list->FindMediaIndex(media));
+}
+
 void CZEMediaDlg::DropQueuedThumbs()
 {
     m_thumbQueue.clear();

@@ -10,6 +10,20 @@
 
 namespace {
 
+ZEUnitPicturesListener& PicturesListener()
+{
+    static ZEUnitPicturesListener listener;
+    return listener;
+}
+
+// The media's picture made again, and the listener told.
+void RemakePictures(CZEMediaData* media)
+{
+    media->MakeThumbImage();
+    if (const ZEUnitPicturesListener& listener = PicturesListener())
+        listener(media);
+}
+
 CZEMediaDataPool* PoolOfKind(CZEClipMgr* manager, int storeKind)
 {
     if (!manager)
@@ -22,6 +36,8 @@ CZEMediaDataPool* PoolOfKind(CZEClipMgr* manager, int storeKind)
 }
 
 } // namespace
+
+void ZE_SetUnitPicturesListener(ZEUnitPicturesListener listener) { PicturesListener() = std::move(listener); }
 
 CZEUndoUnitValuesCmd::CZEUndoUnitValuesCmd(const SZE_UNIT_PLACE& place, std::unique_ptr<CUndoValueData> record)
     : m_place(place), m_pRecord(std::move(record))
@@ -54,7 +70,7 @@ int CZEUndoUnitValuesCmd::Apply(int side)
     unit->ApplyUndoData(m_pRecord.get(), side);
     if (unit->GetUnit())
         unit->GetUnit()->Refresh(1);
-    media->MakeThumbImage();
+    RemakePictures(media);
     return 1;
 }
 
@@ -95,6 +111,6 @@ int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEVal
     const VXWChar* now = media->GetName();
     const int pushed = Push(unit, place, snapshot, oldName ? &before : nullptr, now ? std::u16string(now) : std::u16string());
     if (pushed)
-        media->MakeThumbImage();
+        RemakePictures(media);
     return pushed;
 }

@@ -7,6 +7,7 @@
 // name) changed. UI thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,4 +51,11 @@ private:
 // of the step.
 int ZE_PushUnitValueStep(CZEEIFClipUnit* unit, CZEMediaData* media, const CZEValueData* snapshot,
                          const char16_t* oldName = nullptr);
+
+// Told once a step's values reached its unit (the step pushed, undone or
+// redone), with the media whose unit it is, its own picture made again:
+// whoever shows pictures of that unit makes theirs again (the main frame
+// registers one for the bin and the timeline; none: nobody is told).
+using ZEUnitPicturesListener = std::function<void(CZEMediaData* media)>;
+void ZE_SetUnitPicturesListener(ZEUnitPicturesListener listener);
 

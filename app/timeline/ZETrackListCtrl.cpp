@@ -314,6 +314,21 @@ void CZETrackListCtrl::RefreshAllItems()
     RecalcLayout();
 }
 
+void CZETrackListCtrl::RemakePicturesOf(const CZEMediaData* media)
+{
+    if (!media || m_nKind != 0)
+        return;
+    for (int i = 0; i < GetItemCount(); ++i) {
+        CZETrackItem* item = GetTrackItem(i);
+        if (!item || item->IsBlank() || item->GetUnit()->m_pMedia != media)
+            continue;
+        if (CVXIFObject* clip = EngineClip(i)) {
+            item->RequestThumb(clip);
+            ReleaseRowClip(clip);
+        }
+    }
+}
+
 void CZETrackListCtrl::InvalidateItem(int index)
 {
     if (!GetItem(index) || !m_hWnd)

@@ -96,6 +96,9 @@ public:
     void RelayoutItemsFrom(int index);
     void RefreshItem(int index, bool update);
     void RefreshAllItems();
+    // The pictures of the row's clips of media asked for again (its unit's
+    // values changed); each keeps the one it shows until the new one comes.
+    void RemakePicturesOf(const CZEMediaData* media);
     void InvalidateItem(int index);
     void SetExpanded(bool on);
     // Key 1 switches the selection off, 3 holds the notices, 4 drops it.

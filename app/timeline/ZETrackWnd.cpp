@@ -709,6 +709,12 @@ void CZETrackWnd::RefreshAll()
         }
 }
 
+void CZETrackWnd::RemakePicturesOf(const CZEMediaData* media)
+{
+    for (CZETrackListCtrl* row : m_videoRows)
+        row->RemakePicturesOf(media);
+}
+
 void CZETrackWnd::RecalcAllRows()
 {
     for (const CZETrackRowArray* rows : {&m_videoRows, &m_audioRows})

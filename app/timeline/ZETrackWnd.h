@@ -211,6 +211,8 @@ public:
 
     // --- Refreshing ---
     void RefreshAll();
+    // The video rows' pictures of media's clips made again.
+    void RemakePicturesOf(const CZEMediaData* media);
     void RecalcAllRows();
 
     // --- Tracks ---

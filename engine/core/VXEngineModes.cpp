@@ -303,10 +303,11 @@ void CVXEngine::RetimeToProfile(int reseek)
     {
         CConsumerRest rest(controller);
         if (tractor && tractor->GetCount() > tractor->GetFirstUserIndex()) {
+            CVXRetimedParents retimed;
             for (int i = tractor->GetFirstUserIndex(); i < tractor->GetCount(); ++i) {
                 std::unique_ptr<CVXTrack> track(tractor->GetTrack(i));
                 if (track)
-                    track->ReCalcDuration(from, to);
+                    track->ReCalcDuration(from, to, retimed);
             }
             if (CVXRTRTorProcucer* view = CVXRTRTorProcucer::GetTractorProducer(tractor))
                 RetimeRange(view, from, to);

@@ -79,14 +79,27 @@ void CVXRTrackClip::GetClipResolution(int& width, int& height)
 
 int CVXRTrackClip::ReCalcDuration(double oldRate, double newRate)
 {
+    CVXRetimedParents retimed;
+    return ReCalcDuration(oldRate, newRate, retimed);
+}
+
+int CVXRTrackClip::ReCalcDuration(double oldRate, double newRate, CVXRetimedParents& retimed)
+{
     if (oldRate == newRate || !GetProducerHandle())
         return 0;
     mlt_producer parentHandle = GetCutParent();
     if (!parentHandle)
         return 0;
+    // A parent without a stream duration is re-timed from its length: a
+    // second pass would scale it again.
+    if (const auto done = retimed.find(parentHandle); done != retimed.end()) {
+        UpdateSection(oldRate, newRate, done->second);
+        return 1;
+    }
     CVXMIProducer parent(parentHandle);
     const int length = parent.GetLength();
     if (parent.ReCalcDuration(oldRate, newRate)) {
+        retimed.emplace(parentHandle, length);
         UpdateSection(oldRate, newRate, length);
         parent.SendEventPropertyChanged();
     }

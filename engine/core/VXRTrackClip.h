@@ -6,11 +6,16 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "VXBase.h"
 #include "VXMIProducer.h"
 
 class CVXPlayList;
+
+// The cut parents one frame-rate change has re-timed, each with its length
+// before: cuts of one media share their parent, which must change once.
+using CVXRetimedParents = std::unordered_map<mlt_producer, int>;
 
 class VX_API CVXRTrackClip : public CVXRBase, public CVXMIProducer {
 public:
@@ -24,6 +29,8 @@ public:
     int IncObjUnitRef() override;
     int DecObjUnitRef() override;
     int ReCalcDuration(double oldRate, double newRate) override;
+    // As above, leaving a parent in retimed as it is.
+    int ReCalcDuration(double oldRate, double newRate, CVXRetimedParents& retimed);
     int GetDuration(SVX_MTIME& time) override;
     int GetLength() override;
     void LoadFrameType(EVX_OBJ_TYPE type) override;

@@ -103,6 +103,12 @@ int CVXTrack::Remove(int index)
 
 int CVXTrack::ReCalcDuration(double oldRate, double newRate)
 {
+    CVXRetimedParents retimed;
+    return ReCalcDuration(oldRate, newRate, retimed);
+}
+
+int CVXTrack::ReCalcDuration(double oldRate, double newRate, CVXRetimedParents& retimed)
+{
     const int count = GetCount();
     if (count == 0 || oldRate == newRate)
         return 0;
@@ -113,7 +119,7 @@ int CVXTrack::ReCalcDuration(double oldRate, double newRate)
         const double speed = view->GetWarpSpeed();
         const int reverse = view->GetWarpReverse();
         if (speed == -1.0 && reverse == 0) {
-            view->ReCalcDuration(oldRate, newRate);
+            view->ReCalcDuration(oldRate, newRate, retimed);
         } else {
             // Back to normal speed, re-time, then the old speed again. The
             // section at normal speed is worked out here, at the old rate:
@@ -139,7 +145,7 @@ int CVXTrack::ReCalcDuration(double oldRate, double newRate)
             in = std::min(in, out);
             UpdateList(i);
             SetSection(i, in, out);
-            view->ReCalcDuration(oldRate, newRate);
+            view->ReCalcDuration(oldRate, newRate, retimed);
             const double percent = (speed == -1.0 ? 1.0 : speed) * 100.0;
             ApplyClipSpeed(i, static_cast<int>(percent), -1, reverse, 1);
         }

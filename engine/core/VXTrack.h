@@ -7,6 +7,7 @@
 #pragma once
 
 #include "VXPlayList.h"
+#include "VXRTrackClip.h"
 
 class VX_API CVXTrack : public CVXPlayList {
 public:
@@ -24,6 +25,8 @@ public:
     int Remove(int index) override;
     // Re-times every cut to a new frame rate; 0 when empty or rates equal.
     int ReCalcDuration(double oldRate, double newRate) override;
+    // As above, sharing the parents already re-timed with other tracks.
+    int ReCalcDuration(double oldRate, double newRate, CVXRetimedParents& retimed);
 
     int IsVideo() const;
     // audio 1 addresses the sound bit (2), anything else the picture bit (1).

@@ -172,8 +172,42 @@ protected:
         return Picture(image.pixels, image.pixels + size_t(width) * height * 4);
     }
 
+    // The title on V2 over a clip of a solid colour on V1, both to just
+    // past kSteady; the tracks go after the test.
+    void OverClip(const std::string& colour, const Handle& title)
+    {
+        m_lower = VideoTrack();
+        m_upper = VideoTrack();
+        m_clip = Handle(m_if->CreateClip(EffectMedia::Solid(colour).c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
+        ASSERT_TRUE(m_clip);
+        ASSERT_TRUE(title);
+        ASSERT_GE(m_if->InsertClip(m_lower.get(), m_clip.get(), 0, kSteady + 4, -1), 0);
+        ASSERT_GE(m_if->InsertClip(m_upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    }
+    // The timeline exported (H.264) at width x height to a file named name,
+    // and the file's frame at kSteady (RGBA); empty when the export did not
+    // end.
+    Picture Exported(const std::string& name, int width, int height)
+    {
+        const std::string file = m_exports.File(name);
+        m_if->PreviewTimeline(0);
+        SetSmallVideoExport(1, width, height);
+        m_if->StartExport(file.c_str());
+        const bool ended = WaitForExportEnd(std::chrono::seconds(600));
+        EXPECT_TRUE(ended) << "the export of " << name;
+        m_if->StopExport();
+        return ended ? ExportedPicture(file, kSteady, width, height) : Picture();
+    }
+    void TearDown() override
+    {
+        while (Tractor() && Tractor()->GetCount() > 1)
+            m_if->RemoveTrack(0);
+        EffectEngineTest::TearDown();
+    }
+
     // Past the title's one-second fade in and before its fade out.
     static constexpr int kSteady = 30;
+    Handle m_lower, m_upper, m_clip;
 };
 
 // Upright, unscaled and where the unit put it, at the export's full size and
@@ -396,32 +430,18 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTheUnitsPictureOverTheClip)
     constexpr int kWidth = 640;
     constexpr int kHeight = 360;
     PreviewSize size(kWidth, kHeight);
-    Handle lower = VideoTrack();
-    Handle upper = VideoTrack();
-    Handle clip(m_if->CreateClip(EffectMedia::Solid("navy").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     Handle title = Title(3);
-    ASSERT_TRUE(clip);
-    ASSERT_TRUE(title);
-    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
-    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_NO_FATAL_FAILURE(OverClip("navy", title));
     UnitPicture unit;
     ASSERT_FALSE(Render(m_if, title, kSteady, unit).empty());
     ASSERT_FALSE(unit.bgra.empty());
 
-    const std::string file = m_exports.File("title.mp4");
-    m_if->PreviewTimeline(0);
-    SetSmallVideoExport(1, kWidth, kHeight);
-    m_if->StartExport(file.c_str());
-    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
-    m_if->StopExport();
-    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    const Picture exported = Exported("title.mp4", kWidth, kHeight);
     ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
     const uint8_t navy[3] = {0, 0, 128};
     // Within a fifth of its ink: the encoder blurs the glyphs' edges and
     // moves the flat colour by a few levels.
     EXPECT_LT(Misplaced(exported, kWidth, kHeight, unit, navy), 0.2);
-    while (Tractor() && Tractor()->GetCount() > 1)
-        m_if->RemoveTrack(0);
 }
 
 // A title turned by 30 degrees with a black shadow to its lower right, on V2
@@ -432,11 +452,7 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
     constexpr int kWidth = 640;
     constexpr int kHeight = 360;
     PreviewSize size(kWidth, kHeight);
-    Handle lower = VideoTrack();
-    Handle upper = VideoTrack();
-    Handle clip(m_if->CreateClip(EffectMedia::Solid("gray").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     Handle title = Title(5);
-    ASSERT_TRUE(clip);
     ASSERT_TRUE(title);
     {
         CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
@@ -451,8 +467,7 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
         unit->UpdateData();
         m_if->ReleaseObjUnit(&unit);
     }
-    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
-    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_NO_FATAL_FAILURE(OverClip("gray", title));
     // The text's own upright picture: its white letters' axis.
     UnitPicture unit;
     ASSERT_FALSE(Render(m_if, title, kSteady, unit).empty());
@@ -461,13 +476,7 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
     for (size_t i = 0; i < unit.bgra.size(); i += 4)
         letters[i] = uint8_t(unit.bgra[i] > 200 && unit.bgra[i + 1] > 200 && unit.bgra[i + 2] > 200 ? 255 : 0);
     const InkAxis upright = AxisOf(letters.data(), unit.width, unit.height, 0);
-    const std::string file = m_exports.File("title-turned.mp4");
-    m_if->PreviewTimeline(0);
-    SetSmallVideoExport(1, kWidth, kHeight);
-    m_if->StartExport(file.c_str());
-    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
-    m_if->StopExport();
-    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    const Picture exported = Exported("title-turned.mp4", kWidth, kHeight);
     ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
     // The white text and the black shadow against the grey, as coverage.
     Picture white(exported.size(), 0), black(exported.size(), 0);
@@ -485,8 +494,6 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
     // text: about 75 degrees.
     const double towards = std::atan2(shadow.y - text.y, shadow.x - text.x) * 180.0 / M_PI;
     EXPECT_NEAR(towards, 75.0, 35.0) << "the shadow lies below and right of the text";
-    while (Tractor() && Tractor()->GetCount() > 1)
-        m_if->RemoveTrack(0);
 }
 
 // A title the player showed at its small preview size, exported at a larger
@@ -496,14 +503,8 @@ TEST_F(TitlePictureTest, AnExportedTitleIsTurnedAndCastsItsShadow)
 TEST_F(TitlePictureTest, ATitleShownSmallIsExportedAtTheExportsSize)
 {
     constexpr int kSmallW = 320, kSmallH = 180, kWidth = 960, kHeight = 540;
-    Handle lower = VideoTrack();
-    Handle upper = VideoTrack();
-    Handle clip(m_if->CreateClip(EffectMedia::Solid("navy").c_str(), EVX_OBJ_VIDEO, 0, 0.0f, -1, 0, 0));
     Handle title = Title(5);
-    ASSERT_TRUE(clip);
-    ASSERT_TRUE(title);
-    ASSERT_GE(m_if->InsertClip(lower.get(), clip.get(), 0, kSteady + 4, -1), 0);
-    ASSERT_GE(m_if->InsertClip(upper.get(), title.get(), 0, kSteady + 4, -1), 0);
+    ASSERT_NO_FATAL_FAILURE(OverClip("navy", title));
     UnitPicture unit;
     Picture shown;
     {
@@ -511,13 +512,7 @@ TEST_F(TitlePictureTest, ATitleShownSmallIsExportedAtTheExportsSize)
         shown = Render(m_if, title, kSteady, unit);
     }
     ASSERT_EQ(shown.size(), size_t(kSmallW) * kSmallH * 4);
-    const std::string file = m_exports.File("title-large.mp4");
-    m_if->PreviewTimeline(0);
-    SetSmallVideoExport(1, kWidth, kHeight);
-    m_if->StartExport(file.c_str());
-    ASSERT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
-    m_if->StopExport();
-    const Picture exported = ExportedPicture(file, kSteady, kWidth, kHeight);
+    const Picture exported = Exported("title-large.mp4", kWidth, kHeight);
     ASSERT_EQ(exported.size(), size_t(kWidth) * kHeight * 4);
     // The share of the picture's rows that hold the white text's ink.
     const auto inkRows = [](const Picture& rgba, int width, int height) {
@@ -537,8 +532,6 @@ TEST_F(TitlePictureTest, ATitleShownSmallIsExportedAtTheExportsSize)
     ASSERT_GT(inPlayer, 0.0) << "no title on the player";
     EXPECT_GT(inExport, inPlayer * 0.75) << "player " << inPlayer << ", export " << inExport;
     EXPECT_LT(inExport, inPlayer * 1.33) << "player " << inPlayer << ", export " << inExport;
-    while (Tractor() && Tractor()->GetCount() > 1)
-        m_if->RemoveTrack(0);
 }
 
 } // namespace

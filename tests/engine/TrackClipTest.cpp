@@ -191,6 +191,35 @@ TEST_F(TrackClipTest, ReCalcDurationRetimesCutsToTheNewRate)
     EXPECT_EQ(m_track->GetClipLength(0), view->GetLength());
 }
 
+// Cuts of one media share their parent: a frame-rate change re-times it
+// once, on one track or over several, even when its length is all there is
+// to go by (no stream duration), and every cut takes the same section.
+TEST_F(TrackClipTest, ReCalcDurationRetimesASharedParentOnce)
+{
+    for (const bool twoTracks : {false, true}) {
+        SCOPED_TRACE(twoTracks ? "over two tracks" : "on one track");
+        auto media = Colour("blue", 50);
+        CVXTrack other(m_profile.get());
+        CVXTrack& second = twoTracks ? other : *m_track;
+        m_track->AppendClip(media.get(), 5, 14);
+        m_track->AppendClip(media.get(), 5, 14);
+        second.AppendClip(media.get(), 5, 14);
+        CVXRetimedParents retimed;
+        EXPECT_EQ(m_track->ReCalcDuration(25.0, 50.0, retimed), 1);
+        if (twoTracks)
+            EXPECT_EQ(second.ReCalcDuration(25.0, 50.0, retimed), 1);
+        ViewPtr first(m_track->GetTrackClip(0, 0, 0));
+        EXPECT_EQ(first->GetCutParentLength(), 100);
+        for (CVXTrack* track : {m_track.get(), &second})
+            for (int i = 0; i < track->GetCount(); ++i) {
+                ViewPtr view(track->GetTrackClip(i, 0, 0));
+                EXPECT_EQ(view->GetIn(), first->GetIn()) << i;
+                EXPECT_EQ(view->GetOut(), first->GetOut()) << i;
+            }
+        m_track = std::make_unique<CVXTrack>(m_profile.get());
+    }
+}
+
 // Re-timing a cut of 100 media frames: the speed left alone, halved up to the
 // media's end or inside it, doubled, held to one frame, and reversed.
 TEST_F(TrackClipTest, SetWarpSpeedRetimesTheCut)

@@ -613,6 +613,13 @@ protected:
         }
         return shot;
     }
+    // The pixels of box that differ on the whole screen now from before; 0
+    // when the screen gives no picture.
+    int RootChanged(const QImage& before, const QRect& box) const
+    {
+        const QImage now = GrabWindow(C(), m_input->Root());
+        return now.isNull() ? 0 : Changed(now, before, box);
+    }
     // Grabs the whole screen until check holds (dialogs over the frame);
     // the last grab either way.
     QImage WaitForRoot(const std::function<bool(const QImage&)>& check, std::chrono::seconds limit = kLong)

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "JourneySupport.h"
+#include "PlayerPane.h"
 #include "WindowManager.h"
 
 namespace {
@@ -57,8 +58,6 @@ constexpr int kLinearTile = 1, kRectTile = 1, kPresetX = 2 + 48, kPresetY = 12 +
 constexpr int kVoiceTile = 4;
 // Half the height of the band of the player's rows the title's text lies in.
 constexpr int kTitleHalfRows = 30;
-// The face of a frame's move handle on the player.
-constexpr QRgb kMoveHandleFace = 0xF23656;
 
 class JourneyValues : public Journey {
 protected:
@@ -105,7 +104,7 @@ protected:
         std::vector<QPoint> face;
         for (int y = preview.top(); y <= preview.bottom(); ++y)
             for (int x = preview.left(); x <= preview.right(); ++x)
-                if ((root.pixel(x, y) & 0xFFFFFF) == kMoveHandleFace)
+                if ((root.pixel(x, y) & 0xFFFFFF) == kFrameHandleFace)
                     face.push_back({x, y});
         if (face.size() < 9)
             return std::nullopt;
@@ -147,45 +146,34 @@ protected:
     // The middle of the frame's move handle where the frame shows handles
     // at its corners and sides too: of the blobs of the handles' face, the
     // one nearest the middle of them all.
-    std::optional<QPoint> MiddleHandle(const QImage& root, const QRect& preview) const
+    static std::optional<QPoint> MiddleHandle(const QImage& root, const QRect& preview)
     {
-        const QRect box = preview & root.rect();
-        std::vector<char> face(size_t(box.width()) * box.height(), 0);
-        QRect all;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x)
-                if ((root.pixel(x, y) & 0xFFFFFF) == kMoveHandleFace) {
-                    face[size_t(y - box.top()) * box.width() + (x - box.left())] = 1;
-                    all |= QRect(x, y, 1, 1);
-                }
-        if (all.isEmpty())
-            return std::nullopt;
+        const FrameHandleBlobs handles = FindFrameHandles(root, preview);
         std::optional<QPoint> best;
-        for (size_t start = 0; start < face.size(); ++start) {
-            if (face[start] != 1)
-                continue;
-            long long sx = 0, sy = 0, n = 0;
-            std::vector<size_t> open{start};
-            face[start] = 2;
-            while (!open.empty()) {
-                const size_t at = open.back();
-                open.pop_back();
-                const int x = int(at % box.width()), y = int(at / box.width());
-                sx += x, sy += y, ++n;
-                for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= box.width() || ny >= box.height())
-                        continue;
-                    const size_t next = size_t(ny) * box.width() + nx;
-                    if (face[next] == 1)
-                        face[next] = 2, open.push_back(next);
-                }
-            }
-            const QPoint centre = box.topLeft() + QPoint(int(sx / n), int(sy / n));
-            if (n >= 9 && (!best || (centre - all.center()).manhattanLength() < (*best - all.center()).manhattanLength()))
-                best = centre;
-        }
+        for (const QPoint& middle : handles.middles)
+            if (!best || (middle - handles.all.center()).manhattanLength() <
+                             (*best - handles.all.center()).manhattanLength())
+                best = middle;
         return best;
+    }
+
+    // A frame's handle on the player (handle finds it on the screen's
+    // picture) dragged by `by` until done holds, found again before each
+    // drag (DragUntil); false when it did not show.
+    bool DragHandleUntil(const std::function<std::optional<QPoint>(const QImage&)>& handle, QPoint by,
+                         const std::function<bool()>& done)
+    {
+        bool shown = true;
+        DragUntil(
+            *m_input,
+            [&]() -> std::optional<DragPath> {
+                const std::optional<QPoint> at = handle(StillRoot());
+                if (!(shown = at.has_value()))
+                    return std::nullopt;
+                return DragPath{*at, *at + by};
+            },
+            done);
+        return shown;
     }
 
     // The saved project with a unit's name changed from one to another.
@@ -783,20 +771,18 @@ void JourneyValues::StepPlayerFrame()
     // A drag the busy machine lost (the window manager let the press through
     // after the moves) is done again from where the corner is then.
     std::optional<std::array<double, 4>> after = before;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QPoint corner = preview->topLeft() + QPoint(int(std::lround((*after)[0] / 100 * preview->width())),
-                                                          int(std::lround((*after)[1] / 100 * preview->height())));
-        m_input->Drag(corner, corner - QPoint(preview->width() / 10, preview->height() / 10), 12);
-        for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;
-             std::this_thread::sleep_for(std::chrono::milliseconds(100)))
-            if ((after = pairs()) && (*after)[2] > w + 2 && (*after)[3] > h + 2)
-                break;
-        if (!after)
-            after = before;
-        else if ((*after)[2] > w + 2 && (*after)[3] > h + 2)
-            break;
-    }
-    ASSERT_TRUE(after.has_value());
+    DragUntil(
+        *m_input,
+        [&] {
+            const QPoint corner = preview->topLeft() + QPoint(int(std::lround((*after)[0] / 100 * preview->width())),
+                                                              int(std::lround((*after)[1] / 100 * preview->height())));
+            return std::optional<DragPath>({corner, corner - QPoint(preview->width() / 10, preview->height() / 10)});
+        },
+        [&] {
+            if (const std::optional<std::array<double, 4>> now = pairs())
+                after = now;
+            return (*after)[2] > w + 2 && (*after)[3] > h + 2;
+        });
     EXPECT_GT((*after)[2], w + 2) << "step 2: the size pair's width did not follow the dragged corner";
     EXPECT_GT((*after)[3], h + 2) << "step 2: the size pair's height did not follow the dragged corner";
     const int enough = preview->width() * preview->height() / 100;
@@ -1029,17 +1015,13 @@ void JourneyValues::StepTitle()
     before = StillRoot();
     // A drag the busy machine lost is done again.
     std::optional<std::pair<std::string, std::string>> moved;
-    for (int attempt = 0; attempt < 3 && !(moved && moved->first != placed->first && moved->second != placed->second);
-         ++attempt) {
-        const std::optional<Handles> grip = FrameHandles(StillRoot(), *preview);
-        ASSERT_TRUE(grip.has_value()) << "step 3: the title's move handle on the player";
-        const QPoint by(preview->width() * 3 / 10, preview->height() * 4 / 10);
-        m_input->Drag(grip->move, grip->move + by, 12);
-        for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;
-             std::this_thread::sleep_for(std::chrono::milliseconds(100)))
-            if ((moved = position()) && moved->first != placed->first && moved->second != placed->second)
-                break;
-    }
+    const auto move = [&](const QImage& s) {
+        const std::optional<Handles> grip = FrameHandles(s, *preview);
+        return grip ? std::optional<QPoint>(grip->move) : std::nullopt;
+    };
+    ASSERT_TRUE(DragHandleUntil(move, QPoint(preview->width() * 3 / 10, preview->height() * 4 / 10), [&] {
+        return (moved = position()) && moved->first != placed->first && moved->second != placed->second;
+    })) << "step 3: the title's move handle on the player";
     ASSERT_TRUE(moved.has_value());
     EXPECT_NE(moved->first, placed->first) << "step 3: the X box did not follow the drag";
     EXPECT_NE(moved->second, placed->second) << "step 3: the Y box did not follow the drag";
@@ -1054,12 +1036,8 @@ void JourneyValues::StepTitle()
     ASSERT_TRUE(handles && handles->rotate) << "step 3: the title's rotation handle on the player";
     const QPoint middle = handles->move, radius = *handles->rotate - middle;
     const double r = std::hypot(radius.x(), radius.y()) * 3;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        m_input->Drag(*handles->rotate, middle + QPoint(int(r / 2), -int(r * 0.866)), 12);
-        shot = WaitForRoot([&](const QImage& s) { return Changed(s, before, *preview) > enough; }, std::chrono::seconds(30));
-        if (Changed(shot, before, *preview) > enough)
-            break;
-    }
+    DragUntil(*m_input, *handles->rotate, middle + QPoint(int(r / 2), -int(r * 0.866)),
+              [&] { return RootChanged(before, *preview) > enough; });
     shot = followed(before, "the rotation");
     const std::optional<Handles> turned = FrameHandles(shot, *preview);
     EXPECT_TRUE(turned && (turned->move - middle).manhattanLength() <= 4) << "step 3: the rotation moved the title";
@@ -1209,14 +1187,9 @@ void JourneyValues::StepBackgroundShape()
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(angle.has_value()) << "step 4: the angle's slider";
     const QImage beforeAngle = StillRoot();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        m_input->Drag(*m_input->ToRoot(*m_locator, *angle, angle->Width() / 2, angle->Height() / 2),
-                      *m_input->ToRoot(*m_locator, *angle, angle->Width() * 5 / 8, angle->Height() / 2), 10);
-        if (Changed(WaitForRoot([&](const QImage& s) { return Changed(s, beforeAngle, *preview) > enough; },
-                                std::chrono::seconds(30)),
-                    beforeAngle, *preview) > enough)
-            break;
-    }
+    DragUntil(*m_input, *m_input->ToRoot(*m_locator, *angle, angle->Width() / 2, angle->Height() / 2),
+              *m_input->ToRoot(*m_locator, *angle, angle->Width() * 5 / 8, angle->Height() / 2),
+              [&] { return RootChanged(beforeAngle, *preview) > enough; }, 10);
     const std::string turned = ReadOutOf("Angle");
     const QImage angled = WaitForRoot([&](const QImage& s) {
         const QImage now = s.copy(*preview);
@@ -1282,13 +1255,9 @@ void JourneyValues::StepBackgroundShape()
     const int small = preview->width() * preview->height() / 100;
     const std::optional<TreeWindow> fade = InRow("Fade In", kSlider);
     ASSERT_TRUE(fade.has_value()) << "step 4: the fade-in's slider";
-    for (int attempt = 0; attempt < 3 && ReadOutOf("Fade In") != "0.0"; ++attempt) {
-        m_input->Drag(*m_input->ToRoot(*m_locator, *fade, fade->Width() / 5, fade->Height() / 2),
-                      *m_input->ToRoot(*m_locator, *fade, 0, fade->Height() / 2), 10);
-        for (const auto until = Clock::now() + std::chrono::seconds(30);
-             ReadOutOf("Fade In") != "0.0" && Clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    DragUntil(*m_input, *m_input->ToRoot(*m_locator, *fade, fade->Width() / 5, fade->Height() / 2),
+              *m_input->ToRoot(*m_locator, *fade, 0, fade->Height() / 2),
+              [&] { return ReadOutOf("Fade In") == "0.0"; }, 10);
     ASSERT_EQ(ReadOutOf("Fade In"), "0.0") << "step 4: the fade-in's read-out";
     const QImage whole = WaitForRoot([&](const QImage& s) {
         const QImage now = s.copy(*preview);
@@ -1298,13 +1267,9 @@ void JourneyValues::StepBackgroundShape()
     Record("04-shape-shown.png", "The fade-in dragged to 0: the player shows the rectangle at its first frame.", whole);
     // The line width's knob (1-100, at 20) dragged to about 60.
     const std::string thin = ReadOutOf("Line Width");
-    for (int attempt = 0; attempt < 3 && ReadOutOf("Line Width") == thin; ++attempt) {
-        m_input->Drag(*m_input->ToRoot(*m_locator, *width, width->Width() * 19 / 99, width->Height() / 2),
-                      *m_input->ToRoot(*m_locator, *width, width->Width() * 3 / 5, width->Height() / 2), 10);
-        for (const auto until = Clock::now() + std::chrono::seconds(30); ReadOutOf("Line Width") == thin &&
-                                                                         Clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    DragUntil(*m_input, *m_input->ToRoot(*m_locator, *width, width->Width() * 19 / 99, width->Height() / 2),
+              *m_input->ToRoot(*m_locator, *width, width->Width() * 3 / 5, width->Height() / 2),
+              [&] { return ReadOutOf("Line Width") != thin; }, 10);
     const std::string thick = ReadOutOf("Line Width");
     EXPECT_NE(thick, thin) << "step 4: the line width's read-out";
     const QImage stroked = WaitForRoot([&](const QImage& s) {
@@ -1320,14 +1285,9 @@ void JourneyValues::StepBackgroundShape()
     ASSERT_FALSE(x0.empty()) << "step 4: the position's X box";
     std::string x1 = x0;
     const QImage beforeMove = StillRoot();
-    for (int attempt = 0; attempt < 3 && x1 == x0; ++attempt) {
-        const std::optional<QPoint> grip = MiddleHandle(StillRoot(), *preview);
-        ASSERT_TRUE(grip.has_value()) << "step 4: the rectangle's move handle on the player";
-        m_input->Drag(*grip, *grip + QPoint(preview->width() / 6, 0), 12);
-        for (const auto until = Clock::now() + std::chrono::seconds(30);
-             (x1 = ShownTitle(kPositionX)) == x0 && Clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    ASSERT_TRUE(DragHandleUntil([&](const QImage& s) { return MiddleHandle(s, *preview); },
+                                QPoint(preview->width() / 6, 0), [&] { return (x1 = ShownTitle(kPositionX)) != x0; }))
+        << "step 4: the rectangle's move handle on the player";
     ASSERT_NE(x1, x0) << "step 4: the X box did not follow the frame's drag";
     const QImage moved = WaitForRoot([&](const QImage& s) {
         const QImage now = s.copy(*preview);

@@ -17,6 +17,7 @@
 #include "VXInterface.h"
 #include "VXLog.h"
 #include "VXMIDefs.h"
+#include "VXSysFunc.h"
 #include "ZEAppStateWords.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
@@ -369,7 +370,7 @@ bool CZEBackProxyWork::ProcessJob(Job& job)
         return false;
     const std::string folder = ZE_ToUtf8(m_folder.GetString());
     const std::string temporary = folder + TemporaryName();
-    const int threads = int(std::thread::hardware_concurrency());
+    const int threads = VXI_GetMaxThreadsPerProcess(); // the cores this process may use
     const bool done = RunFfmpeg(job, Arguments(job.path, temporary, m_encoder == 2, job.pcm, threads));
     char name[24];
     std::snprintf(name, sizeof name, "%x.mp4", unsigned(job.key));

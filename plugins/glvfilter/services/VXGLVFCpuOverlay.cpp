@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <utility>
 
 extern "C" {
@@ -21,6 +20,7 @@ extern "C" {
 #include "VXGLVFResizeEffect.h"
 #include "VXGLVFScaleEffect.h"
 #include "VXGLVFServiceGlue.h"
+#include "VXSysFunc.h"
 #include "VXGLVFYuvPass.h"
 
 namespace {
@@ -299,12 +299,13 @@ private:
         bool SameSize() const { return sw == dw && sh == dh; }
         bool operator==(const Key&) const = default;
     };
-    // Slice threads for a scale between sizes; a plane copy at one size
-    // gains nothing from them. Read once: the query reads the system's CPU
-    // list.
+    // Slice threads for a scale between sizes, as many as the process may
+    // run on (more only take turns on the same cores); a plane copy at one
+    // size gains nothing from them. Read once: the query reads the system's
+    // CPU list.
     static int Threads(const Key& k)
     {
-        static const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+        static const int threads = std::clamp(VXI_GetMaxThreadsPerProcess(), 1, 8);
         return k.SameSize() ? 1 : threads;
     }
     static SwsContext* Make(const Key& k)

@@ -134,10 +134,45 @@ TEST_F(TutorialTest, StepsCrossFromTopicToTopic)
 }
 
 // The labels beside the crossing buttons show each topic's title whole, in
-// one line, and lie clear of the buttons and pictures of the step pane.
+// one line, and lie clear of the buttons and pictures of the step pane; the
+// topic buttons show their titles whole, on as many lines as the words need,
+// with the whole description below inside the button.
 TEST_F(TutorialTest, TheLabelsShowEveryTopicsTitleWhole)
 {
     Run(0, [](CZETutorialDlg& tour) {
+        CZEGuideCategoryDlg& topics = tour.GetMain()->m_category;
+        std::unique_ptr<gdi::Dc, bool (*)(gdi::Dc*)> dc(gdi::Dc::CreateCompatibleDC(nullptr), &gdi::Dc::DeleteDC);
+        ASSERT_TRUE(dc);
+        // The text's box broken between words at width.
+        const auto wrapped = [&dc](const std::u16string& text, gdi::HFONT font, int width) {
+            dc->SelectObject(font);
+            RECT box{0, 0, width, 0};
+            dc->DrawText(text, &box, gdi::DT_WORDBREAK | gdi::DT_NOPREFIX | gdi::DT_CALCRECT);
+            return box;
+        };
+        for (int i = 0; i < ZE_GUIDE_TOPIC_COUNT; ++i) {
+            CZERoundMultiTextButton& button = topics.m_topics[i];
+            const std::u16string title = TourRes(kZEGuideTopics[i].titleText);
+            SCOPED_TRACE(testing::Message() << "topic " << i + 1 << " " << QString::fromStdU16String(title).toStdString());
+            RECT client;
+            button.GetClientRect(&client);
+            const RECT inner{client.left + button.m_nHorzInset, client.top + button.m_nVertInset,
+                             client.right - button.m_nHorzInset, client.bottom - button.m_nVertInset};
+            ASSERT_GT(inner.Width(), 0);
+            const CZEMultiTextContents::TextBoxes boxes = button.Measure(dc.get(), inner);
+            const RECT titleLines = wrapped(title, button.GetFont(), inner.Width());
+            EXPECT_LE(titleLines.Width(), inner.Width()) << "a word wider than the button";
+            const bool oneLine = ZE_GetTextWidth(title.c_str(), button.GetFont()) <= inner.Width();
+            EXPECT_GE(boxes.title.Height(), oneLine ? ZE_GetFontLineHeight(button.GetFont()) : titleLines.Height())
+                << "the title is cut";
+            EXPECT_EQ(boxes.title.left, inner.left);
+            EXPECT_EQ(boxes.title.right, inner.right);
+            EXPECT_GE(boxes.title.top, inner.top);
+            const RECT description = wrapped(button.GetDescription(), button.m_hSecondFont, inner.Width());
+            EXPECT_GE(boxes.description.top, boxes.title.bottom);
+            EXPECT_LE(boxes.description.top + description.Height(), inner.bottom) << "the description is cut";
+        }
+
         CZEGuideStepDlg& steps = tour.GetMain()->m_step;
         const auto rectOf = [&steps](Wnd& control) {
             RECT placed;

@@ -270,6 +270,25 @@ TEST_F(SeriesHooks, ColourPresetsSetBothColours)
     EXPECT_EQ(ring.ValueAt(RowOf(ring, 102, ZE_ADJ_VALUE)), 0);
     EXPECT_TRUE(Enabled(ring, RowOf(ring, 103, ZE_ADJ_COLOR))) << "thickness 0 leaves the circle's colours on";
     EXPECT_TRUE(Enabled(ring, RowOf(ring, 101, ZE_ADJ_POPUP)));
+    // Also when the thickness is moved to 0, and after a reload there.
+    const int ringThickness = RowOf(ring, 102, ZE_ADJ_VALUE);
+    for (int thickness : {40, 0}) {
+        ring.SetValueAt(ringThickness, thickness);
+        Moved(circle, ring.WindowAt(ringThickness));
+    }
+    circle->ReloadValues(1, 0);
+    EXPECT_EQ(ring.ValueAt(ringThickness), 0);
+    for (int row = ringThickness + 1; row < ring.Count(); ++row)
+        EXPECT_TRUE(Enabled(ring, row)) << "row " << row << " at thickness 0";
+    // In key-frame mode off a key only the keyed thickness is locked.
+    CZEEIFFilter* mask = Effect(1, 123);
+    mask->AddKeyFrame(0);
+    mask->AddKeyFrame(20);
+    circle->ReloadValues(1, 10);
+    ASSERT_TRUE(circle->InKeyFrameMode());
+    EXPECT_FALSE(Enabled(ring, ringThickness));
+    for (int row = ringThickness + 1; row < ring.Count(); ++row)
+        EXPECT_TRUE(Enabled(ring, row)) << "row " << row << " off a key";
 }
 
 TEST_F(SeriesHooks, FractalPresetsWriteEverythingButNotWithKeyFrames)
@@ -379,7 +398,9 @@ std::string TimeText(const CZETimeButton* button)
 TEST_F(SeriesHooks, FadeLengthShowsAsTimeAtTheProjectsRate)
 {
     // Eight seconds of tone: each case puts its frames 100-159 at the case's
-    // rate on the first audio row; the cases at 25 come first.
+    // rate on the first audio row. The cases at 25 follow those at
+    // 30000/1001 with the tone's cuts still on the row: the change re-times
+    // the tone's shared media once, so its 8 seconds still hold frame 159.
     const std::string tone = vxtest::Media::Make(
         "tone_8s.wav", {"-f", "lavfi", "-i", "sine=frequency=440:duration=8", "-c:a", "pcm_s16le"});
     CZEMediaData* wav = m_mgr->LoadMediaFile(ZE_FromUtf8(tone.c_str()).GetString(), -1, -1);
@@ -400,12 +421,12 @@ TEST_F(SeriesHooks, FadeLengthShowsAsTimeAtTheProjectsRate)
         const char* shown;
         int held;
     } cases[] = {
-        {"a reset at 25", 25.0, -1, "00:00:01;00", 25},
-        {"90 on 100-159 at 25", 25.0, 90, "00:00:02;09", 59},
-        {"40 on 100-159 at 25", 25.0, 40, "00:00:01;15", 40},
         {"a reset at 30000/1001", 30000.0 / 1001.0, -1, "00:00:00;29", 29},
         {"90 on 100-159 at 30000/1001", 30000.0 / 1001.0, 90, "00:00:01;29", 59},
         {"0 at 30000/1001", 30000.0 / 1001.0, 0, "00:00:00;00", 0},
+        {"a reset at 25", 25.0, -1, "00:00:01;00", 25},
+        {"90 on 100-159 at 25", 25.0, 90, "00:00:02;09", 59},
+        {"40 on 100-159 at 25", 25.0, 40, "00:00:01;15", 40},
     };
     for (const auto& c : cases)
         for (int index : {0, 1}) {

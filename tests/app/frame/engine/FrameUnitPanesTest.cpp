@@ -38,7 +38,9 @@
 #include "ZEObjFrmHandler.h"
 #include "ZEPreviewPanel.h"
 #include "ZEPreviewWnd.h"
+#include "ZEBitmap.h"
 #include "ZETrackData.h"
+#include "ZETrackItem.h"
 #include "ZETrackListCtrl.h"
 #include "ZETrackWnd.h"
 #include "ZEUndoMgr.h"
@@ -174,15 +176,19 @@ TEST_F(FrameUnitPanes, ABackgroundClipsEditIsOneUndoStepOnTheClip)
     const int painted = preview->GetPaintedCount();
     pane->GetUnitWnd()->ApplyPreset(1210);
     EXPECT_EQ(ClipValue(100), 0x72C3FF);
+    // A paint of the old frame may come first on a busy machine: the wait
+    // is for the preset's picture.
+    QImage changed;
     ASSERT_TRUE(vxtest::WaitFor(
         [&] {
             ui::testkit::DrainPosted();
-            return preview->GetPaintedCount() > painted;
+            if (preview->GetPaintedCount() <= painted)
+                return false;
+            changed = ui::testkit::Render(preview->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888);
+            return changed != shown;
         },
         std::chrono::seconds(60)))
-        << "the player did not repaint after the preset";
-    const QImage changed = ui::testkit::Render(preview->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888);
-    EXPECT_NE(changed, shown);
+        << "the player did not show the preset's colours";
     EXPECT_EQ(ClipValue(101), 0x6F5FFF);
     {
         ui::testkit::MessageBoxAnswers none({});
@@ -198,6 +204,75 @@ TEST_F(FrameUnitPanes, ABackgroundClipsEditIsOneUndoStepOnTheClip)
     EXPECT_EQ(ClipValue(100), 0x00FFF7);
     frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(ClipValue(100), 0x72C3FF);
+}
+
+// A background's pictures follow its pane: once OK keeps a preset's colours,
+// the bin's picture (its media's) and the timeline clip's show them; Ctrl+Z
+// gives both the colours it had again, Ctrl+Y the preset's (they kept the
+// colours the background was added with until the project was opened
+// again).
+TEST_F(FrameUnitPanes, ABackgroundsPicturesInTheBinAndOnTheRowFollowItsEditAndItsUndo)
+{
+    CZEMediaData* background = m_manager->CreateNormalUnitData(8, 1, nullptr, 1, u"Gradient", 0, 50, -1);
+    ASSERT_NE(background, nullptr);
+    background->MakeThumbImage();
+    ASSERT_NO_FATAL_FAILURE(EditFirstClip(background));
+    CZETrackItem* item = Row()->GetTrackItem(0);
+    // The pictures' mean colours, once the row's is made.
+    const auto colours = [&]() -> std::pair<QColor, QColor> {
+        const auto mean = [](const CZEBitmap* bitmap) {
+            const QImage picture = ZE_BitmapPicture(bitmap);
+            if (picture.isNull())
+                return QColor();
+            const QImage one = picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return QColor(one.pixel(0, 0));
+        };
+        if (item->m_nItemFlags & ZE_ITEM_THUMB_WANTED)
+            return {};
+        return {mean(background->GetThumbImage()), mean(item->GetUnit()->GetThumbImage())};
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return a.isValid() && b.isValid() && std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    // Both pictures near (or, with like false, away from) the pair.
+    const auto become = [&](const std::pair<QColor, QColor>& pair, bool like) {
+        return vxtest::WaitFor(
+            [&] {
+                ui::testkit::DrainPosted();
+                const std::pair<QColor, QColor> now = colours();
+                return now.first.isValid() && now.second.isValid() && near(now.first, pair.first) == like &&
+                       near(now.second, pair.second) == like;
+            },
+            std::chrono::seconds(60));
+    };
+    std::pair<QColor, QColor> added;
+    ASSERT_TRUE(vxtest::WaitFor(
+        [&] {
+            ui::testkit::DrainPosted();
+            added = colours();
+            return added.first.isValid() && added.second.isValid();
+        },
+        std::chrono::seconds(60)))
+        << "no pictures of the background";
+    auto* pane = dynamic_cast<CZEBackgroundPropertyDlg*>(Contents()->GetPane(CZEMainContentsWnd::PANE_BACKGROUND));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(Contents()->GetShownPane(), pane);
+    pane->GetUnitWnd()->ApplyPreset(1210);
+    {
+        ui::testkit::MessageBoxAnswers none({});
+        pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_OK_ID, 0);
+        ui::testkit::DrainPosted();
+    }
+    ASSERT_EQ(ClipValue(100), 0x72C3FF);
+    ASSERT_TRUE(become(added, false)) << "the pictures kept the colours it was added with";
+    const std::pair<QColor, QColor> edited = colours();
+    frametest::TypeKey(m_frame.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(ClipValue(100), 0x00FFF7);
+    EXPECT_TRUE(become(added, true)) << "Ctrl+Z left the pictures in the preset's colours";
+    frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(ClipValue(100), 0x72C3FF);
+    EXPECT_TRUE(become(edited, true)) << "Ctrl+Y left the pictures in the colours before";
 }
 
 // The circle's frame over the player: a drag the player reports moves the

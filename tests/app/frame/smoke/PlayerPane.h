@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <QRect>
 
@@ -42,6 +44,54 @@ inline PlayerBoxes FindPlayer(const WindowLocator& locator, std::chrono::seconds
         if (child.id == 1)
             return {BoxInFrame(locator, child), BoxInFrame(locator, *time)};
     return {};
+}
+
+// The face colour of the handles of a frame over the player (its corners,
+// sides, move and rotation handles).
+inline constexpr QRgb kFrameHandleFace = 0xF23656;
+// The handles a frame shows in box of a screen picture: the middles of the
+// blobs of their face (9 pixels or more), and the box around all of it.
+struct FrameHandleBlobs {
+    std::vector<QPoint> middles;
+    QRect all;
+};
+inline FrameHandleBlobs FindFrameHandles(const QImage& shot, const QRect& box)
+{
+    const QRect in = box & shot.rect();
+    FrameHandleBlobs found;
+    if (in.isEmpty())
+        return found;
+    std::vector<char> face(size_t(in.width()) * in.height(), 0);
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        for (int x = in.left(); x <= in.right(); ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) == kFrameHandleFace) {
+                face[size_t(y - in.top()) * in.width() + (x - in.left())] = 1;
+                found.all |= QRect(x, y, 1, 1);
+            }
+    for (size_t start = 0; start < face.size(); ++start) {
+        if (face[start] != 1)
+            continue;
+        long long sx = 0, sy = 0, n = 0;
+        std::vector<size_t> open{start};
+        face[start] = 2;
+        while (!open.empty()) {
+            const size_t at = open.back();
+            open.pop_back();
+            const int x = int(at % in.width()), y = int(at / in.width());
+            sx += x, sy += y, ++n;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= in.width() || ny >= in.height())
+                    continue;
+                const size_t next = size_t(ny) * in.width() + nx;
+                if (face[next] == 1)
+                    face[next] = 2, open.push_back(next);
+            }
+        }
+        if (n >= 9)
+            found.middles.push_back(in.topLeft() + QPoint(int(sx / n), int(sy / n)));
+    }
+    return found;
 }
 
 // Ctrl+S (again while a busy cover takes the keys) until the file holds a

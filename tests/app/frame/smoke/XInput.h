@@ -325,6 +325,39 @@ private:
     XConnection m_x;
 };
 
+// Where one drag goes, on the root window.
+struct DragPath {
+    QPoint from, to;
+};
+// A drag and what it should do. A drag the busy machine lost (the window
+// manager let the press through after the moves, or the window had not yet
+// taken the pointer) is done again, up to attempts drags: path gives each
+// drag's ends, found again from where the dragged thing is then (none: no
+// more drags); each drag is waited on for up to wait until done holds.
+// Whether it held.
+inline bool DragUntil(XInput& input, const std::function<std::optional<DragPath>()>& path,
+                      const std::function<bool()>& done, int steps = 12, int attempts = 3,
+                      std::chrono::milliseconds wait = std::chrono::seconds(30))
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::optional<DragPath> ends = path();
+        if (!ends)
+            return false;
+        input.Drag(ends->from, ends->to, steps);
+        for (const auto until = Clock::now() + wait; Clock::now() < until;
+             std::this_thread::sleep_for(std::chrono::milliseconds(100)))
+            if (done())
+                return true;
+    }
+    return done();
+}
+// The same drag each time.
+inline bool DragUntil(XInput& input, QPoint from, QPoint to, const std::function<bool()>& done, int steps = 12,
+                      int attempts = 3, std::chrono::milliseconds wait = std::chrono::seconds(30))
+{
+    return DragUntil(input, [&] { return std::optional<DragPath>(DragPath{from, to}); }, done, steps, attempts, wait);
+}
+
 // Types text as a person would on a US keyboard.
 inline bool Type(XInput& input, const std::string& text)
 {
