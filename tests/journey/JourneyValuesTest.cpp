@@ -123,7 +123,7 @@ protected:
 
     // The player's pixels that are not dark (a frame's handles and dashes
     // apart: only coloured ones count), and their bounds.
-    static bool IsLit(QRgb p) { return qGray(p) > 40 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) && (p & 0xFFFFFF) != kMoveHandleFace; }
+    static bool IsLit(QRgb p) { return qGray(p) > 40 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) && (p & 0xFFFFFF) != kFrameHandleFace; }
     static int Lit(const QImage& root, const QRect& preview)
     {
         int count = 0;
