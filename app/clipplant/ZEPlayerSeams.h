@@ -93,6 +93,8 @@ public:
     virtual CZETrackData* GetSelectedClip() const { return nullptr; }
     // Its first frame on the timeline, -1 without one.
     virtual int GetSelectedClipStart() const { return -1; }
+    // Its length in frames, 0 without one.
+    virtual int GetSelectedClipLength() const { return 0; }
     // Adds effect (kind, index) to the selected clip, recorded as its own
     // step unless a preset or an edit takes the addition over; null when none was added.
     virtual CZEEIFFilter* AddEffectToSelectedClip(int kind, int index) { return (void)kind, (void)index, nullptr; }

@@ -147,6 +147,11 @@ void CZECommonCtrlWnd::Layout(int width)
         row = gdi::RECT{labelWidth, 0, x - gap, rowHeight};
     }
     ZE_PlaceLabeledCtrlInRow(&m_slider, &row, ZE_ROW_SEPARATOR, 0, false);
+    // Placed without redrawing (one paint, not one per move): a label or box
+    // first sized here was otherwise never painted, a black box under X.
+    for (ui::Wnd* part : {static_cast<ui::Wnd*>(&m_label), static_cast<ui::Wnd*>(m_pNumCtrl.get())})
+        if (part && part->GetSafeHwnd())
+            part->RedrawWindow(nullptr, ui::RDW_INVALIDATE | ui::RDW_ERASE);
 }
 
 ui::LRESULT CZECommonCtrlWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)

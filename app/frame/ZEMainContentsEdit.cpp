@@ -96,13 +96,21 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
     // selection ends it on the timeline.
     if (m_pAnchor)
         EndCurrentEdit(0);
+    // A title is edited where it shows: with the cursor outside its span
+    // the cursor goes to its first frame (elsewhere the player shows no
+    // title and no frame to place it by).
+    CZETimelineSeam* timeline = m_pClipMgr ? m_pClipMgr->GetTimeline() : nullptr;
+    if (dynamic_cast<CZETextPropertyDlg*>(pane) && unit != media && timeline && timeline->GetSelectedClip() == unit) {
+        const int start = timeline->GetSelectedClipStart(), cursor = timeline->GetCursor();
+        if (start >= 0 && (cursor < start || cursor >= start + timeline->GetSelectedClipLength()))
+            timeline->SeekTo(start, false);
+    }
     if (m_pClipMgr && !m_pClipMgr->GetPresetAnchor()) {
         CZEClipEditAnchor* anchor = m_pClipMgr->GetEditAnchor();
         if (anchor->GetEditKind() != 0)
             anchor->EndEdit(nullptr, 0);
         auto* record = new CZEClipEditModeData(0, media, media->m_pProducer);
         // A timeline clip's frame shows while the player is over the clip.
-        CZETimelineSeam* timeline = m_pClipMgr->GetTimeline();
         if (unit != media && timeline && timeline->GetSelectedClip() == unit)
             record->m_nStart = std::max(0, timeline->GetSelectedClipStart());
         m_pAnchor = m_pClipMgr->BeginClipEdit(this, record);

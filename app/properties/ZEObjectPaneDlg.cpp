@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ZEMemDC.h"
 #include "ZENotifyCodes.h"
 #include "ZEScale.h"
 #include "ZEUIResources.h"
@@ -30,20 +29,18 @@ ui::LRESULT CZEObjectPaneDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM lParam)
 void CZEObjectPaneDlg::Paint()
 {
     ui::PAINTSTRUCT ps;
-    gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
-    if (dc) {
+    // Three fills straight onto the window's own surface: a buffer of the
+    // whole client (4 MB at 1.5) was made, filled and copied at every paint.
+    if (gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps)) {
         ui::RECT client;
         GetClientRect(&client);
-        CZEMemDC buffer(dc, GetSafeHwnd());
-        if (buffer) {
-            buffer->FillSolidRect(client, kBack);
-            const int line = std::max(1, int(ZE_GetScaleFactor() + 0.5));
-            const int top = ZE_ScaleInt(m_nHeader);
-            buffer->FillSolidRect(ui::RECT{0, top, client.right, top + line}, kSeparator);
-            if (HasFooter()) {
-                const int bottom = client.bottom - ZE_ScaleInt(kFooter);
-                buffer->FillSolidRect(ui::RECT{0, bottom - line, client.right, bottom}, kSeparator);
-            }
+        dc->FillSolidRect(client, kBack);
+        const int line = std::max(1, int(ZE_GetScaleFactor() + 0.5));
+        const int top = ZE_ScaleInt(m_nHeader);
+        dc->FillSolidRect(ui::RECT{0, top, client.right, top + line}, kSeparator);
+        if (HasFooter()) {
+            const int bottom = client.bottom - ZE_ScaleInt(kFooter);
+            dc->FillSolidRect(ui::RECT{0, bottom - line, client.right, bottom}, kSeparator);
         }
     }
     ui::EndPaint(GetSafeHwnd(), &ps);

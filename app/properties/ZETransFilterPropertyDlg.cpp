@@ -170,12 +170,10 @@ void CZETransFilterPropertyDlg::FillControls()
 {
     if (!m_pEditData || !m_pTransFilter)
         return;
-    m_title.SetWindowText(OneLine(ZE_TransitionGroupTitleId(m_pTransFilter->GetGroupTextId())).c_str());
+    m_title.SetWindowText(
+        OneLine(ZE_TransitionGroupTitleId(m_pTransFilter->GetGroupTextId(), m_pTransFilter->GetNameTextId())).c_str());
     m_description.SetWindowText(OneLine(m_pTransFilter->GetNameTextId()).c_str());
-    m_icon.ReleaseImage();
-    if (const int picture = m_pTransFilter->GetImageId(); picture > 0)
-        m_icon.SetImage(ZE_LoadScaledPngResource(picture), true);
-    m_icon.Invalidate(ui::TRUE);
+    m_icon.SetImage(ZE_LoadTransitionPicture(m_pTransFilter->GetImageId()), true);
     ReadForm();
     m_pTransFilter->GetSection(m_nFirst, m_nLast);
     m_nLength = m_nLast - m_nFirst + 1;

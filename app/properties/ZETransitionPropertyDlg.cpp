@@ -37,11 +37,37 @@ int Scaled(int length) { return ZE_ScaleInt(length); }
 
 int TextWidth(const std::u16string& text, gdi::HFONT font) { return ZE_GetTextWidth(text.c_str(), font); }
 
-// Group texts that are the library's names of other categories, and the
-// text naming the group: wipes, zooms, the second pulls.
+// The library page that lists a transition or trans-filter titles its pane:
+// a group text is often another page's name ("Zoom" is the wipes' text, the
+// zooms' is "Spin") and some groups span pages, told apart by their names.
+// Groups not listed are titled by their own text (fade, blend).
+constexpr int kAnyName = -1;
 constexpr struct {
-    int groupText, title;
-} kGroupTitles[] = {{6117, 6453}, {6455, 6117}, {6453, 6953}};
+    int groupText, firstName, lastName, title;
+} kGroupTitles[] = {
+    {6117, kAnyName, kAnyName, 6453}, // wipes: "Wipe"
+    {6118, kAnyName, kAnyName, 6454}, // push and spread: "Slide"
+    {6149, kAnyName, kAnyName, 6454}, // cover: "Slide"
+    {6953, kAnyName, kAnyName, 6454}, // pull: "Slide"
+    {6453, kAnyName, kAnyName, 6454}, // the second pull: "Slide"
+    {6455, kAnyName, kAnyName, 6117}, // zooms: "Zoom"
+    {6456, kAnyName, kAnyName, 6454}, // fast shift: "Slide"
+    {6459, kAnyName, kAnyName, 6455}, // rotations: "Spin"
+    {6834, kAnyName, kAnyName, 6214}, // matte, displacement: "Blend"
+    {6454, 6483, 6487, 6453},         // doorway: "Wipe"
+    {6454, 7623, 7634, 6456},         // spread and shrink, open and close: "Shape"
+    {6458, 6302, 6302, 7097},         // pixelate: "Glitch"
+    {6458, 6511, 6511, 6457},         // morph: "Blur"
+    {6458, 7242, 7242, 6117},         // fish-eye: "Zoom"
+    {6458, 7612, 7619, 6117},         // directional warp: "Zoom"
+    {6457, 6512, 6517, 6453},         // blinds: "Wipe"
+    {6457, 7637, 7638, 6453},         // band blinds: "Wipe"
+    {6457, 7620, 7620, 7097},         // doom screen: "Glitch"
+    {6457, 7635, 7636, 6454},         // split shift: "Slide"
+    {7097, 6518, 6521, 6457},         // sprinkle: "Blur"
+    {7097, 7621, 7621, 6452},         // luminance melt: "Fade"
+    {7097, 7622, 7622, 6458},         // flying sharp lines: "Light"
+};
 
 constexpr int kVisibleVariants = 6;
 
@@ -49,12 +75,21 @@ constexpr int kVisibleVariants = 6;
 
 namespace tp = transition_pane;
 
-int ZE_TransitionGroupTitleId(int groupText)
+int ZE_TransitionGroupTitleId(int groupText, int nameText)
 {
     for (const auto& row : tp::kGroupTitles)
-        if (row.groupText == groupText)
+        if (row.groupText == groupText &&
+            (row.firstName == tp::kAnyName || (nameText >= row.firstName && nameText <= row.lastName)))
             return row.title;
     return groupText;
+}
+
+ZEImagePtr ZE_LoadTransitionPicture(int id)
+{
+    if (id <= 0)
+        return nullptr;
+    const ZEImagePtr picture = ZE_LoadPngResource(id);
+    return picture ? ZE_ResampleImage(picture.get(), gdi::SIZE{ZE_ScaleInt(96), ZE_ScaleInt(54)}) : nullptr;
 }
 
 CZETransitionPropertyDlg::CZETransitionPropertyDlg()
@@ -228,12 +263,10 @@ int CZETransitionPropertyDlg::LoadTransition(const SZE_EFFECT_ITEM* item)
     const int id = m_pTransition->GetId();
     const double rate = m_pTransition->m_pEngine ? m_pTransition->m_pEngine->GetFPS() : 30.0;
     m_bReverse = ReadValue(tp::kReverse) != 0;
-    m_title.SetWindowText(OneLine(ZE_TransitionGroupTitleId(m_pTransition->GetGroupTextId())).c_str());
+    m_title.SetWindowText(
+        OneLine(ZE_TransitionGroupTitleId(m_pTransition->GetGroupTextId(), m_pTransition->GetNameTextId())).c_str());
     m_description.SetWindowText(OneLine(m_pTransition->GetNameTextId()).c_str());
-    m_icon.ReleaseImage();
-    if (const int picture = m_pTransition->GetImageId(); picture > 0)
-        m_icon.SetImage(ZE_LoadScaledPngResource(picture), true);
-    m_icon.Invalidate(ui::TRUE);
+    m_icon.SetImage(ZE_LoadTransitionPicture(m_pTransition->GetImageId()), true);
     m_pTransition->GetSection(m_nFirst, m_nLast);
     m_nStart = m_nFirst;
     m_nLength = m_nLast - m_nFirst + 1;
@@ -331,10 +364,7 @@ void CZETransitionPropertyDlg::OnVariantChange()
     // The variant is the transition's id: its name and picture follow.
     if (m_pTransition) {
         m_description.SetWindowText(OneLine(m_pTransition->GetNameTextId()).c_str());
-        m_icon.ReleaseImage();
-        if (const int picture = m_pTransition->GetImageId(); picture > 0)
-            m_icon.SetImage(ZE_LoadScaledPngResource(picture), true);
-        m_icon.Invalidate(ui::TRUE);
+        m_icon.SetImage(ZE_LoadTransitionPicture(m_pTransition->GetImageId()), true);
     }
     RepaintItem();
 }

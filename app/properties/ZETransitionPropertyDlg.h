@@ -35,11 +35,15 @@ inline constexpr ui::UINT ZE_TRANSPANE_TITLE_ID = 10364, ZE_TRANSPANE_DESCRIPTIO
                           ZE_TRANSPANE_LENGTH_ID = 10799, ZE_TRANSPANE_VARIANTS_ID = 10991,
                           ZE_TRANSPANE_VARIANT_LABEL_ID = 10992, ZE_TRANSPANE_WRAP_ID = 11273;
 
-// The title text of a transition's or trans-filter's group (the wrapper's
-// group text). Some group texts are also the library's category names of
-// other groups (the wipes' is its "Zoom" page): those groups are titled by
-// the text that names them.
-int ZE_TransitionGroupTitleId(int groupText);
+// The title text of a transition's or trans-filter's pane by its wrapper's
+// group and name texts: the name of the library page that lists it (the
+// wipes' group text is the "Zoom" page's name; the group of the doorway,
+// spread-and-shrink and open-close spans two pages).
+int ZE_TransitionGroupTitleId(int groupText, int nameText);
+// A transition's or trans-filter's preview (the wrapper's picture id) at the
+// pane's icon box (96 x 54, scaled): the pictures are drawn at the 1.5 box.
+// Null for id 0 or a missing picture.
+ZEImagePtr ZE_LoadTransitionPicture(int id);
 
 class CZETransitionPropertyDlg : public CZEObjectPaneDlg, public CZEPreSetEditParter, public CZEPlayInfoListener {
 public:
@@ -81,6 +85,7 @@ public:
     CZECommonCtrlWnd& GetIntensity(int vertical) { return vertical ? m_vIntensity : m_hIntensity; }
     CZEStatic& GetTitleStatic() { return m_title; }
     CZEStatic& GetDescriptionStatic() { return m_description; }
+    CZEStatic& GetIconStatic() { return m_icon; }
     CZEStatic& GetVariantLabel() { return m_variantLabel; }
     int GetSelectedVariant() const { return m_nSelectedVariant; }
     int GetLength() const { return m_nLength; }

@@ -59,6 +59,17 @@ int CZETrackDockWnd::GetSelectedClipStart() const
     return item ? item->m_nStart : -1;
 }
 
+int CZETrackDockWnd::GetSelectedClipLength() const
+{
+    CZETrackListCtrl* row = nullptr;
+    CZETrackData* unit = nullptr;
+    int index = -1;
+    if (!SelectedClipOnRow(*this, row, unit, index))
+        return 0;
+    const CZETrackItem* item = row->GetTrackItem(index);
+    return item ? item->GetLength() : 0;
+}
+
 int CZETrackDockWnd::MoveClipFilter(int from, int to)
 {
     CZETrackListCtrl* row = nullptr;

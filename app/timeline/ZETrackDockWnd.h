@@ -177,6 +177,7 @@ public:
     CZEEIFFilter* AddEffectToSelectedClip(int kind, int index) override;
     CZETrackData* GetSelectedClip() const override;
     int GetSelectedClipStart() const override;
+    int GetSelectedClipLength() const override;
     int MoveClipFilter(int from, int to) override;
     int RemoveClipFilterAt(int index) override;
     // The transition (kind, id) at the cursor on the active track's effect

@@ -6,7 +6,10 @@
 // by its generator's class on the tile's dark box, every background by its
 // generator's class with the values its engine unit sets, every sticker fitted from
 // the pack's drawn picture, and every sample's waveform (drawn when the
-// sample was made) on the dark box. A picture whose bytes did not change
+// sample was made) on the dark box. Then the previews of the transitions'
+// and trans-filters' every id (the panes' pictures, numbered by the
+// records' preview ranges): the class over the same scenes at the same
+// moment, its variant written where the service writes it. A picture whose bytes did not change
 // is left alone. An effect that fails to render or a missing sticker or
 // waveform fails the run (the reason on stderr).
 //   qvdbthumbs --out DIR --modules DIR --defaults DIR --stickers DIR
@@ -17,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,8 @@
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFTransitionRow.h"
 #include "VXRColorUnitRows.h"
+#include "VXTransitionKinds.h"
+#include "ZEEIFEffectRecords.h"
 
 namespace {
 
@@ -140,6 +146,37 @@ bool UnitValues(const STVXGLVF_GEN_ROW& row, const STVXGLVF_EFFECT_ROW& effect, 
         values.push_back({read.uniform, {float(number)}});
     }
     return true;
+}
+
+// The engine services of the transition and trans-filter kinds.
+#define VX_SERVICE_ROW(kind, Name, service) {kind, service},
+constexpr struct {
+    int kind;
+    const char* service;
+} kTransitionServices[] = {VX_TRANSITION_KINDS(VX_SERVICE_ROW)}, kTransFilterServices[] = {VX_TRANSFILTER_KINDS(VX_SERVICE_ROW)};
+#undef VX_SERVICE_ROW
+
+template <typename Services>
+const char* ServiceOfKind(const Services& services, int kind)
+{
+    for (const auto& row : services)
+        if (row.kind == kind)
+            return row.service;
+    return nullptr;
+}
+
+// The defaults with the variant written to the uniform the services write
+// it to ("direction.type" or "type" as the direction, blend mode or matte);
+// a class without one (the fade) takes none.
+VXEffectValues WithVariant(const STVXGLVF_EFFECT_ROW& effect, VXEffectValues values, int variant)
+{
+    for (const STVXGLVF_UNIFORM_ROW& uniform : effect.Values())
+        for (const char* mode : {"u_direction_type", "u_blend_type", "u_matt_type"})
+            if (std::strcmp(uniform.name, mode) == 0) {
+                values.push_back({mode, {float(variant)}});
+                return values;
+            }
+    return values;
 }
 
 // Writes image as <folder>/<id>.png unless the file holds the same bytes.
@@ -264,6 +301,38 @@ int main(int argc, char** argv)
                 if (!Store(out, row.thumbId, tile))
                     return Fail("cannot write " + out + "/" + std::to_string(row.thumbId) + ".png");
             }
+    // The transitions' and trans-filters' previews, one per id.
+    for (const bool transitions : {true, false})
+        for (const SZE_TRANSITION_RUN& run : transitions ? std::span<const SZE_TRANSITION_RUN>(kZETransitionRuns)
+                                                         : std::span<const SZE_TRANSITION_RUN>(kZETransFilterRuns)) {
+            const char* service = transitions ? ServiceOfKind(kTransitionServices, run.kind)
+                                              : ServiceOfKind(kTransFilterServices, run.kind);
+            const STVXGLVF_EFFECT_ROW* effect = service ? ClassOf(service) : nullptr;
+            for (int k = 0; k < run.count; ++k) {
+                const int id = run.preview + k;
+                std::string why = effect ? "" : "no catalogue class";
+                STVXEFFECT_PICTURE picture;
+                if (effect && drawn.insert(id).second)
+                    picture = VXRenderCatalogEffect(host.Manager(), &cache, *effect,
+                                                    WithVariant(*effect, defaults.Of(effect->key), run.firstVariant + k),
+                                                    scenes, kWidth, kHeight, STVXEFFECT_MOMENT{kProgress, 1.0f}, why,
+                                                    kTileCurve);
+                else if (effect)
+                    why = "preview " + std::to_string(id) + " drawn twice";
+                if (picture.rgba.empty()) {
+                    ++failures;
+                    std::fprintf(stderr, "qvdbthumbs: %s %s (%d): %s\n", transitions ? "transition" : "trans-filter",
+                                 run.name, run.firstId + k, why.c_str());
+                    continue;
+                }
+                QImage tile(kWidth, kHeight, QImage::Format_RGB32);
+                tile.fill(QColor(0x1C, 0x1C, 0x1C));
+                QPainter(&tile).drawImage(0, 0, QImage(picture.rgba.data(), kWidth, kHeight, kWidth * 4,
+                                                       QImage::Format_RGBA8888));
+                if (!Store(out, id, tile))
+                    return Fail("cannot write " + out + "/" + std::to_string(id) + ".png");
+            }
+        }
     const size_t effects = drawn.size();
 
     const std::vector<std::string> entries = StickerEntries(options["--sticker-list"]);

@@ -1,11 +1,13 @@
 // The panels of four-screen to halftone, the gray colour filter, the audio
 // fades and gain over their records, each made by the factory on the
 // selected clip's real effect: every control moved the way the user moves
-// it changes its parameter by its row's conversion, an outside change reads
-// back, a reset writes the rows' defaults, one clip edit of every control is
-// one undo step whose undo and redo give the same saved tracks, and the
-// effect's saved form keeps every value a new effect loads. Hand-checked
-// cases of the tables stand beside the walk.
+// it changes its parameter by its row's conversion and refreshes once after
+// its writes, an outside change reads back, a reset writes the rows'
+// defaults with one refresh, a reload writes nothing, one clip edit of every
+// control is one undo step whose undo and redo give the same saved tracks,
+// Cancel gives back the effect as saved, and the effect's saved form keeps
+// every value a new effect loads. Hand-checked cases of the tables stand
+// beside the walk.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -52,12 +54,17 @@ TEST_F(FirstSeries, TheSeriesHasItsPanelsOnTheirBases)
 
 TEST_F(FirstSeries, EachControlReachesItsParameterReadsBackAndResets)
 {
-    WalkControls(ZE_FirstSeriesAdjustRecords());
+    WalkControls(ZE_FirstSeriesAdjustRecords(), true);
 }
 
 TEST_F(FirstSeries, OneClipEditIsOneStepAndTheSavedFormKeepsIt)
 {
     WalkOneStep(ZE_FirstSeriesAdjustRecords());
+}
+
+TEST_F(FirstSeries, CancelGivesTheOpeningValuesBack)
+{
+    WalkCancel(ZE_FirstSeriesAdjustRecords());
 }
 
 // Cases of the tables by hand.

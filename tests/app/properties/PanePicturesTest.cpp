@@ -4,7 +4,8 @@
 // wears the colour of its neighbours' (grey normal, white hot, the accent
 // held and pressed). The effect panels' choice pictures (strips, pop-up
 // items, look-up-table thumbnails) exist at their buttons' size, opaque
-// where the choice is shown, and no two choices of a panel look alike.
+// where the choice is shown, and no two choices of a panel look alike. The
+// transitions' previews exist for every id.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -13,12 +14,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ShippedAssets.h"
 #include "ZEAdjustChoiceData.h"
+#include "ZEEIFEffectRecords.h"
 
 namespace {
 
@@ -221,6 +224,35 @@ TEST(PanePictures, TheScreenViewsShowTheirCuts)
             if (otherCut != cut)
                 EXPECT_NE(picture, other) << "a view of another cut looks the same";
         views.push_back({cut, picture});
+    }
+}
+
+// The transitions' and trans-filters' previews, the transition panes'
+// icons: one per id of every run, opaque at the icon box's 1.5 size, and
+// the four directions of a wipe, a push and a cover differ.
+TEST(PanePictures, EveryTransitionIdHasItsPreview)
+{
+    for (const bool transitions : {true, false}) {
+        SCOPED_TRACE(transitions ? "transitions" : "trans-filters");
+        int previews = 0;
+        for (const SZE_TRANSITION_RUN& run : transitions ? std::span<const SZE_TRANSITION_RUN>(kZETransitionRuns)
+                                                         : std::span<const SZE_TRANSITION_RUN>(kZETransFilterRuns)) {
+            std::vector<QImage> variants;
+            for (int k = 0; k < run.count; ++k, ++previews) {
+                SCOPED_TRACE(testing::Message() << run.name << " id " << run.firstId + k << ", picture " << run.preview + k);
+                const QImage picture = Load(run.preview + k);
+                ASSERT_FALSE(picture.isNull()) << "not drawn";
+                EXPECT_EQ(picture.size(), QSize(144, 81));
+                EXPECT_EQ(qAlpha(picture.pixel(72, 40)), 255);
+                variants.push_back(picture);
+            }
+            const std::string name = run.name;
+            if (name == "WipeTo" || name == "PushNSpreadTo" || name == "CoverTo")
+                for (size_t a = 0; a < variants.size(); ++a)
+                    for (size_t b = a + 1; b < variants.size(); ++b)
+                        EXPECT_NE(variants[a], variants[b]) << run.name << " variants " << a << " and " << b << " look alike";
+        }
+        EXPECT_EQ(previews, transitions ? ZE_TRANSITION_ID_COUNT : ZE_TRANSFILTER_ID_COUNT);
     }
 }
 

@@ -187,4 +187,46 @@ TEST_F(FrameAudioPane, LevelAndMuteReachTheClipAndOkIsOneStep)
     EXPECT_EQ(history->GetDoneCount(), done);
 }
 
+// The level row's label ("Levels") and number box are painted when the pane
+// first shows, muted or not: the row placed them without a repaint, and
+// under X they stayed black boxes.
+TEST_F(FrameAudioPane, TheLevelRowsLabelAndBoxArePaintedWhenItOpens)
+{
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "not muted");
+        ASSERT_NO_FATAL_FAILURE(Open());
+        if (muted != Pane()->GetPanel()->IsMuted()) {
+            Mute();
+            Click(ZE_AUDIOPANE_OK_ID);
+            ASSERT_NO_FATAL_FAILURE(Open());
+        }
+        ASSERT_EQ(Pane()->GetPanel()->IsMuted(), muted);
+        ui::testkit::DrainPosted();
+        CZECommonCtrlWnd& row = Pane()->GetPanel()->GetLevelCtrl();
+        const QImage picture = ui::testkit::Render(row.GetSafeHwnd()).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(picture.isNull());
+        for (ui::Wnd* part : {static_cast<ui::Wnd*>(&row.m_label), static_cast<ui::Wnd*>(row.GetNumCtrl())}) {
+            ui::RECT box;
+            part->GetWindowRect(&box);
+            ui::POINT corner{box.left, box.top};
+            row.ScreenToClient(&corner);
+            ASSERT_GT(box.Width(), 0);
+            ASSERT_GT(box.Height(), 0);
+            // Every pixel painted (the faces are dark grey, not black), some
+            // in the text's grey.
+            int unpainted = 0, text = 0;
+            for (int y = corner.y; y < corner.y + box.Height(); ++y)
+                for (int x = corner.x; x < corner.x + box.Width(); ++x) {
+                    const QRgb p = picture.pixel(x, y);
+                    unpainted += qAlpha(p) < 255 || (qRed(p) < 0x0C && qGreen(p) < 0x0C && qBlue(p) < 0x0C);
+                    text += qRed(p) > 0x2A;
+                }
+            EXPECT_EQ(unpainted, 0) << (part == &row.m_label ? "the label" : "the number box") << " is not painted";
+            EXPECT_GT(text, 0) << (part == &row.m_label ? "the label" : "the number box") << " shows no text";
+        }
+        Click(ZE_AUDIOPANE_CANCEL_ID);
+        ASSERT_FALSE(Shown());
+    }
+}
+
 } // namespace

@@ -256,4 +256,48 @@ TEST_F(FrameTitlePane, ThePlayerShowsTheTitleAtItsFirstFrameAsThePaneOpens)
     Click(CZETextPropertyDlg::ID_CANCEL);
 }
 
+// The pane opened with the cursor outside the title (past it and past the
+// empty main track's end): the cursor goes to the title's first frame and
+// the player shows the title; with the cursor inside the title it stays.
+TEST_F(FrameTitlePane, OpeningThePaneBringsTheCursorIntoTheTitle)
+{
+    CZEPreviewWnd* window = m_frame->Player()->GetPreviewWnd();
+    ASSERT_NE(window, nullptr);
+    CZETimelineSeam* timeline = m_manager->GetTimeline();
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddTitle(u"Title", 5));
+    const CZETrackItem* title = Row()->GetTrackItem(0);
+    const int start = title->m_nStart, end = title->GetEnd();
+    ASSERT_GT(end - start, 30);
+    const auto text = [&] {
+        const QImage shot = ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGB32);
+        int white = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                white += qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+            }
+        return white;
+    };
+    const struct {
+        int cursor, after;
+    } cases[] = {{end + 40, start}, {start + 20, start + 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        timeline->SeekTo(c.cursor, false);
+        ui::testkit::DrainPosted();
+        ASSERT_EQ(timeline->GetCursor(), c.cursor);
+        Row()->SelectItem(0, 0x22, false);
+        ASSERT_NO_FATAL_FAILURE(EditTitle());
+        EXPECT_EQ(timeline->GetCursor(), c.after);
+        int shown = 0;
+        vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return (shown = text()) > 40;
+        }, std::chrono::seconds(30));
+        EXPECT_GT(shown, 40) << "no title on the player";
+        Click(CZETextPropertyDlg::ID_CANCEL);
+    }
+}
+
 } // namespace frame_title_pane

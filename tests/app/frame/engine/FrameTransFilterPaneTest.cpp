@@ -150,8 +150,8 @@ TEST_F(FrameTransFilterPane, ThePlacementsFollowTheRoomAndReachTheEngineAtOnce)
     ASSERT_EQ(n, 50);
     EXPECT_EQ(Pane()->GetPositionState(), 1);
     EXPECT_EQ(Buttons(), "ESE");
-    // The push's group and variant.
-    EXPECT_EQ(Pane()->GetTitleStatic().GetWindowText(), FilterPaneText(6118));
+    // The push's library page ("Slide") and variant.
+    EXPECT_EQ(Pane()->GetTitleStatic().GetWindowText(), FilterPaneText(6454));
     EXPECT_EQ(Pane()->GetDescriptionStatic().GetWindowText(), FilterPaneText(6119));
     struct Step {
         const char* what;

@@ -24,6 +24,7 @@
 #include "ZEMainContentsWnd.h"
 #include "ZEPlayInfo.h"
 #include "ZEPropertyPaneDlg.h"
+#include "ZEScale.h"
 #include "ZETrackDockWnd.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackListCtrl.h"
@@ -144,11 +145,12 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         int title;
     };
     const Case cases[] = {
-        {80, false, false, false, -1, 0, -1, -1, 6834},  {92, false, true, true, -1, 0, -1, -1, 6834},
+        {80, false, false, false, -1, 0, -1, -1, 6214},  {92, false, true, true, -1, 0, -1, -1, 6214},
         {56, true, true, false, 2, 6214, 25, 87, 6214},  {89, true, true, false, 27, 6214, 3, 57, 6214},
         {3, true, true, false, 2, 6035, 0, 1, 6453},     {95, true, true, false, 2, 6035, 7, 100, 6453},
-        {0, false, true, false, -1, 0, -1, -1, 6452},    {118, false, true, false, -1, 0, -1, -1, 6457},
-        {27, true, true, false, 1, 6035, 3, 29, 6117},   {138, true, true, false, 1, 6035, 0, 137, 6953},
+        {0, false, true, false, -1, 0, -1, -1, 6452},    {118, false, true, false, -1, 0, -1, -1, 7097},
+        {27, true, true, false, 1, 6035, 3, 29, 6117},   {138, true, true, false, 1, 6035, 0, 137, 6454},
+        {14, true, true, false, 1, 6035, 0, 13, 6453},   {122, true, true, false, 1, 6035, 3, 124, 6456},
     };
     CZEUndoMgr* history = ZE_GetUndoHistory();
     const std::string opening = Section();
@@ -168,6 +170,12 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         EXPECT_EQ(Visible(Pane()->GetIntensity(1)), c.intensity);
         EXPECT_EQ(Visible(Pane()->GetWrapCheck()), c.intensity);
         EXPECT_EQ(Pane()->GetTitleStatic().GetWindowText(), PaneText(c.title));
+        // The preview fills the icon box (96 x 54, scaled).
+        const gdi::Image* icon = Pane()->GetIconStatic().m_pImage.get();
+        ASSERT_NE(icon, nullptr) << "no preview";
+        EXPECT_EQ(icon->width(), ZE_ScaleInt(96));
+        EXPECT_EQ(icon->height(), ZE_ScaleInt(54));
+        const QImage opened = icon->copy();
         if (c.list) {
             EXPECT_EQ(Pane()->GetVariantList().GetCurSel(), c.selected);
             // The open list shows six entries, or all of a shorter list.
@@ -187,6 +195,9 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
             ChooseVariant(c.choose);
             EXPECT_EQ(Value(1), c.choose);
             EXPECT_EQ(Pane()->GetTransition()->GetId(), c.chosenId);
+            // The variant's own preview.
+            ASSERT_NE(Pane()->GetIconStatic().m_pImage, nullptr);
+            EXPECT_NE(Pane()->GetIconStatic().m_pImage->copy(), opened);
         }
         if (c.intensity) {
             // The intensities and Wrap reach values 2, 3 and 4.
