@@ -3,15 +3,16 @@
 // XTEST pointer and keys, and the player, the saved project and the
 // exported file agree. A new project with a moving clip, a picture and a
 // sound; effect values in the clip effects pane, a mask's frame dragged on
-// the player, a title's text and look in the title pane, a gradient
-// background's colours and angle and a rectangle's stroke and place in
-// their panes and on the player, the clip's speed,
-// the picture's length, a voice from the AI voice window on the audio
-// track; kept through a close and a reopen from the recent list, and
+// the player and key-framed on its bar, a title's text and look in the
+// title pane, a gradient background's colours and angle and a rectangle's
+// stroke and place in their panes and on the player, a transition's variant
+// and length in its pane, the clip's speed, the picture's length, a voice
+// from the AI voice window on the audio track; kept through a close and a reopen from the recent list, and
 // exported. Each step is done, checked on the screen and in the saved file,
 // undone and redone once; its picture and line go to journey-values.html.
 #include <QPainter>
 #include <array>
+#include <climits>
 #include <cmath>
 
 #include "JourneySupport.h"
@@ -45,6 +46,13 @@ constexpr long long kTextTab = 11298, kTitleOk = 11389, kTitleEdit = 10085, kTit
 // rectangle its second tile), the position's X read-out.
 constexpr long long kBackgrounds = 10542, kBackgroundList = 3, kPreset = 10735, kPresetGrid = 2, kRowLabel = 10994,
                     kRowValue = 10996, kShapesTab = 11299, kPositionX = 10233;
+// The Transitions and Clip transitions tabs.
+constexpr long long kTransitionsTab = 10027, kVariantList = 10991,
+                    kTransitionLength = 10799, kSeekBar = 10390, kTotalTime = 10622;
+// Wipe To, the Transitions page's fourth tile.
+constexpr int kWipeTile = 3;
+// The key-frame bar's add button and ruler.
+constexpr long long kKeyAdd = 10279, kKeyRuler = 10276;
 constexpr int kLinearTile = 1, kRectTile = 1, kPresetX = 2 + 48, kPresetY = 12 + 64 + 27;
 // The bin's tiles: the clip, the picture, the sound, the background, the voice.
 constexpr int kVoiceTile = 4;
@@ -113,6 +121,28 @@ protected:
         return Handles{*centre(false), centre(true)};
     }
 
+    // The player's pixels that are not dark (a frame's handles and dashes
+    // apart: only coloured ones count), and their bounds.
+    static bool IsLit(QRgb p) { return qGray(p) > 40 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) && (p & 0xFFFFFF) != kFrameHandleFace; }
+    static int Lit(const QImage& root, const QRect& preview)
+    {
+        int count = 0;
+        const QRect box = preview & root.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += IsLit(root.pixel(x, y));
+        return count;
+    }
+    static QRect LitBox(const QImage& root, const QRect& preview)
+    {
+        int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+        const QRect box = preview.adjusted(2, 2, -2, -2) & root.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (IsLit(root.pixel(x, y)))
+                    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+        return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    }
     // The middle of the frame's move handle where the frame shows handles
     // at its corners and sides too: of the blobs of the handles' face, the
     // one nearest the middle of them all.
@@ -509,6 +539,7 @@ protected:
     void StepPlayerFrame();
     void StepTitle();
     void StepBackgroundShape();
+    void StepTransition();
     void StepSpeed();
     void StepVoice();
     void StepKept();
@@ -635,9 +666,11 @@ void JourneyValues::StepEffectValues()
 }
 
 // 2. A mask with a rectangle frame: Crop Circle Mask tried from the effect
-// page's search on the clip; the frame's top left corner dragged on the
-// player; the panel's position and size pairs follow and so does the
-// picture; OK adds it as one step, which Ctrl+Z and Ctrl+Y take back and give
+// page's search on the clip; a key frame added on its key-frame bar near the
+// section's end (step 1's key frames: Blur's and Colorama's panels have no
+// bar); there the frame's top left corner dragged on the player; the
+// panel's position and size pairs follow and so does the picture; between
+// the keys both lie between the keys' values; OK adds it as one step, which Ctrl+Z and Ctrl+Y take back and give
 // again; a click on the clip after OK moves nothing.
 void JourneyValues::StepPlayerFrame()
 {
@@ -687,9 +720,54 @@ void JourneyValues::StepPlayerFrame()
     const auto [x, y, w, h] = *before;
     ASSERT_GT(w, 0);
     ASSERT_GT(h, 0);
-    const QImage framed = StillRoot();
+    QImage framed = StillRoot();
     Record("02-mask-tried.png", "Crop Circle Mask tried from the effect page's search: its frame on the player, its "
                                 "position and size pairs in the panel.", framed);
+    // Key frames on the panel's key-frame bar: the section's start and a
+    // key near its end, where the corner's drag below sets the frame's
+    // other place and size.
+    const std::optional<TreeWindow> add = m_locator->Wait(WindowQuery().Id(kKeyAdd), kLong);
+    ASSERT_TRUE(add.has_value()) << "step 2: the key-frame bar's add button";
+    const std::optional<TreeWindow> ruler = m_locator->Find(WindowQuery().Id(kKeyRuler));
+    ASSERT_TRUE(ruler.has_value()) << "step 2: the key-frame bar's ruler";
+    std::optional<TreeWindow> bar;
+    for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+        if (w.handle == add->parent)
+            bar = w;
+    ASSERT_TRUE(bar.has_value()) << "step 2: the key-frame bar";
+    const QRect barBox(*m_input->ToRoot(*m_locator, *bar, 0, 0), QSize(bar->Width(), bar->Height()));
+    const QRect rulerBox(*m_input->ToRoot(*m_locator, *ruler, 0, 0), QSize(ruler->Width(), ruler->Height()));
+    // A key added where the cursor is: its point shows on the bar (a click
+    // the busy machine lost is given again).
+    const auto addKey = [&](const std::string& what) {
+        const QImage was = StillRoot();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ASSERT_TRUE(ClickOn(WindowQuery().Id(kKeyAdd))) << "step 2: the add button for " << what;
+            if (Changed(WaitForRoot([&](const QImage& s) { return Changed(s, was, barBox) > 20; },
+                                    std::chrono::seconds(20)),
+                        was, barBox) > 20)
+                return;
+        }
+        FAIL() << "step 2: no key point on the bar for " << what;
+    };
+    // The cursor put at a share of the section by a click on the bar's
+    // ruler; the screen once the ruler and the player hold still.
+    const auto cursorAt = [&](double share) {
+        const QImage was = StillRoot();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_input->Click(*m_input->ToRoot(*m_locator, *ruler, int(ruler->Width() * share), ruler->Height() / 2));
+            if (Changed(WaitForRoot([&](const QImage& s) { return Changed(s, was, rulerBox) > 10; },
+                                    std::chrono::seconds(20)),
+                        was, rulerBox) > 10)
+                break;
+        }
+        return StillRoot();
+    };
+    // The section starts with the clip: its first key is the fixed one at
+    // the start (the add button is disabled there).
+    framed = cursorAt(0.9);
+    ASSERT_NO_FATAL_FAILURE(addKey("the key near the end"));
+    framed = StillRoot();
     // A drag the busy machine lost (the window manager let the press through
     // after the moves) is done again from where the corner is then.
     std::optional<std::array<double, 4>> after = before;
@@ -712,6 +790,44 @@ void JourneyValues::StepPlayerFrame()
     EXPECT_GT(Changed(dragged, framed, *preview), enough) << "step 2: the picture did not follow the frame";
     Record("02-frame-dragged.png", "The frame's top left corner dragged up and to the left on the player: the size pair "
                                    "grows, the circle with it.", dragged);
+    // Between the keys the mask lies between their places and sizes: the
+    // pairs read so, and the player's circle (the mask leaves the rest
+    // black) spans and covers between its two pictures at the keys.
+    {
+        const QImage atSecond = StillRoot();
+        const QRect first = LitBox(framed, *preview), second = LitBox(atSecond, *preview);
+        const auto between = [](double v, double a, double b) { return v > std::min(a, b) + 0.5 && v < std::max(a, b) - 0.5; };
+        std::optional<std::array<double, 4>> middle;
+        QImage shot;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            shot = cursorAt(0.45);
+            middle = pairs();
+            if (middle && between((*middle)[2], w, (*after)[2]))
+                break;
+        }
+        ASSERT_TRUE(middle.has_value()) << "step 2: the pairs between the keys";
+        EXPECT_TRUE(between((*middle)[2], w, (*after)[2]) && between((*middle)[3], h, (*after)[3]))
+            << "step 2: the size between the keys is " << (*middle)[2] << " x " << (*middle)[3] << ", at the keys " << w
+            << " x " << h << " and " << (*after)[2] << " x " << (*after)[3];
+        const QRect circle = LitBox(shot, *preview);
+        EXPECT_TRUE(between(circle.left(), first.left(), second.left()) && between(circle.top(), first.top(), second.top()) &&
+                    between(circle.width(), first.width(), second.width()))
+            << "step 2: the circle between the keys spans " << circle.x() << "," << circle.y() << " " << circle.width()
+            << " x " << circle.height() << ", at the keys " << first.x() << "," << first.y() << " " << first.width()
+            << " x " << first.height() << " and " << second.x() << "," << second.y() << " " << second.width() << " x "
+            << second.height();
+        const int lit = Lit(shot, *preview), small = Lit(framed, *preview), large = Lit(atSecond, *preview);
+        EXPECT_TRUE(lit > small && lit < large) << "step 2: the circle between the keys covers " << lit
+                                                << " pixels, at the keys " << small << " and " << large;
+        Record("02-key-frames.png", "Key frames on the mask's key-frame bar (step 1's Blur and Colorama have no bar): "
+                                    "one at the start, one near the end where the corner was dragged; between them "
+                                    "the size pair reads " + std::to_string((*middle)[2]).substr(0, 4) + " x " +
+                                    std::to_string((*middle)[3]).substr(0, 4) + " (" + std::to_string(w).substr(0, 4) +
+                                    " x " + std::to_string(h).substr(0, 4) + " and " +
+                                    std::to_string((*after)[2]).substr(0, 4) + " x " +
+                                    std::to_string((*after)[3]).substr(0, 4) + " at the keys) and the player's circle "
+                                    "spans and covers between its two sizes.", shot);
+    }
     ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 2: the pane's OK";
     ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 2: the pane stays after OK";
     const std::vector<std::string> before2 = Filters(m_values);
@@ -1201,6 +1317,173 @@ void JourneyValues::StepBackgroundShape()
     m_values = xml;
 }
 
+// 5. A transition: Wipe To from the Transitions page's add mark at the
+// cursor on V2's transition row, where the rectangle starts over the
+// background; its pane by a double-click on its band; the player's seek bar
+// clicked at its middle (the player shows the half-wiped rectangle),
+// another variant from its Type list and the length typed as one second,
+// each changing the player's picture; OK, Ctrl+Z, Ctrl+Y.
+void JourneyValues::StepTransition()
+{
+    std::vector<TreeWindow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    // The transition lands at the cursor on V2's transition row, where the
+    // rectangle starts over the background.
+    ASSERT_TRUE(ClickInRow(0, rows[0].Width() - 40)) << "step 5: V2 made the active track";
+    const std::optional<TreeWindow> transitions = ShowPage(kTransitionsTab);
+    ASSERT_TRUE(transitions.has_value()) << "step 5: the Transitions page";
+    ASSERT_TRUE(TileDrawn(*transitions, kWipeTile)) << "step 5: Wipe To's tile is never drawn";
+    Record("05-transitions.png", "The Transitions page.", StillRoot());
+    const std::string withoutTransition = ReadFile(m_project);
+    const QImage plain = Grab();
+    ASSERT_TRUE(AddFromPage(*transitions, kWipeTile)) << "step 5: Wipe To's add mark";
+    ASSERT_FALSE(Refused(plain)) << "step 5: the transition refused";
+    std::string xml = Save();
+    ASSERT_EQ(Count(xml, "<CRTransition "), Count(withoutTransition, "<CRTransition ") + 1) << "step 5: the transition saved";
+    const std::string added = xml;
+    const auto transition = [](const std::string& text) {
+        const size_t at = text.find("<CRTransition ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('>', at) - at);
+    };
+    const std::string range = Attribute(transition(xml), "Range");
+    int in = 0, out = 0;
+    ASSERT_EQ(std::sscanf(range.c_str(), "%d:%d", &in, &out), 2) << "step 5: the transition's range " << range;
+    const QImage onRow = StillRoot();
+    Record("05-transition-added.png", "Wipe To from the Transitions page's add mark at the cursor on V2's transition row, "
+                                      "where the rectangle starts over the background (" + range + ").", onRow);
+
+    // Its pane by a double-click on its band; the player stays on the
+    // cursor, the transition's first frame.
+    const std::optional<TreeWindow> band = [&]() -> std::optional<TreeWindow> {
+        for (const TreeWindow& w : ReadWindowTree(m_locator->Path()))
+            if (w.visible && w.className.rfind("CZETELISTCTRL", 0) == 0 && w.Width() > 500)
+                return w;
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(band.has_value()) << "step 5: V2's transition row";
+    rows = Rows();
+    const std::optional<int> start = ClipStart(onRow, rows[1]), end = SettledClipEnd(rows[1]);
+    ASSERT_TRUE(start && end) << "step 5: the main video track's clips";
+    const std::vector<SavedClip> main = SavedTracks(xml)["Main V1"];
+    const double perFrame = double(*end - *start) / (main.back().start + main.back().length);
+    const int middle = (in + out) / 2;
+    std::optional<TreeWindow> ok;
+    {
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *band, *start + int((middle + 0.5) * perFrame), band->Height() / 2);
+        ASSERT_TRUE(at.has_value());
+        for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
+            m_input->Click(*at);
+            m_input->Click(*at);
+            ok = m_locator->Wait(WindowQuery().Id(kVariantList), std::chrono::seconds(5));
+        }
+    }
+    ASSERT_TRUE(ok.has_value()) << "step 5: no transition pane after a double-click on its band";
+    const std::optional<QRect> preview = PreviewBox();
+    ASSERT_TRUE(preview.has_value()) << "step 5: the player's picture";
+    const QImage opened = StillRoot();
+    const std::string variant = ShownTitle(kVariantList);
+    Record("05-transition-pane.png", "A double-click on the transition's band opens its pane (Type \"" + variant +
+                                     "\"); the player shows the cursor's frame, the transition's first.", opened);
+    const int enough = preview->width() * preview->height() / 50;
+    // The player's seek bar clicked at the transition's middle: the player
+    // goes there, half wiped.
+    {
+        const std::optional<TreeWindow> bar = m_locator->Find(WindowQuery().Id(kSeekBar));
+        const int total = FramesOf(ShownTitle(kTotalTime));
+        ASSERT_TRUE(bar.has_value() && total > 0) << "step 5: the player's seek bar and length";
+        const int handle = bar->Height() / 2;
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *bar, handle + int((bar->Width() - 2 * handle) * (middle + 0.5) / total), bar->Height() / 2);
+        ASSERT_TRUE(at.has_value());
+        QImage last;
+        const auto half = [&](const QImage& s) {
+            const QImage now = s.copy(*preview);
+            return Changed(s, opened, *preview) > enough && std::exchange(last, now) == now;
+        };
+        QImage sought;
+        for (int attempt = 0; attempt < 3 && !half(sought = StillRoot()); ++attempt) {
+            m_input->Click(*at);
+            sought = WaitForRoot(half, std::chrono::seconds(20));
+            if (half(sought))
+                break;
+        }
+        ASSERT_GT(Changed(sought, opened, *preview), enough) << "step 5: the player did not follow its seek bar";
+        Record("05-transition-sought.png", "A click on the player's seek bar at the transition's middle: the player goes "
+                                           "there, the wipe halfway.", sought);
+    }
+    // Another variant: the list opened by a click, the next entry by Down
+    // and Enter; the wipe turns.
+    QImage before = StillRoot();
+    for (int attempt = 0; attempt < 3 && ShownTitle(kVariantList) == variant; ++attempt) {
+        ASSERT_TRUE(ClickOn(WindowQuery().Id(kVariantList))) << "step 5: the Type list";
+        if (m_locator->Wait(WindowQuery().Class("ComboLBox"), std::chrono::seconds(10))) {
+            m_input->Key(0xFF54);
+            m_input->Key(kReturn);
+        }
+        for (const auto until = Clock::now() + std::chrono::seconds(20); ShownTitle(kVariantList) == variant && Clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const std::string turned = ShownTitle(kVariantList);
+    ASSERT_NE(turned, variant) << "step 5: the Type list kept its entry";
+    QImage last;
+    const auto followed = [&](const QImage& was) {
+        return WaitForRoot([&](const QImage& s) {
+            const QImage now = s.copy(*preview);
+            return Changed(s, was, *preview) > enough && std::exchange(last, now) == now;
+        });
+    };
+    QImage shot = followed(before);
+    EXPECT_GT(Changed(shot, before, *preview), enough) << "step 5: the player did not follow the variant";
+    Record("05-transition-variant.png", "Type \"" + turned + "\" from the list: the wipe turns on the player.", shot);
+    // The length: a click on the length button's seconds field (the third
+    // of "00:00:02;00"'s four) chooses it, "01" and Enter make it one
+    // second; the cursor then lies on the shorter transition's last frame,
+    // where the wipe has ended.
+    before = StillRoot();
+    const std::optional<TreeWindow> lengthButton = m_locator->Find(WindowQuery().Id(kTransitionLength));
+    ASSERT_TRUE(lengthButton.has_value()) << "step 5: the length button";
+    const QRect lengthBox(*m_input->ToRoot(*m_locator, *lengthButton, 0, 0), QSize(lengthButton->Width(), lengthButton->Height()));
+    int left = INT_MAX, right = -1;
+    for (int x = lengthBox.left(); x <= lengthBox.right(); ++x)
+        for (int y = lengthBox.top(); y <= lengthBox.bottom(); ++y)
+            if (qGray(before.pixel(x, y)) > 110)
+                left = std::min(left, x), right = std::max(right, x);
+    ASSERT_GT(right, left) << "step 5: the length button's time";
+    const QPoint seconds(left + (right - left) * 63 / 100, lengthBox.center().y());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QImage was = StillRoot();
+        m_input->Click(seconds);
+        // A chosen field changes the button's colours.
+        if (Changed(WaitForRoot([&](const QImage& s) { return Changed(s, was, lengthBox) > 20; }, std::chrono::seconds(10)),
+                    was, lengthBox) > 20)
+            break;
+    }
+    ASSERT_TRUE(Type(*m_input, "01") && m_input->Key(kReturn)) << "step 5: the length typed";
+    shot = followed(before);
+    EXPECT_GT(Changed(shot, before, *preview), enough) << "step 5: the player did not follow the length";
+    Record("05-transition-length.png", "The length typed as one second: the cursor lies on the shorter transition's last "
+                                       "frame, where the wipe has ended.", shot);
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 5: the transition pane's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kPaneOk))) << "step 5: the pane stays after OK";
+    PointAtFrame();
+    xml = Save();
+    const std::string edited = transition(xml);
+    EXPECT_NE(Attribute(edited, "VID1"), Attribute(transition(added), "VID1")) << "step 5: the variant saved";
+    EXPECT_EQ(Attribute(edited, "Range"), std::to_string(in) + ":" + std::to_string(in + (out - in) / 2))
+        << "step 5: the length saved";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(transition(Save()), transition(added)) << "step 5: one Ctrl+Z takes variant and length back";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(transition(xml), edited) << "step 5: Ctrl+Y gives them again";
+    Record("05-transition-kept.png", "OK; the saved project holds the variant and the length (" +
+                                         Attribute(edited, "Range") + "); one Ctrl+Z takes them back, Ctrl+Y gives them "
+                                         "again.", StillRoot());
+    m_values = xml;
+
+}
+
 // 6. The clip menu's Speed... at 0.5 times (50 %): the speed's box clicked,
 // 0.5 typed and Enter, the length follows; OK: the clip takes twice its own
 // length; Ctrl+Z and Ctrl+Y.
@@ -1586,15 +1869,13 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
     ASSERT_NO_FATAL_FAILURE(NewProject());
     ASSERT_NO_FATAL_FAILURE(MediaOnTimeline());
     ASSERT_NO_FATAL_FAILURE(StepEffectValues());
-    Absent("01-key-frames.png", "A key frame set on the key-frame bar at two positions, the value between them on the "
-                                "player: not walked by this journey yet.");
     ASSERT_NO_FATAL_FAILURE(StepPlayerFrame());
     ASSERT_NO_FATAL_FAILURE(StepTitle());
     ASSERT_NO_FATAL_FAILURE(StepBackgroundShape());
-    // Steps whose panes came into the program after this journey was
-    // written: listed as not walked, neither passed nor failed.
-    Absent("05-transition.png", "A transition's and a trans-filter's length and variant edited in their panes: not "
-                                "walked by this journey yet.");
+    ASSERT_NO_FATAL_FAILURE(StepTransition());
+    // Steps not walked yet: listed, neither passed nor failed.
+    Absent("05-trans-filter.png", "A trans-filter's placement and length edited in its pane on a cut: not walked by "
+                                  "this journey yet.");
     ASSERT_NO_FATAL_FAILURE(StepSpeed());
     ASSERT_NO_FATAL_FAILURE(StepVoice());
     ASSERT_NO_FATAL_FAILURE(StepKept());
@@ -1605,3 +1886,4 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
 }
 
 } // namespace
+

@@ -132,6 +132,14 @@ public:
         keys(*this);
         ui::testkit::DrainPosted();
     }
+    // A click left of the edit's first character; what it posts waits.
+    void ClickAtStart()
+    {
+        const ui::HWND edit = Page().GetEdit().GetSafeHwnd();
+        const ui::LPARAM at = ui::MAKELPARAM(2, 12);
+        ui::SendMessage(edit, ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, at);
+        ui::SendMessage(edit, ui::WM_LBUTTONUP, 0, at);
+    }
     void Ctrl(int qtKey, char16_t code, bool drain = true) { Key(qtKey, QString(QChar(code)), Qt::ControlModifier, drain); }
     void Click(int id)
     {
@@ -173,6 +181,12 @@ TEST_F(TextPane, TypingReachesTheTextWhereTheCaretIs)
              t.AtOnce([](TextPane& t) { t.Key(Qt::Key_Left, {}, Qt::NoModifier, false); t.Ctrl(Qt::Key_A, 1, false); t.Type("Qor", false); });
          },
          u"Qor"},
+        // The journey's order: a click into the edit, Ctrl+A, the text.
+        {"a click, Ctrl+A and characters at once", u"Title",
+         [](TextPane& t) { t.AtOnce([](TextPane& t) { t.ClickAtStart(); t.Ctrl(Qt::Key_A, 1, false); t.Type("Qor", false); }); },
+         u"Qor"},
+        {"a click and characters at once", u"Title",
+         [](TextPane& t) { t.AtOnce([](TextPane& t) { t.ClickAtStart(); t.Type("Qor", false); }); }, u"QorTitle"},
         {"Ctrl+A, Ctrl+X and a character at once", u"Qor 2",
          [](TextPane& t) { t.AtOnce([](TextPane& t) { t.Ctrl(Qt::Key_A, 1, false); t.Ctrl(Qt::Key_X, 24, false); t.Type("n", false); }); },
          u"n"},
