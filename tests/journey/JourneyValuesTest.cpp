@@ -772,7 +772,17 @@ void JourneyValues::StepPlayerFrame()
     // the start (the add button is disabled there).
     framed = cursorAt(0.9);
     ASSERT_NO_FATAL_FAILURE(addKey("the key near the end"));
-    framed = StillRoot();
+    // The player once it holds still showing the mask's circle: a busy
+    // machine may hold a picture drawn without the mask for a moment.
+    const int whole = preview->width() * preview->height();
+    const auto maskedStill = [&] {
+        QImage last;
+        return WaitForRoot([&](const QImage& s) {
+            const QImage now = s.copy(*preview);
+            return Lit(s, *preview) < whole / 2 && std::exchange(last, now) == now;
+        });
+    };
+    framed = maskedStill();
     // A drag the busy machine lost (the window manager let the press through
     // after the moves) is done again from where the corner is then.
     std::optional<std::array<double, 4>> after = before;
@@ -799,7 +809,7 @@ void JourneyValues::StepPlayerFrame()
     // pairs read so, and the player's circle (the mask leaves the rest
     // black) spans and covers between its two pictures at the keys.
     {
-        const QImage atSecond = StillRoot();
+        const QImage atSecond = maskedStill();
         const QRect first = LitBox(framed, *preview), second = LitBox(atSecond, *preview);
         const auto between = [](double v, double a, double b) { return v > std::min(a, b) + 0.5 && v < std::max(a, b) - 0.5; };
         std::optional<std::array<double, 4>> middle;
