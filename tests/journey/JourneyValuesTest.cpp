@@ -2022,7 +2022,6 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
     ASSERT_NO_FATAL_FAILURE(StepVoice());
     ASSERT_NO_FATAL_FAILURE(StepKept());
     ASSERT_NO_FATAL_FAILURE(StepExported());
-    Absent("10-scale.png", "Steps 1 and 3 at scale 1.5: not walked by this journey yet.");
     SendDeleteRequest(C(), m_frame);
     EXPECT_TRUE(m_program->Wait(std::chrono::seconds(120)).has_value()) << "the program did not end";
 }
