@@ -134,13 +134,13 @@ struct SGCValue {
 
 template <class U, class T>
 constexpr SGCValue<U, T> GCValue(int vid, EGCText text, T U::*member,
-                               std::type_identity_t<bool (*)(const U&)> saved = nullptr)
+                                 std::type_identity_t<bool (*)(const U&)> saved = nullptr)
 {
     return {vid, text, member, nullptr, saved};
 }
 template <class U, class T, class P, class PT>
 constexpr SGCValue<U, T, P, PT> GCValue(int vid, EGCText text, T U::*member, PT P::*part,
-                                      std::type_identity_t<bool (*)(const U&)> saved = nullptr)
+                                        std::type_identity_t<bool (*)(const U&)> saved = nullptr)
 {
     return {vid, text, member, part, saved};
 }
@@ -171,9 +171,9 @@ template <>
 constexpr auto kGCValues<CZELogImgGCBrush> = std::tuple{
     GCValue(104, kGCAtoI, &CZELogImgGCBrush::m_nOpacity, &CZEGCBrushData::m_nImageAlpha),
     GCValue(106, kGCUtf8, &CZELogImgGCBrush::m_strPath, &CZEGCBrushData::m_strImagePath,
-          [](const CZELogImgGCBrush& b) { return b.m_nResource == -1; }),
+            [](const CZELogImgGCBrush& b) { return b.m_nResource == -1; }),
     GCValue(105, kGCAtoI, &CZELogImgGCBrush::m_nResource, &CZEGCBrushData::m_nImageResId,
-          [](const CZELogImgGCBrush& b) { return b.m_nResource != -1; })};
+            [](const CZELogImgGCBrush& b) { return b.m_nResource != -1; })};
 template <>
 constexpr auto kGCValues<CZELogPatternGCBrush> = std::tuple{
     GCValue(109, kGCAtoI, &CZELogPatternGCBrush::m_nHatchStyle, &CZEGCBrushData::m_nPatternStyle),
