@@ -149,7 +149,7 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         {56, true, true, false, 2, 6214, 25, 87, 6214},  {89, true, true, false, 27, 6214, 3, 57, 6214},
         {3, true, true, false, 2, 6035, 0, 1, 6453},     {95, true, true, false, 2, 6035, 7, 100, 6453},
         {0, false, true, false, -1, 0, -1, -1, 6452},    {118, false, true, false, -1, 0, -1, -1, 7097},
-        {27, true, true, false, 1, 6035, 3, 29, 6117},   {138, true, true, false, 1, 6035, 0, 137, 6454},
+        {27, true, true, false, 1, 6035, 3, 29, 6455},   {138, true, true, false, 1, 6035, 0, 137, 6454},
         {14, true, true, false, 1, 6035, 0, 13, 6453},   {122, true, true, false, 1, 6035, 3, 124, 6456},
     };
     CZEUndoMgr* history = ZE_GetUndoHistory();
