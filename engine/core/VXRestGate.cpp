@@ -8,9 +8,15 @@ constexpr const char* kUndrawnProperty = "_vx_rest_undrawn";
 void CVXRestGate::Mark(mlt_frame frame)
 {
     mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
-    if (std::this_thread::get_id() == m_owner || mlt_properties_get_double(properties, "_speed") != 0 ||
-        mlt_properties_get_data(properties, kTokenProperty, nullptr))
+    if (std::this_thread::get_id() == m_owner || mlt_properties_get_data(properties, kTokenProperty, nullptr))
         return;
+    if (mlt_properties_get_double(properties, "_speed") != 0) {
+        // A playing frame is never held; should a purge's drop be owed, it
+        // may be this one: no paused frame after it is left undrawn for it.
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->dropNext = false;
+        return;
+    }
     auto* token = new Token{m_shared, 0};
     {
         std::lock_guard lock(m_shared->mutex);

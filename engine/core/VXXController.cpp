@@ -327,6 +327,7 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
         // Not drawn and shown all the same: another frame follows, this one
         // is not the picture.
         if (CVXRestGate::IsUndrawn(frame)) {
+            controller->DrainBeforeEnd(frame);
             controller->m_relay.Request();
             return;
         }
