@@ -15,6 +15,7 @@ public:
     explicit CVXGLVFAlphaEffect(int32_t mode) : m_nMode(mode) {}
 
     int GetTypeId() const override { return m_nMode; }
+    uint64_t GetContentStamp() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
 
 private:

@@ -851,6 +851,10 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             break;
         }
         if (!last) {
+            // A still picture's phases (its copy, its placement) draw once
+            // while they stay as they are.
+            if (phase->KeepsLastPicture())
+                continue;
             phase->m_pOutputTex = m_pPool->Get2DTex(phase->m_outputSize, m_nIntermediateFormat);
             if (!phase->m_pOutputTex) {
                 ok = false;

@@ -166,6 +166,12 @@ public:
         return 0;
     }
     virtual void SetFrame(mlt_frame frame) { (void)frame; }
+    // Non-zero when what the effect draws (asked after SetGLState) depends on
+    // nothing but its bound uniforms, its program and its inputs, so that a
+    // phase of such effects whose values are those of its last draw may keep
+    // that picture; an input answers a stamp that changes with its texture.
+    // 0: drawn anew every frame.
+    virtual uint64_t GetContentStamp() const { return 0; }
 
     // Appends "<type id> " to key, formatting it once.
     void AppendTypeKey(std::string& key);

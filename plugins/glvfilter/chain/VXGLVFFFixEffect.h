@@ -18,6 +18,7 @@ public:
     int GetTypeId() const override { return m_nMode; }
     int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
     int RefreshParams() override { return 1; }
+    uint64_t GetContentStamp() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
 
 private:

@@ -189,13 +189,22 @@ void CVXGLVFFlatInput::SetGLState(CVXGLVFPhase* phase, int* unit)
             m_texture->m_nPixelType = m_nComponentType;
             m_texture->Upload(*unit, m_bNeedsMipmaps, m_pPixels, m_nRowLength, nearest);
             m_bMipmapsMade = m_bNeedsMipmaps;
+            ++m_nUploads;
         } else {
             VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no %ux%u texture", m_nWidth, m_nHeight);
         }
         glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     }
+    m_bNearest = nearest;
     m_nTexUnit = *unit;
     ++*unit;
+}
+
+uint64_t CVXGLVFFlatInput::GetContentStamp() const
+{
+    if (!m_texture)
+        return 0;
+    return m_nUploads << 3 | (m_bNearest ? 4u : 0u) | (m_bNeedsMipmaps ? 2u : 0u) | 1u;
 }
 
 const std::string* CVXGLVFFlatInput::GetShaderSource(std::string& key)

@@ -38,6 +38,8 @@ public:
     int GetGammaCurve() const override { return m_nGammaCurve; }
     // 8-bit pictures only; the answer is kept until new pixels come.
     bool GetOneColour(float rgba[4]) override;
+    // Changes with each upload and with how the texture is read.
+    uint64_t GetContentStamp() const override;
 
     // New pixels (rows of the image width); the next SetGLState uploads them.
     // A serial (non-zero) names what they show: the same pixels under the
@@ -55,6 +57,8 @@ private:
     uint32_t m_nComponentType;
     int32_t m_bNeedsMipmaps = 0;
     int32_t m_bMipmapsMade = 0; // by the upload of m_texture
+    uint64_t m_nUploads = 0;
+    bool m_bNearest = false; // how the last SetGLState bound m_texture
     int32_t m_bOutputLinearGamma = 0;
     int32_t m_nColorSpace = VXGLVF_CS_REC709;
     int32_t m_nGammaCurve = VXGLVF_GAMMA_REC709;

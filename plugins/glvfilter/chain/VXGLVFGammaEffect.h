@@ -20,6 +20,7 @@ public:
         return m_nKind == kCompressionTypeId ? VXGLVF_ALPHA_POSTMULTIPLIED : VXGLVF_ALPHA_KEEP;
     }
     int RefreshParams() override { return 1; }
+    uint64_t GetContentStamp() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
 
     int32_t GetCurve() const { return m_nCurve; }

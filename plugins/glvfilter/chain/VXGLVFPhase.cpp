@@ -63,6 +63,8 @@ CVXGLVFPhase::CVXGLVFPhase(CVXGLVFNode* output, CVXGLVFRendPool* pool) : m_pOutp
 
 CVXGLVFPhase::~CVXGLVFPhase()
 {
+    if (m_pKept)
+        m_pPool->Put2DTex(m_pKept);
     if (m_pCache && m_pProgram)
         m_pCache->ReleaseProgram(m_pProgram);
 }
@@ -402,29 +404,12 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     float colour[4];
     const bool oneColour = DrawsOneColour(colour);
     bool drawn = BindOutput(oneColour ? colour : nullptr);
+    std::vector<uint8_t> state;
     if (drawn && !oneColour) {
-        // Whether the phase reads its chain inputs only at its pixels (the
-        // effects' variants may have changed since the last frame).
-        const bool pointReads = std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {
-            return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
-        });
-        // Pictures of earlier phases hold their rows in GL's order (bottom
-        // first), uploaded inputs top first; a phase's own target is GL's
-        // order, the chain's target top first. The projection turns the rows
-        // over where a phase reads earlier phases into its own target; the
-        // inputs this phase reads directly turn theirs over unless it draws
-        // only from inputs into its own target.
-        const bool flip = m_pFrameBuffer && !m_inputs.empty();
-        const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
-        int unit = static_cast<int>(m_inputs.size());
-        for (CVXGLVFNode* node : m_nodes) {
-            if (node->IsInput())
-                node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
-            // Effects that upload a picture of their own read it as an input.
-            node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, flipInputs ? 1 : 0);
-            node->GetEffect()->SetGLState(this, &unit);
-        }
+        PrepareNodes(m_pFrameBuffer != nullptr);
         BindUnfilteredInputs();
+        // See PrepareNodes.
+        const bool flip = m_pFrameBuffer && !m_inputs.empty();
 
         VXMatrix4 projection = m_projection;
         if (flip)
@@ -458,9 +443,17 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
                 drawn = false;
             }
         }
+        if (drawn && m_pOutputTex)
+            state = DrawState();
         for (CVXGLVFNode* node : m_nodes)
             node->GetEffect()->ClearGLState(this);
     }
+    // A picture drawn from nothing but stamped nodes is kept for the next
+    // frames while their state stays.
+    if (m_pKept && m_pKept != m_pOutputTex)
+        m_pPool->Put2DTex(m_pKept);
+    m_pKept = state.empty() ? nullptr : m_pOutputTex;
+    m_keptState = std::move(state);
     cache->PutInstance(m_pProgram, program);
     if (m_pFrameBuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -471,6 +464,120 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         if (--input->m_nConsumers <= 0)
             input->ReleaseOutput();
     return drawn;
+}
+
+bool CVXGLVFPhase::ReadsAtItsPixels() const
+{
+    // Whether the phase reads its chain inputs only at its pixels (the
+    // effects' variants may have changed since the last frame).
+    return std::all_of(m_nodes.begin(), m_nodes.end(), [](const CVXGLVFNode* node) {
+        return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
+    });
+}
+
+void CVXGLVFPhase::PrepareNodes(bool ownTarget)
+{
+    const bool pointReads = ReadsAtItsPixels();
+    // Pictures of earlier phases hold their rows in GL's order (bottom
+    // first), uploaded inputs top first; a phase's own target is GL's
+    // order, the chain's target top first. The projection turns the rows
+    // over where a phase reads earlier phases into its own target; the
+    // inputs this phase reads directly turn theirs over unless it draws
+    // only from inputs into its own target.
+    const bool flipInputs = !m_pCompute && !(ownTarget && m_inputs.empty());
+    int unit = static_cast<int>(m_inputs.size());
+    for (CVXGLVFNode* node : m_nodes) {
+        if (node->IsInput())
+            node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
+        // Effects that upload a picture of their own read it as an input.
+        node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, flipInputs ? 1 : 0);
+        node->GetEffect()->SetGLState(this, &unit);
+    }
+}
+
+std::vector<uint8_t> CVXGLVFPhase::DrawState() const
+{
+    std::vector<uint8_t> state;
+    const auto put = [&state](const void* p, size_t n) {
+        const auto* bytes = static_cast<const uint8_t*>(p);
+        state.insert(state.end(), bytes, bytes + n);
+    };
+    for (const CVXGLVFNode* node : m_nodes) {
+        const uint64_t stamp = node->GetEffect()->GetContentStamp();
+        if (!stamp)
+            return {};
+        put(&stamp, sizeof stamp);
+        for (size_t j = 0; j < node->m_incoming.size(); ++j) {
+            const int centres = node->GetEffect()->ReadsInputAtTexelCentres(static_cast<int>(j));
+            put(&centres, sizeof centres);
+        }
+    }
+    put(&m_pProgram, sizeof m_pProgram);
+    put(&m_outputSize, sizeof m_outputSize);
+    put(&m_virtualSize, sizeof m_virtualSize);
+    put(m_rect, sizeof m_rect);
+    put(&m_bHalved, sizeof m_bHalved);
+    for (const CVXGLVFPhase* input : m_inputs) {
+        const bool mipmaps = ReadsWithMipmaps(input);
+        put(&mipmaps, sizeof mipmaps);
+        put(&input->m_outputSize, sizeof input->m_outputSize);
+    }
+    for (const STVXGLVF_MD_VALUE& fixed : m_fixed)
+        put(fixed.value->m_pValue, sizeof(GLint));
+    for (int kind = 0; kind < EVXGLVF_U_KINDS; ++kind) {
+        size_t bytes = 0;
+        switch (kind) {
+        case EVXGLVF_U_BOOL:
+        case EVXGLVF_U_INT:
+        case EVXGLVF_U_IMAGE:
+        case EVXGLVF_U_SAMPLER:
+        case EVXGLVF_U_FLOAT: bytes = 4; break;
+        case EVXGLVF_U_IVEC2:
+        case EVXGLVF_U_VEC2: bytes = 8; break;
+        case EVXGLVF_U_VEC3: bytes = 12; break;
+        case EVXGLVF_U_VEC4: bytes = 16; break;
+        case EVXGLVF_U_MAT3: bytes = 9 * sizeof(double); break;
+        default: break;
+        }
+        for (const CVXGLVFMDValues& values : m_maps[kind])
+            for (const STVXGLVF_MD_VALUE& entry : values.entries) {
+                if (entry.location < 0)
+                    continue;
+                const size_t n = kind == EVXGLVF_U_FLOATARRAY
+                                     ? sizeof(float) * static_cast<size_t>(std::max(entry.value->m_nCount, 0))
+                                     : bytes;
+                if (!n)
+                    return {}; // a kind whose bytes are not known here
+                put(&entry.location, sizeof entry.location);
+                put(entry.value->m_pValue, n);
+            }
+    }
+    return state;
+}
+
+bool CVXGLVFPhase::KeepsLastPicture()
+{
+    const bool inputsKept = std::all_of(m_inputs.begin(), m_inputs.end(),
+                                        [](const CVXGLVFPhase* input) { return input->m_bKeptNow; });
+    m_bKeptNow = false;
+    float colour[4];
+    if (m_pKept && !m_pCompute && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved &&
+        !DrawsOneColour(colour)) {
+        PrepareNodes(true);
+        const std::vector<uint8_t> state = DrawState();
+        for (CVXGLVFNode* node : m_nodes)
+            node->GetEffect()->ClearGLState(this);
+        m_bKeptNow = !state.empty() && state == m_keptState;
+    }
+    if (m_bKeptNow) {
+        m_pOutputTex = m_pKept;
+        return true;
+    }
+    if (m_pKept)
+        m_pPool->Put2DTex(m_pKept);
+    m_pKept = nullptr;
+    m_keptState.clear();
+    return false;
 }
 
 void CVXGLVFPhase::BindUnfilteredInputs()
@@ -503,7 +610,7 @@ bool CVXGLVFPhase::VariantsChanged() const
 
 void CVXGLVFPhase::ReleaseOutput()
 {
-    if (m_pOutputTex)
+    if (m_pOutputTex && m_pOutputTex != m_pKept)
         m_pPool->Put2DTex(m_pOutputTex);
     m_pOutputTex = nullptr;
 }

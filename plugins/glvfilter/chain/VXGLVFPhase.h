@@ -47,8 +47,18 @@ public:
     bool Compile(CVXGLVFProgramCache* cache);
     // Draws the phase into its output texture or the bound target.
     bool Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer);
-    // Gives the output texture back when its last consumer has drawn.
+    // Gives the output texture back when its last consumer has drawn (a
+    // picture the phase may keep stays with it).
     void ReleaseOutput();
+    // Whether the picture of the phase's last draw stands for this frame's:
+    // every node answers a content stamp, the stamps and every value the
+    // draw would upload are those of that draw, and each input phase kept
+    // its picture too. It is then the output texture, and Execute is not
+    // called. Asked, instead of the draw, of a phase that is not the last
+    // once its size is set.
+    bool KeepsLastPicture();
+    // Whether this frame's output is the kept picture (for tests).
+    bool KeptLastPicture() const { return m_bKeptNow; }
 
     bool IsCompute() const { return m_pCompute != nullptr; }
     const std::string& GetKey() const { return m_strKey; }
@@ -98,6 +108,13 @@ private:
     // Binds again, unfiltered, each input all of whose readers here read it
     // at its texel centres this frame.
     void BindUnfilteredInputs();
+    // Sets each node's read options and GL state for a draw into the
+    // phase's size (input phases from unit 0).
+    void PrepareNodes(bool pointReads);
+    bool ReadsAtItsPixels() const;
+    // What the draw depends on, as bytes, asked after PrepareNodes; empty
+    // when a node answers no content stamp.
+    std::vector<uint8_t> DrawState() const;
     // Whether a node's effect now answers another variant than the program
     // was written for.
     bool VariantsChanged() const;
@@ -117,6 +134,10 @@ private:
     VXMatrix4 m_projection;
     VXMatrix4 m_model;
     CVXGLVFFrmBuffer* m_pFrameBuffer = nullptr; // pooled, while drawing
+    // The last draw's picture and state, while the phase may keep it.
+    CVXGLVF2DTex* m_pKept = nullptr;
+    std::vector<uint8_t> m_keptState;
+    bool m_bKeptNow = false; // this frame's output is m_pKept
 };
 
 // The orthographic projection of rect (left, top, right, bottom) with depth

@@ -17,6 +17,7 @@ public:
     int GetAlphaHandling() const override;
     void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override;
     void InformInputSize(int index, const STVXGLVF_SIZE& size) override;
+    uint64_t GetContentStamp() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     // Output size and disable from ints 0..2, left and top from floats 0..1.
