@@ -59,6 +59,7 @@ private:
     int32_t m_nFixup;
     int32_t m_nTexUnit = 0;
     int32_t m_bFlipRows = 0; // VXGLVF_OPT_FLIP_ROWS, for the next draw
+    int32_t m_bPointReads = 0; // VXGLVF_OPT_POINT_READS, for the next draw
     CVXGLVFRendPool* m_pPool; // not owned
     VXGLVFPooledTex m_texture;
     int32_t m_nRowLength;
