@@ -89,9 +89,12 @@ void CVXGLVFFlatInput::SetInputOption(int option, int value)
         m_bPointReads = value ? 1 : 0;
 }
 
-void CVXGLVFFlatInput::SetPixelData(const void* pixels)
+void CVXGLVFFlatInput::SetPixelData(const void* pixels, uint64_t serial)
 {
+    if (serial && serial == m_nSerial && pixels == m_pPixels)
+        return;
     m_pPixels = pixels;
+    m_nSerial = serial;
     m_texture.reset();
     m_nOneColour = -1;
 }
@@ -166,9 +169,17 @@ void CVXGLVFFlatInput::SetGLState(CVXGLVFPhase* phase, int* unit)
                          static_cast<uint32_t>(phase->m_rect[2] - phase->m_rect[0]) * scale == m_nWidth &&
                          static_cast<uint32_t>(phase->m_rect[3] - phase->m_rect[1]) * scale == m_nHeight;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(*unit));
+    // A kept texture of another format (the options changed) is made again.
+    if (m_texture && m_texture->m_nInternalFormat != static_cast<int32_t>(InternalFormat()))
+        m_texture.reset();
     if (m_texture || !m_pPixels) {
-        if (m_texture)
+        if (m_texture) {
             m_texture->BindAt(*unit, m_bNeedsMipmaps, nearest);
+            if (m_bNeedsMipmaps && !m_bMipmapsMade) {
+                m_texture->GenerateMipmaps();
+                m_bMipmapsMade = 1;
+            }
+        }
     } else if (!m_pPool) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no render pool");
     } else {
@@ -177,6 +188,7 @@ void CVXGLVFFlatInput::SetGLState(CVXGLVFPhase* phase, int* unit)
             m_texture->m_nPixelFormat = ClientFormat();
             m_texture->m_nPixelType = m_nComponentType;
             m_texture->Upload(*unit, m_bNeedsMipmaps, m_pPixels, m_nRowLength, nearest);
+            m_bMipmapsMade = m_bNeedsMipmaps;
         } else {
             VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no %ux%u texture", m_nWidth, m_nHeight);
         }
