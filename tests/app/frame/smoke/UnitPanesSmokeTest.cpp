@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 #include "EffectTrial.h"
 #include "PlayerPane.h"
@@ -34,10 +33,9 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
 constexpr int kBackgrounds = 10542, kBackgroundList = 3, kRuler = 3, kPreset = 10735, kPresetGrid = 2;
 constexpr int kRowLabel = 10994, kRowSlider = 10997, kRowValue = 10996, kColourLabel = 10539, kColourButton = 10426;
 // The backgrounds' tiles at scale 1: 110 wide, Two-Color Linear the second;
-// the preset grid's pictures three a row, sharing the grid's width: the
-// seventh (the third row's first) has the colours below. kPresetX lies
-// inside the first column at any width.
-constexpr int kTileWidth = 110, kLinearTile = 1, kPresetX = 2 + 48, kPresetRow = 2;
+// the preset grid's pictures 96 × 54 in steps of 107 × 64 from 2, 12, six a
+// row: the seventh (the second row's first) has the colours below.
+constexpr int kTileWidth = 110, kLinearTile = 1, kPresetX = 2 + 48, kPresetY = 12 + 64 + 27;
 // The preset's colours, as the player shows them (red, green, blue) and as
 // the project saves them (0x00BBGGRR).
 constexpr QRgb kFirst = 0xFFC372, kSecond = 0xFF5F6F;
@@ -200,21 +198,7 @@ TEST_F(UnitPanes, LinearBackgroundPresetOnTheTimelineItsMidpointSavedUndoneAndSh
         locator.Wait(WindowQuery().Id(kPresetGrid).Class("CZEWND:400000:8:7f00:10"), std::chrono::seconds(5));
     }
     ASSERT_TRUE(grid().has_value()) << "no preset grid:\n" << Tree();
-    // The rows' tops where the grid's first column shows them: the tiles'
-    // pictures are light, the grid between them dark.
-    const QImage shown = GrabWindow(c, m_run.frame);
-    const QRect gridBox = BoxInFrame(locator, *grid());
-    std::vector<int> rowTops;
-    bool inTile = false;
-    for (int y = std::max(0, gridBox.top()); y <= std::min(gridBox.bottom(), shown.height() - 1); ++y) {
-        const QRgb p = shown.pixel(std::min(gridBox.left() + kPresetX, shown.width() - 1), y);
-        const bool light = std::max({qRed(p), qGreen(p), qBlue(p)}) > 0x80;
-        if (light && !inTile)
-            rowTops.push_back(y - gridBox.top());
-        inTile = light;
-    }
-    ASSERT_GT(rowTops.size(), size_t(kPresetRow)) << "the grid shows no third row of presets";
-    input.Click(*input.ToRoot(locator, *grid(), kPresetX, rowTops[kPresetRow] + 6));
+    input.Click(*input.ToRoot(locator, *grid(), kPresetX, kPresetY));
     const QRect leftEdge(preview.left() + 2, preview.top() + preview.height() / 4, 4, preview.height() / 2);
     const QRect rightEdge(preview.right() - 6, preview.top() + preview.height() / 4, 4, preview.height() / 2);
     QImage painted;
