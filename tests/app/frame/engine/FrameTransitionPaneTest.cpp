@@ -20,6 +20,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEDB.h"
+#include "ZEEIFEffectRecords.h"
 #include "ZEEIFWrappers.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEPlayInfo.h"
@@ -191,6 +192,17 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
                 // The blend list: "none" first, then the 28 modes.
                 EXPECT_EQ(Pane()->GetVariantList().GetCount(), 29);
                 EXPECT_EQ(Pane()->GetVariantList().GetLBText(0), PaneText(7223));
+                // Each blend id's name is the mode of the entry its variant
+                // selects ("None", then "01 : Normal" ...).
+                for (const SZE_TRANSITION_RUN& run : kZETransitionRuns)
+                    for (int k = 0; run.classId == 54 && k < run.count; ++k) {
+                        const std::u16string entry = Pane()->GetVariantList().GetLBText(run.firstVariant + k);
+                        const std::u16string name = PaneText(run.nameText + k);
+                        EXPECT_TRUE(entry.ends_with(name)) << "id " << run.firstId + k << ": \""
+                                                           << QString::fromStdU16String(name).toStdString()
+                                                           << "\" against entry \""
+                                                           << QString::fromStdU16String(entry).toStdString() << '"';
+                    }
             }
             ChooseVariant(c.choose);
             EXPECT_EQ(Value(1), c.choose);
