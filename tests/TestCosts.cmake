@@ -29,6 +29,8 @@ set(VX_TEST_COST_QVFrameEngineTests.xvfb 85)
 set(VX_TEST_COST_journey 183)
 # The second journey: values in panes, a voice, a reopen and an export.
 set(VX_TEST_COST_journey_values 180)
+# Its effect values and title again at scale 1.5.
+set(VX_TEST_COST_journey_values_scaled 90)
 set(VX_TEST_COST_ContactSheetVideoEffects 73)
 set(VX_TEST_COST_ContactSheetTransitions 103)
 set(VX_TEST_COST_ContactSheetBackgrounds 22)

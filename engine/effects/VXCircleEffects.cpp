@@ -41,17 +41,8 @@ constexpr SCopiedProperty kCopied[] = {
     {191, "radius_2", true},
 };
 
-int KindOf(CVXIEFilter& filter)
-{
-    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
-}
-
-float ReadFloat(const void* in, int index = 0)
-{
-    float v;
-    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
-    return v;
-}
+using vxgeo::KindOf;
+using vxgeo::ReadFloat;
 
 int WritePosition(CVXMIFilter& framework, const SVX_CIRCLE_FRAME& f)
 {
@@ -137,11 +128,7 @@ void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 
 void UpdateClipSize(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    if (!framework)
-        return;
-    const ST_SIZE size = vxgeo::AttachedClipSize(*framework);
-    SetClipSize(filter, &size);
+    vxgeo::SetAttachedClipSize(VXEffect_CircleFrameOf(filter), filter.GetFilter());
 }
 
 void CopyInto(CVXIEFilter& from, CVXIEFilter& to)

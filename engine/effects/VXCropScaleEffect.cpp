@@ -114,10 +114,7 @@ void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 
 void UpdateClipSize(CVXIEFilter& filter)
 {
-    if (CVXMIFilter* framework = filter.GetFilter()) {
-        const ST_SIZE size = vxgeo::AttachedClipSize(*framework);
-        SetClipSize(filter, &size);
-    }
+    vxgeo::SetAttachedClipSize(PartOf(filter), filter.GetFilter());
 }
 
 void CopyInto(CVXIEFilter& from, CVXIEFilter& to)

@@ -49,7 +49,7 @@ constexpr SCopiedProperty kCopied[] = {
 
 const SFourPointRow* RowOf(CVXIEFilter& filter)
 {
-    const int kind = static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
+    const int kind = vxgeo::KindOf(filter);
     for (const SFourPointRow& row : kRows)
         if (row.kind == kind)
             return &row;

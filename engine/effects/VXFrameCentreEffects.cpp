@@ -234,24 +234,16 @@ constexpr int kCropMaskKinds[] = {104, 111, 192, 193};
 
 constexpr const char* kPartName = "_vx.frame.centre.part";
 
-using CVideoRow = CVXEffectRowFilter<CVXVEffectFilter>;
-
 const SFrameCentreRow* RowOf(CVXIEFilter& filter)
 {
-    // The hooks sit on video rows only.
-    const int kind = static_cast<CVideoRow&>(filter).GetClassRow().kind;
+    const int kind = vxgeo::KindOf(filter);
     for (const SFrameCentreRow& row : kFamily)
         if (row.kind == kind)
             return &row;
     return nullptr;
 }
 
-float ReadFloat(const void* in, int index = 0)
-{
-    float v;
-    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
-    return v;
-}
+using vxgeo::ReadFloat;
 
 void WriteFloats(void* out, const float* values, int count)
 {
@@ -410,11 +402,7 @@ void SetClipSize(CVXIEFilter& filter, const ST_SIZE* size)
 
 void UpdateClipSize(CVXIEFilter& filter)
 {
-    CVXMIFilter* framework = filter.GetFilter();
-    if (!framework)
-        return;
-    const ST_SIZE size = vxgeo::AttachedClipSize(*framework);
-    SetClipSize(filter, &size);
+    vxgeo::SetAttachedClipSize(VXEffect_FrameCenterOf(filter), filter.GetFilter());
 }
 
 bool HasCopyStep(int kind, const char* property)

@@ -5,12 +5,18 @@
 #include <cstring>
 
 #include "VXEffectFactory.h"
+#include "VXEffectRowFilter.h"
 #include "VXIEFilter.h"
 #include "VXMIAniKeyFrame.h"
 #include "VXMIFilter.h"
 #include "VXVEGeometry.h"
 
 namespace vxgeo {
+
+int KindOf(CVXIEFilter& filter)
+{
+    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
+}
 
 const SPlainValue* FindPlain(std::span<const SPlainValue> table, int kind, int id)
 {

@@ -3,6 +3,7 @@
 // User-interface thread.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -11,6 +12,17 @@ class CVXMIAniKeyFrame;
 class CVXMIFilter;
 
 namespace vxgeo {
+
+// The class kind of a geometry effect (its hooks sit on video rows only).
+int KindOf(CVXIEFilter& filter);
+
+// Float index of a value handed in through an id.
+inline float ReadFloat(const void* in, int index = 0)
+{
+    float v;
+    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
+    return v;
+}
 
 // A plain value id of a class: an int property, or a float at the interface
 // kept as a double property.

@@ -35,17 +35,8 @@ constexpr SCopiedProperty kCopied[] = {
     {67, "CenterYPos", false},  {67, "Color.Pick.Mode", false}, {67, "Color1", false},
 };
 
-int KindOf(CVXIEFilter& filter)
-{
-    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind;
-}
-
-float ReadFloat(const void* in, int index = 0)
-{
-    float v;
-    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
-    return v;
-}
+using vxgeo::KindOf;
+using vxgeo::ReadFloat;
 
 const SPlainValue* FindPlain(int kind, int id)
 {

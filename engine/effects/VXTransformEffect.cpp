@@ -22,15 +22,10 @@ constexpr int kTransformKind = 3;
 
 bool IsTransform(CVXIEFilter& filter)
 {
-    return static_cast<CVXEffectRowFilter<CVXVEffectFilter>&>(filter).GetClassRow().kind == kTransformKind;
+    return vxgeo::KindOf(filter) == kTransformKind;
 }
 
-float ReadFloat(const void* in, int index = 0)
-{
-    float v;
-    std::memcpy(&v, static_cast<const char*>(in) + index * sizeof v, sizeof v);
-    return v;
-}
+using vxgeo::ReadFloat;
 
 int32_t ReadInt(const void* in)
 {

@@ -46,4 +46,15 @@ inline ST_SIZE AttachedClipSize(CVXMIFilter& filter)
     return {filter.GetInt("OCLIP_Width"), filter.GetInt("OCLIP_Height")};
 }
 
+// Gives a geometry part the clip size its framework filter was attached
+// with; nothing without a filter.
+template <class Part>
+void SetAttachedClipSize(Part* part, CVXMIFilter* filter)
+{
+    if (!filter)
+        return;
+    const ST_SIZE size = AttachedClipSize(*filter);
+    SetClipSize(part, &size);
+}
+
 } // namespace vxgeo

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -65,25 +66,40 @@ inline bool WaitForExportEnd(std::chrono::seconds limit = std::chrono::seconds(9
 }
 
 // The same for a long export into file: it may take as long as it needs
-// while the file keeps growing (a loaded machine renders software GL slowly);
-// false when the file stood still for stall, or at the outer limit.
+// while it keeps making frames (a loaded machine renders software GL
+// slowly); false when neither the engine's frame count nor the file grew for
+// stall, or at the outer limit. The file alone is no measure: the encoder
+// holds frames back and the muxer writes in blocks, so a small picture's file
+// can stand still for minutes while frames are made.
 inline bool WaitForGrowingExportEnd(const std::string& file, std::chrono::seconds stall = std::chrono::seconds(180),
                                     std::chrono::seconds limit = std::chrono::seconds(1800))
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     std::uintmax_t seen = 0;
+    int32_t made = -1;
     auto grew = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < until) {
         if (WaitFor([] { return VXExport_IsEncodeStopped() != 0; }, std::chrono::seconds(5)))
             return true;
+        bool progressed = false;
+        SVX_EXPORT_FRAME_INFO info;
+        while (VXExport_GetFrameInfo(&info)) {
+            std::free(info.image.pixels);
+            if (info.position > made) {
+                made = info.position;
+                progressed = true;
+            }
+        }
         std::error_code error;
         const std::uintmax_t bytes = std::filesystem::file_size(file, error);
         if (!error && bytes > seen) {
             seen = bytes;
-            grew = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - grew > stall) {
-            return false;
+            progressed = true;
         }
+        if (progressed)
+            grew = std::chrono::steady_clock::now();
+        else if (std::chrono::steady_clock::now() - grew > stall)
+            return false;
     }
     return false;
 }

@@ -176,7 +176,7 @@ protected:
     {
         ProgramSmoke::SetUp();
         // The pictures of an earlier run would pass for this one's.
-        for (const std::string& old : FilesUnder(VX_SHOT_DIR, ".png"))
+        for (const std::string& old : FilesUnder(m_shotDir, ".png"))
             fs::remove(old);
         // The running program's peak resident memory, sampled: a restart or
         // a kill ends a process whose peak would be lost otherwise.
@@ -246,7 +246,12 @@ protected:
     void PointAtFrame() { m_input->MoveTo(FrameRect().center()); }
 
     // Grabs until the start view's pixel shows rgb.
-    QImage WaitForView(uint32_t rgb) { return WaitForPixel(C(), m_frame, kX, kY, rgb, kLong); }
+    QImage WaitForView(uint32_t rgb) { return WaitForPixel(C(), m_frame, View().x(), View().y(), rgb, kLong); }
+    // The program's scale (ZE_ScaleInt's rounding): the sizes of what it
+    // draws without windows of their own (tiles, swatches) follow it.
+    int Scaled(int value) const { return m_scale == 1.0 ? value : int(value * m_scale + 0.5); }
+    // The point kX, kY at the program's scale.
+    QPoint View() const { return {Scaled(kX), Scaled(kY)}; }
     // Waits until no shown window answers the query.
     bool WaitGone(const WindowQuery& query) const
     {
@@ -270,7 +275,7 @@ protected:
             QImage shot = Grab();
             // The contents window's face shows: no busy layer over the frame.
             if (!shot.isNull() && !last.isNull() && Changed(shot, before, box) > more &&
-                Changed(shot, last, box) == 0 && (shot.pixel(kX, kY) & 0xFFFFFF) == 0x222222)
+                Changed(shot, last, box) == 0 && (shot.pixel(View()) & 0xFFFFFF) == 0x222222)
                 return shot;
             last = shot;
         }
@@ -307,15 +312,16 @@ protected:
         return std::nullopt;
     }
     // Tiles are drawn items of the list window, not windows: 110 x 103 at
-    // scale 1.0, four to a row (0 first).
-    static QPoint TileOrigin(int index) { return {110 * (index % 4), 103 * (index / 4)}; }
+    // scale 1.0, four to a row (0 first; at 1.5 the contents pane is as
+    // much wider).
+    QPoint TileOrigin(int index) const { return {Scaled(110) * (index % 4), Scaled(103) * (index / 4)}; }
     // Clicks the media bin's tile.
     bool ClickTile(int index)
     {
         const std::optional<TreeWindow> list = ShownTileList();
         if (!list)
             return false;
-        const QPoint at = TileOrigin(index) + QPoint(55, 45);
+        const QPoint at = TileOrigin(index) + QPoint(Scaled(55), Scaled(45));
         const std::optional<QPoint> point = m_input->ToRoot(*m_locator, *list, at.x(), at.y());
         if (!point)
             return false;
@@ -329,7 +335,8 @@ protected:
         if (!list)
             return {};
         const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *list, TileOrigin(index).x(), TileOrigin(index).y());
-        return at ? QRect(*at - FrameRect().topLeft() + QPoint(5, 5), QSize(100, 93)) : QRect();
+        return at ? QRect(*at - FrameRect().topLeft() + QPoint(Scaled(5), Scaled(5)), QSize(Scaled(100), Scaled(93)))
+                  : QRect();
     }
     // The contents tab with the button id in front: its page's tile list.
     std::optional<TreeWindow> ShowPage(long long tab)
@@ -346,11 +353,11 @@ protected:
     bool AddFromPage(const TreeWindow& list, int index)
     {
         const QPoint tile = TileOrigin(index);
-        const std::optional<QPoint> middle = m_input->ToRoot(*m_locator, list, tile.x() + 55, tile.y() + 45);
-        const std::optional<QPoint> mark = m_input->ToRoot(*m_locator, list, tile.x() + 87, tile.y() + 47);
+        const std::optional<QPoint> middle = m_input->ToRoot(*m_locator, list, tile.x() + Scaled(55), tile.y() + Scaled(45));
+        const std::optional<QPoint> mark = m_input->ToRoot(*m_locator, list, tile.x() + Scaled(87), tile.y() + Scaled(47));
         if (!middle || !mark)
             return false;
-        const QRect markBox(*mark - QPoint(8, 8), QSize(17, 17));
+        const QRect markBox(*mark - QPoint(Scaled(8), Scaled(8)), QSize(Scaled(17), Scaled(17)));
         const QImage plain = GrabWindow(C(), m_input->Root());
         int moves = 0;
         const QImage hovered = WaitForRoot([&](const QImage& s) {
@@ -371,7 +378,7 @@ protected:
         const std::optional<QPoint> at = m_input->ToRoot(*m_locator, list, TileOrigin(index).x(), TileOrigin(index).y());
         if (!at)
             return false;
-        const QRect box(*at + QPoint(5, 5), QSize(100, 60));
+        const QRect box(*at + QPoint(Scaled(5), Scaled(5)), QSize(Scaled(100), Scaled(60)));
         return Varied(WaitForRoot([&](const QImage& s) { return Varied(s, box) > 1000; }), box) > 1000;
     }
     // Clicks the right end of the timeline's clip row (0 the top row), where
@@ -461,7 +468,7 @@ protected:
     {
         const bool ok = !::testing::Test::HasFailure();
         if (!shot.isNull())
-            shot.save(QString::fromStdString(std::string(VX_SHOT_DIR) + "/" + file), "PNG");
+            shot.save(QString::fromStdString(m_shotDir + "/" + file), "PNG");
         // Where the journey's time goes: each step's share, from the last.
         const double seconds = Seconds(m_lastStep);
         m_lastStep = Clock::now();
@@ -472,7 +479,7 @@ protected:
     }
     void WritePage() const
     {
-        std::ofstream page(std::string(VX_SHOT_DIR) + "/" + m_pageFile);
+        std::ofstream page(m_shotDir + "/" + m_pageFile);
         page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Journey</title></head><body>\n"
              << "<h1>" << m_pageTitle << "</h1>\n";
         for (const auto& step : m_steps) {
@@ -878,6 +885,10 @@ protected:
     std::string m_project;
     // The page beside the pictures and its heading.
     std::string m_pageFile = "journey.html", m_pageTitle = "A person's journey through Qor Vantel";
+    // The folder of the pictures and the page (emptied of pictures first).
+    std::string m_shotDir = VX_SHOT_DIR;
+    // The environment's scale the program is started at.
+    double m_scale = 1.0;
 };
 
 } // namespace journey

@@ -65,13 +65,18 @@ protected:
     {
         m_pageFile = "journey-values.html";
         m_pageTitle = "A person's journey through Qor Vantel: values in their panes";
+        if (m_scale != 1.0) {
+            m_pageFile = "journey-values-scaled.html";
+            m_pageTitle += " at the environment's scale " + std::to_string(m_scale).substr(0, 3);
+            m_shotDir = VX_SCALED_SHOT_DIR;
+        }
         Journey::SetUp();
     }
     void TearDown() override
     {
         // The last window tree beside the pictures: what a failed wait saw.
         std::error_code error;
-        fs::copy_file(m_dump, std::string(VX_SHOT_DIR) + "/window-tree.txt", fs::copy_options::overwrite_existing, error);
+        fs::copy_file(m_dump, m_shotDir + "/window-tree.txt", fs::copy_options::overwrite_existing, error);
         Journey::TearDown();
         m_wm.reset();
     }
@@ -204,10 +209,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartServer());
         m_wm = std::make_unique<Openbox>(m_xvfb->Display(), C(), m_input->Root());
         ASSERT_TRUE(m_wm->Ready()) << "openbox did not start";
+        if (m_scale != 1.0) {
+            ASSERT_NO_FATAL_FAILURE(SetResourceDpi(int(std::lround(96 * m_scale))));
+        }
         m_locator = std::make_unique<WindowLocator>(m_dump);
         ASSERT_NO_FATAL_FAILURE(StartHere());
         QImage shot = WaitForView(0x353535);
-        ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x353535u) << "the home screen's new-project tile";
+        ASSERT_EQ(shot.pixel(View()) & 0xFFFFFF, 0x353535u) << "the home screen's new-project tile";
         ASSERT_TRUE(ClickOn(WindowQuery().Id(11179))) << "the new-project tile";
         const xcb_window_t form = WaitForWindow(C(), m_input->Root(), "New Project", kLong);
         ASSERT_NE(form, 0u) << "no new-project form";
@@ -217,7 +225,7 @@ protected:
         ASSERT_TRUE(ClickOn(WindowQuery().Id(11265))) << "the tour's close";
         ASSERT_TRUE(WaitGone(WindowQuery().Id(11265))) << "the guided tour stays";
         shot = WaitForView(0x222222);
-        ASSERT_EQ(shot.pixel(kX, kY) & 0xFFFFFF, 0x222222u) << "the editor";
+        ASSERT_EQ(shot.pixel(View()) & 0xFFFFFF, 0x222222u) << "the editor";
         std::vector<std::string> projects;
         const auto written = Clock::now() + kLong;
         while ((projects = FilesUnder(m_dir.Path().string(), ".qvxp")).empty() && Clock::now() < written)
@@ -534,6 +542,127 @@ protected:
         return WaitForRoot([&](const QImage& s) { return std::exchange(last, s) == s; }, std::chrono::seconds(30));
     }
 
+    // The X resources a desktop sets for its scale (what xrdb loads): Xft.dpi
+    // on the screen's root, which the program's toolkit reads at its start.
+    void SetResourceDpi(int dpi)
+    {
+        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+        xcb_generic_error_t* error = xcb_request_check(
+            C(), xcb_change_property_checked(C(), XCB_PROP_MODE_REPLACE, m_input->Root(), XCB_ATOM_RESOURCE_MANAGER,
+                                             XCB_ATOM_STRING, 8, uint32_t(resources.size()), resources.data()));
+        const bool failed = error != nullptr;
+        free(error);
+        ASSERT_FALSE(failed) << "the screen's resources";
+    }
+    // The rows of box on shot that hold drawn text: those with a pixel far
+    // from the box's commonest colour (its face), the box's outer columns
+    // (a frame's sides) and rows all across (a frame's top and bottom) apart.
+    int InkHeight(const QImage& shot, const QRect& box) const
+    {
+        const int side = Scaled(3);
+        const QRect in = box.adjusted(side, 0, -side, 0) & shot.rect();
+        if (in.width() < 4 || in.height() < 4)
+            return 0;
+        std::map<QRgb, int> colours;
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            for (int x = in.left(); x <= in.right(); ++x)
+                ++colours[shot.pixel(x, y) & 0xFFFFFF];
+        const QRgb face = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                          })->first;
+        const auto far = [&](QRgb p) {
+            return std::abs(qRed(p) - qRed(face)) > 48 || std::abs(qGreen(p) - qGreen(face)) > 48 ||
+                   std::abs(qBlue(p) - qBlue(face)) > 48;
+        };
+        int first = -1, last = -1;
+        for (int y = in.top(); y <= in.bottom(); ++y) {
+            int n = 0;
+            for (int x = in.left(); x <= in.right(); ++x)
+                n += far(shot.pixel(x, y));
+            if (n > 0 && n < in.width() * 9 / 10)
+                last = y, first = first < 0 ? y : first;
+        }
+        return first < 0 ? 0 : last - first + 1;
+    }
+    // A pane, dialog or pop-up a person opened, on shot: every shown
+    // top-level window lies inside the screen, and so does every window
+    // shown whole (inside each of its parents). At a scale above 1.0 no
+    // label is drawn unscaled: a window shown whole and under no other
+    // top-level window whose title has a capital or a digit and no letter
+    // reaching below the line draws its capitals at least Scaled(7) pixels
+    // tall (the program's 8-pt face draws them 8 pixels tall at 96 dpi and
+    // 12-13 at 144, its 10-pt face 10 at 96). Windows that draw no text
+    // (their titles are names) are not judged; the pane must show a few that
+    // are. The measured labels and their smallest capitals go to the page.
+    void Fits(const std::string& what, const QImage& shot)
+    {
+        const QRect screen = shot.rect();
+        const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
+        std::map<uint64_t, const TreeWindow*> byHandle;
+        for (const TreeWindow& w : windows)
+            byHandle[w.handle] = &w;
+        // Each shown top-level's place on the root, found once; those over
+        // the frame (dialogs, lists, pop-ups).
+        std::map<uint64_t, QPoint> origins;
+        std::vector<std::pair<uint64_t, QRect>> over;
+        for (const TreeWindow& w : windows)
+            if (w.visible && w.handle == w.top && w.Width() > 0 && w.Height() > 0)
+                if (const std::optional<QPoint> at = m_input->ToRoot(*m_locator, w, 0, 0)) {
+                    origins[w.handle] = *at;
+                    const QRect box(*at, QSize(w.Width(), w.Height()));
+                    if (w.className != "QORVANTEL")
+                        over.emplace_back(w.handle, box);
+                    EXPECT_TRUE(screen.contains(box))
+                        << what << ": " << w.className << " \"" << w.title << "\" at " << at->x() << "," << at->y()
+                        << " " << w.Width() << " x " << w.Height() << " leaves the screen";
+                }
+        int judged = 0, smallest = INT_MAX;
+        for (const TreeWindow& w : windows) {
+            const auto top = byHandle.find(w.top);
+            if (w.handle == w.top || top == byHandle.end() || !origins.count(w.top) || w.Width() <= 0 || w.Height() <= 0)
+                continue;
+            // Shown whole: it and each parent visible, inside each parent.
+            const QRect own(w.left, w.topEdge, w.Width(), w.Height());
+            bool whole = w.visible;
+            for (const TreeWindow* at = &w; whole && at->handle != at->top;) {
+                const auto parent = byHandle.find(at->parent);
+                whole = parent != byHandle.end() && parent->second->visible &&
+                        QRect(parent->second->left, parent->second->topEdge, parent->second->Width(),
+                              parent->second->Height())
+                            .contains(own);
+                at = whole ? parent->second : at;
+            }
+            if (!whole)
+                continue;
+            const QRect box = own.translated(origins[w.top] - QPoint(top->second->left, top->second->topEdge));
+            EXPECT_TRUE(screen.contains(box)) << what << ": " << w.className << " \"" << w.title << "\" at "
+                                              << box.x() << "," << box.y() << " " << box.width() << " x "
+                                              << box.height() << " leaves the screen";
+            const bool capitals = std::any_of(w.title.begin(), w.title.end(), [](char c) {
+                return std::isupper(uint8_t(c)) || std::isdigit(uint8_t(c));
+            });
+            const bool below = w.title.find_first_of("gjpqyQ,;()[]{}|/@$_") != std::string::npos;
+            const bool covered = std::any_of(over.begin(), over.end(), [&](const std::pair<uint64_t, QRect>& t) {
+                return t.first != w.top && t.second.intersects(box);
+            });
+            if (m_scale == 1.0 || !capitals || below || covered || w.Height() > Scaled(40))
+                continue;
+            const int ink = InkHeight(shot, box);
+            if (ink == 0)
+                continue;
+            ++judged;
+            smallest = std::min(smallest, ink);
+            EXPECT_GE(ink, Scaled(7)) << what << ": the label \"" << w.title << "\" (" << w.className << " " << w.id
+                                      << ", " << w.Width() << " x " << w.Height() << ") draws its capitals " << ink
+                                      << " pixels tall";
+        }
+        if (m_scale == 1.0)
+            return;
+        EXPECT_GE(judged, 3) << what << ": too few labels to judge the scale by";
+        Figure(what + ": " + std::to_string(judged) + " labels measured, their smallest capitals " +
+               std::to_string(smallest) + " px tall (at least " + std::to_string(Scaled(7)) + ")");
+    }
+
     // The steps, in the order a person takes them.
     void StepEffectValues();
     void StepPlayerFrame();
@@ -544,6 +673,18 @@ protected:
     void StepVoice();
     void StepKept();
     void StepExported();
+
+    // Short media: a moving testsrc2 clip without sound (the voice is
+    // measured alone in the export), a picture and a tone, two seconds each.
+    void MakeMedia()
+    {
+        m_clip = Media::Make("walk.mp4", vxtest::Join({{"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=2"},
+                                                       vxtest::kH264}));
+        m_still = Media::Still("still.png", 1280, 720);
+        m_sound = Media::Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a", "pcm_s16le"});
+        for (const std::string& file : {m_clip, m_still, m_sound})
+            ASSERT_TRUE(fs::exists(file)) << file;
+    }
 
     std::unique_ptr<Openbox> m_wm;
     std::string m_clip, m_still, m_sound, m_tmp;
@@ -573,7 +714,7 @@ void JourneyValues::StepEffectValues()
         // Only Colorama's tile: where a second tile would go stays plain.
         const std::optional<QPoint> second = m_input->ToRoot(*m_locator, *found, TileOrigin(1).x(), TileOrigin(1).y());
         ASSERT_TRUE(second.has_value());
-        const QRect box(*second + QPoint(5, 5), QSize(100, 60));
+        const QRect box(*second + QPoint(Scaled(5), Scaled(5)), QSize(Scaled(100), Scaled(60)));
         EXPECT_LT(Varied(WaitForRoot([&](const QImage& s) { return Varied(s, box) < 50; }), box), 50)
             << "step 1: the search found more than Colorama";
     }
@@ -607,6 +748,7 @@ void JourneyValues::StepEffectValues()
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(slider.has_value()) << "step 1: Blur's slider in the pane";
     const QImage opened = StillRoot();
+    Fits("step 1: the clip effects pane", opened);
     Record("01-pane.png", "A double-click on the clip opens the clip effects pane with Blur's and Colorama's panels.",
            opened);
     const QPoint from = *m_input->ToRoot(*m_locator, *slider, slider->Width() / 10, slider->Height() / 2);
@@ -635,6 +777,7 @@ void JourneyValues::StepEffectValues()
     const QImage beforeMap = StillRoot();
     m_input->Click(*m_input->CentreOf(*m_locator, *map));
     const QImage dropped = WaitForRoot([&](const QImage& s) { return Changed(s, beforeMap, s.rect()) > 500; });
+    Fits("step 1: Colorama's map list", StillRoot());
     Record("01-map-list.png", "Colorama's map list open.", dropped);
     m_input->Key(0xFF54);
     m_input->Key(0xFF54);
@@ -902,6 +1045,7 @@ void JourneyValues::StepTitle()
     const std::optional<TreeWindow> edit = m_locator->Wait(WindowQuery().Id(kTitleEdit), kLong);
     ASSERT_TRUE(edit.has_value()) << "step 3: the title's text edit";
     const QImage opened = StillRoot();
+    Fits("step 3: the title pane", opened);
     Record("03-title-pane.png", "A double-click on the title opens the title pane.", opened);
 
     // A change of the look shows on the player: enough of its pixels change
@@ -945,7 +1089,9 @@ void JourneyValues::StepTitle()
             label = m_locator->Wait(WindowQuery().Id(kStandardColours), std::chrono::seconds(10));
         }
         ASSERT_TRUE(label.has_value()) << "step 3: the " << what << " chip's palette";
-        const std::optional<QPoint> swatch = m_input->ToRoot(*m_locator, *label, 9 + 23 * colour, label->Height() + 17);
+        Fits("step 3: the " + what + " chip's palette", StillRoot());
+        const std::optional<QPoint> swatch =
+            m_input->ToRoot(*m_locator, *label, Scaled(9 + 23 * colour), label->Height() + Scaled(17));
         ASSERT_TRUE(swatch.has_value());
         m_input->Click(*swatch);
         const QImage after = followed(was, "the " + what + " colour");
@@ -970,8 +1116,10 @@ void JourneyValues::StepTitle()
         if (w.handle == heading->parent)
             popup = w;
     ASSERT_TRUE(popup.has_value()) << "step 3: the style pop-up's page";
-    Record("03-title-styles.png", "The style pop-up with the built-in styles.", StillRoot());
-    m_input->Click(*m_input->ToRoot(*m_locator, *popup, 24 + 46, 24 + 46));
+    const QImage styles = StillRoot();
+    Fits("step 3: the style pop-up", styles);
+    Record("03-title-styles.png", "The style pop-up with the built-in styles.", styles);
+    m_input->Click(*m_input->ToRoot(*m_locator, *popup, Scaled(24 + 46), Scaled(24 + 46)));
     EXPECT_TRUE(WaitGone(WindowQuery().Id(kStyleHeading))) << "step 3: the style pop-up stays after a choice";
     shot = followed(before, "a built-in style");
     Record("03-title-style.png", "A built-in style from the pop-up: the player's text takes its look.", shot);
@@ -1859,13 +2007,7 @@ void JourneyValues::StepExported()
 
 TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
 {
-    // Short media: a moving testsrc2 clip without sound (the voice is
-    // measured alone in the export), a picture and a tone, two seconds each.
-    m_clip = Media::Make("walk.mp4", vxtest::Join({{"-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=2"}, vxtest::kH264}));
-    m_still = Media::Still("still.png", 1280, 720);
-    m_sound = Media::Make("tone.wav", {"-f", "lavfi", "-i", "sine=frequency=330:duration=2", "-c:a", "pcm_s16le"});
-    for (const std::string& file : {m_clip, m_still, m_sound})
-        ASSERT_TRUE(fs::exists(file)) << file;
+    ASSERT_NO_FATAL_FAILURE(MakeMedia());
     ASSERT_NO_FATAL_FAILURE(NewProject());
     ASSERT_NO_FATAL_FAILURE(MediaOnTimeline());
     ASSERT_NO_FATAL_FAILURE(StepEffectValues());
@@ -1880,10 +2022,35 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
     ASSERT_NO_FATAL_FAILURE(StepVoice());
     ASSERT_NO_FATAL_FAILURE(StepKept());
     ASSERT_NO_FATAL_FAILURE(StepExported());
-    Absent("10-scale.png", "Steps 1 and 3 at scale 1.5: not walked by this journey yet.");
+    SendDeleteRequest(C(), m_frame);
+    EXPECT_TRUE(m_program->Wait(std::chrono::seconds(120)).has_value()) << "the program did not end";
+}
+
+// Steps 1 and 3 again with the program at the environment's scale 1.5: the
+// screen's X resources say Xft.dpi 144, as a desktop at 150 % sets them.
+// Every pane, list and pop-up opened lies inside the screen and draws its
+// labels at the scale; the pointer goes where the scaled panes put their
+// parts. Its pictures and journey-values-scaled.html go to a folder of their
+// own.
+class JourneyValuesScaled : public JourneyValues {
+protected:
+    void SetUp() override
+    {
+        m_scale = 1.5;
+        JourneyValues::SetUp();
+    }
+};
+
+TEST_F(JourneyValuesScaled, EffectValuesAndATitleAtOneAndAHalf)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeMedia());
+    ASSERT_NO_FATAL_FAILURE(NewProject());
+    Fits("the editor", StillRoot());
+    ASSERT_NO_FATAL_FAILURE(MediaOnTimeline());
+    ASSERT_NO_FATAL_FAILURE(StepEffectValues());
+    ASSERT_NO_FATAL_FAILURE(StepTitle());
     SendDeleteRequest(C(), m_frame);
     EXPECT_TRUE(m_program->Wait(std::chrono::seconds(120)).has_value()) << "the program did not end";
 }
 
 } // namespace
-

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <tinyxml2.h>
+#include <tuple>
+#include <type_traits>
 
 #include "VXLogBorder.h"
 #include "VXLogBrush.h"
@@ -21,7 +23,6 @@
 
 namespace {
 
-uint32_t AsColor(const char* text) { return uint32_t(ZE_StrToLL(text)); }
 int32_t AsInt(const char* text) { return int32_t(ZE_AtoI(text)); }
 float AsFloat(const char* text) { return std::strtof(text, nullptr); }
 
@@ -47,6 +48,7 @@ void SetVID(tinyxml2::XMLElement* element, int number, int32_t value)
     element->SetAttribute(name, value);
 }
 void SetVID(tinyxml2::XMLElement* element, int number, uint32_t colour) { SetVID(element, number, int32_t(colour)); }
+void SetVID(tinyxml2::XMLElement* element, int number, uint8_t value) { SetVID(element, number, int32_t(value)); }
 void SetVID(tinyxml2::XMLElement* element, int number, float value)
 {
     char name[16];
@@ -108,84 +110,185 @@ void CZELogGCUnit::LoadValue(int number, const char* text)
         m_nFlags = uint8_t(AsInt(text));
 }
 
-// ---- font ----
-bool CZELogGCFont::ExportTo(CZEGCUnitData& part) const
+// ---- the value tables ----
+namespace {
+
+// How a VID's text is read into its member: as a 32-bit int (ZE_AtoI), as
+// a 64-bit one cut to the member (ZE_StrToLL, for colours past 0x7FFFFFFF),
+// as a float, as UTF-8 text, or not at all (the class reads it itself).
+enum EGCText { kGCAtoI, kGCStrToLL, kGCStrToF, kGCUtf8, kGCOwn };
+
+// One member of a unit class: its VID, how its text reads, the member and
+// the style part's member it exports to and is made from (none: a member
+// of CZEGCUnitData's own type, left null), and, where it is saved only
+// sometimes, when.
+template <class U, class T, class P = CZEGCUnitData, class PT = T>
+struct SGCValue {
+    using Part = P;
+    int vid;
+    EGCText text;
+    T U::*member;
+    PT P::*part = nullptr;
+    bool (*saved)(const U&) = nullptr;
+};
+
+template <class U, class T>
+constexpr SGCValue<U, T> GCValue(int vid, EGCText text, T U::*member,
+                                 std::type_identity_t<bool (*)(const U&)> saved = nullptr)
 {
-    if (!CZELogGCUnit::ExportTo(part))
-        return false;
-    auto& font = static_cast<CZEGCFontData&>(part);
-    font.m_nStyle = m_nStyle;
-    font.m_nSize = m_nHeight;
-    font.m_strFace = m_strFace;
-    return true;
+    return {vid, text, member, nullptr, saved};
 }
-bool CZELogGCFont::CopyValues(const CZELogGCUnit& other)
+template <class U, class T, class P, class PT>
+constexpr SGCValue<U, T, P, PT> GCValue(int vid, EGCText text, T U::*member, PT P::*part,
+                                        std::type_identity_t<bool (*)(const U&)> saved = nullptr)
 {
-    const auto* o = Same<CZELogGCFont>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nStyle = o->m_nStyle;
-    m_nHeight = o->m_nHeight;
-    m_strFace = o->m_strFace;
-    return true;
+    return {vid, text, member, part, saved};
 }
-void CZELogGCFont::LoadValue(int number, const char* text)
+
+// Each class's members in the order SaveValues writes them (after the
+// "SubType" of borders, brushes and pens).
+template <class U>
+constexpr auto kGCValues = std::tuple{};
+template <>
+constexpr auto kGCValues<CZELogGCFont> = std::tuple{
+    GCValue(100, kGCAtoI, &CZELogGCFont::m_nStyle, &CZEGCFontData::m_nStyle),
+    GCValue(101, kGCAtoI, &CZELogGCFont::m_nHeight, &CZEGCFontData::m_nSize),
+    GCValue(102, kGCUtf8, &CZELogGCFont::m_strFace, &CZEGCFontData::m_strFace)};
+template <>
+constexpr auto kGCValues<CZELogSolidGCBorder> = std::tuple{
+    GCValue(100, kGCStrToF, &CZELogSolidGCBorder::m_fRatio, &CZEGCBorderData::m_fWidth),
+    GCValue(101, kGCStrToLL, &CZELogSolidGCBorder::m_nColor, &CZEGCBorderData::m_nColor)};
+template <>
+constexpr auto kGCValues<CZELogSolidGCBrush> = std::tuple{
+    GCValue(100, kGCStrToLL, &CZELogSolidGCBrush::m_nColor, &CZEGCBrushData::m_nSolidColor)};
+template <>
+constexpr auto kGCValues<CZELogGradientGCBrush> = std::tuple{
+    GCValue(103, kGCAtoI, &CZELogGradientGCBrush::m_nGradientType, &CZEGCBrushData::m_nGradientMode),
+    GCValue(101, kGCAtoI, &CZELogGradientGCBrush::m_nColor1, &CZEGCBrushData::m_nGradientColor1),
+    GCValue(102, kGCAtoI, &CZELogGradientGCBrush::m_nColor2, &CZEGCBrushData::m_nGradientColor2)};
+// A picture brush saves its resource, or without one its path.
+template <>
+constexpr auto kGCValues<CZELogImgGCBrush> = std::tuple{
+    GCValue(104, kGCAtoI, &CZELogImgGCBrush::m_nOpacity, &CZEGCBrushData::m_nImageAlpha),
+    GCValue(106, kGCUtf8, &CZELogImgGCBrush::m_strPath, &CZEGCBrushData::m_strImagePath,
+            [](const CZELogImgGCBrush& b) { return b.m_nResource == -1; }),
+    GCValue(105, kGCAtoI, &CZELogImgGCBrush::m_nResource, &CZEGCBrushData::m_nImageResId,
+            [](const CZELogImgGCBrush& b) { return b.m_nResource != -1; })};
+template <>
+constexpr auto kGCValues<CZELogPatternGCBrush> = std::tuple{
+    GCValue(109, kGCAtoI, &CZELogPatternGCBrush::m_nHatchStyle, &CZEGCBrushData::m_nPatternStyle),
+    GCValue(107, kGCAtoI, &CZELogPatternGCBrush::m_nForeColor, &CZEGCBrushData::m_nPatternForeColor),
+    GCValue(108, kGCAtoI, &CZELogPatternGCBrush::m_nBackColor, &CZEGCBrushData::m_nPatternBackColor)};
+template <>
+constexpr auto kGCValues<CZELogGCShadow> = std::tuple{
+    GCValue(100, kGCStrToF, &CZELogGCShadow::m_fRatio, &CZEGCShadowData::m_fValueA),
+    GCValue(101, kGCStrToLL, &CZELogGCShadow::m_nColor, &CZEGCShadowData::m_nColor),
+    GCValue(102, kGCAtoI, &CZELogGCShadow::m_nShadowType, &CZEGCShadowData::m_nValueB)};
+template <>
+constexpr auto kGCValues<CZELogSolidGCPen> = std::tuple{
+    GCValue(100, kGCStrToF, &CZELogSolidGCPen::m_fWidth),
+    GCValue(101, kGCStrToLL, &CZELogSolidGCPen::m_nColor)};
+template <>
+constexpr auto kGCValues<CZELogGCImg> = std::tuple{
+    GCValue(100, kGCOwn, &CZELogGCImg::m_nFieldType), GCValue(100, kGCOwn, &CZELogGCImg::m_nResType),
+    GCValue(100, kGCOwn, &CZELogGCImg::m_nIndex), GCValue(101, kGCOwn, &CZELogGCImg::m_strPath)};
+
+template <class U, class Fn>
+void EachGCValue(Fn&& fn)
 {
-    switch (number) {
-    case 100: m_nStyle = uint8_t(AsInt(text)); break;
-    case 101: m_nHeight = AsInt(text); break;
-    case 102: ZE_Utf8ToCString(text, m_strFace); break;
-    default: CZELogGCUnit::LoadValue(number, text);
+    std::apply([&fn](const auto&... value) { (fn(value), ...); }, kGCValues<U>);
+}
+
+template <class T>
+void ReadGCText(EGCText text, const char* from, T& to)
+{
+    if constexpr (std::is_same_v<T, CVXWString>) {
+        if (text == kGCUtf8)
+            ZE_Utf8ToCString(from, to);
+    } else if (text == kGCAtoI) {
+        to = static_cast<T>(AsInt(from));
+    } else if (text == kGCStrToLL) {
+        to = static_cast<T>(ZE_StrToLL(from));
+    } else if (text == kGCStrToF) {
+        to = static_cast<T>(AsFloat(from));
     }
 }
 
-void CZELogGCFont::SaveValues(tinyxml2::XMLElement* element) const
-{
-    SetVID(element, 100, int32_t(m_nStyle));
-    SetVID(element, 101, m_nHeight);
-    SetVID(element, 102, m_strFace);
-}
-CZELogGCUnit* CZELogGCFont::Clone() const { return CloneOf(*this); }
+} // namespace
 
-// ---- border ----
+template <class Self, class Base, int kSubType>
+bool CZELogGCUnitOf<Self, Base, kSubType>::ExportTo(CZEGCUnitData& part) const
+{
+    if (!Base::ExportTo(part))
+        return false;
+    const auto& self = static_cast<const Self&>(*this);
+    EachGCValue<Self>([&](const auto& value) {
+        using Part = typename std::remove_cvref_t<decltype(value)>::Part;
+        if (value.part)
+            static_cast<Part&>(part).*value.part = self.*value.member;
+    });
+    return true;
+}
+
+template <class Self, class Base, int kSubType>
+bool CZELogGCUnitOf<Self, Base, kSubType>::CopyValues(const CZELogGCUnit& other)
+{
+    const auto* o = Same<Self>(*this, other);
+    if (!o || !CZELogGCUnit::CopyValues(other))
+        return false;
+    auto& self = static_cast<Self&>(*this);
+    EachGCValue<Self>([&](const auto& value) { self.*value.member = o->*value.member; });
+    return true;
+}
+
+template <class Self, class Base, int kSubType>
+void CZELogGCUnitOf<Self, Base, kSubType>::LoadValue(int number, const char* text)
+{
+    auto& self = static_cast<Self&>(*this);
+    bool read = false;
+    EachGCValue<Self>([&](const auto& value) {
+        if (!read && value.vid == number && value.text != kGCOwn) {
+            ReadGCText(value.text, text, self.*value.member);
+            read = true;
+        }
+    });
+    if (!read)
+        CZELogGCUnit::LoadValue(number, text);
+}
+
+template <class Self, class Base, int kSubType>
+CZELogGCUnit* CZELogGCUnitOf<Self, Base, kSubType>::Clone() const
+{
+    return CloneOf(static_cast<const Self&>(*this));
+}
+
+template <class Self, class Base, int kSubType>
+void CZELogGCUnitOf<Self, Base, kSubType>::SaveValues(tinyxml2::XMLElement* element) const
+{
+    Base::SaveValues(element);
+    const auto& self = static_cast<const Self&>(*this);
+    EachGCValue<Self>([&](const auto& value) {
+        if (value.text != kGCOwn && (!value.saved || value.saved(self)))
+            SetVID(element, value.vid, self.*value.member);
+    });
+}
+
+template class CZELogGCUnitOf<CZELogGCFont, CZELogGCUnit, 0>;
+template class CZELogGCUnitOf<CZELogSolidGCBorder, CZELogGCBorder, 1>;
+template class CZELogGCUnitOf<CZELogNullGCBrush, CZELogGCBrush, 0>;
+template class CZELogGCUnitOf<CZELogSolidGCBrush, CZELogGCBrush, 1>;
+template class CZELogGCUnitOf<CZELogGradientGCBrush, CZELogGCBrush, 2>;
+template class CZELogGCUnitOf<CZELogImgGCBrush, CZELogGCBrush, 3>;
+template class CZELogGCUnitOf<CZELogPatternGCBrush, CZELogGCBrush, 4>;
+template class CZELogGCUnitOf<CZELogGCShadow, CZELogGCUnit, 0>;
+template class CZELogGCUnitOf<CZELogSolidGCPen, CZELogGCPen, 1>;
+template class CZELogGCUnitOf<CZELogGCImg, CZELogGCUnit, 0>;
+
+// ---- the kinds' own parts ----
 void CZELogGCBorder::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
 // A null border is made fresh: code -1, flags 0.
 CZELogGCUnit* CZELogNullGCBorder::Clone() const { return new CZELogNullGCBorder; }
-CZELogGCUnit* CZELogSolidGCBorder::Clone() const { return CloneOf(*this); }
-void CZELogSolidGCBorder::SaveValues(tinyxml2::XMLElement* element) const
-{
-    CZELogGCBorder::SaveValues(element);
-    SetVID(element, 100, m_fRatio);
-    SetVID(element, 101, m_nColor);
-}
-bool CZELogSolidGCBorder::ExportTo(CZEGCUnitData& part) const
-{
-    if (!CZELogGCUnit::ExportTo(part))
-        return false;
-    auto& border = static_cast<CZEGCBorderData&>(part);
-    border.m_fWidth = m_fRatio;
-    border.m_nColor = m_nColor;
-    return true;
-}
-bool CZELogSolidGCBorder::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogSolidGCBorder>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nColor = o->m_nColor;
-    m_fRatio = o->m_fRatio;
-    return true;
-}
-void CZELogSolidGCBorder::LoadValue(int number, const char* text)
-{
-    switch (number) {
-    case 100: m_fRatio = AsFloat(text); break;
-    case 101: m_nColor = AsColor(text); break;
-    default: CZELogGCUnit::LoadValue(number, text);
-    }
-}
 
-// ---- brushes ----
 bool CZELogGCBrush::ExportTo(CZEGCUnitData& part) const
 {
     if (!CZELogGCUnit::ExportTo(part))
@@ -193,187 +296,42 @@ bool CZELogGCBrush::ExportTo(CZEGCUnitData& part) const
     static_cast<CZEGCBrushData&>(part).m_nBrushType = GetSubType();
     return true;
 }
-bool CZELogSolidGCBrush::ExportTo(CZEGCUnitData& part) const
-{
-    if (!CZELogGCBrush::ExportTo(part))
-        return false;
-    static_cast<CZEGCBrushData&>(part).m_nSolidColor = m_nColor;
-    return true;
-}
-bool CZELogSolidGCBrush::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogSolidGCBrush>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nColor = o->m_nColor;
-    return true;
-}
-void CZELogSolidGCBrush::LoadValue(int number, const char* text)
-{
-    if (number == 100)
-        m_nColor = AsColor(text);
-    else
-        CZELogGCUnit::LoadValue(number, text);
-}
-bool CZELogGradientGCBrush::ExportTo(CZEGCUnitData& part) const
-{
-    if (!CZELogGCBrush::ExportTo(part))
-        return false;
-    auto& brush = static_cast<CZEGCBrushData&>(part);
-    brush.m_nGradientColor1 = m_nColor1;
-    brush.m_nGradientColor2 = m_nColor2;
-    brush.m_nGradientMode = m_nGradientType;
-    return true;
-}
-bool CZELogGradientGCBrush::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogGradientGCBrush>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nColor1 = o->m_nColor1;
-    m_nColor2 = o->m_nColor2;
-    m_nGradientType = o->m_nGradientType;
-    return true;
-}
-void CZELogGradientGCBrush::LoadValue(int number, const char* text)
-{
-    switch (number) {
-    case 101: m_nColor1 = uint32_t(AsInt(text)); break;
-    case 102: m_nColor2 = uint32_t(AsInt(text)); break;
-    case 103: m_nGradientType = AsInt(text); break;
-    default: CZELogGCUnit::LoadValue(number, text);
-    }
-}
-bool CZELogImgGCBrush::ExportTo(CZEGCUnitData& part) const
-{
-    if (!CZELogGCBrush::ExportTo(part))
-        return false;
-    auto& brush = static_cast<CZEGCBrushData&>(part);
-    brush.m_nImageAlpha = m_nOpacity;
-    brush.m_nImageResId = m_nResource;
-    brush.m_strImagePath = m_strPath;
-    return true;
-}
-bool CZELogImgGCBrush::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogImgGCBrush>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nOpacity = o->m_nOpacity;
-    m_nResource = o->m_nResource;
-    m_strPath = o->m_strPath;
-    return true;
-}
-void CZELogImgGCBrush::LoadValue(int number, const char* text)
-{
-    switch (number) {
-    case 104: m_nOpacity = uint8_t(AsInt(text)); break;
-    case 105: m_nResource = AsInt(text); break;
-    case 106: ZE_Utf8ToCString(text, m_strPath); break;
-    default: CZELogGCUnit::LoadValue(number, text);
-    }
-}
-bool CZELogPatternGCBrush::ExportTo(CZEGCUnitData& part) const
-{
-    if (!CZELogGCBrush::ExportTo(part))
-        return false;
-    auto& brush = static_cast<CZEGCBrushData&>(part);
-    brush.m_nPatternForeColor = m_nForeColor;
-    brush.m_nPatternBackColor = m_nBackColor;
-    brush.m_nPatternStyle = m_nHatchStyle;
-    return true;
-}
-bool CZELogPatternGCBrush::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogPatternGCBrush>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nForeColor = o->m_nForeColor;
-    m_nBackColor = o->m_nBackColor;
-    m_nHatchStyle = o->m_nHatchStyle;
-    return true;
-}
-void CZELogPatternGCBrush::LoadValue(int number, const char* text)
-{
-    switch (number) {
-    case 107: m_nForeColor = uint32_t(AsInt(text)); break;
-    case 108: m_nBackColor = uint32_t(AsInt(text)); break;
-    case 109: m_nHatchStyle = AsInt(text); break;
-    default: CZELogGCUnit::LoadValue(number, text);
-    }
-}
-
 void CZELogGCBrush::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
-CZELogGCUnit* CZELogNullGCBrush::Clone() const { return CloneOf(*this); }
-CZELogGCUnit* CZELogSolidGCBrush::Clone() const { return CloneOf(*this); }
-void CZELogSolidGCBrush::SaveValues(tinyxml2::XMLElement* element) const
-{
-    CZELogGCBrush::SaveValues(element);
-    SetVID(element, 100, m_nColor);
-}
-CZELogGCUnit* CZELogGradientGCBrush::Clone() const { return CloneOf(*this); }
-void CZELogGradientGCBrush::SaveValues(tinyxml2::XMLElement* element) const
-{
-    CZELogGCBrush::SaveValues(element);
-    SetVID(element, 103, m_nGradientType);
-    SetVID(element, 101, m_nColor1);
-    SetVID(element, 102, m_nColor2);
-}
-CZELogGCUnit* CZELogImgGCBrush::Clone() const { return CloneOf(*this); }
-void CZELogImgGCBrush::SaveValues(tinyxml2::XMLElement* element) const
-{
-    CZELogGCBrush::SaveValues(element);
-    SetVID(element, 104, int32_t(m_nOpacity));
-    if (m_nResource == -1)
-        SetVID(element, 106, m_strPath);
-    else
-        SetVID(element, 105, m_nResource);
-}
-CZELogGCUnit* CZELogPatternGCBrush::Clone() const { return CloneOf(*this); }
-void CZELogPatternGCBrush::SaveValues(tinyxml2::XMLElement* element) const
-{
-    CZELogGCBrush::SaveValues(element);
-    SetVID(element, 109, m_nHatchStyle);
-    SetVID(element, 107, m_nForeColor);
-    SetVID(element, 108, m_nBackColor);
-}
 
-// ---- shadow ----
-CZELogGCUnit* CZELogGCShadow::Clone() const { return CloneOf(*this); }
-void CZELogGCShadow::SaveValues(tinyxml2::XMLElement* element) const
-{
-    SetVID(element, 100, m_fRatio);
-    SetVID(element, 101, m_nColor);
-    SetVID(element, 102, int32_t(m_nShadowType));
-}
-bool CZELogGCShadow::ExportTo(CZEGCUnitData& part) const
-{
-    if (!CZELogGCUnit::ExportTo(part))
-        return false;
-    auto& shadow = static_cast<CZEGCShadowData&>(part);
-    shadow.m_fValueA = m_fRatio;
-    shadow.m_nValueB = m_nShadowType;
-    shadow.m_nColor = m_nColor;
-    return true;
-}
-bool CZELogGCShadow::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogGCShadow>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nColor = o->m_nColor;
-    m_nShadowType = o->m_nShadowType;
-    m_fRatio = o->m_fRatio;
-    return true;
-}
-void CZELogGCShadow::LoadValue(int number, const char* text)
+void CZELogGCPen::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
+// A null pen is made fresh: code -1, flags 0.
+CZELogGCUnit* CZELogNullGCPen::Clone() const { return new CZELogNullGCPen; }
+
+void CZELogGCImg::LoadValue(int number, const char* text)
 {
     switch (number) {
-    case 100: m_fRatio = AsFloat(text); break;
-    case 101: m_nColor = AsColor(text); break;
-    case 102: m_nShadowType = uint8_t(AsInt(text)); break;
+    case 100: {
+        // "field:type:index"; fewer than two colons: no resource.
+        const char* first = std::strchr(text, ':');
+        const char* second = first ? std::strchr(first + 1, ':') : nullptr;
+        if (!second) {
+            m_nFieldType = 0;
+            m_nResType = m_nIndex = -1;
+            break;
+        }
+        m_nFieldType = AsInt(text);
+        m_nResType = AsInt(first + 1);
+        m_nIndex = AsInt(second + 1);
+        break;
+    }
+    case 101: ZE_Utf8ToCString(text, m_strPath); break;
     default: CZELogGCUnit::LoadValue(number, text);
     }
+}
+void CZELogGCImg::SaveValues(tinyxml2::XMLElement* element) const
+{
+    if (m_nIndex == -1) {
+        SetVID(element, 101, m_strPath);
+        return;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "%d:%d:%d", int(m_nFieldType), int(m_nResType), int(m_nIndex));
+    element->SetAttribute("VID100", text);
 }
 
 // ---- reading ----
@@ -715,79 +673,6 @@ void CZELogGCUnitPool::SaveXml(tinyxml2::XMLElement* element) const
         unit->SaveXml(element, 0);
 }
 
-// ---- pens, pictures ----
-void CZELogGCPen::SaveValues(tinyxml2::XMLElement* element) const { element->SetAttribute("SubType", GetSubType()); }
-// A null pen is made fresh: code -1, flags 0.
-CZELogGCUnit* CZELogNullGCPen::Clone() const { return new CZELogNullGCPen; }
-CZELogGCUnit* CZELogSolidGCPen::Clone() const { return CloneOf(*this); }
-bool CZELogSolidGCPen::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogSolidGCPen>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_fWidth = o->m_fWidth;
-    m_nColor = o->m_nColor;
-    return true;
-}
-void CZELogSolidGCPen::LoadValue(int number, const char* text)
-{
-    switch (number) {
-    case 100: m_fWidth = AsFloat(text); break;
-    case 101: m_nColor = AsColor(text); break;
-    default: CZELogGCUnit::LoadValue(number, text);
-    }
-}
-void CZELogSolidGCPen::SaveValues(tinyxml2::XMLElement* element) const
-{
-    CZELogGCPen::SaveValues(element);
-    SetVID(element, 100, m_fWidth);
-    SetVID(element, 101, m_nColor);
-}
-
-CZELogGCUnit* CZELogGCImg::Clone() const { return CloneOf(*this); }
-bool CZELogGCImg::CopyValues(const CZELogGCUnit& other)
-{
-    const auto* o = Same<CZELogGCImg>(*this, other);
-    if (!o || !CZELogGCUnit::CopyValues(other))
-        return false;
-    m_nFieldType = o->m_nFieldType;
-    m_nResType = o->m_nResType;
-    m_nIndex = o->m_nIndex;
-    m_strPath = o->m_strPath;
-    return true;
-}
-void CZELogGCImg::LoadValue(int number, const char* text)
-{
-    switch (number) {
-    case 100: {
-        // "field:type:index"; fewer than two colons: no resource.
-        const char* first = std::strchr(text, ':');
-        const char* second = first ? std::strchr(first + 1, ':') : nullptr;
-        if (!second) {
-            m_nFieldType = 0;
-            m_nResType = m_nIndex = -1;
-            break;
-        }
-        m_nFieldType = AsInt(text);
-        m_nResType = AsInt(first + 1);
-        m_nIndex = AsInt(second + 1);
-        break;
-    }
-    case 101: ZE_Utf8ToCString(text, m_strPath); break;
-    default: CZELogGCUnit::LoadValue(number, text);
-    }
-}
-void CZELogGCImg::SaveValues(tinyxml2::XMLElement* element) const
-{
-    if (m_nIndex == -1) {
-        SetVID(element, 101, m_strPath);
-        return;
-    }
-    char text[48];
-    std::snprintf(text, sizeof text, "%d:%d:%d", int(m_nFieldType), int(m_nResType), int(m_nIndex));
-    element->SetAttribute("VID100", text);
-}
-
 CVXWString* ZE_GetGCUnitPath(CZELogGCUnit& unit)
 {
     if (auto* image = dynamic_cast<CZELogGCImg*>(&unit))
@@ -814,77 +699,48 @@ int ZE_MakeLogValueKey(int objectType, char letter, int* key)
     return objectType >= 1 && objectType <= 6 ? objectType : 0;
 }
 
+namespace {
+
+// A unit of class U with the values of its style part.
+template <class U, class P>
+std::unique_ptr<CZELogGCUnit> UnitOfPart(const P& part)
+{
+    auto unit = std::make_unique<U>();
+    EachGCValue<U>([&](const auto& value) {
+        if (value.part)
+            (*unit).*value.member = static_cast<std::remove_cvref_t<decltype((*unit).*value.member)>>(part.*value.part);
+    });
+    return unit;
+}
+
+std::unique_ptr<CZELogGCUnit> BrushOfPart(const CZEGCBrushData& brush)
+{
+    switch (brush.m_nBrushType) {
+    case ZE_GC_BRUSH_SOLID: return UnitOfPart<CZELogSolidGCBrush>(brush);
+    case ZE_GC_BRUSH_GRADIENT: return UnitOfPart<CZELogGradientGCBrush>(brush);
+    case ZE_GC_BRUSH_IMAGE: return UnitOfPart<CZELogImgGCBrush>(brush);
+    case ZE_GC_BRUSH_PATTERN: return UnitOfPart<CZELogPatternGCBrush>(brush);
+    default: return std::make_unique<CZELogNullGCBrush>();
+    }
+}
+
+} // namespace
+
 CZELogGCUnit* ZE_NewGCUnitOfPart(const CZEGCUnitData& part)
 {
     std::unique_ptr<CZELogGCUnit> unit;
     switch (part.GetType()) {
-    case CZEGCFontData::kTypeId: {
-        const auto& font = static_cast<const CZEGCFontData&>(part);
-        auto* made = new CZELogGCFont;
-        unit.reset(made);
-        made->m_nStyle = font.m_nStyle;
-        made->m_nHeight = font.m_nSize;
-        made->m_strFace = font.m_strFace;
-        break;
-    }
+    case CZEGCFontData::kTypeId: unit = UnitOfPart<CZELogGCFont>(static_cast<const CZEGCFontData&>(part)); break;
     case CZEGCBorderData::kTypeId: {
         const auto& border = static_cast<const CZEGCBorderData&>(part);
-        if (border.m_fWidth < 0) {
+        if (border.m_fWidth < 0)
             unit = std::make_unique<CZELogNullGCBorder>();
-            break;
-        }
-        auto* made = new CZELogSolidGCBorder;
-        unit.reset(made);
-        made->m_fRatio = border.m_fWidth;
-        made->m_nColor = border.m_nColor;
+        else
+            unit = UnitOfPart<CZELogSolidGCBorder>(border);
         break;
     }
-    case CZEGCBrushData::kTypeId: {
-        const auto& brush = static_cast<const CZEGCBrushData&>(part);
-        switch (brush.m_nBrushType) {
-        case ZE_GC_BRUSH_SOLID: {
-            auto* made = new CZELogSolidGCBrush;
-            unit.reset(made);
-            made->m_nColor = brush.m_nSolidColor;
-            break;
-        }
-        case ZE_GC_BRUSH_GRADIENT: {
-            auto* made = new CZELogGradientGCBrush;
-            unit.reset(made);
-            made->m_nColor1 = brush.m_nGradientColor1;
-            made->m_nColor2 = brush.m_nGradientColor2;
-            made->m_nGradientType = brush.m_nGradientMode;
-            break;
-        }
-        case ZE_GC_BRUSH_IMAGE: {
-            auto* made = new CZELogImgGCBrush;
-            unit.reset(made);
-            made->m_nOpacity = brush.m_nImageAlpha;
-            made->m_nResource = brush.m_nImageResId;
-            made->m_strPath = brush.m_strImagePath;
-            break;
-        }
-        case ZE_GC_BRUSH_PATTERN: {
-            auto* made = new CZELogPatternGCBrush;
-            unit.reset(made);
-            made->m_nForeColor = brush.m_nPatternForeColor;
-            made->m_nBackColor = brush.m_nPatternBackColor;
-            made->m_nHatchStyle = brush.m_nPatternStyle;
-            break;
-        }
-        default: unit = std::make_unique<CZELogNullGCBrush>(); break;
-        }
-        break;
-    }
-    case CZEGCShadowData::kTypeId: {
-        const auto& shadow = static_cast<const CZEGCShadowData&>(part);
-        auto* made = new CZELogGCShadow;
-        unit.reset(made);
-        made->m_fRatio = shadow.m_fValueA;
-        made->m_nShadowType = uint8_t(shadow.m_nValueB);
-        made->m_nColor = shadow.m_nColor;
-        break;
-    }
+    case CZEGCBrushData::kTypeId: unit = BrushOfPart(static_cast<const CZEGCBrushData&>(part)); break;
+    case CZEGCShadowData::kTypeId: unit = UnitOfPart<CZELogGCShadow>(static_cast<const CZEGCShadowData&>(part)); break;
     default: return nullptr;
     }
     unit->m_nFlags = uint8_t(part.m_nFlags);

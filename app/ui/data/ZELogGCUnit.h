@@ -44,15 +44,26 @@ public:
     uint8_t m_nFlags = 0;
 };
 
-class CZELogGCFont : public CZELogGCUnit {
+// A unit class whose values are its table in ZELogGCUnit.cpp: each member
+// with the VID it is saved as and read from, in the order it is saved, how
+// its text is read, and the member of the style part it exports to. The
+// overrides below walk that table (defined there, for the classes below
+// only); the class adds the members.
+template <class Self, class Base, int kSubType>
+class CZELogGCUnitOf : public Base {
 public:
-    CZELogGCFont() { m_nCode = 0; }
-    int GetType() const override { return 1; }
+    int GetSubType() const override { return kSubType; }
     bool ExportTo(CZEGCUnitData& part) const override;
     bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
     CZELogGCUnit* Clone() const override;
     void SaveValues(tinyxml2::XMLElement* element) const override;
+};
+
+class CZELogGCFont : public CZELogGCUnitOf<CZELogGCFont, CZELogGCUnit, 0> {
+public:
+    CZELogGCFont() { m_nCode = 0; }
+    int GetType() const override { return 1; }
     uint8_t m_nStyle = 0;
     int32_t m_nHeight = 100;
     CVXWString m_strFace;
@@ -67,14 +78,8 @@ class CZELogNullGCBorder : public CZELogGCBorder {
 public:
     CZELogGCUnit* Clone() const override;
 };
-class CZELogSolidGCBorder : public CZELogGCBorder {
+class CZELogSolidGCBorder : public CZELogGCUnitOf<CZELogSolidGCBorder, CZELogGCBorder, 1> {
 public:
-    int GetSubType() const override { return 1; }
-    bool ExportTo(CZEGCUnitData& part) const override;
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor = 0;
     float m_fRatio = 0;
 };
@@ -85,65 +90,33 @@ public:
     bool ExportTo(CZEGCUnitData& part) const override;
     void SaveValues(tinyxml2::XMLElement* element) const override; // "SubType"
 };
-class CZELogNullGCBrush : public CZELogGCBrush {
+class CZELogNullGCBrush : public CZELogGCUnitOf<CZELogNullGCBrush, CZELogGCBrush, 0> {};
+class CZELogSolidGCBrush : public CZELogGCUnitOf<CZELogSolidGCBrush, CZELogGCBrush, 1> {
 public:
-    CZELogGCUnit* Clone() const override;
-};
-class CZELogSolidGCBrush : public CZELogGCBrush {
-public:
-    int GetSubType() const override { return 1; }
-    bool ExportTo(CZEGCUnitData& part) const override;
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor = 0;
 };
-class CZELogGradientGCBrush : public CZELogGCBrush {
+class CZELogGradientGCBrush : public CZELogGCUnitOf<CZELogGradientGCBrush, CZELogGCBrush, 2> {
 public:
-    int GetSubType() const override { return 2; }
-    bool ExportTo(CZEGCUnitData& part) const override;
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor1 = 0;
     uint32_t m_nColor2 = 0;
     int32_t m_nGradientType = 0;
 };
-class CZELogImgGCBrush : public CZELogGCBrush {
+class CZELogImgGCBrush : public CZELogGCUnitOf<CZELogImgGCBrush, CZELogGCBrush, 3> {
 public:
-    int GetSubType() const override { return 3; }
-    bool ExportTo(CZEGCUnitData& part) const override;
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint8_t m_nOpacity = 0;
     int32_t m_nResource = -1;
     CVXWString m_strPath;
 };
-class CZELogPatternGCBrush : public CZELogGCBrush {
+class CZELogPatternGCBrush : public CZELogGCUnitOf<CZELogPatternGCBrush, CZELogGCBrush, 4> {
 public:
-    int GetSubType() const override { return 4; }
-    bool ExportTo(CZEGCUnitData& part) const override;
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nForeColor = 0xFF000000;
     uint32_t m_nBackColor = 0xFFFFFFFF;
     int32_t m_nHatchStyle = 0;
 };
 
-class CZELogGCShadow : public CZELogGCUnit {
+class CZELogGCShadow : public CZELogGCUnitOf<CZELogGCShadow, CZELogGCUnit, 0> {
 public:
     int GetType() const override { return 5; }
-    bool ExportTo(CZEGCUnitData& part) const override;
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     uint32_t m_nColor = 0xFFFFFFFF;
     uint8_t m_nShadowType = 0;
     float m_fRatio = 0;
@@ -159,26 +132,20 @@ class CZELogNullGCPen : public CZELogGCPen {
 public:
     CZELogGCUnit* Clone() const override;
 };
-class CZELogSolidGCPen : public CZELogGCPen {
+class CZELogSolidGCPen : public CZELogGCUnitOf<CZELogSolidGCPen, CZELogGCPen, 1> {
 public:
-    int GetSubType() const override { return 1; }
     float GetWidth() const override { return m_fWidth; }
-    bool CopyValues(const CZELogGCUnit& other) override;
-    void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
-    void SaveValues(tinyxml2::XMLElement* element) const override;
     float m_fWidth = 0;
     uint32_t m_nColor = 0;
 };
 
 // A picture: a resource unit (field type, type, index; index -1 none) or a
-// file path. VID100 "field:type:index", else VID101 the path.
-class CZELogGCImg : public CZELogGCUnit {
+// file path. VID100 "field:type:index", else VID101 the path: read and
+// written here, not by the table.
+class CZELogGCImg : public CZELogGCUnitOf<CZELogGCImg, CZELogGCUnit, 0> {
 public:
     int GetType() const override { return 6; }
-    bool CopyValues(const CZELogGCUnit& other) override;
     void LoadValue(int number, const char* text) override;
-    CZELogGCUnit* Clone() const override;
     void SaveValues(tinyxml2::XMLElement* element) const override;
     int32_t m_nFieldType = 0;
     int32_t m_nResType = -1;

@@ -1,6 +1,7 @@
-// Transitions through the services at 1080p on real MLT: "VXGLVF.Fade"
-// between two 4:2:0 pictures (the decoded bytes, on producers without
-// normalising filters, each with the conversion service), MLT's own "luma"
+// Transitions through the services at 1080p on real MLT: "VXGLVF.Fade" and
+// three shader transitions between two 4:2:0 pictures (the decoded bytes, on
+// producers without normalising filters, each with the conversion service),
+// MLT's own "luma"
 // dissolve of the same pictures, movit's MixEffect on the same bytes, the
 // fade's kept chain bare (without MLT), and
 // "VXGLVF.Overlay" of a clip over the black base track; and three video
@@ -271,6 +272,28 @@ void BM_ServiceFade(benchmark::State& state)
     bench.Release();
 }
 BENCHMARK(BM_ServiceFade)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Shader transitions at their middle between the two pictures, the
+// conversion of each drawn inside the transition's phase: one that reads
+// both pictures where it stands (the iris), one at two warped points (the
+// cube) and one along a ray of taps (the zoom).
+constexpr const char* kShaderTransitions[] = {"VXGLVF.TR.Circle.Open.Close", "VXGLVF.TR.Cube.Rotate",
+                                              "VXGLVF.TR.Complex.Zoom"};
+
+void BM_ServiceShaderTransition(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    if (!bench.ready) {
+        state.SkipWithError("no GL side");
+        return;
+    }
+    const char* id = kShaderTransitions[state.range(0)];
+    state.SetLabel(id);
+    RunTractor(state, bench.Clip(&bench.first, "movit.convert"), bench.Clip(&bench.second, "movit.convert"), id,
+               mlt_image_rgba, true);
+    bench.Release();
+}
+BENCHMARK(BM_ServiceShaderTransition)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The chain the fade's services kept, rendered and read back without MLT:
 // its two inputs take the same two pictures each frame (no decoder copy, no

@@ -4333,83 +4333,83 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
     {.key = "ZoomRect", .typeId = 98, .shader = "effects/distortion/zoom_rect.frag", .uniforms = kUniformsZoomRect,
      .service = {.id = "VXGLVF.Zoom.Rect", .order = 85, .defaults = kDefaultsZoomRect, .reads = kReadsZoomRect}},
     Transition({.key = "BlendPhotoshop", .typeId = 192, .shader = "transitions/blend_photoshop.frag", .uniforms = kUniformsBlendPhotoshop,
-                .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .order = 18, .counter = 16, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // BlendPhotoshop: blend mode and reverse
+                .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // BlendPhotoshop: blend mode and reverse
     {.key = "Overlay", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 23, .coreSource = EVXGLVF_SRC_OVERLAY, .alphaHandling = 4, .inputs = 2, .flags = 0x100, .hook = EVXGLVF_HOOK_OVERLAY,
-     .transition = {.id = "VXGLVF.Overlay", .order = 0, .counter = 0, .form = EVXGLVF_TFORM_OVERLAY, .defaults = kTransitionDefaultsOverlay}}, // Overlay: composites, no values
+     .transition = {.id = "VXGLVF.Overlay", .form = EVXGLVF_TFORM_OVERLAY, .defaults = kTransitionDefaultsOverlay}}, // Overlay: composites, no values
     Transition({.key = "TRAlphaLumaMatte", .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .uniforms = kUniformsTRAlphaLumaMatte,
-                .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .order = 19, .counter = 17, .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // TRAlphaLumaMatte: matte kind and reverse
+                .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // TRAlphaLumaMatte: matte kind and reverse
     Transition({.key = "TRBlindBand03", .typeId = 289, .shader = "transitions/tr_blind_band_03.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Blind.Band.03", .order = 37, .counter = 37, .defaults = kTransitionDefaultsEased}}), // TRBlindBand03: progress
+                .transition = {.id = "VXGLVF.TR.Blind.Band.03", .defaults = kTransitionDefaultsEased}}), // TRBlindBand03: progress
     Transition({.key = "TRBlindCollect01", .typeId = 191, .shader = "transitions/tr_blind_collect_01.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Blind.Collect.01", .order = 12, .counter = 15, .defaults = kTransitionDefaultsEased}}), // TRBlindCollect01: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Blind.Collect.01", .order = 12, .defaults = kTransitionDefaultsEased}}), // TRBlindCollect01: progress and frame size
     Transition({.key = "TRCircleOpenClose", .typeId = 286, .shader = "transitions/tr_circle_open_close.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Circle.Open.Close", .order = 34, .counter = 34, .defaults = kTransitionDefaultsEased}}), // TRCircleOpenClose: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Circle.Open.Close", .defaults = kTransitionDefaultsEased}}), // TRCircleOpenClose: progress and frame size
     Transition({.key = "TRComplexZoom", .typeId = 185, .shader = "transitions/tr_complex_zoom.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Complex.Zoom", .order = 10, .counter = 14, .defaults = kTransitionDefaultsEased}}), // TRComplexZoom: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Complex.Zoom", .counter = 14, .defaults = kTransitionDefaultsEased}}), // TRComplexZoom: progress and frame size
     Transition({.key = "TRCoverTo", .typeId = 180, .shader = "transitions/tr_cover_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Cover.To", .order = 4, .counter = 4, .defaults = kTransitionDefaultsEased}}), // TRCoverTo: progress
+                .transition = {.id = "VXGLVF.TR.Cover.To", .defaults = kTransitionDefaultsEased}}), // TRCoverTo: progress
     Transition({.key = "TRCubeRotate", .typeId = 189, .shader = "transitions/tr_cube_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Cube.Rotate", .order = 15, .counter = 12, .defaults = kTransitionDefaultsEased}}), // TRCubeRotate: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Cube.Rotate", .defaults = kTransitionDefaultsEased}}), // TRCubeRotate: progress and frame size
     Transition({.key = "TRDiamondOpenClose", .typeId = 284, .shader = "transitions/tr_diamond_open_close.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Diamond.Open.Close", .order = 32, .counter = 32, .defaults = kTransitionDefaultsEased}}), // TRDiamondOpenClose: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Diamond.Open.Close", .defaults = kTransitionDefaultsEased}}), // TRDiamondOpenClose: progress and frame size
     Transition({.key = "TRDirectionalWarpTo", .typeId = 279, .shader = "transitions/tr_directional_warp_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Directional.Warp.To", .order = 27, .counter = 27, .defaults = kTransitionDefaultsEased}}), // TRDirectionalWarpTo: progress
+                .transition = {.id = "VXGLVF.TR.Directional.Warp.To", .defaults = kTransitionDefaultsEased}}), // TRDirectionalWarpTo: progress
     Transition({.key = "TRDisplacementMap", .typeId = 264, .shader = "transitions/displacement_map.frag", .uniforms = kUniformsTRDisplacementMap,
-                .transition = {.id = "VXGLVF.TR.Displacement.map", .order = 21, .counter = 21, .form = EVXGLVF_TFORM_DISPLACEMENT, .defaults = kTransitionDefaultsDisplacement}}), // TRDisplacementMap: raw progress, frame size, intensities, wrap
+                .transition = {.id = "VXGLVF.TR.Displacement.map", .form = EVXGLVF_TFORM_DISPLACEMENT, .defaults = kTransitionDefaultsDisplacement}}), // TRDisplacementMap: raw progress, frame size, intensities, wrap
     Transition({.key = "TRDoomScreen", .typeId = 280, .shader = "transitions/tr_doom_screen.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Doom.Screen", .order = 28, .counter = 28, .defaults = kTransitionDefaultsEased}}), // TRDoomScreen: progress
+                .transition = {.id = "VXGLVF.TR.Doom.Screen", .defaults = kTransitionDefaultsEased}}), // TRDoomScreen: progress
     Transition({.key = "TRDoorway", .typeId = 181, .shader = "transitions/tr_doorway.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Doorway", .order = 6, .counter = 5, .defaults = kTransitionDefaultsEased}}), // TRDoorway: progress
+                .transition = {.id = "VXGLVF.TR.Doorway", .defaults = kTransitionDefaultsEased}}), // TRDoorway: progress
     Transition({.key = "TREllipseOpenClose", .typeId = 285, .shader = "transitions/tr_ellipse_open_close.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Ellipse.Open.Close", .order = 33, .counter = 33, .defaults = kTransitionDefaultsEased}}), // TREllipseOpenClose: progress
+                .transition = {.id = "VXGLVF.TR.Ellipse.Open.Close", .defaults = kTransitionDefaultsEased}}), // TREllipseOpenClose: progress
     Transition({.key = "TRFade", .typeId = 24, .shader = "transitions/tr_fade.frag", .uniforms = kUniformsTRFade, .ctorArgs = true,
-                .transition = {.id = "VXGLVF.Fade", .order = 1, .counter = 1, .form = EVXGLVF_TFORM_FADE, .defaults = kTransitionDefaultsFade}}), // TRFade: the two mix weights
+                .transition = {.id = "VXGLVF.Fade", .form = EVXGLVF_TFORM_FADE, .defaults = kTransitionDefaultsFade}}), // TRFade: the two mix weights
     Transition({.key = "TRFadeTo", .typeId = 199, .shader = "transitions/tr_fade_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Fade.To", .order = 17, .counter = 18, .defaults = kTransitionDefaultsEased}}), // TRFadeTo: progress
+                .transition = {.id = "VXGLVF.TR.Fade.To", .order = 17, .defaults = kTransitionDefaultsEased}}), // TRFadeTo: progress
     Transition({.key = "TRFastShift", .typeId = 186, .shader = "transitions/tr_fast_shift.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Fast.Shift", .order = 11, .counter = 9, .defaults = kTransitionDefaultsEased}}), // TRFastShift: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Fast.Shift", .defaults = kTransitionDefaultsEased}}), // TRFastShift: progress and frame size
     Transition({.key = "TRFishEye", .typeId = 262, .shader = "transitions/tr_fish_eye.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Fish.Eye", .order = 20, .counter = 20, .defaults = kTransitionDefaultsEased}}), // TRFishEye: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Fish.Eye", .defaults = kTransitionDefaultsEased}}), // TRFishEye: progress and frame size
     Transition({.key = "TRFlyingSharpLines", .typeId = 282, .shader = "transitions/tr_flying_sharp_lines.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Flying.Sharp.Lines", .order = 30, .counter = 30, .defaults = kTransitionDefaultsEased}}), // TRFlyingSharpLines: progress
+                .transition = {.id = "VXGLVF.TR.Flying.Sharp.Lines", .defaults = kTransitionDefaultsEased}}), // TRFlyingSharpLines: progress
     Transition({.key = "TRHeartOpenClose", .typeId = 287, .shader = "transitions/tr_heart_open_close.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Heart.Open.Close", .order = 35, .counter = 35, .defaults = kTransitionDefaultsEased}}), // TRHeartOpenClose: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Heart.Open.Close", .defaults = kTransitionDefaultsEased}}), // TRHeartOpenClose: progress and frame size
     Transition({.key = "TRLuminanceMelt", .typeId = 281, .shader = "transitions/tr_luminance_melt.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Luminance.Melt", .order = 29, .counter = 29, .defaults = kTransitionDefaultsEased}}), // TRLuminanceMelt: progress
+                .transition = {.id = "VXGLVF.TR.Luminance.Melt", .defaults = kTransitionDefaultsEased}}), // TRLuminanceMelt: progress
     Transition({.key = "TRMorph", .typeId = 183, .shader = "transitions/tr_morph.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Morph", .order = 8, .counter = 7, .defaults = kTransitionDefaultsEased}}), // TRMorph: progress
+                .transition = {.id = "VXGLVF.TR.Morph", .defaults = kTransitionDefaultsEased}}), // TRMorph: progress
     Transition({.key = "TRPixelate", .typeId = 182, .shader = "transitions/tr_pixelate.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Pixelate", .order = 7, .counter = 6, .defaults = kTransitionDefaultsEased}}), // TRPixelate: progress
+                .transition = {.id = "VXGLVF.TR.Pixelate", .defaults = kTransitionDefaultsEased}}), // TRPixelate: progress
     Transition({.key = "TRPullTo02", .typeId = 290, .shader = "transitions/tr_pull_to_02.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Pull.To.02", .order = 38, .counter = 38, .defaults = kTransitionDefaultsEased}}), // TRPullTo02: progress
+                .transition = {.id = "VXGLVF.TR.Pull.To.02", .defaults = kTransitionDefaultsEased}}), // TRPullTo02: progress
     Transition({.key = "TRPullTo", .typeId = 211, .shader = "transitions/tr_pull_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Pull.To", .order = 5, .counter = 19, .defaults = kTransitionDefaultsEased}}), // TRPullTo: progress
+                .transition = {.id = "VXGLVF.TR.Pull.To", .order = 5, .defaults = kTransitionDefaultsEased}}), // TRPullTo: progress
     Transition({.key = "TRPushNSpreadTo", .typeId = 179, .shader = "transitions/tr_push_n_spread_to.frag", .uniforms = kUniformsReverseProgressDirectionType,
-                .transition = {.id = "VXGLVF.TR.Push.N.Spread.To", .order = 3, .counter = 3, .defaults = kTransitionDefaultsEased}}), // TRPushNSpreadTo: progress, direction as a float
+                .transition = {.id = "VXGLVF.TR.Push.N.Spread.To", .defaults = kTransitionDefaultsEased}}), // TRPushNSpreadTo: progress, direction as a float
     Transition({.key = "TRRotate", .typeId = 188, .shader = "transitions/tr_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Rotate", .order = 14, .counter = 11, .defaults = kTransitionDefaultsEased}}), // TRRotate: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Rotate", .defaults = kTransitionDefaultsEased}}), // TRRotate: progress and frame size
     Transition({.key = "TRSimpleZoom", .typeId = 184, .shader = "transitions/tr_simple_zoom.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Simple.Zoom", .order = 9, .counter = 8, .linearAt2 = true, .defaults = kTransitionDefaultsEased}}), // TRSimpleZoom: progress
+                .transition = {.id = "VXGLVF.TR.Simple.Zoom", .linearAt2 = true, .defaults = kTransitionDefaultsEased}}), // TRSimpleZoom: progress
     Transition({.key = "TRSplitShift", .typeId = 288, .shader = "transitions/tr_split_shift.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Split.Shift", .order = 36, .counter = 36, .defaults = kTransitionDefaultsEased}}), // TRSplitShift: progress
+                .transition = {.id = "VXGLVF.TR.Split.Shift", .defaults = kTransitionDefaultsEased}}), // TRSplitShift: progress
     Transition({.key = "TRSpreadAndShrink", .typeId = 283, .shader = "transitions/tr_spread_n_shrink.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Spread.And.Shrink", .order = 31, .counter = 31, .defaults = kTransitionDefaultsEased}}), // TRSpreadAndShrink: progress
+                .transition = {.id = "VXGLVF.TR.Spread.And.Shrink", .defaults = kTransitionDefaultsEased}}), // TRSpreadAndShrink: progress
     Transition({.key = "TRSprinkle", .typeId = 187, .shader = "transitions/tr_sprinkle.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Sprinkle", .order = 13, .counter = 10, .defaults = kTransitionDefaultsEased}}), // TRSprinkle: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Sprinkle", .defaults = kTransitionDefaultsEased}}), // TRSprinkle: progress and frame size
     Transition({.key = "TRSwapRotate", .typeId = 190, .shader = "transitions/tr_swap_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
-                .transition = {.id = "VXGLVF.TR.Swap.Rotate", .order = 16, .counter = 13, .defaults = kTransitionDefaultsEased}}), // TRSwapRotate: progress and frame size
+                .transition = {.id = "VXGLVF.TR.Swap.Rotate", .defaults = kTransitionDefaultsEased}}), // TRSwapRotate: progress and frame size
     Transition({.key = "TRWipe2WayDiagonal", .typeId = 276, .shader = "transitions/tr_wipe_2way_diagonal.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Wipe.2Way.Diagonal", .order = 24, .counter = 24, .defaults = kTransitionDefaultsEased}}), // TRWipe2WayDiagonal: progress
+                .transition = {.id = "VXGLVF.TR.Wipe.2Way.Diagonal", .defaults = kTransitionDefaultsEased}}), // TRWipe2WayDiagonal: progress
     Transition({.key = "TRWipeBowTie", .typeId = 277, .shader = "transitions/tr_wipe_bow_tie.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Wipe.Bow.Tie", .order = 25, .counter = 25, .defaults = kTransitionDefaultsEased}}), // TRWipeBowTie: progress
+                .transition = {.id = "VXGLVF.TR.Wipe.Bow.Tie", .defaults = kTransitionDefaultsEased}}), // TRWipeBowTie: progress
     Transition({.key = "TRWipeCircle", .typeId = 275, .shader = "transitions/tr_wipe_circle.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Wipe.Circle", .order = 23, .counter = 23, .defaults = kTransitionDefaultsEased}}), // TRWipeCircle: progress
+                .transition = {.id = "VXGLVF.TR.Wipe.Circle", .defaults = kTransitionDefaultsEased}}), // TRWipeCircle: progress
     Transition({.key = "TRWipeGentlyTo", .typeId = 274, .shader = "transitions/tr_wipe_gently_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .order = 22, .counter = 22, .defaults = kTransitionDefaultsEased}}), // TRWipeGentlyTo: progress
+                .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .defaults = kTransitionDefaultsEased}}), // TRWipeGentlyTo: progress
     Transition({.key = "TRWipePinWheel", .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
-                .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .order = 26, .counter = 26, .defaults = kTransitionDefaultsEased}}), // TRWipePinWheel: progress
+                .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .defaults = kTransitionDefaultsEased}}), // TRWipePinWheel: progress
     Transition({.key = "TRWipeTo", .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .uniforms = kUniformsReverseProgressDirectionType,
-                .transition = {.id = "VXGLVF.TR.Wipe.To", .order = 2, .counter = 2, .defaults = kTransitionDefaultsEased}}), // TRWipeTo: progress, direction as a float
+                .transition = {.id = "VXGLVF.TR.Wipe.To", .defaults = kTransitionDefaultsEased}}), // TRWipeTo: progress, direction as a float
     {.key = "BG2ColorCircle", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 138, .shader = "backgrounds/color_mats/2_colors_circle.frag", .uniforms = kUniformsBG2ColorCircle,
      .generator = {.id = "VXGLVF.BG.2Color.Circle", .order = 2, .defaults = vxglvf_bg::k2ColorCircleSet, .reads = vxglvf_bg::k2ColorCircleGet}},
     {.key = "BG2ColorLinear", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 137, .shader = "backgrounds/color_mats/2_colors_linear.frag", .uniforms = kUniformsBG2ColorLinear,
@@ -4527,8 +4527,43 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .generator = {.id = "VXGLVF.Shape.Star.01", .order = 21, .reads = vxglvf_shape::kStar01Get}},
 };
 
+// The transitions' places in their list and their counters follow their
+// type ids: the records that give neither take the places no record gives,
+// by rising type id. Four values follow no rule and are given in their
+// records (the places of Pull.To, Blind.Collect.01 and Fade.To, the counter
+// of Complex.Zoom); tests/plugins/glvfilter/ServiceTransitionTest.cpp holds
+// the whole list and every counter as the engine knows them.
+template <size_t N>
+constexpr void NumberTransitions(std::array<STVXGLVF_EFFECT_ROW, N>& rows, int STVXGLVF_TRANSITION_PART::*number)
+{
+    std::array<size_t, N> open{};
+    std::array<bool, N> taken{};
+    size_t count = 0;
+    size_t transitions = 0;
+    for (size_t i = 0; i < N; ++i) {
+        if (!rows[i].transition.id)
+            continue;
+        ++transitions;
+        const int given = rows[i].transition.*number;
+        if (given >= 0)
+            taken.at(static_cast<size_t>(given)) = true;
+        else
+            open[count++] = i;
+    }
+    std::sort(open.begin(), open.begin() + count, [&rows](size_t a, size_t b) { return rows[a].typeId < rows[b].typeId; });
+    size_t place = 0;
+    for (size_t k = 0; k < count; ++k) {
+        while (taken.at(place))
+            ++place;
+        rows[open[k]].transition.*number = static_cast<int>(place++);
+    }
+    if (place > transitions)
+        throw "a transition's given place or counter lies past the list";
+}
+
 // The class rows: the records with their store sizes, each one more than
-// the highest slot its uniforms take in that store.
+// the highest slot its uniforms take in that store, and the transitions
+// numbered.
 constexpr auto kRows = [] {
     std::array<STVXGLVF_EFFECT_ROW, std::size(kRecords)> rows{};
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -4539,6 +4574,8 @@ constexpr auto kRows = [] {
                 rows[i].counts[store] = std::max<int16_t>(rows[i].counts[store], static_cast<int16_t>(value.slot + 1));
         }
     }
+    NumberTransitions(rows, &STVXGLVF_TRANSITION_PART::order);
+    NumberTransitions(rows, &STVXGLVF_TRANSITION_PART::counter);
     return rows;
 }();
 
@@ -4610,6 +4647,15 @@ constexpr auto kTransitionRows = [] {
 static_assert(std::none_of(kTransitionRows.begin(), kTransitionRows.end(),
                            [](const STVXGLVF_TRANSITION_ROW& row) { return row.id == nullptr; }),
               "every place of the transition list is taken once");
+static_assert([] {
+    std::array<bool, kTransitionCount> taken{};
+    for (const STVXGLVF_TRANSITION_ROW& row : kTransitionRows) {
+        if (row.counter < 0 || static_cast<size_t>(row.counter) >= taken.size() || taken[static_cast<size_t>(row.counter)])
+            return false;
+        taken[static_cast<size_t>(row.counter)] = true;
+    }
+    return true;
+}(), "every transition counts on its own counter");
 
 constexpr STVXGLVF_GEN_ROW GeneratorRowOf(const STVXGLVF_EFFECT_ROW& row)
 {

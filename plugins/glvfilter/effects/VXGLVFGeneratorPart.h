@@ -4,6 +4,9 @@
 // value, into which uniform. Part of an effect record (VXGLVFCatalogRow.h).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -98,4 +101,84 @@ constexpr STVXGLVF_GEN_READ GenKey(EVXGLVF_GEN_READ form, const char* prop, cons
                                    EVXGLVF_GEN_READ fallback, const char* fallbackProp)
 {
     return {form, prop, uniform, -1, 1.0f, fallback, fallbackProp};
+}
+
+// One value of a generator's table: what get-image reads (one read, none,
+// or a pair's two) and whether the init sets a default first. A table gives
+// its defaults and its reads, each list in the table's order.
+struct STVXGLVF_GEN_VALUE {
+    STVXGLVF_GEN_READ read;
+    uint8_t reads;  // 0: a default alone; 2: a pair, x (component 0) then y (1)
+    bool hasDefault;
+    STVXGLVF_GEN_DEFAULT init;
+};
+
+// A read with the default the init sets as an int / as a double.
+constexpr STVXGLVF_GEN_VALUE GenValueInt(EVXGLVF_GEN_READ form, const char* prop, const char* uniform, double value)
+{
+    return {GenRead(form, prop, uniform), 1, true, GenInt(prop, value)};
+}
+constexpr STVXGLVF_GEN_VALUE GenValueDouble(EVXGLVF_GEN_READ form, const char* prop, const char* uniform,
+                                            double value)
+{
+    return {GenRead(form, prop, uniform), 1, true, GenDouble(prop, value)};
+}
+// Any read with any default.
+constexpr STVXGLVF_GEN_VALUE GenValue(STVXGLVF_GEN_READ read, STVXGLVF_GEN_DEFAULT init)
+{
+    return {read, 1, true, init};
+}
+// A read without a default.
+constexpr STVXGLVF_GEN_VALUE GenValueRead(STVXGLVF_GEN_READ read)
+{
+    return {read, 1, false, {}};
+}
+constexpr STVXGLVF_GEN_VALUE GenValueRead(EVXGLVF_GEN_READ form, const char* prop, const char* uniform,
+                                          int8_t component = -1, float scale = 1.0f)
+{
+    return GenValueRead(GenRead(form, prop, uniform, component, scale));
+}
+// A default nothing reads.
+constexpr STVXGLVF_GEN_VALUE GenValueSet(STVXGLVF_GEN_DEFAULT init)
+{
+    return {{}, 0, true, init};
+}
+// A pair of floats set at init and read into the two components of uniform.
+constexpr STVXGLVF_GEN_VALUE GenValuePair(const char* prop, const char* uniform, double x, double y)
+{
+    return {GenRead(EVXGLVF_GEN_PAIRX, prop, uniform, 0), 2, true, GenPair(prop, x, y)};
+}
+
+// The init's defaults of a table, in its order.
+template <const auto& values>
+constexpr auto GenDefaults()
+{
+    constexpr size_t count = size_t(
+        std::count_if(std::begin(values), std::end(values), [](const STVXGLVF_GEN_VALUE& v) { return v.hasDefault; }));
+    std::array<STVXGLVF_GEN_DEFAULT, count> defaults{};
+    size_t k = 0;
+    for (const STVXGLVF_GEN_VALUE& v : values)
+        if (v.hasDefault)
+            defaults[k++] = v.init;
+    return defaults;
+}
+// The per-frame reads of a table, in its order.
+template <const auto& values>
+constexpr auto GenReads()
+{
+    constexpr size_t count = [] {
+        size_t n = 0;
+        for (const STVXGLVF_GEN_VALUE& v : values)
+            n += v.reads;
+        return n;
+    }();
+    std::array<STVXGLVF_GEN_READ, count> reads{};
+    size_t k = 0;
+    for (const STVXGLVF_GEN_VALUE& v : values) {
+        if (v.reads > 0)
+            reads[k++] = v.read;
+        if (v.reads == 2)
+            reads[k++] = GenRead(EVXGLVF_GEN_PAIRY, v.read.prop, v.read.uniform, 1);
+    }
+    return reads;
 }

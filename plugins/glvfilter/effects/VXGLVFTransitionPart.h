@@ -28,11 +28,12 @@ enum EVXGLVF_TRANS_FORM : uint8_t {
 
 // The transition service of a record: its identifier, its place in the
 // transition list (0 first), counter, form and defaults. Records without
-// one leave id null.
+// one leave id null. A place or counter left at -1 is given by the type id
+// (VXGLVFCatalogRows.cpp).
 struct STVXGLVF_TRANSITION_PART {
     const char* id = nullptr;
     int order = -1;
-    int counter = 0; // manager frame-order counter
+    int counter = -1; // manager frame-order counter
     EVXGLVF_TRANS_FORM form = EVXGLVF_TFORM_EASED;
     bool linearAt2 = false; // linear easing when "direction.type" is 2
     std::span<const STVXGLVF_FILTER_DEFAULT> defaults = {};

@@ -5,15 +5,7 @@
 // repeats the pictures beyond the frame instead of stretching their edges. Direction 0 maps each
 // picture by the other; other values (not offered) by its own brightness.
 // The progress comes unclamped: at or beyond the ends the picture is exact.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 float VXPFIX_map(vec4 c)
 {
@@ -31,20 +23,20 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     // Eight pixels a step at a shorter side of 1080.
     float short_side = min(1.0 / px.x, 1.0 / px.y);
     vec2 strength = clamp(vec2(float(VXPFIX_u_h_intensity), float(VXPFIX_u_v_intensity)), -100.0, 100.0) * 8.0 / 1080.0
         * short_side * px;
     bool own = VXPFIX_u_direction_type != 0;
-    vec4 a0 = VXPFIX_from(tc);
-    vec4 b0 = VXPFIX_to(tc);
-    float ma = VXPFIX_map(own ? a0 : b0);
-    float mb = VXPFIX_map(own ? b0 : a0);
-    vec4 a = VXPFIX_from(VXPFIX_place(tc + strength * ma * p));
-    vec4 b = VXPFIX_to(VXPFIX_place(tc - strength * mb * (1.0 - p)));
+    float ma = VXPFIX_map(own ? from : to);
+    float mb = VXPFIX_map(own ? to : from);
+    vec4 a, b;
+    VXPFIX_pair(VXPFIX_place(tc + strength * ma * p), VXPFIX_place(tc - strength * mb * (1.0 - p)), a, b);
     return mix(a, b, smoothstep(0.0, 1.0, p));
 }

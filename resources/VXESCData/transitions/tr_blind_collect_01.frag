@@ -3,15 +3,7 @@
 // likewise, 2 vertical slats filling from their left edges, 3 horizontal
 // slats from their top edges, 4 vertical slats opening one after another from
 // the left, 5 horizontal slats one after another from the top.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
@@ -19,10 +11,12 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 5)
         dir = 0;
@@ -50,5 +44,5 @@ vec4 FUNCNAME(vec2 tc)
         c = clamp((k * 0.5 - abs(f - 0.5)) / pixels + 0.5, 0.0, 1.0);
     if (k >= 1.0)
         c = 1.0;
-    return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    return mix(from, to, c);
 }

@@ -2,15 +2,7 @@
 // viewer, blurred along the rays from the centre, and the new one arrives
 // the same way; 1 the same zooming out (the pictures tiled as mirror images
 // around the shrinking frame); 2 and 3 as 0 and 1 with a twist.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec2 VXPFIX_mirror(vec2 uv)
 {
@@ -18,25 +10,21 @@ vec2 VXPFIX_mirror(vec2 uv)
     return mix(m, 2.0 - m, step(1.0, m));
 }
 
-// The picture at tc magnified by scale and turned by angle about the
-// centre, averaged along the ray over a spread of scales.
-vec4 VXPFIX_zoomed(bool to, vec2 tc, float scale, float angle, float spread, float aspect)
+// The point tc turned by angle about the centre, in frame units.
+vec2 VXPFIX_turned(vec2 tc, float angle, float aspect)
 {
     vec2 q = (tc - 0.5) * vec2(aspect, 1.0);
     float c = cos(angle);
     float s = sin(angle);
-    q = vec2(c * q.x - s * q.y, s * q.x + c * q.y);
-    // Taps shifted by a per-pixel fraction (interleaved gradient noise), so
-    // that the blur shows fine grain rather than ghosted copies.
-    float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    vec4 sum = vec4(0.0);
-    const int n = 16;
-    for (int i = 0; i < n; ++i) {
-        float f = scale * (1.0 + spread * ((float(i) + jitter) / float(n) - 0.5));
-        vec2 uv = VXPFIX_mirror(q / (f * vec2(aspect, 1.0)) + 0.5);
-        sum += to ? VXPFIX_to(uv) : VXPFIX_from(uv);
-    }
-    return sum / float(n);
+    return vec2(c * q.x - s * q.y, s * q.x + c * q.y);
+}
+
+// Tap i of n along the ray: the turned point q magnified by scale, over a
+// spread of scales.
+vec2 VXPFIX_tap(vec2 q, float scale, float spread, float aspect, float i, float jitter, float n)
+{
+    float f = scale * (1.0 + spread * ((i + jitter) / n - 0.5));
+    return VXPFIX_mirror(q / (f * vec2(aspect, 1.0)) + 0.5);
 }
 
 vec4 FUNCNAME(vec2 tc)
@@ -45,10 +33,12 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 3)
         dir = 0;
@@ -61,7 +51,24 @@ vec4 FUNCNAME(vec2 tc)
     // 1 -> 1/3 and 1/3 -> 1.
     float sa = out_zoom ? 1.0 / (1.0 + 2.0 * p) : 1.0 + 2.0 * p;
     float sb = out_zoom ? 1.0 / (3.0 - 2.0 * p) : 3.0 - 2.0 * p;
-    vec4 a = VXPFIX_zoomed(false, tc, sa, twist * p, spread, aspect);
-    vec4 b = VXPFIX_zoomed(true, tc, sb, -twist * (1.0 - p), spread, aspect);
+    // Each picture averaged along the ray over a spread of scales, both read
+    // at each tap; the taps shifted by a per-pixel fraction (interleaved
+    // gradient noise), so that the blur shows fine grain rather than ghosted
+    // copies.
+    vec2 qa = VXPFIX_turned(tc, twist * p, aspect);
+    vec2 qb = VXPFIX_turned(tc, -twist * (1.0 - p), aspect);
+    float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    vec4 a = vec4(0.0);
+    vec4 b = vec4(0.0);
+    const int n = 16;
+    for (int i = 0; i < n; ++i) {
+        vec4 ai, bi;
+        VXPFIX_pair(VXPFIX_tap(qa, sa, spread, aspect, float(i), jitter, float(n)),
+                    VXPFIX_tap(qb, sb, spread, aspect, float(i), jitter, float(n)), ai, bi);
+        a += ai;
+        b += bi;
+    }
+    a /= float(n);
+    b /= float(n);
     return mix(a, b, smoothstep(0.35, 0.65, p));
 }

@@ -2,20 +2,11 @@
 // quarter in perspective, stepping back as it turns so that its edge stays
 // in the frame. Direction 0 turns to the left (the new picture on the right
 // face), 1 turns downwards (the new picture on the top face).
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
+#include "lib/pair.glsl"
 
-vec4 VXPFIX_to(vec2 uv)
+vec2 VXPFIX_face(bool swap, vec2 uv)
 {
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
-
-vec4 VXPFIX_face(bool to, bool swap, vec2 uv)
-{
-    uv = clamp(swap ? uv.yx : uv, 0.0, 1.0);
-    return to ? VXPFIX_to(uv) : VXPFIX_from(uv);
+    return clamp(swap ? uv.yx : uv, 0.0, 1.0);
 }
 
 vec4 FUNCNAME(vec2 tc)
@@ -24,10 +15,7 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 1)
         dir = 0;
@@ -58,26 +46,21 @@ vec4 FUNCNAME(vec2 tc)
     vec3 tmax = max(t0, t1);
     float enter = max(max(tmin.x, tmin.y), tmin.z);
     float leave = min(min(tmax.x, tmax.y), tmax.z);
-    if (enter > leave || leave < 0.0)
-        return vec4(0.0);
+    bool miss = enter > leave || leave < 0.0;
     vec3 hit = o + r * enter;
-    vec4 colour;
-    float facing;
+    // The front face shows the old picture, the side face the new one, its
+    // edge at the front face on its left.
+    bool front = tmin.z >= tmin.x;
+    vec2 on_front = VXPFIX_face(swap, vec2(hit.x / w + 0.5, hit.y / h + 0.5));
+    vec2 on_side = VXPFIX_face(swap, vec2(0.5 - hit.z / w, hit.y / h + 0.5));
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : on_front, ends ? tc : on_side, from, to);
+    vec4 colour = front ? from : to;
+    float facing = front ? abs(c) : abs(s);
     // Distance to the outer side edge of the face hit (the shared edge needs
     // no smoothing), for a one-pixel silhouette.
-    float side;
-    if (tmin.z >= tmin.x) {
-        // The front face: the old picture.
-        colour = VXPFIX_face(false, swap, vec2(hit.x / w + 0.5, hit.y / h + 0.5));
-        facing = abs(c);
-        side = hit.x + half_size.x;
-    } else {
-        // The side face: the new picture, its edge at the front face on its left.
-        colour = VXPFIX_face(true, swap, vec2(0.5 - hit.z / w, hit.y / h + 0.5));
-        facing = abs(s);
-        side = hit.z + half_size.z;
-    }
+    float side = front ? hit.x + half_size.x : hit.z + half_size.z;
     colour.rgb *= 0.7 + 0.3 * facing;
     float edge = clamp((half_size.y - abs(hit.y)) / step2.y + 0.5, 0.0, 1.0) * clamp(side / step2.y + 0.5, 0.0, 1.0);
-    return colour * edge;
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : (miss ? vec4(0.0) : colour * edge));
 }

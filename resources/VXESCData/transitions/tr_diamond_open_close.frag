@@ -2,15 +2,7 @@
 // new picture (direction 0) or closes on the old one (direction 1).
 #include "lib/sdf.glsl"
 
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
@@ -18,10 +10,12 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 1)
         dir = 0;
@@ -39,6 +33,6 @@ vec4 FUNCNAME(vec2 tc)
     float d = VXPFIX_sdf_diamond(q, vec2(r));
     float inside = VXPFIX_sdf_fill(d, pixel);
     if (dir == 0)
-        return mix(VXPFIX_from(tc), VXPFIX_to(tc), inside);
-    return mix(VXPFIX_to(tc), VXPFIX_from(tc), inside);
+        return mix(from, to, inside);
+    return mix(to, from, inside);
 }

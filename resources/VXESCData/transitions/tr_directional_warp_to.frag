@@ -1,15 +1,7 @@
 // Warp: a band sweeps across the frame in which the old picture is smeared
 // forward and the new one drawn in after it. Directions 0-3 along the sides,
 // 4-7 from a corner.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 // Position along the motion (0 where the new picture enters, 1 where it
 // leaves) and the motion's unit direction: 0 rightwards, 1 leftwards, 2 down,
 // 3 up, 4 from the top left corner, 5 from the top right, 6 from the bottom
@@ -41,10 +33,7 @@ vec2 VXPFIX_motion(int dir)
 vec4 FUNCNAME(vec2 tc)
 {
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 7)
         dir = 0;
@@ -52,7 +41,8 @@ vec4 FUNCNAME(vec2 tc)
     float s = VXPFIX_along(tc, dir);
     vec2 m = VXPFIX_motion(dir);
     float k = clamp((p * (1.0 + w) - s) / w, 0.0, 1.0);
-    vec4 a = VXPFIX_from(clamp(tc - m * k * 0.25, 0.0, 1.0));
-    vec4 b = VXPFIX_to(clamp(tc + m * (1.0 - k) * 0.25, 0.0, 1.0));
-    return mix(a, b, smoothstep(0.2, 0.8, k));
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : clamp(tc - m * k * 0.25, 0.0, 1.0), ends ? tc : clamp(tc + m * (1.0 - k) * 0.25, 0.0, 1.0),
+                from, to);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(from, to, smoothstep(0.2, 0.8, k)));
 }

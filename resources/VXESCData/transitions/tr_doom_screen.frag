@@ -3,24 +3,13 @@
 // Melting screen: the old picture falls away downwards in narrow columns,
 // each setting off a little after its neighbour at random, uncovering the new
 // picture from the top.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     // Columns about 24 pixels wide at a shorter side of 1080 (80 across a
     // 16:9 frame), never narrower than a pixel.
     float short_side = min(1.0 / px.x, 1.0 / px.y);
@@ -35,5 +24,7 @@ vec4 FUNCNAME(vec2 tc)
     // The old picture drawn lower by the drop (tc.y runs up the frame).
     float y = tc.y + drop;
     float c = clamp((y - 1.0) / px.y + 0.5, 0.0, 1.0);
-    return mix(VXPFIX_from(vec2(tc.x, clamp(y, 0.0, 1.0))), VXPFIX_to(tc), c);
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : vec2(tc.x, clamp(y, 0.0, 1.0)), tc, from, to);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(from, to, c));
 }

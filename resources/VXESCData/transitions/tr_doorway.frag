@@ -3,20 +3,11 @@
 // 0 two doors opening to the left and right, 1 opening up and down, 2 and 3
 // the same doors closing with the new picture on them (the old one sinking
 // away behind), 4 a single door hinged on the left.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
+#include "lib/pair.glsl"
 
-vec4 VXPFIX_to(vec2 uv)
+vec2 VXPFIX_place(bool swap, vec2 uv)
 {
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
-
-vec4 VXPFIX_pick(bool to, bool swap, vec2 uv)
-{
-    uv = clamp(swap ? uv.yx : uv, 0.0, 1.0);
-    return to ? VXPFIX_to(uv) : VXPFIX_from(uv);
+    return clamp(swap ? uv.yx : uv, 0.0, 1.0);
 }
 
 // A door of width w hinged at x = 0, turned away by theta and seen through a
@@ -38,10 +29,7 @@ vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 4)
         dir = 0;
@@ -52,17 +40,20 @@ vec4 FUNCNAME(vec2 tc)
     float k = closing ? 1.0 - p : p;
     // The picture behind comes from 1.25 times its size to its own.
     float zoom = mix(1.25, 1.0, k);
-    vec4 back = VXPFIX_pick(!closing, swap, 0.5 + (t - 0.5) / zoom);
+    vec2 behind = VXPFIX_place(swap, 0.5 + (t - 0.5) / zoom);
     float theta = k * 1.5707963;
     float w = dir == 4 ? 1.0 : 0.5;
     bool right = dir != 4 && t.x > 0.5;
     vec2 q = vec2(right ? 1.0 - t.x : t.x, t.y - 0.5);
     vec2 d = VXPFIX_door(q, theta, w);
-    if (d.x < 0.0)
-        return back;
     float cover = clamp((w - d.x) / step2.x + 0.5, 0.0, 1.0) * clamp((0.5 - abs(d.y)) / step2.y + 0.5, 0.0, 1.0);
-    vec4 door = VXPFIX_pick(closing, swap, vec2(right ? 1.0 - d.x : d.x, d.y + 0.5));
+    vec2 on_door = VXPFIX_place(swap, vec2(right ? 1.0 - d.x : d.x, d.y + 0.5));
+    // Opening, the new picture is behind the doors; closing, it is on them.
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : (closing ? behind : on_door), ends ? tc : (closing ? on_door : behind), from, to);
+    vec4 back = closing ? from : to;
+    vec4 door = closing ? to : from;
     // Doors darken as they turn from the light.
     door.rgb *= 1.0 - 0.45 * sin(theta);
-    return mix(back, door, cover);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : (d.x < 0.0 ? back : mix(back, door, cover)));
 }

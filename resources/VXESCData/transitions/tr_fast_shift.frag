@@ -2,23 +2,15 @@
 // blur, the new one taking the old one's place. Directions 0 rightwards,
 // 1 leftwards, 2 down, 3 up, 4 down and right, 5 down and left, 6 up and
 // right, 7 up and left.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 // The strip of both pictures: the old one in the frame, the new one in every
 // neighbouring frame along the motion.
 vec4 VXPFIX_strip(vec2 uv)
 {
-    if (uv.x >= 0.0 && uv.x <= 1.0 && uv.y >= 0.0 && uv.y <= 1.0)
-        return VXPFIX_from(uv);
-    return VXPFIX_to(fract(uv));
+    vec4 from, to;
+    VXPFIX_pair(uv, fract(uv), from, to);
+    return (uv.x >= 0.0 && uv.x <= 1.0 && uv.y >= 0.0 && uv.y <= 1.0) ? from : to;
 }
 
 vec4 FUNCNAME(vec2 tc)
@@ -27,10 +19,12 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 7)
         dir = 0;

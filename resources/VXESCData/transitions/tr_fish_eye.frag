@@ -1,15 +1,7 @@
 // Fish eye: a lens bulges the old picture out from the centre, dissolves it
 // into the new one under the strongest bulge and lets it settle flat again.
 // Other directions than 0 (not offered) pinch instead of bulging.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
@@ -17,10 +9,7 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     float aspect = px.y / px.x;
     float strength = sin(p * 3.1415927) * (VXPFIX_u_direction_type == 0 ? 0.65 : -0.5);
     vec2 q = (tc - 0.5) * vec2(aspect, 1.0);
@@ -30,5 +19,7 @@ vec4 FUNCNAME(vec2 tc)
     // corners held in place, smooth through the middle.
     float rs = 1.0 - strength * (1.0 - r * r);
     vec2 uv = clamp(q * rs / vec2(aspect, 1.0) + 0.5, 0.0, 1.0);
-    return mix(VXPFIX_from(uv), VXPFIX_to(uv), smoothstep(0.35, 0.65, p));
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : uv, ends ? tc : uv, from, to);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(from, to, smoothstep(0.35, 0.65, p)));
 }

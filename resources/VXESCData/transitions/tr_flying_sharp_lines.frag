@@ -3,24 +3,18 @@
 // Flying lines: sharp, bright streaks of random thickness shoot across the
 // frame from left to right, each drawing a strip of the new picture behind
 // it. Other directions than 0 (not offered) shuffle the streaks.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     // Streaks of random thickness on a grid of 36 rows.
     float rows = 36.0;
     // The direction (only 0 offered) seeds the rows.
@@ -35,7 +29,7 @@ vec4 FUNCNAME(vec2 tc)
     // The front of each streak: past the right edge (with its trail) by the end.
     float front = clamp((p - delay) / (1.0 - delay), 0.0, 1.0) * (1.35 + 0.15 * speed) - 0.05;
     float c = clamp((front - tc.x) / px.x + 0.5, 0.0, 1.0);
-    vec4 result = mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    vec4 result = mix(from, to, c);
     // The streak: a bright trail just behind the front, fading backwards.
     float behind = front - tc.x;
     float trail = 0.12 * (0.5 + seed);

@@ -3,24 +3,13 @@
 // grow fine again. Each block is flat: both pictures are read at its centre.
 // The grid is centred on the frame; other directions than 0 (not offered)
 // start it at the corner.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     vec2 size = 1.0 / px;
     float short_side = min(size.x, size.y);
     float peak = 1.0 - abs(2.0 * p - 1.0);
@@ -32,5 +21,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 centre = ((cell + 0.5) * block + origin) / size;
     centre = clamp(centre, 0.5 * px, 1.0 - 0.5 * px);
     float w = smoothstep(0.3, 0.7, p);
-    return mix(VXPFIX_from(centre), VXPFIX_to(centre), w);
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : centre, ends ? tc : centre, from, to);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(from, to, w));
 }

@@ -1,15 +1,7 @@
 // Pull: the old picture slides away and uncovers the still new one, which
 // lies in its narrow shadow. Direction 0 rightwards, 1 leftwards, 2 down,
 // 3 up.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 // Distance from the edge the new picture comes in at, along its motion
 // (0 at that edge, 1 at the opposite one): 0 rightwards, 1 leftwards, 2 down,
 // 3 up (tc.y runs up the frame).
@@ -39,10 +31,7 @@ vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 3)
         dir = 0;
@@ -50,10 +39,11 @@ vec4 FUNCNAME(vec2 tc)
     vec2 m = VXPFIX_motion(dir);
     float s = VXPFIX_along(tc, dir);
     float c = clamp((p - s) / step1 + 0.5, 0.0, 1.0);
-    vec4 b = VXPFIX_to(tc);
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : clamp(tc - m * p, 0.0, 1.0), tc, from, to);
+    vec4 b = to;
     float d = clamp((p - s) / 0.02, 0.0, 1.0);
     float fade = min(1.0, min(p, 1.0 - p) * 20.0);
     b.rgb *= 1.0 - 0.35 * fade * (1.0 - d) * (1.0 - d);
-    vec4 a = VXPFIX_from(clamp(tc - m * p, 0.0, 1.0));
-    return mix(a, b, c);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(from, b, c));
 }

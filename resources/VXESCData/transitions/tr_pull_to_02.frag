@@ -1,15 +1,7 @@
 // Pull away: the old picture shrinks to a card that is drawn off the frame
 // with a thin drop shadow, uncovering the new one. Direction 0 rightwards,
 // 1 leftwards, 2 down, 3 up.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 // Distance from the edge the new picture comes in at, along its motion
 // (0 at that edge, 1 at the opposite one): 0 rightwards, 1 leftwards, 2 down,
 // 3 up (tc.y runs up the frame).
@@ -39,10 +31,7 @@ vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 3)
         dir = 0;
@@ -54,10 +43,12 @@ vec4 FUNCNAME(vec2 tc)
     vec2 q = (abs(tc - centre) - vec2(0.5 * k)) / px;
     float dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
     float card = clamp(0.5 - dist, 0.0, 1.0);
-    vec4 b = VXPFIX_to(tc);
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : clamp(uv, 0.0, 1.0), tc, from, to);
+    vec4 b = to;
     vec2 qs = (abs(tc - centre - vec2(0.004, 0.008)) - vec2(0.5 * k)) / px;
     float ds = length(max(qs, 0.0)) * min(px.x, px.y);
     float shadow = 0.3 * (1.0 - smoothstep(0.0, 0.012, ds)) * min(1.0, p * 10.0);
     b.rgb *= 1.0 - shadow;
-    return mix(b, VXPFIX_from(clamp(uv, 0.0, 1.0)), card);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(b, from, card));
 }

@@ -1,15 +1,7 @@
 // Spin: the old picture spins away into the centre, uncovering the new one
 // (direction 0 clockwise, 1 counter-clockwise), or the new picture spins in
 // from the centre over the old one (2 clockwise, 3 counter-clockwise).
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
@@ -17,10 +9,7 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 3)
         dir = 0;
@@ -40,7 +29,9 @@ vec4 FUNCNAME(vec2 tc)
     vec2 e = (half_size - abs(local)) * scale / px.y;
     float cover = clamp(e.x + 0.5, 0.0, 1.0) * clamp(e.y + 0.5, 0.0, 1.0);
     vec2 uv = clamp(local / (2.0 * half_size) + 0.5, 0.0, 1.0);
-    vec4 card = incoming ? VXPFIX_to(uv) : VXPFIX_from(uv);
-    vec4 back = incoming ? VXPFIX_from(tc) : VXPFIX_to(tc);
-    return mix(back, card, cover);
+    vec4 from, to;
+    VXPFIX_pair(ends || incoming ? tc : uv, ends || !incoming ? tc : uv, from, to);
+    vec4 card = incoming ? to : from;
+    vec4 back = incoming ? from : to;
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : mix(back, card, cover));
 }

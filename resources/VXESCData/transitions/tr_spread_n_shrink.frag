@@ -2,24 +2,13 @@
 // old one is squeezed to the sides (direction 0 horizontally, 1 vertically),
 // or the old picture shrinks into the middle while the new one spreads in
 // from the sides (2 horizontally, 3 vertically).
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 3)
         dir = 0;
@@ -35,7 +24,7 @@ vec4 FUNCNAME(vec2 tc)
     vec2 us = horizontal ? vec2(side, tc.y) : vec2(tc.x, side);
     uc = clamp(uc, 0.0, 1.0);
     us = clamp(us, 0.0, 1.0);
-    if (dir < 2)
-        return mix(VXPFIX_from(us), VXPFIX_to(uc), inside);
-    return mix(VXPFIX_to(us), VXPFIX_from(uc), inside);
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : (dir < 2 ? us : uc), ends ? tc : (dir < 2 ? uc : us), from, to);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : (dir < 2 ? mix(from, to, inside) : mix(to, from, inside)));
 }

@@ -4,15 +4,7 @@
 // moments. Direction 0 square cells at random, 1 round dots growing at random
 // until they join, 2 square cells sprinkled from left to right, 3 from top to
 // bottom. Cells are 60 pixels at a shorter side of 1080, dots 90.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
@@ -20,10 +12,12 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 3)
         dir = 0;
@@ -49,5 +43,5 @@ vec4 FUNCNAME(vec2 tc)
         float pixel = cells / short_side;
         c = clamp((radius - length(f)) / pixel + 0.5, 0.0, 1.0);
     }
-    return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    return mix(from, to, c);
 }

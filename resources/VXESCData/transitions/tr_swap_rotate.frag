@@ -1,15 +1,7 @@
 // Swap: the two pictures trade places on a carousel, the old one swinging
 // back to one side as the new one swings forward from the other, smaller
 // with distance. Direction 0 swings sideways, 1 up and down.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 // The card centred at x0 (frame units) and pushed back by depth, at screen
 // point q: its picture coordinates and its coverage.
@@ -29,10 +21,7 @@ vec4 FUNCNAME(vec2 tc)
     if (VXPFIX_u_resolution.x >= 1.0 && VXPFIX_u_resolution.y >= 1.0)
         px = 1.0 / VXPFIX_u_resolution;
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
-    if (!(p > 0.0))
-        return VXPFIX_from(tc);
-    if (p >= 1.0)
-        return VXPFIX_to(tc);
+    bool ends = !(p > 0.0) || p >= 1.0;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 1)
         dir = 0;
@@ -51,12 +40,12 @@ vec4 FUNCNAME(vec2 tc)
     vec2 ua = clamp(swap ? ca.yx : ca.xy, 0.0, 1.0);
     vec2 ub = clamp(swap ? cb.yx : cb.xy, 0.0, 1.0);
     // Each card darkens a little with distance.
-    vec4 a = VXPFIX_from(ua) * ca.z;
-    vec4 b = VXPFIX_to(ub) * cb.z;
+    vec4 from, to;
+    VXPFIX_pair(ends ? tc : ua, ends ? tc : ub, from, to);
+    vec4 a = from * ca.z;
+    vec4 b = to * cb.z;
     a.rgb *= 1.0 - 0.35 * da / (2.0 * depth);
     b.rgb *= 1.0 - 0.35 * db / (2.0 * depth);
     // The nearer card in front.
-    if (da <= db)
-        return a + b * (1.0 - a.a);
-    return b + a * (1.0 - b.a);
+    return !(p > 0.0) ? from : (p >= 1.0 ? to : (da <= db ? a + b * (1.0 - a.a) : b + a * (1.0 - b.a)));
 }

@@ -1,24 +1,18 @@
 // Bow tie: two wedges grow from the middles of opposite sides, points first,
 // and meet in the centre. Direction 0 from the left and right, 1 from the
 // top and bottom.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 1)
         dir = 0;
@@ -31,5 +25,5 @@ vec4 FUNCNAME(vec2 tc)
     float f = u + 0.5 * v;
     float w = 2.0 * step2.x + step2.y;
     float c = clamp((1.5 * p - f) / w + 0.5, 0.0, 1.0);
-    return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    return mix(from, to, c);
 }

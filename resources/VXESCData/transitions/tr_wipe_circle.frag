@@ -1,23 +1,17 @@
 // Clock wipe: a hand turning about the centre from twelve o'clock sweeps the
 // new picture in. Direction 0 clockwise, 1 counter-clockwise.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 1)
         dir = 0;
@@ -35,5 +29,5 @@ vec4 FUNCNAME(vec2 tc)
     float r = max(length(d) / px.y, 1.0);
     float inside = angle < sweep ? min(angle, sweep - angle) : -min(angle - sweep, 6.2831853 - angle);
     float c = clamp(0.5 + inside * r, 0.0, 1.0);
-    return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    return mix(from, to, c);
 }

@@ -1,14 +1,6 @@
 // Soft wipe: a wide, smooth edge crosses the frame. Directions 0-3 along the
 // sides, 4-7 from a corner.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 // Position along the motion (0 where the new picture enters, 1 where it
 // leaves) and the motion's unit direction: 0 rightwards, 1 leftwards, 2 down,
 // 3 up, 4 from the top left corner, 5 from the top right, 6 from the bottom
@@ -40,15 +32,17 @@ vec2 VXPFIX_motion(int dir)
 vec4 FUNCNAME(vec2 tc)
 {
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     int dir = VXPFIX_u_direction_type;
     if (dir < 0 || dir > 7)
         dir = 0;
     const float w = 0.2;
     float s = VXPFIX_along(tc, dir);
     float c = smoothstep(0.0, 1.0, clamp((p * (1.0 + w) - s) / w, 0.0, 1.0));
-    return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    return mix(from, to, c);
 }

@@ -1,23 +1,17 @@
 // Pin wheel: four blades turning clockwise about the centre sweep the new
 // picture in. Other directions than 0 (not offered) turn counter-clockwise.
-vec4 VXPFIX_from(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT1(uv) : INPUT2(uv);
-}
-
-vec4 VXPFIX_to(vec2 uv)
-{
-    return VXPFIX_u_reverse ? INPUT2(uv) : INPUT1(uv);
-}
+#include "lib/pair.glsl"
 
 vec4 FUNCNAME(vec2 tc)
 {
     vec2 px = max(abs(vec2(dFdx(tc.x), dFdy(tc.y))), vec2(1.0e-5));
     float p = clamp(VXPFIX_u_progress, 0.0, 1.0);
+    vec4 from, to;
+    VXPFIX_pair(tc, tc, from, to);
     if (!(p > 0.0))
-        return VXPFIX_from(tc);
+        return from;
     if (p >= 1.0)
-        return VXPFIX_to(tc);
+        return to;
     float aspect = px.y / px.x;
     vec2 d = (tc - 0.5) * vec2(aspect, 1.0);
     if (VXPFIX_u_direction_type != 0)
@@ -31,5 +25,5 @@ vec4 FUNCNAME(vec2 tc)
     float sweep = p * blade;
     float inside = local < sweep ? min(local, sweep - local) : -min(local - sweep, blade - local);
     float c = clamp(0.5 + inside * r, 0.0, 1.0);
-    return mix(VXPFIX_from(tc), VXPFIX_to(tc), c);
+    return mix(from, to, c);
 }

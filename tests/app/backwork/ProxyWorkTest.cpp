@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "VXSysFunc.h"
 #include "ZEBackProxyWork.h"
 #include "ZEFfmpegProgress.h"
 #include "ZEMediaFileKey.h"
@@ -177,7 +178,7 @@ TEST_F(ProxyWork, TwoClipsOfOneFileShareAJobWhoseProxyIsAppliedOnce)
     const std::string temporary = output.substr(output.rfind('\n', output.size() - 2) + 1);
     for (const std::string& argument :
          CZEBackProxyWork::Arguments(file, temporary.substr(0, temporary.size() - 1), false, false,
-                                     int(std::thread::hardware_concurrency())))
+                                     VXI_GetMaxThreadsPerProcess()))
         expected += argument + "\n";
     EXPECT_EQ(output, expected);
     EXPECT_NE(output.find("\nscale=-2:540\n"), std::string::npos);
