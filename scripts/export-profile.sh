@@ -20,17 +20,18 @@ data=${PROFILE_DATA:-$(mktemp --suffix=.perf)}
 # folder (the modules lie beside it), so its path is made absolute above.
 (cd "$(dirname "$bench")" && VX_BENCH_REPEATS=1 perf record -q -F "$rate" -o "$data" -- "$bench" \
     --benchmark_filter="$case" 2>&1 | grep -E "^BM_|Error" || true)
-# Percentages alone lose the sample count: read it from the header.
-count=$(perf report -i "$data" --stdio --no-children --sort dso -g none 2>/dev/null | sed -n "s/^# Samples: \([0-9]*\)\([KM]\?\).*/\1 \2/p" | head -1)
-[ -n "$count" ] || { echo "export-profile: perf recorded no samples" >&2; exit 1; }
-perf report -i "$data" --stdio --no-children --sort dso,sym --percent-limit 0 -g none 2>/dev/null |
+# Each line's sample count (-n), not its share: the shares print rounded to
+# 0.01 %, and the shaders' thousands of JIT addresses each fall below that
+# (summed shares missed a quarter of the samples).
+# The benchmark makes its media with ffmpeg (and runs the peers) as child
+# processes, which perf follows: their samples are no part of the export.
+perf report -i "$data" --stdio --no-children -n --sort comm,dso,sym --percent-limit 0 -g none 2>/dev/null |
     python3 -c '
 import re, sys
 rate, frames = int(sys.argv[1]), int(sys.argv[2])
-number, unit = (sys.argv[3].split() + [""])[:2]
-count = float(number) * {"": 1, "K": 1e3, "M": 1e6}[unit]
 stages = ["decode", "CPU conversion", "GL shading", "GL compile", "copies", "encode", "kernel", "other"]
-shares = dict.fromkeys(stages, 0.0)
+samples = dict.fromkeys(stages, 0)
+children = 0
 def stage(dso, sym):
     if dso.startswith("libx264"): return "encode"
     if dso.startswith("libavcodec"): return "encode" if "aac" in sym.lower() else "decode"
@@ -43,13 +44,22 @@ def stage(dso, sym):
         return "GL shading"
     return "other"
 for line in sys.stdin:
-    # "share%  object  [.] symbol"; the object may hold spaces ("[JIT] tid 42").
-    m = re.match(r"\s*([\d.]+)%\s+(.*?)\s+\[[.k]\]\s+(.*)", line)
-    if m:
-        shares[stage(m.group(2).strip(), m.group(3))] += float(m.group(1))
-seconds = count / rate
-print(f"CPU {seconds:.1f} s over {frames} frames ({1000 * seconds / frames:.1f} ms a frame)")
-print(f"  (samples read: {sum(shares.values()):.1f} %)")
+    # "share%  samples  command  object  [.] symbol", columns two spaces
+    # apart; the command and the object may hold spaces ("Thread (pooled)",
+    # "[JIT] tid 42").
+    m = re.match(r"\s*[\d.]+%\s+(\d+)\s+(.+?)\s{2,}(.*?)\s+\[[.k]\]\s+(.*)", line)
+    if not m:
+        continue
+    if m.group(2) in ("ffmpeg", "melt"):
+        children += int(m.group(1))
+    else:
+        samples[stage(m.group(3).strip(), m.group(4))] += int(m.group(1))
+total = sum(samples.values())
+if not total:
+    sys.exit("export-profile: perf recorded no samples of the export")
+seconds = total / rate
+print(f"CPU {seconds:.1f} s over {frames} frames ({1000 * seconds / frames:.1f} ms a frame); "
+      f"{children / rate:.1f} s more in ffmpeg making the media or running a peer")
 for s in stages:
-    print(f"  {s:15s} {shares[s] * seconds * 1000 / 100 / frames:7.1f} ms/frame  {shares[s]:5.1f} %")
-' "$rate" "$frames" "$count"
+    print(f"  {s:15s} {1000 * samples[s] / rate / frames:7.1f} ms/frame  {100 * samples[s] / total:5.1f} %")
+' "$rate" "$frames"

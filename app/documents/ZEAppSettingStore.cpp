@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <tinyxml2.h>
 
+#include "VXExportSettings.h"
 #include "VXLog.h"
 #include "ZEProjDoc.h"
 #include "ZEFileUtil.h"
@@ -19,6 +20,9 @@
 using namespace reg;
 
 namespace {
+
+// The sections of the engine's export records (video, audio, container).
+bool IsEncoderSection(int section) { return section >= EVX_EXPORT_VIDEO && section <= EVX_EXPORT_FORMAT; }
 
 // The language of the user's interface: Japanese 3, Korean 1, any other 2.
 uint8_t InterfaceLanguage()
@@ -217,21 +221,21 @@ void CZEAppSettingStore::SetValue(int section, int key, double value)
 
 void CZEAppSettingStore::StoreExportValue(int section, int key, uint8_t value)
 {
-    if (section >= 1 && section <= 3)
+    if (IsEncoderSection(section))
         if (Value* v = Find(section, key, ZE_SETTING_BYTE))
             v->number = value;
 }
 
 void CZEAppSettingStore::StoreExportValue(int section, int key, int32_t value)
 {
-    if (section >= 1 && section <= 3)
+    if (IsEncoderSection(section))
         if (Value* v = Find(section, key, ZE_SETTING_INT))
             v->number = value;
 }
 
 void CZEAppSettingStore::StoreExportValue(int section, int key, double value)
 {
-    if (section >= 1 && section <= 3)
+    if (IsEncoderSection(section))
         if (Value* v = Find(section, key, ZE_SETTING_DOUBLE))
             v->number = value;
 }
@@ -266,7 +270,7 @@ void CZEAppSettingStore::HandRecordsToEngine()
 {
     const auto table = ZE_GetSettingTable();
     for (size_t i = 0; i < table.size(); ++i)
-        if (!(table[i].section == 1 && table[i].key == 9)) // kept for the export page, not in the record
+        if (!(table[i].section == EVX_EXPORT_VIDEO && table[i].key == ZE_SETTING_QUALITY_PERCENT)) // not in the record
             HandToEngine(i);
 }
 
@@ -469,7 +473,7 @@ void CZEAppSettingStore::ResetEncoders()
 {
     const auto table = ZE_GetSettingTable();
     for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].section >= 1 && table[i].section <= 3)
+        if (IsEncoderSection(table[i].section))
             ApplyReset(i);
 }
 

@@ -1,5 +1,7 @@
 #include "ZESettingTable.h"
 
+#include "VXExportSettings.h"
+
 namespace {
 
 // A number of the settings file.
@@ -9,6 +11,19 @@ constexpr SZE_SETTING_ROW File(int section, int key, EZE_SETTING_TYPE type, cons
 {
     return {section, key, type, element, attribute, nullptr, nullptr, nullptr, resetKind, reset, nullptr,
             missing, false, engineSection, engineKey};
+}
+
+// An encoder value of the settings file, handed to the engine under its own
+// kind and id.
+constexpr SZE_SETTING_ROW Video(int id, EZE_SETTING_TYPE type, const char* attribute, double reset,
+                                EZE_SETTING_DEFAULT resetKind = ZE_DEFAULT_VALUE)
+{
+    return File(EVX_EXPORT_VIDEO, id, type, "CRSetVideoEncArr", attribute, reset, 0, EVX_EXPORT_VIDEO, id, resetKind);
+}
+
+constexpr SZE_SETTING_ROW Audio(int id, EZE_SETTING_TYPE type, const char* attribute, double reset)
+{
+    return File(EVX_EXPORT_AUDIO, id, type, "CRSetAudioEncArr", attribute, reset, 0, EVX_EXPORT_AUDIO, id);
 }
 
 // A text of the options element.
@@ -33,33 +48,34 @@ constexpr SZE_SETTING_ROW Reg(int key, EZE_SETTING_TYPE type, const char16_t* na
     return {4, key, type, nullptr, nullptr, nullptr, nullptr, name, kind, value, nullptr, 0, false, 0, 0};
 }
 
-constexpr const char* kVideo = "CRSetVideoEncArr";
-constexpr const char* kAudio = "CRSetAudioEncArr";
 constexpr const char* kOption = "CRSetOptionArr";
 
 constexpr SZE_SETTING_ROW kTable[] = {
-    // Video encoder, in the file's attribute order; key 9 lives in memory only.
-    File(1, 5, ZE_SETTING_INT, kVideo, "Ratecontrol", 2, 0, 1, 5),
-    File(1, 4, ZE_SETTING_INT, kVideo, "Profile", 2, 0, 1, 4),
-    File(1, 10, ZE_SETTING_INT, kVideo, "Bitrate", 8000, 0, 1, 10),
-    File(1, 11, ZE_SETTING_INT, kVideo, "Bufsize", 16000, 0, 1, 11),
-    File(1, 8, ZE_SETTING_INT, kVideo, "Quality", 23, 0, 1, 8),
-    File(1, 7, ZE_SETTING_INT, kVideo, "Gop", 125, 0, 1, 7),
-    File(1, 6, ZE_SETTING_INT, kVideo, "Bframe", 3, 0, 1, 6),
-    File(1, 1, ZE_SETTING_DOUBLE, kVideo, "Fps", 0, 0, 1, 1, ZE_DEFAULT_ENGINE),
-    File(1, 14, ZE_SETTING_INT, kVideo, "Width", 0, 0, 1, 14, ZE_DEFAULT_ENGINE),
-    File(1, 15, ZE_SETTING_INT, kVideo, "Height", 0, 0, 1, 15, ZE_DEFAULT_ENGINE),
-    File(1, 2, ZE_SETTING_BYTE, kVideo, "Codec", 1, 0, 1, 2),
-    {1, 9, ZE_SETTING_INT, nullptr, nullptr, nullptr, nullptr, nullptr, ZE_DEFAULT_VALUE, 54, nullptr, 0, true, 1, 9},
+    // Video encoder, in the file's attribute order; the quality percent
+    // beside the crf lives in memory only.
+    Video(EVX_EXPID_RATE_CONTROL, ZE_SETTING_INT, "Ratecontrol", 2),
+    Video(EVX_EXPID_PROFILE, ZE_SETTING_INT, "Profile", 2),
+    Video(EVX_EXPID_BIT_RATE, ZE_SETTING_INT, "Bitrate", 8000),
+    Video(EVX_EXPID_BUFFER_SIZE, ZE_SETTING_INT, "Bufsize", 16000),
+    Video(EVX_EXPID_QUALITY, ZE_SETTING_INT, "Quality", 23),
+    Video(EVX_EXPID_GOP, ZE_SETTING_INT, "Gop", 125),
+    Video(EVX_EXPID_BFRAMES, ZE_SETTING_INT, "Bframe", 3),
+    Video(EVX_EXPID_FRAME_RATE, ZE_SETTING_DOUBLE, "Fps", 0, ZE_DEFAULT_ENGINE),
+    Video(EVX_EXPID_WIDTH, ZE_SETTING_INT, "Width", 0, ZE_DEFAULT_ENGINE),
+    Video(EVX_EXPID_HEIGHT, ZE_SETTING_INT, "Height", 0, ZE_DEFAULT_ENGINE),
+    Video(EVX_EXPID_CODEC, ZE_SETTING_BYTE, "Codec", 1),
+    {EVX_EXPORT_VIDEO, ZE_SETTING_QUALITY_PERCENT, ZE_SETTING_INT, nullptr, nullptr, nullptr, nullptr, nullptr,
+     ZE_DEFAULT_VALUE, 54, nullptr, 0, true, EVX_EXPORT_VIDEO, ZE_SETTING_QUALITY_PERCENT},
     // Audio encoder.
-    File(2, 5, ZE_SETTING_INT, kAudio, "Channel", 1, 0, 2, 5),
-    File(2, 13, ZE_SETTING_INT, kAudio, "Profile", 2, 0, 2, 13),
-    File(2, 12, ZE_SETTING_INT, kAudio, "Samplerate", 48000, 0, 2, 12),
-    File(2, 8, ZE_SETTING_INT, kAudio, "Quality", 250, 0, 2, 8),
-    File(2, 10, ZE_SETTING_INT, kAudio, "Bitrate", 192, 0, 2, 10),
-    File(2, 2, ZE_SETTING_BYTE, kAudio, "Codec", 0, 0, 2, 2),
+    Audio(EVX_EXPID_RATE_CONTROL, ZE_SETTING_INT, "Channel", 1),
+    Audio(EVX_EXPID_CHANNELS, ZE_SETTING_INT, "Profile", 2),
+    Audio(EVX_EXPID_SAMPLE_RATE, ZE_SETTING_INT, "Samplerate", 48000),
+    Audio(EVX_EXPID_QUALITY, ZE_SETTING_INT, "Quality", 250),
+    Audio(EVX_EXPID_BIT_RATE, ZE_SETTING_INT, "Bitrate", 192),
+    Audio(EVX_EXPID_CODEC, ZE_SETTING_BYTE, "Codec", 0),
     // Output format.
-    File(3, 3, ZE_SETTING_BYTE, "CRSetOutArr", "Format", 0, 0, 3, 3),
+    File(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, ZE_SETTING_BYTE, "CRSetOutArr", "Format", 0, 0, EVX_EXPORT_FORMAT,
+         EVX_EXPID_FORMAT),
     // Default durations in seconds, handed to the engine as (4, 16 + key);
     // the clip transitions' may hold a fraction ("1.5"; whole numbers are
     // written as before).

@@ -30,6 +30,11 @@ enum EZE_SETTING_DEFAULT : int {
     ZE_DEFAULT_NONE,      // not reset
 };
 
+// The store's own key of the video section beside the engine's ids
+// (EVX_EXPID_*): the quality percent the video page shows, kept in memory
+// only; the engine reads the crf made of it (EVX_EXPID_QUALITY).
+inline constexpr int ZE_SETTING_QUALITY_PERCENT = 9;
+
 struct SZE_SETTING_ROW {
     int section;
     int key;

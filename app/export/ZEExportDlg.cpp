@@ -155,14 +155,14 @@ void CZEExportDlg::OnChildNotify(ui::WPARAM code, ui::LPARAM payload)
             ZE_PropSetInt(m_pExportSettings.get(), "aq", value);
             int32_t bitRate = 0;
             if (store) {
-                store->SetValue(EVX_EXPORT_AUDIO, EVX_EXPID_QUALITY, value);
+                store->StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_QUALITY, value);
                 store->GetValue(EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE, bitRate);
             }
             ZE_PropSetInt(m_pExportSettings.get(), "ab", bitRate);
         } else {
             ZE_PropSetInt(m_pExportSettings.get(), "crf", value);
             if (store)
-                store->SetValue(EVX_EXPORT_VIDEO, EVX_EXPID_QUALITY, value);
+                store->StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_QUALITY, value);
         }
     }
 }

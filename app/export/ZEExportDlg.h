@@ -60,7 +60,7 @@ public:
     CZEEIFObjProperty* GetWorkingSettings() const { return m_pWorkSettings.get(); }
     CZEExportSetWnd* GetSetWnd() const { return m_pSetWnd.get(); }
     CZEPresetWnd* GetPresetWnd() const { return m_pPresetWnd.get(); }
-    // The settings store's container (3, 3): 0 MP4, 1 FLV, 2 MP3.
+    // The settings store's container (EVX_EXPID_FORMAT): 0 MP4, 1 FLV, 2 MP3.
     int GetContainer() const;
     void Layout(int cx, int cy);
 

@@ -184,8 +184,8 @@ void CZEExportSetWnd::UpdateResolutionText()
     if (m_lblResValue.GetSafeHwnd())
         m_lblResValue.SetWindowText(ZE_ExportAscii(text).c_str());
     if (CZEAppSettingStore* store = ZE_GetExportStore()) {
-        store->SetValue(EVX_EXPORT_VIDEO, EVX_EXPID_WIDTH, int32_t(width));
-        store->SetValue(EVX_EXPORT_VIDEO, EVX_EXPID_HEIGHT, int32_t(height));
+        store->StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_WIDTH, int32_t(width));
+        store->StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_HEIGHT, int32_t(height));
     }
 }
 
@@ -217,9 +217,9 @@ void CZEExportSetWnd::Refresh()
         if (m_cmbFormat.GetSafeHwnd())
             m_cmbFormat.SetCurSel(container == ZE_CONTAINER_MP3 ? -1 : container);
         if (store) {
-            store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(container));
+            store->StoreExportValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(container));
             if (container == ZE_CONTAINER_MP3)
-                store->SetValue(EVX_EXPORT_AUDIO, EVX_EXPID_CODEC, uint8_t(1));
+                store->StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_CODEC, uint8_t(1));
         }
     }
     UpdateFileName();
@@ -250,7 +250,7 @@ void CZEExportSetWnd::NotifyQuality()
     const int32_t value = ZE_QualityValue(m_nQuality, mp3);
     if (mp3)
         if (CZEAppSettingStore* store = ZE_GetExportStore())
-            store->SetValue(EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE, int32_t(ZE_QualityAudioBitRate(m_nQuality)));
+            store->StoreExportValue(EVX_EXPORT_AUDIO, EVX_EXPID_BIT_RATE, int32_t(ZE_QualityAudioBitRate(m_nQuality)));
     ZE_PostNotifyToParent(this, ZE_NOTIFY_VALUE_CHANGED, ZE_NOTIFY_KIND_VALUE, 4, &value);
 }
 
@@ -260,7 +260,7 @@ void CZEExportSetWnd::OnFormatChanged(int index)
         return;
     m_nContainer = index;
     if (CZEAppSettingStore* store = ZE_GetExportStore())
-        store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(index));
+        store->StoreExportValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(index));
     ZE_PropSetText(m_pSettings, "f", ZE_ExportFormatName(index));
     UpdateFileName();
     NotifyQuality();

@@ -3,7 +3,9 @@
 // the output size, duration and frame rate as information. It proposes the
 // file name (prefix, size suffix, time stamp, made unique in the folder),
 // keeps the container and folder in the settings store and reports quality
-// changes to the export dialog (ZE_CTRL_NOTIFY 26 with the crf or "aq").
+// changes to the export dialog (ZE_NOTIFY_VALUE_CHANGED with the crf or
+// "aq"). Its writes of the store do not reach the engine: the export dialog
+// hands the whole records over once, at Export.
 // Owned by the export dialog. UI thread only.
 #pragma once
 

@@ -14,6 +14,7 @@
 #include "ZEExportRate.h"
 #include "ZEFrameSourceInfo.h"
 #include "ZEProjectFiles.h"
+#include "ZESettingTable.h"
 
 const SZE_SIZE_ENTRY g_ZEExportSizes[ZE_RESOLUTION_CUSTOM] = {
     {320, 240},  {640, 480},  {720, 480},   {1080, 1080}, {1080, 1350},
@@ -24,10 +25,6 @@ const int g_ZEExportBitRates[ZE_BITRATE_CUSTOM] = {2000, 4000, 8000, 10000, 2000
 const int g_ZEAudioBitRates[5] = {96, 128, 192, 256, 320};
 
 namespace {
-
-// The store's own key beside the engine's: the quality percent the video
-// page shows (the engine reads the crf made of it, EVX_EXPID_QUALITY).
-constexpr int kQualityPercentKey = 9;
 
 constexpr const char* kCodecNames[] = {"MPEG-4", "H264(CPU)", "H264(NVIDIA)", "H264(Intel Quick Sync)", "H264(Amd)"};
 
@@ -204,7 +201,7 @@ void StoreVideoValues(const SZE_VIDEO_PAGE_VALUES& v, CZEAppSettingStore& store,
     default: break;
     }
     if (v.mode == ZE_RATE_QUALITY || v.mode == ZE_RATE_QUALITY_CAPPED) {
-        store.StoreExportValue(EVX_EXPORT_VIDEO, kQualityPercentKey, int32_t(v.quality));
+        store.StoreExportValue(EVX_EXPORT_VIDEO, ZE_SETTING_QUALITY_PERCENT, int32_t(v.quality));
         store.StoreExportValue(EVX_EXPORT_VIDEO, EVX_EXPID_QUALITY, int32_t(ZE_CrfOfQuality(v.quality)));
     }
     // The engine's record reads the mode: without it a bit-rate choice would

@@ -13,7 +13,8 @@ class CVXInterface;
 class CZEAppSettingStore;
 class CZEEIFObjProperty;
 
-// Video encoder indexes of the settings store (1, 2) and their names.
+// Video encoder indexes of the settings store (EVX_EXPID_CODEC of the video
+// section) and their names.
 enum EZE_EXPORT_CODEC : int {
     ZE_CODEC_MPEG4 = 0,
     ZE_CODEC_H264_CPU = 1,
@@ -25,7 +26,7 @@ const char* ZE_ExportCodecName(int codec);
 // "MPEG-4" 0, "H264(NVIDIA)" 2, "H264(Intel Quick Sync)" 3, "H264(Amd)" 4, else 1.
 int ZE_ExportCodecIndex(const std::string& name);
 
-// Containers of (3, 3) and their extensions.
+// Containers of the settings store (EVX_EXPID_FORMAT) and their extensions.
 enum EZE_EXPORT_CONTAINER : int { ZE_CONTAINER_MP4 = 0, ZE_CONTAINER_FLV = 1, ZE_CONTAINER_MP3 = 2 };
 const VXWChar* ZE_ExportExtension(int container);
 // "flv" 1, "mp3" 2, anything else 0.
@@ -41,7 +42,7 @@ CVXWString ZE_ExportOutputPath(const CVXWString& folder, const CVXWString& name,
 // 3 B-frames, crf 23, AAC stereo 48 kHz 192 kbps, MP4.
 void ZE_WriteDefaultExportSet(CVXInterface* engine, int codec, CZEEIFObjProperty* set);
 
-// Rate-control modes of (1, 5).
+// Rate-control modes of the video section (EVX_EXPID_RATE_CONTROL).
 enum EZE_RATE_MODE : int { ZE_RATE_BITRATE = 0, ZE_RATE_CONSTANT = 1, ZE_RATE_QUALITY = 2, ZE_RATE_QUALITY_CAPPED = 3 };
 
 // crf = integer part of (100 − quality) / 100 × 51, 1 for 0; quality the
@@ -84,7 +85,8 @@ struct SZE_VIDEO_PAGE_VALUES {
 SZE_VIDEO_PAGE_VALUES ZE_LoadVideoValues(CZEEIFObjProperty* set, double engineFps, bool keepAspect,
                                          const bool available[5]);
 // Writes the page into set and stores it in the settings store (without the
-// engine hand-over), the rate-control mode included; container is (3, 3).
+// engine hand-over), the rate-control mode included; container as the
+// store holds it (EVX_EXPID_FORMAT).
 // False for a null set.
 bool ZE_SaveVideoValues(const SZE_VIDEO_PAGE_VALUES& values, CZEEIFObjProperty* set, CZEAppSettingStore& store,
                         int container);

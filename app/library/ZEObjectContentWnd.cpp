@@ -284,7 +284,9 @@ void CZEObjectContentListDlg::ReleasePreview()
     CZEClipPlant* plant = m_pClipMgr ? m_pClipMgr->GetPlant() : ZE_GetClipPlant();
     if (plant)
         plant->ReleaseProducer(producer);
-    if (CVXInterface* engine = plant ? plant->GetEngine() : ZE_GetEngine())
+    if (m_pClipMgr)
+        m_pClipMgr->ReleaseObject(&producer);
+    else if (CVXInterface* engine = plant ? plant->GetEngine() : ZE_GetEngine())
         engine->ReleaseObject(&producer);
 }
 

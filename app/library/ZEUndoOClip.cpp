@@ -1,6 +1,5 @@
 #include "ZEUndoOClip.h"
 
-#include "VXInterface.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZEEIFClipUnit.h"
@@ -13,19 +12,18 @@ bool ZE_NewUndoOClipData(CZEMediaData* unit, SZEUndoOClipData& data)
 {
     const int kind = unit ? unit->GetKind() : 0;
     CZEClipMgr* manager = ZE_GetClipMgr();
-    CVXInterface* engine = manager ? manager->Engine() : nullptr;
     CVXIFObject* producer = unit ? unit->GetProducer(nullptr) : nullptr;
-    if ((kind != 9 && kind != 12 && kind != 13) || !engine || !producer)
+    if ((kind != 9 && kind != 12 && kind != 13) || !manager || !manager->HasEngine() || !producer)
         return false;
-    std::unique_ptr<CZEEIFClipUnit> wrapper(ZE_NewClipUnitOf(engine, producer));
+    std::unique_ptr<CZEEIFClipUnit> wrapper(manager->NewClipUnitOf(producer));
     if (!wrapper)
         return false;
     data.kind = kind;
     data.subKind = wrapper->GetSubKind();
-    data.length = engine->GetClipLength(producer);
+    data.length = manager->GetClipLength(producer);
     const VXWChar* name = unit->GetTitle() ? unit->GetTitle() : unit->GetName();
     data.name = name ? name : u"";
-    data.raw = ZE_UnitRawDataOf(engine, producer);
+    data.raw = ZE_UnitRawDataOf(manager->Engine(), producer);
     return !data.raw.empty();
 }
 
@@ -41,7 +39,7 @@ bool CZEUndoCreateOClip::Redo(CZEClipMgr* manager) const
     if (m_bDropped)
         return true;
     CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
-    if (!plant || !plant->GetEngine())
+    if (!plant || !manager->HasEngine())
         return false;
     // A unit the undo left in the pool (a clip still played it) is the one
     // the insert's redo finds: another would stay in the pool for good.
@@ -50,13 +48,13 @@ bool CZEUndoCreateOClip::Redo(CZEClipMgr* manager) const
     CVXIFObject* producer = plant->CreateUnitProducer(m_data.kind, m_data.subKind, nullptr, 0, m_data.length);
     if (!producer)
         return false;
-    if (!ZE_ApplyUnitRawData(plant->GetEngine(), producer, m_data.raw)) {
-        plant->GetEngine()->ReleaseObject(&producer);
+    if (!ZE_ApplyUnitRawData(manager->Engine(), producer, m_data.raw)) {
+        manager->ReleaseObject(&producer);
         return false;
     }
     int index = m_nIndex;
     if (!manager->GetOwnedPool()->NewUnit(producer, m_data.kind, -1, m_data.name.GetString(), index)) {
-        plant->GetEngine()->ReleaseObject(&producer);
+        manager->ReleaseObject(&producer);
         return false;
     }
     return true;

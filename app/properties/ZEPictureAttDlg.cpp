@@ -461,10 +461,7 @@ void CZEPictureAttDlg::Paint()
     if (gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps)) {
         ui::RECT client;
         GetClientRect(&client);
-        for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
-            if (ui::IsWindowVisible(child))
-                ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
+        ZE_ExcludeChildrenFromClip(GetSafeHwnd(), dc);
         dc->FillSolidRect(client, pa::kBack);
         dc->SelectClipRgn(nullptr);
     }

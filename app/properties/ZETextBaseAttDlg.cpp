@@ -239,10 +239,7 @@ void CZETextLookDlg::Paint()
     if (gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps)) {
         ui::RECT client;
         GetClientRect(&client);
-        for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
-            if (ui::IsWindowVisible(child))
-                ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
+        ZE_ExcludeChildrenFromClip(GetSafeHwnd(), dc);
         dc->FillSolidRect(client, kLookBack);
         // Over the background, under the children.
         PaintExtra(dc);

@@ -436,10 +436,7 @@ void CZETextPropertyDlg::Paint()
     if (gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps)) {
         ui::RECT client;
         GetClientRect(&client);
-        for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
-            if (ui::IsWindowVisible(child))
-                ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
+        ZE_ExcludeChildrenFromClip(GetSafeHwnd(), dc);
         dc->FillSolidRect(client, kTextPaneBack);
         const int line = std::max(1, int(ZE_GetScaleFactor() + 0.5));
         const int top = ZE_ScaleInt(49), bottom = client.bottom - ZE_ScaleInt(65);

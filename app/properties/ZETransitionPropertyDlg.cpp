@@ -38,8 +38,8 @@ int Scaled(int length) { return ZE_ScaleInt(length); }
 int TextWidth(const std::u16string& text, gdi::HFONT font) { return ZE_GetTextWidth(text.c_str(), font); }
 
 // The library page that lists a transition or trans-filter titles its pane:
-// a group text is often another page's name ("Zoom" is the wipes' text, the
-// zooms' is "Spin") and some groups span pages, told apart by their names.
+// a group text is often another page's name ("Spin" is the wipes' text) and
+// some groups span pages, told apart by their names.
 // Groups not listed are titled by their own text (fade, blend).
 constexpr int kAnyName = -1;
 constexpr struct {
@@ -50,16 +50,15 @@ constexpr struct {
     {6149, kAnyName, kAnyName, 6454}, // cover: "Slide"
     {6953, kAnyName, kAnyName, 6454}, // pull: "Slide"
     {6453, kAnyName, kAnyName, 6454}, // the second pull: "Slide"
-    {6455, kAnyName, kAnyName, 6117}, // zooms: "Zoom"
     {6456, kAnyName, kAnyName, 6454}, // fast shift: "Slide"
-    {6459, kAnyName, kAnyName, 6455}, // rotations: "Spin"
+    {6459, kAnyName, kAnyName, 6117}, // rotations: "Spin"
     {6834, kAnyName, kAnyName, 6214}, // matte, displacement: "Blend"
     {6454, 6483, 6487, 6453},         // doorway: "Wipe"
     {6454, 7623, 7634, 6456},         // spread and shrink, open and close: "Shape"
     {6458, 6302, 6302, 7097},         // pixelate: "Glitch"
     {6458, 6511, 6511, 6457},         // morph: "Blur"
-    {6458, 7242, 7242, 6117},         // fish-eye: "Zoom"
-    {6458, 7612, 7619, 6117},         // directional warp: "Zoom"
+    {6458, 7242, 7242, 6455},         // fish-eye: "Zoom"
+    {6458, 7612, 7619, 6455},         // directional warp: "Zoom"
     {6457, 6512, 6517, 6453},         // blinds: "Wipe"
     {6457, 7637, 7638, 6453},         // band blinds: "Wipe"
     {6457, 7620, 7620, 7097},         // doom screen: "Glitch"

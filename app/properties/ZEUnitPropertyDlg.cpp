@@ -236,9 +236,7 @@ void CZEUnitPropertyDlg::Paint()
     if (gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps)) {
         ui::RECT client;
         GetClientRect(&client);
-        for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
-            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
+        ZE_ExcludeChildrenFromClip(GetSafeHwnd(), dc);
         dc->FillSolidRect(client, kUnitPaneBack);
         const int line = int(ZE_GetScaleFactor() + 0.5);
         const int top = ZE_ScaleInt(82), bottom = client.bottom - ZE_ScaleInt(64);

@@ -187,6 +187,53 @@ inline bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds li
     return true;
 }
 
+// The times of 60 steps the player follows: each step's UI time, and for
+// the steps after which the player painted within a second, the time until
+// it did and the frames it painted; missed counts the others.
+struct SPlayerSteps {
+    std::vector<double> ui, player, frames;
+    int missed = 0;
+
+    // As the counters p50_ms, p99_ms, player_p50_ms, player_p99_ms,
+    // player_frames_max and player_missed.
+    void Report(benchmark::State& state) const
+    {
+        state.counters["p50_ms"] = Percentile(ui, 0.5);
+        state.counters["p99_ms"] = Percentile(ui, 0.99);
+        state.counters["player_p50_ms"] = Percentile(player, 0.5);
+        state.counters["player_p99_ms"] = Percentile(player, 0.99);
+        state.counters["player_frames_max"] = Percentile(frames, 1.0);
+        state.counters["player_missed"] = missed;
+    }
+};
+
+// Step i of 60 taken by step(i), then the posted work run and drawn drawn
+// (the UI time), then the queue run until the player painted. The player's
+// picture of the opening and drawn's first picture (the test kit's, with its
+// pages put in) come before the first step, so no step pays for them.
+template <class Step>
+SPlayerSteps StepsPlayerFollows(Rig* rig, ui::HWND drawn, Step step)
+{
+    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
+    benchmark::DoNotOptimize(ui::testkit::Render(drawn));
+    SPlayerSteps steps;
+    for (int i = 0; i < 60; ++i) {
+        const int painted = rig->Preview()->GetPaintedCount();
+        const Clock::time_point start = Clock::now();
+        step(i);
+        ui::testkit::DrainPosted();
+        benchmark::DoNotOptimize(ui::testkit::Render(drawn));
+        steps.ui.push_back(Ms(start));
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+            ++steps.missed;
+            continue;
+        }
+        steps.player.push_back(Ms(start));
+        steps.frames.push_back(rig->Preview()->GetPaintedCount() - painted);
+    }
+    return steps;
+}
+
 // A unit of (kind, sub) put on the track after the clips, the cursor on it,
 // and the clip edit the timeline opens on it begun; its item, or null.
 inline CZETrackItem* EditUnitClip(Rig* rig, int kind, int sub)

@@ -315,35 +315,12 @@ void SpeedDrag(benchmark::State& state, Rig* rig)
 template <class Panel, class Pane>
 void StepsPlayerFollows(benchmark::State& state, Rig* rig, Pane* pane, Panel* panel, int row, int first, int stride)
 {
-    // The picture of the opening shown first; the pane drawn once, so the
-    // test kit's first picture (its pages put in) is no step's.
-    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
-    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
-    std::vector<double> steps, follow, frames;
-    int missed = 0;
-    for (int i = 0; i < 60; ++i) {
-        const int painted = rig->Preview()->GetPaintedCount();
-        const Clock::time_point start = Clock::now();
+    StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
         panel->Rows().SetValueAt(row, first + stride * i);
         panel->SendMessage(ui::ZE_CTRL_NOTIFY, ZE_NOTIFY_VALUE_CHANGED,
                            reinterpret_cast<ui::LPARAM>(
                                ZE_NewNotifyData(ZE_NOTIFY_KIND_VALUE, 0, nullptr, panel->Rows().WindowAt(row))));
-        ui::testkit::DrainPosted();
-        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
-        steps.push_back(Ms(start));
-        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
-            ++missed;
-            continue;
-        }
-        follow.push_back(Ms(start));
-        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
-    }
-    state.counters["p50_ms"] = Percentile(steps, 0.5);
-    state.counters["p99_ms"] = Percentile(steps, 0.99);
-    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
-    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
-    state.counters["player_frames_max"] = Percentile(frames, 1.0);
-    state.counters["player_missed"] = missed;
+    }).Report(state);
 }
 
 void BlurSliderPlayerFollows(benchmark::State& state, Rig* rig)
@@ -452,37 +429,23 @@ void EffectFrameDrag(benchmark::State& state, Rig* rig, int index, int positionI
         return std::pair<float, float>{at[0], at[1]};
     };
     const std::pair<float, float> opening = position();
-    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
-    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
-    std::vector<double> steps, follow;
-    int missed = 0;
-    for (int i = 0; i < 60; ++i) {
-        const int painted = rig->Preview()->GetPaintedCount();
-        const Clock::time_point start = Clock::now();
+    const SPlayerSteps steps = StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
         info->m_position[0] = 0.1f + 0.005f * float(i);
         info->m_position[1] = 0.2f + 0.002f * float(i);
         info->m_nChanged = 0x02;
         anchor->NotifyPartersChanged(nullptr, 2);
-        ui::testkit::DrainPosted();
-        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
-        steps.push_back(Ms(start));
-        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
-            ++missed;
-            continue;
-        }
-        follow.push_back(Ms(start));
-    }
+    });
     if (position() == opening)
         state.SkipWithError("the drags did not move the effect");
     Click(pane, ZE_PROPS_CANCEL_ID);
     while (rig->Frame()->m_pDock->RemoveClipFilterAt(0)) {
     }
     ui::testkit::DrainPosted();
-    state.counters["p50_ms"] = Percentile(steps, 0.5);
-    state.counters["p99_ms"] = Percentile(steps, 0.99);
-    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
-    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
-    state.counters["player_missed"] = missed;
+    state.counters["p50_ms"] = Percentile(steps.ui, 0.5);
+    state.counters["p99_ms"] = Percentile(steps.ui, 0.99);
+    state.counters["player_p50_ms"] = Percentile(steps.player, 0.5);
+    state.counters["player_p99_ms"] = Percentile(steps.player, 0.99);
+    state.counters["player_missed"] = steps.missed;
 }
 // The transform's position pair is 102; the overlap's square frame, 14.
 void TransformFrameDrag(benchmark::State& state, Rig* rig) { EffectFrameDrag(state, rig, 2, 102); }
@@ -550,33 +513,14 @@ void StickerWidthPlayerFollows(benchmark::State& state, Rig* rig)
         state.SkipWithError("the sticker pane did not show");
         return;
     }
-    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
-    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
     CZEPercentNumCtrl& width = pane->GetAttDlg()->GetBox(CZEPictureAttDlg::ID_W);
-    std::vector<double> steps, follow, frames;
-    int missed = 0;
-    for (int i = 0; i < 60; ++i) {
-        const int painted = rig->Preview()->GetPaintedCount();
-        const std::u16string typed = QString::number(102 + 2 * i).append(QStringLiteral(".0")).toStdU16String();
-        const Clock::time_point start = Clock::now();
-        width.CommitEditText(typed);
-        ui::testkit::DrainPosted();
-        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
-        steps.push_back(Ms(start));
-        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
-            ++missed;
-            continue;
-        }
-        follow.push_back(Ms(start));
-        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
-    }
+    std::vector<std::u16string> typed; // made before the steps: no step's time
+    for (int i = 0; i < 60; ++i)
+        typed.push_back(QString::number(102 + 2 * i).append(QStringLiteral(".0")).toStdU16String());
+    const SPlayerSteps steps =
+        StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) { width.CommitEditText(typed[size_t(i)]); });
     Click(pane, CZEPicturePropertyDlg::ID_CANCEL);
-    state.counters["p50_ms"] = Percentile(steps, 0.5);
-    state.counters["p99_ms"] = Percentile(steps, 0.99);
-    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
-    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
-    state.counters["player_frames_max"] = Percentile(frames, 1.0);
-    state.counters["player_missed"] = missed;
+    steps.Report(state);
 }
 
 struct SCase {

@@ -72,37 +72,6 @@ CZETextPropertyDlg* OpenTitle(Rig* rig)
     return nullptr;
 }
 
-// Step i of 60 is taken by step(i); its UI time, and until the player
-// painted.
-template <class Step>
-void StepsPlayerFollows(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane, Step step)
-{
-    PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
-    benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd())); // the test kit's first picture
-    std::vector<double> steps, follow, frames;
-    int missed = 0;
-    for (int i = 0; i < 60; ++i) {
-        const int painted = rig->Preview()->GetPaintedCount();
-        const Clock::time_point start = Clock::now();
-        step(i);
-        ui::testkit::DrainPosted();
-        benchmark::DoNotOptimize(ui::testkit::Render(pane->GetSafeHwnd()));
-        steps.push_back(Ms(start));
-        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
-            ++missed;
-            continue;
-        }
-        follow.push_back(Ms(start));
-        frames.push_back(rig->Preview()->GetPaintedCount() - painted);
-    }
-    state.counters["p50_ms"] = Percentile(steps, 0.5);
-    state.counters["p99_ms"] = Percentile(steps, 0.99);
-    state.counters["player_p50_ms"] = Percentile(follow, 0.5);
-    state.counters["player_p99_ms"] = Percentile(follow, 0.99);
-    state.counters["player_frames_max"] = Percentile(frames, 1.0);
-    state.counters["player_missed"] = missed;
-}
-
 void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
 {
     CZETextAttrDlg* page = pane->GetPage();
@@ -114,14 +83,14 @@ void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         state.SkipWithError("no edit widget");
         return;
     }
-    StepsPlayerFollows(state, rig, pane, [&](int i) {
+    StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
         const QChar c(ushort('a' + i % 26));
         const int key = Qt::Key_A + i % 26;
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(inner, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(inner, &release);
-    });
+    }).Report(state);
 }
 
 void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
@@ -133,12 +102,12 @@ void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         return;
     }
     auto* info = static_cast<CZERectFrameInfo*>(frame->m_pInfo);
-    StepsPlayerFollows(state, rig, pane, [&](int i) {
+    StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
         info->m_position[0] = 0.1f + 0.005f * float(i);
         info->m_position[1] = 0.2f + 0.002f * float(i);
         info->m_nChanged = 0x02;
         anchor->NotifyPartersChanged(nullptr, 2);
-    });
+    }).Report(state);
 }
 
 struct SCase {

@@ -91,6 +91,7 @@ int CVXXController::StartConsumer()
     if (m_nFlags.load() & kFlagStopping)
         return 0;
     SetFlags(kFlagConsumerStopped, 0);
+    m_restGate.Reset();
     if (!m_pConsumer->Start()) {
         VXI_LogOut(EVX_LOG_ERROR, "The preview consumer did not start");
         SetFlags(kFlagConsumerStopped, 1);
@@ -127,6 +128,7 @@ void CVXXController::StopConsumer()
     SetFlags(kFlagConsumerStopped, 1);
     SetFlags(kFlagStopping, 1);
     m_drain.Wake();
+    m_restGate.SetOpen(true);
     {
         // The stop joins the consumer's threads, which may be waiting for
         // this lock in the frame-shown handler, or for the edit lock in a
@@ -138,6 +140,7 @@ void CVXXController::StopConsumer()
         if (speed != 0 && m_pProducer)
             m_pProducer->SetSpeed(speed);
     }
+    m_restGate.SetOpen(false);
     SetFlags(kFlagStopping, 0);
     SetFlags(kFlagThreadRunning, 0);
 }
@@ -157,11 +160,17 @@ double CVXXController::ParkConsumer()
     const uint32_t seen = m_nPausedShown;
     m_pProducer->SetSpeed(0);
     lock.unlock();
-    m_pConsumer->Purge();
+    PurgeQueue();
     lock.lock();
     if (!m_parkCond.wait_for(lock, std::chrono::seconds(1), [&] { return m_nPausedShown != seen; }))
         VXI_LogOut(EVX_LOG_WARNING, "Preview: the consumer did not come to rest before its stop");
     return speed;
+}
+
+void CVXXController::PurgeQueue()
+{
+    m_pConsumer->Purge();
+    m_restGate.Purged();
 }
 
 void CVXXController::Purge()
@@ -169,7 +178,7 @@ void CVXXController::Purge()
     if (!m_pConsumer)
         return;
     CVXControllerUnlock unlock(m_mutex);
-    m_pConsumer->Purge();
+    PurgeQueue();
 }
 
 void CVXXController::Refresh()
@@ -188,7 +197,9 @@ void CVXXController::RefreshOrRedraw()
         return;
     // A rewound consumer still runs: after an edit it must render the frame
     // again, not repaint the picture it showed before. The frames read ahead
-    // while at rest show the timeline as it was: they go first.
+    // while at rest show the timeline as it was: the consumer purges them
+    // itself when the refresh wakes it (a purge of ours first would make the
+    // read-ahead thread drop the edit's frame too).
     const bool running = m_pProducer && !m_pConsumer->IsStopped();
     switch (m_nPlayState) {
     case EVX_PLAY_STATE_PLAYING:
@@ -197,7 +208,6 @@ void CVXXController::RefreshOrRedraw()
     case EVX_PLAY_STATE_PAUSED:
     case EVX_PLAY_STATE_REWOUND:
         if (running) {
-            Purge();
             Refresh();
         } else {
             Redraw();
@@ -260,6 +270,8 @@ mlt_frame CVXXController::StampFrame(mlt_filter stamp, mlt_frame frame)
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), CVXFrmPosition::kGenerationProperty,
                            static_cast<int>(self->m_nGeneration.load()));
     self->m_drain.Mark(frame);
+    if (!self->m_bExportProducer.load())
+        self->m_restGate.Mark(frame);
     return frame;
 }
 
@@ -306,16 +318,25 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
         return;
     auto* controller = static_cast<CVXXController*>(self);
     if (mlt_properties_get_double(MLT_FRAME_PROPERTIES(frame), "_speed") == 0) {
+        controller->m_restGate.Shown(frame);
         {
             std::lock_guard lock(controller->m_parkMutex);
             ++controller->m_nPausedShown;
             controller->m_parkCond.notify_all();
+        }
+        // Not drawn and shown all the same: another frame follows, this one
+        // is not the picture.
+        if (CVXRestGate::IsUndrawn(frame)) {
+            controller->DrainBeforeEnd(frame);
+            controller->m_relay.Request();
+            return;
         }
         controller->DrainBeforeEnd(frame);
         controller->OnFrameShow(frame);
         controller->AnswerLatestRequest(frame);
         return;
     }
+    controller->m_restGate.Reset();
     controller->OnFrameShow(frame);
 }
 

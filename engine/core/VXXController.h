@@ -23,6 +23,7 @@
 #include "VXMIDefs.h"
 #include "VXPlayDrain.h"
 #include "VXRefreshRelay.h"
+#include "VXRestGate.h"
 
 class CVXMIConsumer;
 class CVXMIEvent;
@@ -134,6 +135,7 @@ public:
     // its showing carries it: a frame made before a request and shown after
     // it tells the host it answers the earlier one.
     uint32_t GetGeneration() const { return m_nGeneration.load(); }
+    const CVXRestGate& GetRestGate() const { return m_restGate; }
     // A request that changed nothing (the shown producer shown again): a new
     // count, and the frame shown again for it.
     void RenewRequest();
@@ -188,6 +190,8 @@ protected:
     // creation reference; ShowProducer's answer.
     int ShowNewProducer(CVXRProducer* producer);
     void Purge();
+    // The consumer's queue purged, the rest gate told.
+    void PurgeQueue();
     // Brings a playing consumer to rest before a stop; answers the speed to
     // give the producer back afterwards. Called without the controller mutex.
     double ParkConsumer();
@@ -232,6 +236,8 @@ protected:
     std::condition_variable m_parkCond;
     uint32_t m_nPausedShown = 0;
     CVXPlayDrain m_drain;
+    // Holds the drawing of paused frames the resting consumer would purge.
+    CVXRestGate m_restGate;
     // Refreshes the consumer for AnswerLatestRequest; stopped before the
     // consumer goes.
     CVXRefreshRelay m_relay{[this] { RefreshFromRelay(); }};

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -350,6 +352,80 @@ TEST_F(PreviewTest, ARefreshAfterAnEditShowsTheChangedPictureWhilePausedOrRewoun
         EXPECT_TRUE(vxtest::WaitFor([&] { return centre().blue() > 200 && centre().red() < 60; }))
             << "the window still shows red " << centre().red();
     }
+}
+
+// Counts the pictures a producer draws (its frames' images asked for).
+class DrawCounter {
+public:
+    explicit DrawCounter(CVXRProducer* clip)
+    {
+        m_filter = mlt_filter_new();
+        m_filter->child = this;
+        m_filter->process = [](mlt_filter filter, mlt_frame frame) {
+            mlt_frame_push_service(frame, filter->child);
+            mlt_frame_push_get_image(frame, [](mlt_frame f, uint8_t** image, mlt_image_format* format, int* width,
+                                               int* height, int writable) {
+                static_cast<DrawCounter*>(mlt_frame_pop_service(f))->m_nDrawn++;
+                return mlt_frame_get_image(f, image, format, width, height, writable);
+            });
+            return frame;
+        };
+        mlt_producer_attach(clip->GetProducerHandle(), m_filter);
+    }
+    ~DrawCounter() { mlt_filter_close(m_filter); }
+    int Drawn() const { return m_nDrawn.load(); }
+
+private:
+    mlt_filter m_filter = nullptr;
+    std::atomic<int> m_nDrawn{0};
+};
+
+// At rest the consumer shows one paused frame and purges what its read-ahead
+// thread made meanwhile: that thread draws nothing more and waits (it used to
+// fill its queue with 25 drawings of the same picture), and after an edit's
+// refresh it draws the edited picture, which is shown, and rests again.
+TEST_F(PreviewTest, ARestingPreviewDrawsOnlyWhatItShows)
+{
+    CVXRProducer* clip = NewClip("color:#ff0000", 50);
+    DrawCounter counter(clip);
+    const CVXRestGate& gate = m_controller->GetRestGate();
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    ASSERT_TRUE(vxtest::WaitFor([&] { return gate.HeldCount() >= 1; }));
+    // The first frames of the start and its seek, and one more should the
+    // hold's limit have passed meanwhile on a slow machine.
+    EXPECT_LE(counter.Drawn(), 4);
+    auto centre = [this] {
+        const QImage picture = m_host.LastPicture();
+        return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    const struct {
+        const char* resource;
+        int red, green, blue;
+    } edits[] = {{"#0000ff", 0, 0, 255}, {"#00ff00", 0, 255, 0}, {"#ffffff", 255, 255, 255}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.resource);
+        const int drawn = counter.Drawn();
+        const int held = gate.HeldCount();
+        {
+            CVXServiceLock lock(clip);
+            clip->Set("resource", edit.resource);
+        }
+        m_controller->RefreshOrRedraw();
+        const auto shows = [&] {
+            const QColor c = centre();
+            return std::abs(c.red() - edit.red) < 40 && std::abs(c.green() - edit.green) < 40 &&
+                   std::abs(c.blue() - edit.blue) < 40;
+        };
+        ASSERT_TRUE(vxtest::WaitFor(shows)) << "the window shows " << centre().name().toStdString();
+        ASSERT_TRUE(vxtest::WaitFor([&] { return gate.HeldCount() > held; }));
+        // The edited frame, one the purge that took the frames of the rest
+        // did not reach, one should the hold's limit have passed (the
+        // read-ahead thread used to draw up to 25).
+        EXPECT_LE(counter.Drawn() - drawn, 4);
+    }
+    StopPreview();
+    clip->Release();
 }
 
 // The resting preview's thread keeps drawing the shown clip and reads its

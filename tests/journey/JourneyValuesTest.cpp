@@ -6,7 +6,8 @@
 // the player and key-framed on its bar, a title's text and look in the
 // title pane, a gradient background's colours and angle and a rectangle's
 // stroke and place in their panes and on the player, a transition's variant
-// and length in its pane, the clip's speed, the picture's length, a voice
+// and length in its pane, a trans-filter's placement and length on a cut in
+// its pane, the clip's speed, the picture's length, a voice
 // from the AI voice window on the audio track; kept through a close and a reopen from the recent list, and
 // exported. Each step is done, checked on the screen and in the saved file,
 // undone and redone once; its picture and line go to journey-values.html.
@@ -51,6 +52,9 @@ constexpr long long kTransitionsTab = 10027, kVariantList = 10991,
                     kTransitionLength = 10799, kSeekBar = 10390, kTotalTime = 10622;
 // Wipe To, the Transitions page's fourth tile.
 constexpr int kWipeTile = 3;
+// The Clip transitions tab; the trans-filter pane's "Across the Cut" and
+// its length.
+constexpr long long kClipTransitionsTab = 11309, kTfAcross = 11313, kTfLength = 11311;
 // The key-frame bar's add button and ruler.
 constexpr long long kKeyAdd = 10279, kKeyRuler = 10276;
 constexpr int kLinearTile = 1, kRectTile = 1, kPresetX = 2 + 48, kPresetY = 12 + 64 + 27;
@@ -669,6 +673,7 @@ protected:
     void StepTitle();
     void StepBackgroundShape();
     void StepTransition();
+    void StepTransFilter();
     void StepSpeed();
     void StepVoice();
     void StepKept();
@@ -910,7 +915,17 @@ void JourneyValues::StepPlayerFrame()
     // the start (the add button is disabled there).
     framed = cursorAt(0.9);
     ASSERT_NO_FATAL_FAILURE(addKey("the key near the end"));
-    framed = StillRoot();
+    // The player once it holds still showing the mask's circle: a busy
+    // machine may hold a picture drawn without the mask for a moment.
+    const int whole = preview->width() * preview->height();
+    const auto maskedStill = [&] {
+        QImage last;
+        return WaitForRoot([&](const QImage& s) {
+            const QImage now = s.copy(*preview);
+            return Lit(s, *preview) < whole / 2 && std::exchange(last, now) == now;
+        });
+    };
+    framed = maskedStill();
     // A drag the busy machine lost (the window manager let the press through
     // after the moves) is done again from where the corner is then.
     std::optional<std::array<double, 4>> after = before;
@@ -937,7 +952,7 @@ void JourneyValues::StepPlayerFrame()
     // pairs read so, and the player's circle (the mask leaves the rest
     // black) spans and covers between its two pictures at the keys.
     {
-        const QImage atSecond = StillRoot();
+        const QImage atSecond = maskedStill();
         const QRect first = LitBox(framed, *preview), second = LitBox(atSecond, *preview);
         const auto between = [](double v, double a, double b) { return v > std::min(a, b) + 0.5 && v < std::max(a, b) - 0.5; };
         std::optional<std::array<double, 4>> middle;
@@ -1632,6 +1647,149 @@ void JourneyValues::StepTransition()
 
 }
 
+// The first saved trans-filter's tag ("<CRTransFilter …"); empty without one.
+std::string TransFilterTag(const std::string& xml)
+{
+    const size_t at = xml.find("<CRTransFilter ");
+    return at == std::string::npos ? std::string() : xml.substr(at, xml.find('>', at) - at);
+}
+
+// 5, the trans-filter: the clip selected on the main video track, Wipe To
+// from the Clip transitions page's add mark over its end; its pane by a
+// double-click on its band; the player at a frame before the cut, then
+// "Across the Cut" and the length typed as one second, each changing the
+// player's picture; OK, Ctrl+Z, Ctrl+Y.
+void JourneyValues::StepTransFilter()
+{
+    std::vector<TreeWindow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<SavedClip> main = SavedTracks(m_values)["Main V1"];
+    ASSERT_GE(main.size(), 2u) << "step 5: the clip and the picture on the main video track";
+    const int cut = main[1].start;
+    const QImage plainRows = Grab();
+    const std::optional<int> start = ClipStart(plainRows, rows[1]), end = SettledClipEnd(rows[1]);
+    ASSERT_TRUE(start && end) << "step 5: the main video track's clips";
+    const double perFrame = double(*end - *start) / (main.back().start + main.back().length);
+    // The clip selected by a click on it: its face changes.
+    const QRect clipBox(*m_input->ToRoot(*m_locator, rows[1], *start, 0) - FrameRect().topLeft(),
+                        QSize(int(cut * perFrame), rows[1].Height()));
+    ASSERT_TRUE(ClickInRow(1, *start + int(cut / 2 * perFrame))) << "step 5: the clip clicked";
+    const QImage selected = WaitForShot([&](const QImage& s) { return Changed(s, plainRows, clipBox) > 100; });
+    ASSERT_GT(Changed(selected, plainRows, clipBox), 100) << "step 5: the clip never showed selected";
+    const std::optional<TreeWindow> page = ShowPage(kClipTransitionsTab);
+    ASSERT_TRUE(page.has_value()) << "step 5: the Clip transitions page";
+    ASSERT_TRUE(TileDrawn(*page, kWipeTile)) << "step 5: Wipe To's tile is never drawn";
+    Record("05-clip-transitions.png", "The clip selected on the main video track; the Clip transitions page.", StillRoot());
+    ASSERT_TRUE(TransFilterTag(m_values).empty()) << "step 5: a trans-filter before its add";
+    const QImage plain = Grab();
+    ASSERT_TRUE(AddFromPage(*page, kWipeTile)) << "step 5: Wipe To's add mark";
+    ASSERT_FALSE(Refused(plain)) << "step 5: the trans-filter refused";
+    std::string xml = Save();
+    const std::string added = TransFilterTag(xml);
+    ASSERT_FALSE(added.empty()) << "step 5: the trans-filter saved";
+    const std::string range = Attribute(added, "Range");
+    int in = 0, out = 0;
+    ASSERT_EQ(std::sscanf(range.c_str(), "%d:%d", &in, &out), 2) << "step 5: the trans-filter's range " << range;
+    EXPECT_EQ(out, cut) << "step 5: the trans-filter over the clip's end";
+    const QImage onRow = StillRoot();
+    Record("05-trans-filter-added.png", "Wipe To from the Clip transitions page's add mark over the selected clip's end ("
+                                        + range + ").", onRow);
+    // The band the trans-filter drew on the clip row: the lines of the row
+    // over its range that changed with the add across most of its width.
+    rows = Rows();
+    const QPoint rowAt = *m_input->ToRoot(*m_locator, rows[1], 0, 0) - FrameRect().topLeft();
+    const int left = rowAt.x() + *start + int(in * perFrame), right = rowAt.x() + *start + int(out * perFrame);
+    std::vector<int> lines;
+    for (int y = rowAt.y(); y < rowAt.y() + rows[1].Height(); ++y) {
+        int changed = 0;
+        for (int x = left + (right - left) / 10; x < right - (right - left) / 10; ++x)
+            changed += onRow.pixel(x, y) != plain.pixel(x, y);
+        if (changed > (right - left) / 2)
+            lines.push_back(y);
+    }
+    ASSERT_FALSE(lines.empty()) << "step 5: the trans-filter's band on the clip row";
+    const QPoint bandAt = FrameRect().topLeft() + QPoint((left + right) / 2, lines[lines.size() / 2]);
+    std::optional<TreeWindow> ok;
+    for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
+        m_input->Click(bandAt);
+        m_input->Click(bandAt);
+        ok = m_locator->Wait(WindowQuery().Id(kTfAcross), std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(ok.has_value()) << "step 5: no trans-filter pane after a double-click on its band";
+    const std::optional<QRect> preview = PreviewBox();
+    ASSERT_TRUE(preview.has_value()) << "step 5: the player's picture";
+    const QImage opened = StillRoot();
+    Record("05-trans-filter-pane.png", "A double-click on the trans-filter's band opens its pane (\"End of Clip\").",
+           opened);
+    const int enough = preview->width() * preview->height() / 50;
+    QImage last;
+    const auto followed = [&](const QImage& was) {
+        return WaitForRoot([&](const QImage& s) {
+            const QImage now = s.copy(*preview);
+            return Changed(s, was, *preview) > enough && std::exchange(last, now) == now;
+        });
+    };
+    // The player's seek bar clicked ten frames before the cut.
+    const int seen = cut - 10;
+    {
+        const std::optional<TreeWindow> bar = m_locator->Find(WindowQuery().Id(kSeekBar));
+        const int total = FramesOf(ShownTitle(kTotalTime));
+        ASSERT_TRUE(bar.has_value() && total > 0) << "step 5: the player's seek bar and length";
+        const int handle = bar->Height() / 2;
+        const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *bar, handle + int((bar->Width() - 2 * handle) * (seen + 0.5) / total), bar->Height() / 2);
+        ASSERT_TRUE(at.has_value());
+        m_input->Click(*at);
+        const QImage sought = followed(opened);
+        Record("05-trans-filter-sought.png", "A click on the player's seek bar ten frames before the cut.", sought);
+    }
+    QImage before = StillRoot();
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kTfAcross))) << "step 5: Across the Cut";
+    QImage shot = followed(before);
+    EXPECT_GT(Changed(shot, before, *preview), enough) << "step 5: the player did not follow the placement";
+    Record("05-trans-filter-across.png", "\"Across the Cut\": the wipe moves on the player.", shot);
+    before = StillRoot();
+    const std::optional<TreeWindow> lengthButton = m_locator->Find(WindowQuery().Id(kTfLength));
+    ASSERT_TRUE(lengthButton.has_value()) << "step 5: the length button";
+    const QRect lengthBox(*m_input->ToRoot(*m_locator, *lengthButton, 0, 0), QSize(lengthButton->Width(), lengthButton->Height()));
+    int textLeft = INT_MAX, textRight = -1;
+    for (int x = lengthBox.left(); x <= lengthBox.right(); ++x)
+        for (int y = lengthBox.top(); y <= lengthBox.bottom(); ++y)
+            if (qGray(before.pixel(x, y)) > 110)
+                textLeft = std::min(textLeft, x), textRight = std::max(textRight, x);
+    ASSERT_GT(textRight, textLeft) << "step 5: the length button's time";
+    const QPoint seconds(textLeft + (textRight - textLeft) * 63 / 100, lengthBox.center().y());
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QImage was = StillRoot();
+        m_input->Click(seconds);
+        if (Changed(WaitForRoot([&](const QImage& s) { return Changed(s, was, lengthBox) > 20; }, std::chrono::seconds(10)),
+                    was, lengthBox) > 20)
+            break;
+    }
+    ASSERT_TRUE(Type(*m_input, "01") && m_input->Key(kReturn)) << "step 5: the length typed";
+    shot = followed(before);
+    EXPECT_GT(Changed(shot, before, *preview), enough) << "step 5: the player did not follow the length";
+    Record("05-trans-filter.png", "The length typed as one second: the wipe across the cut moves on the player.", shot);
+    ASSERT_TRUE(ClickOn(WindowQuery().Id(kPaneOk))) << "step 5: the trans-filter pane's OK";
+    ASSERT_TRUE(WaitGone(WindowQuery().Id(kTfAcross))) << "step 5: the pane stays after OK";
+    PointAtFrame();
+    xml = Save();
+    const std::string edited = TransFilterTag(xml);
+    EXPECT_EQ(Attribute(edited, "Type"), "16") << "step 5: the placement saved";
+    EXPECT_EQ(Attribute(edited, "Range"), std::to_string(cut - 13) + ":" + std::to_string(cut + 12))
+        << "step 5: the length saved";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('z', {kControl}));
+    EXPECT_EQ(TransFilterTag(Save()), added) << "step 5: one Ctrl+Z takes placement and length back";
+    PointAtFrame();
+    ASSERT_TRUE(m_input->Key('y', {kControl}));
+    xml = Save();
+    EXPECT_EQ(TransFilterTag(xml), edited) << "step 5: Ctrl+Y gives them again";
+    Record("05-trans-filter-kept.png", "OK; the saved project holds the placement and the length (" +
+                                           Attribute(edited, "Range") + "); one Ctrl+Z takes them back, Ctrl+Y gives "
+                                           "them again.", StillRoot());
+    m_values = xml;
+}
+
 // 6. The clip menu's Speed... at 0.5 times (50 %): the speed's box clicked,
 // 0.5 typed and Enter, the length follows; OK: the clip takes twice its own
 // length; Ctrl+Z and Ctrl+Y.
@@ -1705,13 +1863,20 @@ void JourneyValues::StepSpeed()
     const std::vector<SavedClip> slow = SavedTracks(xml)["Main V1"];
     ASSERT_EQ(slow.size(), 3u) << Describe(slow);
     EXPECT_EQ(slow[0].length, 2 * before[0].length) << "step 6: the clip at 50 % is twice as long";
+    // The trans-filter of step 5 moves with the cut after the clip.
+    const std::string across = TransFilterTag(xml);
+    EXPECT_EQ(Attribute(across, "Range"), std::to_string(slow[1].start - 13) + ":" + std::to_string(slow[1].start + 12))
+        << "step 6: the trans-filter across the clip's new cut";
     PointAtFrame();
     ASSERT_TRUE(m_input->Key('z', {kControl}));
-    EXPECT_EQ(SavedTracks(Save())["Main V1"], before) << "step 6: Ctrl+Z gives the clip its own speed";
+    const std::string undone = Save();
+    EXPECT_EQ(SavedTracks(undone)["Main V1"], before) << "step 6: Ctrl+Z gives the clip its own speed";
+    EXPECT_EQ(TransFilterTag(undone), TransFilterTag(m_values)) << "step 6: and the trans-filter its cut";
     PointAtFrame();
     ASSERT_TRUE(m_input->Key('y', {kControl}));
     xml = Save();
     EXPECT_EQ(SavedTracks(xml)["Main V1"], slow) << "step 6: Ctrl+Y makes it slow again";
+    EXPECT_EQ(TransFilterTag(xml), across) << "step 6: the trans-filter on the new cut again";
     Record("06-slow.png", "OK: the clip on the timeline is twice as long; the saved project agrees; Ctrl+Z and Ctrl+Y "
                           "take the speed back and give it again.", Grab());
     m_values = xml;
@@ -1869,7 +2034,8 @@ void JourneyValues::StepExported()
 {
     // The player's pictures first, at positions in the slow clip and the
     // picture, one after the other unlike (a seek to the same picture shows
-    // no change to wait for).
+    // no change to wait for). The trans-filter of step 5 lies across the cut
+    // between them, 13 frames before it to 12 after, away from all six.
     const std::vector<SavedClip> main = SavedTracks(m_values)["Main V1"];
     ASSERT_EQ(main.size(), 3u);
     const int clip = main[0].length, still = main[1].length;
@@ -2015,9 +2181,7 @@ TEST_F(JourneyValues, ValuesFromTheirPanesToTheExportedFile)
     ASSERT_NO_FATAL_FAILURE(StepTitle());
     ASSERT_NO_FATAL_FAILURE(StepBackgroundShape());
     ASSERT_NO_FATAL_FAILURE(StepTransition());
-    // Steps not walked yet: listed, neither passed nor failed.
-    Absent("05-trans-filter.png", "A trans-filter's placement and length edited in its pane on a cut: not walked by "
-                                  "this journey yet.");
+    ASSERT_NO_FATAL_FAILURE(StepTransFilter());
     ASSERT_NO_FATAL_FAILURE(StepSpeed());
     ASSERT_NO_FATAL_FAILURE(StepVoice());
     ASSERT_NO_FATAL_FAILURE(StepKept());

@@ -5,6 +5,7 @@
 #include "VXInterface.h"
 #include "VXMIDefs.h"
 #include "ZEAppState.h"
+#include "ZEChildInput.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
 #include "ZENotifyCodes.h"
@@ -246,15 +247,7 @@ void CZEPlayerCtrlPanel::Paint()
     gdi::HDC dc = ui::BeginPaint(m_hWnd, &ps);
     if (dc) {
         // The face around the visible children.
-        for (ui::HWND child = ui::GetWindow(m_hWnd, ui::GW_CHILD); child; child = ui::GetWindow(child, ui::GW_HWNDNEXT)) {
-            if (!ui::IsWindowVisible(child))
-                continue;
-            ui::RECT r;
-            ui::GetWindowRect(child, &r);
-            ui::POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
-            ui::MapWindowPoints(nullptr, m_hWnd, corners, 2);
-            dc->ExcludeClipRect(ui::RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
-        }
+        ZE_ExcludeChildrenFromClip(m_hWnd, dc);
         ui::RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, kPanelFace);

@@ -170,9 +170,7 @@ void CZEKeyFrmBar::Paint()
     ui::PAINTSTRUCT ps;
     gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
     if (dc) {
-        for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
-            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
+        ZE_ExcludeChildrenFromClip(GetSafeHwnd(), dc);
         ui::RECT client;
         GetClientRect(&client);
         CZEMemDC buffer(dc, GetSafeHwnd());

@@ -323,7 +323,10 @@ ui::LRESULT CZETimeButton::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::L
 {
     switch (message) {
     case ui::WM_GETDLGCODE:
-        return 0x81; // DLGC_WANTARROWS | DLGC_WANTCHARS
+        // DLGC_WANTARROWS | DLGC_WANTCHARS, and every key (DLGC_WANTALLKEYS)
+        // while a field is typed: its Home, End and arrows are the field's,
+        // not the timeline's shortcuts.
+        return m_nField >= 0 ? 0x85 : 0x81;
     case ui::WM_ERASEBKGND:
         return 1;
     case ui::WM_SIZE: {

@@ -54,9 +54,7 @@ void CZELabelledCtrlWnd::PaintBackground()
     gdi::Dc* dc = ui::BeginPaint(GetSafeHwnd(), &ps);
     if (dc) {
         const int saved = dc->SaveDC();
-        for (ui::HWND child = ui::GetWindow(GetSafeHwnd(), ui::GW_CHILD); child;
-             child = ui::GetWindow(child, ui::GW_HWNDNEXT))
-            ZE_ExcludeChildFromClip(GetSafeHwnd(), dc, child);
+        ZE_ExcludeChildrenFromClip(GetSafeHwnd(), dc);
         ui::RECT client;
         GetClientRect(&client);
         dc->FillSolidRect(client, m_crBackground);

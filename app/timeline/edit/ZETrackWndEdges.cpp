@@ -1,6 +1,7 @@
 // The timeline window's clip edges: the trans-filters at a clip's start and
-// end fitted to it again after one of its edges moved or it was split, the
-// cut trans-filters that no longer sit on a cut taken off, and blanks joined.
+// end fitted to it again after one of its edges moved or it was split, a cut
+// trans-filter centred on its cut again where the clips still meet and taken
+// off where they no longer do, and blanks joined.
 // Every trans-filter change is recorded as its range and links, or as a copy
 // of a removed one, so that undo puts it back.
 #include "ZETrackEdges.h"
@@ -188,6 +189,43 @@ void TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackInd
     manager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, place.index);
 }
 
+// The cut trans-filter at the moved edge of clip index, while the clips on
+// either side still meet there (what follows moved with the edge): centred
+// on the cut again within the room the two clips leave, recorded. False
+// when there is none, or no room for two frames: then it goes, as one over
+// no cut.
+bool RecentreOnCut(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, CZEClipTrack* track, int index,
+                   bool startSide, CZEUndoTClipMakeAdt* adapter)
+{
+    const int leftIndex = startSide ? index - 1 : index;
+    const CZETrackItem* left = row->GetTrackItem(leftIndex);
+    const CZETrackItem* right = row->GetTrackItem(leftIndex + 1);
+    if (!left || !right || left->IsBlank() || right->IsBlank() || !left->GetUnit() || !right->GetUnit())
+        return false;
+    CZEEIFTransFilter* filter = left->GetUnit()->m_pEndTransFilter;
+    const int cut = right->m_nStart;
+    if (!filter || filter != right->GetUnit()->m_pStartTransFilter || left->GetEnd() != cut)
+        return false;
+    const CZEEIFTransFilter* leftIn = left->GetUnit()->m_pStartTransFilter;
+    const CZEEIFTransFilter* rightOut = right->GetUnit()->m_pEndTransFilter;
+    const int lo = leftIn && leftIn != filter ? leftIn->GetSectionEnd() : left->m_nStart;
+    const int hi = rightOut && rightOut != filter ? rightOut->GetSectionStart() : right->GetEnd();
+    const SZE_TCLIP_TF before = DescribeTransFilter(row, track, filter);
+    SZE_TCLIP_TF after = before;
+    if (before.index < 0 || cut - lo < 1 || hi - cut < 1)
+        return false;
+    ZE_CutTransFilterRange(cut, before.end - before.start, lo, hi, after.start, after.end);
+    if (after.end - after.start < 2)
+        return false;
+    if (after.start == before.start && after.end == before.end)
+        return true;
+    if (!PlaceTransFilter(manager, row, trackIndex, after))
+        return false;
+    if (adapter)
+        adapter->RecordTransFilterRange(row->GetKind(), trackIndex, before, after);
+    return true;
+}
+
 } // namespace
 
 int ZE_PutTransFilterCopy(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, SZE_TCLIP_TF place,
@@ -337,6 +375,8 @@ int CZETrackWnd::RefitClipTransitions(CZETrackListCtrl* row, int trackIndex, int
     CZEClipTrack* track = item && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
     if (!track || !item->GetUnit())
         return 0;
+    if (RecentreOnCut(m_pManager, row, trackIndex, track, index, startSide, adapter))
+        return 1;
     RemoveClipTransFilters(row, trackIndex, index, startSide ? 1 : 2, adapter);
     CZETrackData* unit = item->GetUnit();
     CZEEIFTransFilter* in = unit->m_pStartTransFilter;

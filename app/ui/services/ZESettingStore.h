@@ -22,7 +22,7 @@ public:
     // (an unset text value becomes empty).
     virtual void GetValue(int section, int key, uint8_t& value) const = 0;
     virtual void GetValue(int section, int key, CVXWString& value) const = 0;
-    // Numbers (the export frame rate (1, 1) and size (1, 14), (1, 15)); a
+    // Numbers (the export frame rate, width and height); a
     // store without them leaves the value untouched.
     virtual void GetValue(int section, int key, int32_t& value) const { (void)section, (void)key, (void)value; }
     virtual void GetValue(int section, int key, double& value) const { (void)section, (void)key, (void)value; }

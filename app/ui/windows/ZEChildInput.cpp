@@ -25,6 +25,12 @@ void ZE_ExcludeChildFromClip(ui::HWND parent, gdi::Dc* dc, ui::HWND child)
         dc->ExcludeClipRect(rect);
 }
 
+void ZE_ExcludeChildrenFromClip(ui::HWND parent, gdi::Dc* dc)
+{
+    for (ui::HWND child = ui::GetWindow(parent, ui::GW_CHILD); child; child = ui::GetWindow(child, ui::GW_HWNDNEXT))
+        ZE_ExcludeChildFromClip(parent, dc, child);
+}
+
 int ZE_ForwardMouseToChild(ui::HWND parent, ui::HWND child, ui::UINT message, ui::WPARAM wParam, ui::POINT point)
 {
     ui::RECT rect;

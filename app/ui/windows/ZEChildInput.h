@@ -11,6 +11,11 @@
 // dc's clip when child is a live, visible window; nothing otherwise.
 void ZE_ExcludeChildFromClip(ui::HWND parent, gdi::Dc* dc, ui::HWND child);
 
+// Excludes every visible child window of parent from dc's clip, as
+// ZE_ExcludeChildFromClip does one: the face a parent paints around its
+// children.
+void ZE_ExcludeChildrenFromClip(ui::HWND parent, gdi::Dc* dc);
+
 // When point (parent's client coordinates) lies inside child's window
 // rectangle, sends message with wParam to child, lParam the point in child's
 // client coordinates (x low, y high 16 bits), and answers 1; otherwise 0, also

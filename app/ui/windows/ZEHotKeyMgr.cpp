@@ -77,6 +77,9 @@ int g_viewMode = 0;
 bool IsKeyDown(ui::UINT m) { return m == ui::WM_KEYDOWN || m == ui::WM_SYSKEYDOWN; }
 bool IsKeyUp(ui::UINT m) { return m == ui::WM_KEYUP || m == ui::WM_SYSKEYUP; }
 
+// DLGC_WANTALLKEYS: a control answers it while every key is its own.
+constexpr ui::LRESULT kWantsAllKeys = 0x4;
+
 // Windows that keep keys from the shortcuts.
 bool KeepsKeys(ui::HWND hwnd)
 {
@@ -84,6 +87,8 @@ bool KeepsKeys(ui::HWND hwnd)
         return false;
     if (ui::kit::EditInnerWidget(hwnd))
         return true; // typing in an edit
+    if (ui::SendMessage(hwnd, ui::WM_GETDLGCODE, 0, 0) & kWantsAllKeys)
+        return true; // a control that takes every key while it edits
     if (ui::kit::IsMessageBoxWindow(ui::GetAncestorTopLevel(hwnd)))
         return true; // a message box answers its own keys
     // The shortcuts are the main window's and its panes': never a dialog's,

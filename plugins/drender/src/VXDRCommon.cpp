@@ -1,5 +1,6 @@
 #include "VXDRCommon.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,12 @@ VXDRPixelsRef VXDR_NewPixels(const ST_SIZE& size, bool zero)
     pixels->bytes = int32_t(bytes);
     pixels->size = size;
     return pixels;
+}
+
+uint64_t VXDR_NextSerial()
+{
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 namespace {
@@ -60,6 +67,11 @@ uint8_t* VXDR_GiveToFrame(mlt_frame frame, const VXDRPixelsRef& pixels, int writ
     }
     VXDR_HoldOnFrame(frame, name, pixels);
     mlt_frame_set_image(frame, pixels->data, pixels->bytes, nullptr);
+    if (const uint64_t serial = pixels->serial) {
+        mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+        mlt_properties_set_int64(properties, "vx.picture_serial", int64_t(serial));
+        mlt_properties_set_int64(properties, "vx.picture_at", int64_t(reinterpret_cast<intptr_t>(pixels->data)));
+    }
     return pixels->data;
 }
 

@@ -5,6 +5,7 @@
 
 #include <framework/mlt.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,10 @@ struct CVXDRPixels {
     uint8_t* data = nullptr;
     int32_t bytes = 0;
     ST_SIZE size;
+    // Names what the pixels show: a new number after each whole drawing by
+    // their picture, 0 while unknown (anyone may be drawing). Frames carry it
+    // so that a reader may keep what it made of the same picture (a texture).
+    std::atomic<uint64_t> serial{0};
 };
 using VXDRPixelsRef = std::shared_ptr<CVXDRPixels>;
 
@@ -31,10 +36,16 @@ using VXDRPixelsRef = std::shared_ptr<CVXDRPixels>;
 // when memory runs out.
 VXDRPixelsRef VXDR_NewPixels(const ST_SIZE& size, bool zero);
 
+// A serial never handed out before (never 0); any thread.
+uint64_t VXDR_NextSerial();
+
 // Makes pixels the frame's image (format rgba) without a copy: the frame
 // holds one reference under name until it closes. With writable a copy from
 // the framework's pool is handed out instead, so that no one writes into
-// pixels later frames share. Answers the image, null when memory runs out.
+// pixels later frames share. A shared image with a serial also gets the
+// frame's "vx.picture_serial" and "vx.picture_at" (its address), which
+// readers compare with the image they are given. Answers the image, null
+// when memory runs out.
 uint8_t* VXDR_GiveToFrame(mlt_frame frame, const VXDRPixelsRef& pixels, int writable,
                           const char* name = "_vxdr.pixels");
 

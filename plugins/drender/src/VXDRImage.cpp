@@ -215,7 +215,9 @@ int CVXDRWinImage::CreateBits(const ST_SIZE& size, int* isNew)
         *isNew = 0;
     if (!m_path.empty())
         Empty();
-    return MakeBits(size, isNew);
+    const int made = MakeBits(size, isNew);
+    Unknown(); // the caller draws on them
+    return made;
 }
 
 int CVXDRWinImage::AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels)
@@ -232,7 +234,27 @@ int CVXDRWinImage::AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels)
     }
     m_nFlags |= kBorrowed;
     m_size = size;
+    Unknown();
     return 1;
+}
+
+QImage* CVXDRWinImage::GetBitmap()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    Unknown();
+    return m_pBitmap.get();
+}
+
+void CVXDRWinImage::Drawn()
+{
+    if (m_pixels)
+        m_pixels->serial = (m_nFlags & kBorrowed) ? 0 : VXDR_NextSerial();
+}
+
+void CVXDRWinImage::Unknown()
+{
+    if (m_pixels)
+        m_pixels->serial = 0;
 }
 
 void CVXDRWinImage::Clear(uint32_t argb)
@@ -241,6 +263,7 @@ void CVXDRWinImage::Clear(uint32_t argb)
     if (!m_pBitmap || !OwnBitsForDrawing())
         return;
     m_pBitmap->fill(QColor::fromRgba(argb));
+    Unknown();
 }
 
 bool CVXDRWinImage::OpenFile(QImage& image) const
@@ -283,6 +306,7 @@ int CVXDRWinImage::LoadStill(const ST_SIZE& size)
         return 0;
     DrawWhole(*m_pBitmap, picture, HasAlpha());
     m_nFlags |= kHasPicture;
+    Drawn();
     return 1;
 }
 
@@ -318,9 +342,12 @@ int CVXDRWinImage::Render(int position, ST_SIZE& size, int fit, float fps)
         return 0;
     if (!MakeBits(size, nullptr) || !OwnBitsForDrawing())
         return 0;
-    if (!DrawFrame(*m_pBitmap, m_pixels->data))
+    if (!DrawFrame(*m_pBitmap, m_pixels->data)) {
+        Unknown();
         return 0;
+    }
     m_nFlags |= kHasPicture;
+    Drawn();
     return 1;
 }
 

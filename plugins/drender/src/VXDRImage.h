@@ -77,7 +77,8 @@ public:
     int RenderTo(int position, const SVX_DR_RENDER_TARGET& target, float fps) override;
     int AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels) override;
     int CreateBits(const ST_SIZE& size, int* isNew) override;
-    QImage* GetBitmap() override { return m_pBitmap.get(); }
+    // The bitmap to draw on: the pixels' serial is unknown from now on.
+    QImage* GetBitmap() override;
     void Clear(uint32_t argb) override;
     int GetFrameCount() override;
 
@@ -93,6 +94,9 @@ private:
     static constexpr uint32_t kAlpha = 0x4;
 
     int MakeBits(const ST_SIZE& size, int* isNew);
+    // After a whole drawing: a new serial on pixels of its own, 0 on borrowed ones.
+    void Drawn();
+    void Unknown();
     // Pixels a frame still borrows are left to it: drawing gets new ones.
     int OwnBitsForDrawing();
     void FreeBits();

@@ -7,6 +7,7 @@
 #include <glad/gl.h>
 
 #include "VXGLVFOneColour.h"
+#include "VXGLVFPhase.h"
 #include "VXGLVFSourceText.h"
 #include "VXGLVFShaderLib.h"
 #include "VXLog.h"
@@ -84,11 +85,16 @@ void CVXGLVFFlatInput::SetInputOption(int option, int value)
         m_bOutputLinearGamma = value;
     else if (option == VXGLVF_OPT_FLIP_ROWS)
         m_bFlipRows = value ? 1 : 0;
+    else if (option == VXGLVF_OPT_POINT_READS)
+        m_bPointReads = value ? 1 : 0;
 }
 
-void CVXGLVFFlatInput::SetPixelData(const void* pixels)
+void CVXGLVFFlatInput::SetPixelData(const void* pixels, uint64_t serial)
 {
+    if (serial && serial == m_nSerial && pixels == m_pPixels)
+        return;
     m_pPixels = pixels;
+    m_nSerial = serial;
     m_texture.reset();
     m_nOneColour = -1;
 }
@@ -150,13 +156,30 @@ uint32_t CVXGLVFFlatInput::ClientFormat() const
 
 void CVXGLVFFlatInput::SetGLState(CVXGLVFPhase* phase, int* unit)
 {
-    (void)phase;
     if (!unit)
         return;
+    // Read only at the centres of a draw of its size (a picture's own copy,
+    // the most common), or by a phase drawn halved from it whose four reads
+    // a pixel fall on its texel centres, the picture is read nearest: the
+    // same texels as a linear read there (whose weights at a centre are 0 and
+    // 1), for a quarter of the fetches.
+    const uint32_t scale = phase && phase->m_bHalved ? 2 : 1;
+    const bool nearest = m_bPointReads && !m_bNeedsMipmaps && phase && phase->m_outputSize.width * scale == m_nWidth &&
+                         phase->m_outputSize.height * scale == m_nHeight &&
+                         static_cast<uint32_t>(phase->m_rect[2] - phase->m_rect[0]) * scale == m_nWidth &&
+                         static_cast<uint32_t>(phase->m_rect[3] - phase->m_rect[1]) * scale == m_nHeight;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(*unit));
+    // A kept texture of another format (the options changed) is made again.
+    if (m_texture && m_texture->m_nInternalFormat != static_cast<int32_t>(InternalFormat()))
+        m_texture.reset();
     if (m_texture || !m_pPixels) {
-        if (m_texture)
-            m_texture->BindAt(*unit, m_bNeedsMipmaps);
+        if (m_texture) {
+            m_texture->BindAt(*unit, m_bNeedsMipmaps, nearest);
+            if (m_bNeedsMipmaps && !m_bMipmapsMade) {
+                m_texture->GenerateMipmaps();
+                m_bMipmapsMade = 1;
+            }
+        }
     } else if (!m_pPool) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no render pool");
     } else {
@@ -164,7 +187,8 @@ void CVXGLVFFlatInput::SetGLState(CVXGLVFPhase* phase, int* unit)
         if (m_texture) {
             m_texture->m_nPixelFormat = ClientFormat();
             m_texture->m_nPixelType = m_nComponentType;
-            m_texture->Upload(*unit, m_bNeedsMipmaps, m_pPixels, m_nRowLength);
+            m_texture->Upload(*unit, m_bNeedsMipmaps, m_pPixels, m_nRowLength, nearest);
+            m_bMipmapsMade = m_bNeedsMipmaps;
         } else {
             VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFFlatInput::SetGLState: no %ux%u texture", m_nWidth, m_nHeight);
         }

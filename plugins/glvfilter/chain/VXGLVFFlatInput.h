@@ -1,6 +1,6 @@
 // CVXGLVFFlatInput: a chain input that uploads an interleaved RGB, RGBA or
 // one-channel CPU image into a pooled texture (sampler "Tex"), once per new
-// pixel pointer. Owned by its image record, then by the chain node; used on
+// pixel pointer, or once for a picture unchanged between frames. Owned by its image record, then by the chain node; used on
 // the rendering consumer thread under the manager mutex. The pixels are not
 // owned: the frame keeps them alive while the chain renders.
 #pragma once
@@ -40,7 +40,9 @@ public:
     bool GetOneColour(float rgba[4]) override;
 
     // New pixels (rows of the image width); the next SetGLState uploads them.
-    void SetPixelData(const void* pixels);
+    // A serial (non-zero) names what they show: the same pixels under the
+    // serial of the last upload keep its texture.
+    void SetPixelData(const void* pixels, uint64_t serial = 0);
 
     int32_t GetPixelFormat() const { return m_nPixelFormat; }
     int32_t GetFixup() const { return m_nFixup; }
@@ -52,6 +54,7 @@ private:
 
     uint32_t m_nComponentType;
     int32_t m_bNeedsMipmaps = 0;
+    int32_t m_bMipmapsMade = 0; // by the upload of m_texture
     int32_t m_bOutputLinearGamma = 0;
     int32_t m_nColorSpace = VXGLVF_CS_REC709;
     int32_t m_nGammaCurve = VXGLVF_GAMMA_REC709;
@@ -59,10 +62,12 @@ private:
     int32_t m_nFixup;
     int32_t m_nTexUnit = 0;
     int32_t m_bFlipRows = 0; // VXGLVF_OPT_FLIP_ROWS, for the next draw
+    int32_t m_bPointReads = 0; // VXGLVF_OPT_POINT_READS, for the next draw
     CVXGLVFRendPool* m_pPool; // not owned
     VXGLVFPooledTex m_texture;
     int32_t m_nRowLength;
     const void* m_pPixels = nullptr;
+    uint64_t m_nSerial = 0; // of m_pPixels, 0 unknown
     int32_t m_nOneColour = -1; // for m_pPixels: -1 not asked yet, 0 no, 1 m_oneColour
     float m_oneColour[4] = {};
 };

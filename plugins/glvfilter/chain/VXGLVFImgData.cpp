@@ -100,12 +100,20 @@ bool CVXGLVFImgData::CreateYCbCrInput(mlt_properties frame, int verticalSubsampl
     return true;
 }
 
-void CVXGLVFImgData::SetImage(const uint8_t* pixels)
+uint64_t VXGLVF_PictureSerial(mlt_properties frame, const void* pixels)
+{
+    if (!frame || !pixels ||
+        mlt_properties_get_int64(frame, "vx.picture_at") != int64_t(reinterpret_cast<intptr_t>(pixels)))
+        return 0;
+    return static_cast<uint64_t>(mlt_properties_get_int64(frame, "vx.picture_serial"));
+}
+
+void CVXGLVFImgData::SetImage(const uint8_t* pixels, uint64_t serial)
 {
     if (!pixels || !m_pInput)
         return;
     if (m_nFlags & kFlatInput) {
-        static_cast<CVXGLVFFlatInput*>(m_pInput)->SetPixelData(pixels);
+        static_cast<CVXGLVFFlatInput*>(m_pInput)->SetPixelData(pixels, serial);
         return;
     }
     auto* input = static_cast<CVXGLVFYCbCrInput*>(m_pInput);

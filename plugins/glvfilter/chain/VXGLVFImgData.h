@@ -43,8 +43,10 @@ public:
     // Reads the frame's colour properties; verticalSubsampling 1 (4:2:2) or
     // 2 (4:2:0); packed selects the interleaved YUYV layout.
     bool CreateYCbCrInput(mlt_properties frame, int verticalSubsampling, bool packed = false);
-    // Gives the frame's pixel bytes (not owned) to the input; null changes nothing.
-    void SetImage(const uint8_t* pixels);
+    // Gives the frame's pixel bytes (not owned) to the input; null changes
+    // nothing. serial: VXGLVF_PictureSerial of the bytes (a flat input keeps
+    // its texture while they show the same picture).
+    void SetImage(const uint8_t* pixels, uint64_t serial = 0);
 
     // Hands the input to a chain (which then owns it); null without one.
     CVXGLVFInput* GiveInputToChain();
@@ -65,6 +67,11 @@ private:
     STVXGLVF_YCBCR_FORMAT m_ycbcr;
     CVXGLVFRendPool* m_pPool; // not owned
 };
+
+// The serial that frame's maker gave its shared picture pixels ("vx.picture_serial",
+// for the bytes at "vx.picture_at"): the same serial, the same picture. 0
+// when pixels are other bytes or have none.
+VX_API uint64_t VXGLVF_PictureSerial(mlt_properties frame, const void* pixels);
 
 // The record for a CPU image of format (mlt_image_format) and size, with the
 // input matching the frame's "rgb_corder", "premtp_alpha" and colour

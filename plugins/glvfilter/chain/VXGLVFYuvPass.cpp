@@ -24,15 +24,17 @@ void main()
 // pixel and averaging; an odd size's last column or row stands for itself).
 // Pass 2 writes packed 4:2:2, a texel per pixel pair: Y0 Cb Y1 Cr, chroma
 // from the pair's mean.
-// A target texel holds "pack" samples side by side, so that its bytes read
+// A target texel holds PACK samples side by side, so that its bytes read
 // back in the plane's order. Output row y is the picture's row y from the
-// top: the source lies in GL's row order. Each pass is a program of its own
-// (PASS defined before this text): llvmpipe runs every branch of a program
-// for every pixel, so one program for all three read the packed pass's two
-// texels, the luma loop's and the chroma loop's sixteen.
+// top: the source lies in GL's row order. Each pass and each PACK is a
+// program of its own (PASS and PACK defined before this text): llvmpipe
+// runs every branch of a program for every pixel, so one program for all
+// three read the packed pass's two texels, the luma loop's and the chroma
+// loop's sixteen; and a loop of known length unrolls, where one on a uniform
+// runs as a loop with each sample's place chosen at run time.
 constexpr const char* kFragment = R"(
 uniform sampler2D source;
-uniform int pack;
+const int pack = PACK;
 uniform int sourceHeight;
 uniform vec4 lumaRow;
 uniform vec4 cbRow;
@@ -150,17 +152,19 @@ CVXGLVFYuvPass::~CVXGLVFYuvPass()
         glDeleteFramebuffers(1, &m_nFrameBuffer);
     if (m_nVertexArray)
         glDeleteVertexArrays(1, &m_nVertexArray);
-    for (uint32_t program : m_programs)
-        if (program)
-            glDeleteProgram(program);
+    for (const auto& programs : m_programs)
+        for (uint32_t program : programs)
+            if (program)
+                glDeleteProgram(program);
 }
 
 bool CVXGLVFYuvPass::Supports(const STVXGLVF_YUV_SPACE& space) { return FindLumaSet(space.colorspace) != nullptr; }
 
-// The program of one pass, or 0.
-uint32_t CVXGLVFYuvPass::LinkPass(uint32_t vertex, int pass)
+// The program of one pass with samples a texel, or 0.
+uint32_t CVXGLVFYuvPass::LinkPass(uint32_t vertex, int pass, int samples)
 {
-    const std::string text = "#version 330 core\n#define PASS " + std::to_string(pass) + "\n" + kFragment;
+    const std::string text = "#version 330 core\n#define PASS " + std::to_string(pass) + "\n#define PACK " +
+                             std::to_string(samples) + "\n" + kFragment;
     const GLuint fragment = CVXGLVFProgramCache::CompileShader(text.c_str(), GL_FRAGMENT_SHADER);
     GLuint program = fragment ? glCreateProgram() : 0;
     if (program) {
@@ -186,13 +190,15 @@ uint32_t CVXGLVFYuvPass::LinkPass(uint32_t vertex, int pass)
 
 bool CVXGLVFYuvPass::Ready()
 {
-    if (m_programs[0] || m_bFailed)
-        return m_programs[0] != 0;
+    if (m_programs[0][0] || m_bFailed)
+        return m_programs[0][0] != 0;
     m_bFailed = true;
     const GLuint vertex = CVXGLVFProgramCache::CompileShader(kVertex, GL_VERTEX_SHADER);
     bool linked = vertex != 0;
+    // The packed pass always has four samples a texel.
     for (int pass = 0; linked && pass < kPasses; ++pass)
-        linked = (m_programs[pass] = LinkPass(vertex, pass)) != 0;
+        for (int i = 0; linked && i < (pass == 2 ? 1 : 2); ++i)
+            linked = (m_programs[pass][i] = LinkPass(vertex, pass, i == 0 ? 4 : 1)) != 0;
     if (vertex)
         glDeleteShader(vertex);
     glGenVertexArrays(1, &m_nVertexArray);
@@ -201,11 +207,12 @@ bool CVXGLVFYuvPass::Ready()
     if (!linked || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
         !m_textures[3]) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the 4:2:0 pass cannot be made; pictures are converted on the CPU");
-        for (uint32_t& program : m_programs) {
-            if (program)
-                glDeleteProgram(program);
-            program = 0;
-        }
+        for (auto& programs : m_programs)
+            for (uint32_t& program : programs) {
+                if (program)
+                    glDeleteProgram(program);
+                program = 0;
+            }
         return false;
     }
     m_bFailed = false;
@@ -246,14 +253,13 @@ bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int ta
     glDrawBuffers(planeCount, attachments);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         return false;
-    const GLuint program = m_programs[pass];
+    const GLuint program = m_programs[pass][samplesPerTexel == 4 ? 0 : 1];
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "sourceHeight"), m_nHeight);
     glUniform2i(glGetUniformLocation(program, "last"), m_nWidth - 1, m_nHeight - 1);
     glUniform4fv(glGetUniformLocation(program, "lumaRow"), 1, m_rows[0]);
     glUniform4fv(glGetUniformLocation(program, "cbRow"), 1, m_rows[1]);
     glUniform4fv(glGetUniformLocation(program, "crRow"), 1, m_rows[2]);
-    glUniform1i(glGetUniformLocation(program, "pack"), samplesPerTexel);
     const int texels = targetWidth / samplesPerTexel;
     glViewport(0, 0, texels, targetHeight);
     glDrawArrays(GL_TRIANGLES, 0, 3);

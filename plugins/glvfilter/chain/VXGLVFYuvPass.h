@@ -65,7 +65,7 @@ private:
     static constexpr int kTextures = 4;
     static constexpr int kPasses = 3; // luma, chroma, packed 4:2:2
     bool Ready();
-    static uint32_t LinkPass(uint32_t vertex, int pass);
+    static uint32_t LinkPass(uint32_t vertex, int pass, int samples);
     // Binds the source and works out the matrix for a picture of width x
     // height, keeping the caller's frame buffer and viewport for End.
     bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space);
@@ -77,7 +77,7 @@ private:
     bool Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
               const int strides[2], int planeCount);
 
-    uint32_t m_programs[kPasses] = {};
+    uint32_t m_programs[kPasses][2] = {}; // four samples a texel, one
     float m_rows[3][4] = {}; // the luma, Cb and Cr rows of the matrix, offset last
     uint32_t m_nVertexArray = 0;
     uint32_t m_nFrameBuffer = 0;

@@ -246,7 +246,8 @@ void VXGLVF_UpdateNodes(CVXGLVFEFData* data, void* handle, mlt_frame frame)
         const std::string key = VXGLVF_KeeperKey(parent);
         void* pixels = key.empty() ? nullptr : mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), key.c_str(), nullptr);
         if (record && pixels)
-            record->SetImage(static_cast<const uint8_t*>(pixels));
+            record->SetImage(static_cast<const uint8_t*>(pixels),
+                             VXGLVF_PictureSerial(MLT_FRAME_PROPERTIES(frame), pixels));
         return;
     }
     mlt_properties service = MLT_SERVICE_PROPERTIES(static_cast<mlt_service>(handle));

@@ -200,7 +200,7 @@ int IntoTexture(CVXGLVFManager* manager, mlt_frame frame, mlt_producer parent, u
     CVXGLVFChain* chain = UploadChain(manager, parent, frame, *current, width, height, &record);
     if (!chain || !*image)
         return 1;
-    record->SetImage(*image);
+    record->SetImage(*image, VXGLVF_PictureSerial(MLT_FRAME_PROPERTIES(frame), *image));
     return VXGLVF_RenderChain(manager, chain, frame, current, mlt_image_opengl_texture, width, height, image);
 }
 

@@ -1,6 +1,6 @@
 // The transition and trans-filter panes' titles against the library as the
 // build ships it: every id of every class a page lists is titled by that
-// page's name (the wipes' group text is the "Zoom" page's, and one group
+// page's name (the wipes' group text is the "Spin" page's, and one group
 // spans the "Wipe" and "Shape" pages).
 #include <gtest/gtest.h>
 
@@ -59,6 +59,27 @@ TEST(TransitionPaneTitles, EachIdIsTitledByTheLibraryPageThatListsIt)
         // Every id is listed once.
         EXPECT_EQ(ids, page.database == 4 ? ZE_TRANSFILTER_ID_COUNT : ZE_TRANSITION_ID_COUNT);
     }
+}
+
+// The zoom-rect and picture-in-picture panels label their zoom with the
+// zoom transitions' group text: it reads as the page that lists them.
+TEST(TransitionPaneTitles, TheZoomLabelReadsAsTheZoomsPage)
+{
+    CZEUIResources resources;
+    ASSERT_TRUE(resources.LoadLanguageModule(ZE_LANGUAGE_ENGLISH));
+    constexpr int kZoomLabel = 6455;
+    int zooms = 0;
+    using Runs = std::span<const SZE_TRANSITION_RUN>;
+    for (const Runs runs : {Runs(kZETransFilterRuns), Runs(kZETransitionRuns)})
+        for (const SZE_TRANSITION_RUN& run : runs) {
+            if (run.groupText != kZoomLabel)
+                continue;
+            ++zooms;
+            SCOPED_TRACE(run.name);
+            EXPECT_EQ(English(ZE_TransitionGroupTitleId(run.groupText, run.nameText)), English(kZoomLabel));
+        }
+    EXPECT_EQ(zooms, 4) << "the simple and complex zooms of both kinds";
+    EXPECT_EQ(English(kZoomLabel), "Zoom");
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // at test time, and pictures reaching them through the framework's loader.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DRenderTestSupport.h"
 #include "VXMotionData.h"
@@ -283,5 +285,66 @@ TEST_F(DRPictureTest, MotionPictureHoldsOrRepeatsItsAnimation)
     EXPECT_EQ(shown(25), last);
     mlt_producer_close(producer);
 }
+
+// Frames of a shared picture carry a serial naming what their pixels show
+// (readers keep their uploads by it): a still keeps one serial, an
+// animation's pictures each get their own even when a later picture is
+// drawn into the same pixels (each frame goes before the next is pulled),
+// and a writable copy carries none.
+struct SerialCase {
+    const char* name;
+    bool animated;
+    std::vector<int> positions;
+};
+
+class DRPictureSerials : public DRPictureTest, public ::testing::WithParamInterface<SerialCase> {};
+
+TEST_P(DRPictureSerials, NameWhatThePixelsShow)
+{
+    const SerialCase& c = GetParam();
+    const std::string path = c.animated
+                                 ? drtest::Pictures::FromFfmpeg("serials.gif", "testsrc=size=64x48:rate=10:duration=2")
+                                 : drtest::Pictures::Solid("serials.png", 64, 48, QColor(0, 128, 255), "png");
+    mlt_producer producer = Open(path);
+    ASSERT_NE(producer, nullptr);
+    struct Shown {
+        int64_t serial;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Shown> shown;
+    for (int position : c.positions) {
+        drtest::Pulled pulled = drtest::Pull(producer, position, 64, 48);
+        ASSERT_EQ(pulled.error, 0);
+        ASSERT_EQ(pulled.width, 64);
+        mlt_properties frame = MLT_FRAME_PROPERTIES(pulled.frame.get());
+        EXPECT_EQ(mlt_properties_get_int64(frame, "vx.picture_at"), int64_t(reinterpret_cast<intptr_t>(pulled.image)));
+        shown.push_back({mlt_properties_get_int64(frame, "vx.picture_serial"),
+                         std::vector<uint8_t>(pulled.image, pulled.image + 64 * 48 * 4)});
+        EXPECT_NE(shown.back().serial, 0) << "position " << position;
+    }
+    int pictures = 1;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        const bool same = shown[i].bytes == shown[i - 1].bytes;
+        pictures += same ? 0 : 1;
+        if (!same)
+            EXPECT_NE(shown[i].serial, shown[i - 1].serial) << "positions " << c.positions[i - 1] << ", "
+                                                            << c.positions[i];
+        if (!c.animated)
+            EXPECT_EQ(shown[i].serial, shown[0].serial);
+    }
+    if (c.animated)
+        EXPECT_GE(pictures, 3); // the case shows the animation moving
+
+    drtest::Pulled copy = drtest::Pull(producer, c.positions.back(), 64, 48, 1);
+    ASSERT_EQ(copy.error, 0);
+    EXPECT_NE(mlt_properties_get_int64(MLT_FRAME_PROPERTIES(copy.frame.get()), "vx.picture_at"),
+              int64_t(reinterpret_cast<intptr_t>(copy.image)));
+    mlt_producer_close(producer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DRPictureSerials,
+                         ::testing::Values(SerialCase{"Still", false, {0, 1, 7, 40, 3}},
+                                           SerialCase{"Animation", true, {0, 1, 3, 4, 6, 9, 9, 20, 0}}),
+                         [](const ::testing::TestParamInfo<SerialCase>& info) { return info.param.name; });
 
 } // namespace

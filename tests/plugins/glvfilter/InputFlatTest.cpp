@@ -4,6 +4,7 @@
 
 #include <framework/mlt.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,52 @@ TEST_F(FlatInputs, CachedChainTakesNewPixelsThroughItsRecord)
     ExpectEvery(target.Read(), {40, 50, 60, 255});
     EXPECT_EQ(data.FindImage({nullptr, 1001}), nullptr);
 }
+
+// A frame's picture that its maker names by a serial is uploaded once: the
+// same bytes under the same serial keep the texture; a new serial, no
+// serial or other bytes upload again. The bytes change in place between the
+// renders, so a kept texture still shows the first picture.
+struct SerialCase {
+    const char* name;
+    uint64_t first, second;
+    bool sameBytes;
+    bool kept;
+};
+
+class FlatSerials : public FlatInputs, public ::testing::WithParamInterface<SerialCase> {};
+
+TEST_P(FlatSerials, KeepTheTextureOnlyForTheSamePicture)
+{
+    const SerialCase& c = GetParam();
+    std::vector<uint8_t> bytes = Fill(4, {10, 20, 30, 255});
+    std::vector<uint8_t> other = Fill(4, {40, 50, 60, 255});
+    auto record = Record(mlt_image_rgba, 0, 0, bytes);
+    ASSERT_NE(record, nullptr);
+    record->SetImage(bytes.data(), c.first);
+    CVXGLVFChain chain(kFlatWidth, kFlatHeight, Manager()->GetRendPool(), Manager()->GetProgramCache());
+    chain.AddInput(record->GiveInputToChain());
+    ASSERT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+    RenderTarget target(kFlatWidth, kFlatHeight);
+    ASSERT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kFlatWidth, kFlatHeight));
+    ExpectEvery(target.Read(), {10, 20, 30, 255});
+
+    if (c.sameBytes)
+        std::copy(other.begin(), other.end(), bytes.begin()); // in place
+    record->SetImage(c.sameBytes ? bytes.data() : other.data(), c.second);
+    ASSERT_TRUE(chain.RenderToTarget(target.FrameBuffer(), 0, 0, kFlatWidth, kFlatHeight));
+    if (c.kept)
+        ExpectEvery(target.Read(), {10, 20, 30, 255});
+    else
+        ExpectEvery(target.Read(), {40, 50, 60, 255});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FlatSerials,
+                         ::testing::Values(SerialCase{"SameSerial", 7, 7, true, true},
+                                           SerialCase{"NewSerial", 7, 8, true, false},
+                                           SerialCase{"NoSerial", 0, 0, true, false},
+                                           SerialCase{"SerialLost", 7, 0, true, false},
+                                           SerialCase{"OtherBytes", 7, 7, false, false}),
+                         [](const ::testing::TestParamInfo<SerialCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace vxtest

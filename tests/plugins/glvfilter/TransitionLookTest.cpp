@@ -236,11 +236,14 @@ TEST_F(TransitionLook, BlendModesMatchTheirFormulas)
             ASSERT_NEAR(lower.At(4, 4)[k], b[k] * 255.0, 1.0);
             ASSERT_NEAR(upper.At(4, 4)[k], s[k] * 255.0, 1.0);
         }
-        for (int mode = 0; mode <= 28; ++mode) {
-            SCOPED_TRACE("mode " + std::to_string(mode));
+        // The pane's list entries: 0 "None" and 1 "Normal" lay the picture
+        // as it is, entry n from 2 ("02 : Average Color") is mode n - 1.
+        for (int entry = 0; entry <= 28; ++entry) {
+            SCOPED_TRACE("entry " + std::to_string(entry));
+            const int mode = entry >= 1 ? entry - 1 : 0;
             double out[3];
             Blend(mode, b, s, out);
-            const LookImage image = Render("BlendPhotoshop", {{"u_blend_type", static_cast<double>(mode)}, {"u_reverse", 1}}, below, &above);
+            const LookImage image = Render("BlendPhotoshop", {{"u_blend_type", static_cast<double>(entry)}, {"u_reverse", 1}}, below, &above);
             for (int k = 0; k < 3; ++k)
                 EXPECT_NEAR(image.At(4, 4)[k], std::clamp(out[k], 0.0, 1.0) * 255.0, 2.0) << "channel " << k;
         }
@@ -248,9 +251,11 @@ TEST_F(TransitionLook, BlendModesMatchTheirFormulas)
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(swapped.At(4, 4)[k], lower.At(4, 4)[k], 1.0);
         // A mode outside the offered ones is Normal.
-        const LookImage outside = Render("BlendPhotoshop", {{"u_blend_type", 57}, {"u_reverse", 1}}, below, &above);
-        for (int k = 0; k < 3; ++k)
-            EXPECT_NEAR(outside.At(4, 4)[k], upper.At(4, 4)[k], 1.0);
+        for (const int beyond : {29, 57, -1}) {
+            const LookImage outside = Render("BlendPhotoshop", {{"u_blend_type", static_cast<double>(beyond)}, {"u_reverse", 1}}, below, &above);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(outside.At(4, 4)[k], upper.At(4, 4)[k], 1.0) << beyond;
+        }
     }
 }
 

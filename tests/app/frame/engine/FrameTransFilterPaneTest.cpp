@@ -3,7 +3,8 @@
 // room its length leaves, a placement and a length reaching the engine at
 // once, a refusal leaving the pane as it was (the length's with its
 // message), OK one step that Ctrl+Z and Ctrl+Y replay, Cancel the opening
-// place, and the kept place read back from a saved project.
+// place, the kept place read back from a saved project, and the keys of a
+// length being typed kept from the timeline's shortcuts.
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +189,41 @@ TEST_F(FrameTransFilterPane, ThePlacementsFollowTheRoomAndReachTheEngineAtOnce)
     EXPECT_EQ(Pane()->GetPositionState(), 1);
     Click(ZE_TFPANE_CANCEL_ID);
     EXPECT_FALSE(Shown());
+}
+
+// While a field of the length is typed, Home, End and the arrows choose its
+// fields: the timeline's shortcuts of those keys (its start and end, a
+// frame back and on) leave the cursor where it is. Ended, the keys are the
+// shortcuts again.
+TEST_F(FrameTransFilterPane, TheKeysOfATypedLengthStayWithIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    m_frame->Dock()->SetPlayCursorPos(20, true);
+    ui::testkit::DrainPosted();
+    CZETimeButton& length = Pane()->GetLengthButton();
+    const ui::RECT seconds = length.FieldRect(2);
+    length.SendMessage(ui::WM_LBUTTONDOWN, ui::MK_LBUTTON,
+                       ui::MAKELPARAM((seconds.left + seconds.right) / 2, (seconds.top + seconds.bottom) / 2));
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(ui::GetFocus(), length.GetSafeHwnd());
+    ASSERT_EQ(length.m_nField, 2);
+    const struct {
+        int key;
+        int field;
+    } keys[] = {{Qt::Key_End, 3}, {Qt::Key_Home, 0}, {Qt::Key_Left, 3}, {Qt::Key_Right, 0}, {Qt::Key_Right, 1}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        Key(k.key, Qt::NoModifier);
+        EXPECT_EQ(length.m_nField, k.field);
+        EXPECT_EQ(m_frame->Dock()->GetCursor(), 20);
+    }
+    // Enter commits and ends the typing: End is the timeline's again.
+    Key(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_EQ(length.m_nField, -1);
+    ui::SetFocus(*m_frame);
+    Key(Qt::Key_End, Qt::NoModifier);
+    EXPECT_NE(m_frame->Dock()->GetCursor(), 20);
+    Click(ZE_TFPANE_CANCEL_ID);
 }
 
 // On a row locked while the pane is open, a length is refused with message

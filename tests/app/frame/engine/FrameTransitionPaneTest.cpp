@@ -20,6 +20,7 @@
 #include "ZEClipMgr.h"
 #include "ZEClipTrack.h"
 #include "ZEDB.h"
+#include "ZEEIFEffectRecords.h"
 #include "ZEEIFWrappers.h"
 #include "ZEMainContentsWnd.h"
 #include "ZEPlayInfo.h"
@@ -149,7 +150,7 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
         {56, true, true, false, 2, 6214, 25, 87, 6214},  {89, true, true, false, 27, 6214, 3, 57, 6214},
         {3, true, true, false, 2, 6035, 0, 1, 6453},     {95, true, true, false, 2, 6035, 7, 100, 6453},
         {0, false, true, false, -1, 0, -1, -1, 6452},    {118, false, true, false, -1, 0, -1, -1, 7097},
-        {27, true, true, false, 1, 6035, 3, 29, 6117},   {138, true, true, false, 1, 6035, 0, 137, 6454},
+        {27, true, true, false, 1, 6035, 3, 29, 6455},   {138, true, true, false, 1, 6035, 0, 137, 6454},
         {14, true, true, false, 1, 6035, 0, 13, 6453},   {122, true, true, false, 1, 6035, 3, 124, 6456},
     };
     CZEUndoMgr* history = ZE_GetUndoHistory();
@@ -191,6 +192,17 @@ TEST_F(FrameTransitionPane, EachIdShowsItsRowsAndAnEntryBecomesTheVariant)
                 // The blend list: "none" first, then the 28 modes.
                 EXPECT_EQ(Pane()->GetVariantList().GetCount(), 29);
                 EXPECT_EQ(Pane()->GetVariantList().GetLBText(0), PaneText(7223));
+                // Each blend id's name is the mode of the entry its variant
+                // selects ("None", then "01 : Normal" ...).
+                for (const SZE_TRANSITION_RUN& run : kZETransitionRuns)
+                    for (int k = 0; run.classId == 54 && k < run.count; ++k) {
+                        const std::u16string entry = Pane()->GetVariantList().GetLBText(run.firstVariant + k);
+                        const std::u16string name = PaneText(run.nameText + k);
+                        EXPECT_TRUE(entry.ends_with(name)) << "id " << run.firstId + k << ": \""
+                                                           << QString::fromStdU16String(name).toStdString()
+                                                           << "\" against entry \""
+                                                           << QString::fromStdU16String(entry).toStdString() << '"';
+                    }
             }
             ChooseVariant(c.choose);
             EXPECT_EQ(Value(1), c.choose);

@@ -508,6 +508,37 @@ TEST_F(ClipSpeed, SpeedTakesTheCutTransFilterOff)
          });
 }
 
+// A slower clip moves the clip after it later: the two still meet, and the
+// cut trans-filter between them stays on their cut, centred on it at its
+// length (or as much of it as the room there leaves), linked to both.
+TEST_F(ClipSpeed, SpeedKeepsTheCutTransFilterWhereTheClipsStillMeet)
+{
+    struct Case {
+        const char* name;
+        std::vector<Span> row;
+        int start, end; // the cut trans-filter at 100
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"centred on the new cut", {C(0, 99), C(100, 199)}, 95, 105, {"195-205"}},
+        {"an odd length keeps its extra frame before the cut", {C(0, 99), C(100, 199)}, 94, 101, {"196-203"}},
+        {"shortened to the room of a short clip after", {C(0, 99), C(100, 109)}, 70, 110, {"189-210"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(c.row);
+        CZEEIFTransFilter* filter = AddTransFilter(c.start, c.end, 1, 0);
+        ASSERT_NE(filter, nullptr);
+        Step([&] { return Speed(0, 50); },
+             [&] {
+                 EXPECT_EQ(Row()->GetTrackItem(1)->m_nStart, 200);
+                 EXPECT_EQ(Ranges(), c.expected);
+                 EXPECT_EQ(Row()->GetTrackItem(0)->GetUnit()->m_pEndTransFilter, filter);
+                 EXPECT_EQ(Row()->GetTrackItem(1)->GetUnit()->m_pStartTransFilter, filter);
+             });
+    }
+}
+
 // Back at its source speed a slowed clip frees frames before the clip after
 // it: the cut trans-filter between them goes (it would lie across the new
 // blank), and the trans-filters at its end fit its new end.

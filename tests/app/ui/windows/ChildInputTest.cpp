@@ -78,6 +78,34 @@ TEST_F(ChildInput, OnlyAVisibleChildIsKeptOutOfTheParentsPainting)
         EXPECT_EQ(surface.pixel(p.x, p.y) & 0xFFFFFF, p.painted ? 0xFF0000u : 0u) << p.x << "," << p.y;
 }
 
+TEST_F(ChildInput, EveryVisibleChildIsKeptOutOfTheFaceAroundThem)
+{
+    MouseChild second;
+    const RECT right{320, 150, 380, 250};
+    ASSERT_TRUE(ZE_CreateZEWnd(&second, WS_CHILD | WS_VISIBLE, &right, &m_parent, 3));
+    QImage surface(400, 300, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::black);
+    gdi::Dc dc(&surface, QPoint(0, 0), QRegion(surface.rect()));
+    ZE_ExcludeChildrenFromClip(m_parent, &dc);
+    ZE_ExcludeChildrenFromClip(m_parent, nullptr);
+    dc.FillSolidRect(gdi::RECT{0, 0, 400, 300}, 0x0000FF);
+
+    const struct {
+        int x, y;
+        bool painted;
+    } points[] = {
+        {150, 90, false}, // the first visible child
+        {100, 50, false},
+        {350, 200, false}, // the second
+        {379, 249, false},
+        {380, 200, true}, // just right of it
+        {260, 60, true},  // the hidden child
+        {10, 10, true},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(surface.pixel(p.x, p.y) & 0xFFFFFF, p.painted ? 0xFF0000u : 0u) << p.x << "," << p.y;
+}
+
 TEST_F(ChildInput, MouseMessagesInsideTheChildGoToItInItsClientCoordinates)
 {
     POINT origin{0, 0}; // the child's client origin in the parent's client area
