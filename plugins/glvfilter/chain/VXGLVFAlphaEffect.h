@@ -16,6 +16,8 @@ public:
 
     int GetTypeId() const override { return m_nMode; }
     uint64_t GetContentStamp() const override { return 1; }
+    // Whatever flags the chain gave it: the conversion reads at its pixel.
+    int ReadsAtItsPixel() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
 
 private:
