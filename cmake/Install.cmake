@@ -18,13 +18,8 @@ foreach(_target ${_shipped_libraries} QorVantel)
 endforeach()
 install(TARGETS QorVantel ${_shipped_libraries}
         RUNTIME DESTINATION ${QV_INSTALL_APPDIR} LIBRARY DESTINATION ${QV_INSTALL_APPDIR})
-set(_own_modules)
-foreach(_module mltvxcore VXGLVFilter VXDRender)
-  if(TARGET ${_module})
-    set_target_properties(${_module} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
-    list(APPEND _own_modules ${_module})
-  endif()
-endforeach()
+set(_own_modules mltvxcore VXGLVFilter VXDRender)
+set_target_properties(${_own_modules} PROPERTIES INSTALL_RPATH "$ORIGIN/..")
 install(TARGETS ${_own_modules} LIBRARY DESTINATION ${QV_INSTALL_APPDIR}/modules)
 # The modules folder's links to Debian's MLT modules stay links.
 install(DIRECTORY ${VX_MLT_MODULE_DIR}/ DESTINATION ${QV_INSTALL_APPDIR}/modules
