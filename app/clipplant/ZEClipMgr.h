@@ -71,6 +71,17 @@ struct SZE_TRACK_CLIP_OPT {
     CZETransFilterUnitData* transFilters = nullptr; // not read here
 };
 
+// What makes a clip play as it does: kind 0 its media, 1 a copy at value
+// percent (reverse), 2 an engine copy of value frames, 3 an owned unit of
+// value frames; and its section.
+struct SZE_TCLIP_FORM {
+    int kind = 0;
+    int value = -1;
+    int reverse = 0;
+    int in = -1;
+    int out = -1;
+};
+
 // Export settings the proxy switching reads.
 struct SZE_EXPORT_SOURCE {
     int width = 0;
@@ -281,9 +292,19 @@ public:
                                               int clipKind, int& clipIndex, const SZE_TRACK_CLIP_OPT* options);
     CZETrackData* SplitTrackClip(CZEClipTrackArray& tracks, int trackIndex, int clipIndex, int position,
                                  CZETrackData* record);
-    int SetTrackClipSection(int kind, int trackIndex, int clipIndex, int in, int out);
+    // Sets the clip's section; with written (and the clip's record) also
+    // answers the form the clip then has.
+    int SetTrackClipSection(int kind, int trackIndex, int clipIndex, int in, int out,
+                            const CZETrackData* record = nullptr, SZE_TCLIP_FORM* written = nullptr);
     int MoveTrackClip(CZEClipTrackArray& tracks, int trackIndex, int from, int to);
-    CZEMediaData* SetTrackClipSpeed(CVXIFObject* track, int clipIndex, CZETrackData* record, float speed, int reverse);
+    // The media the clip then plays, null when refused; with written also the
+    // form the clip then has.
+    CZEMediaData* SetTrackClipSpeed(CVXIFObject* track, int clipIndex, CZETrackData* record, float speed, int reverse,
+                                    SZE_TCLIP_FORM* written = nullptr);
+    // The form of the clip at clipIndex of the engine track whose record is
+    // record; false without the clip or its media, or for a store kind no
+    // form names.
+    bool ReadTrackClipForm(CVXIFObject* track, int clipIndex, const CZETrackData* record, SZE_TCLIP_FORM& form);
     CZEMediaData* ReplaceTrackClipByCopy(CVXIFObject* track, int clipIndex, CZETrackData* record, int value, int last);
     // Removes the clip and deletes record; the media's remaining use count
     // on the track.
@@ -333,6 +354,8 @@ public:
 
 private:
     CZEClipTrack* TrackAt(CZEClipTrackArray& tracks, int index) const;
+    // SetTrackClipSpeed's change of the clip's source.
+    CZEMediaData* ReplaceClipSpeed(CVXIFObject* track, int clipIndex, CZETrackData* record, float speed, int reverse);
     CZEMediaDataPool* PoolOf(CZEMediaData* media);
     // Whether clips on the rows play media (a normal media, an owned unit
     // or a copy; never a media unit).

@@ -195,10 +195,41 @@ CZETrackData* CZEClipMgr::SplitTrackClip(CZEClipTrackArray& tracks, int trackInd
     return ReportUnitUse(second);
 }
 
-int CZEClipMgr::SetTrackClipSection(int kind, int trackIndex, int clipIndex, int in, int out)
+int CZEClipMgr::SetTrackClipSection(int kind, int trackIndex, int clipIndex, int in, int out,
+                                    const CZETrackData* record, SZE_TCLIP_FORM* written)
 {
     CZEClipTrack* track = TrackAt(TracksOfKind(kind), trackIndex);
-    return track ? Engine()->SetClipSection(track->m_pTrack, clipIndex, in, out) : 0;
+    const int done = track ? Engine()->SetClipSection(track->m_pTrack, clipIndex, in, out) : 0;
+    if (done && written)
+        ReadTrackClipForm(track->m_pTrack, clipIndex, record, *written);
+    return done;
+}
+
+bool CZEClipMgr::ReadTrackClipForm(CVXIFObject* track, int clipIndex, const CZETrackData* record,
+                                   SZE_TCLIP_FORM& form)
+{
+    CZEMediaData* media = record ? record->m_pMedia : nullptr;
+    CVXIFObject* clip = media ? GetTrackClip(track, clipIndex) : nullptr;
+    if (!clip)
+        return false;
+    form = SZE_TCLIP_FORM();
+    GetSection(clip, &form.in, &form.out);
+    ReleaseObject(&clip);
+    switch (media->GetStoreKind()) {
+    case ZE_STORE_NORMAL: form.kind = 0; break;
+    case ZE_STORE_SPEED_COPY:
+        form.kind = 1;
+        form.value = GetTrackClipWarpSpeed(track, clipIndex);
+        form.reverse = GetTrackClipWarpReverse(track, clipIndex);
+        break;
+    case ZE_STORE_ENGINE_COPY:
+    case ZE_STORE_OWNED_UNIT:
+        form.kind = media->GetStoreKind() == ZE_STORE_ENGINE_COPY ? 2 : 3;
+        form.value = GetClipLength(media->GetProducer(nullptr));
+        break;
+    default: return false;
+    }
+    return true;
 }
 
 int CZEClipMgr::MoveTrackClip(CZEClipTrackArray& tracks, int trackIndex, int from, int to)
@@ -208,7 +239,16 @@ int CZEClipMgr::MoveTrackClip(CZEClipTrackArray& tracks, int trackIndex, int fro
 }
 
 CZEMediaData* CZEClipMgr::SetTrackClipSpeed(CVXIFObject* track, int clipIndex, CZETrackData* record, float speed,
-                                            int reverse)
+                                            int reverse, SZE_TCLIP_FORM* written)
+{
+    CZEMediaData* playing = ReplaceClipSpeed(track, clipIndex, record, speed, reverse);
+    if (playing && written)
+        ReadTrackClipForm(track, clipIndex, record, *written);
+    return playing;
+}
+
+CZEMediaData* CZEClipMgr::ReplaceClipSpeed(CVXIFObject* track, int clipIndex, CZETrackData* record, float speed,
+                                           int reverse)
 {
     if (!track || !record || !record->m_pMedia)
         return nullptr;

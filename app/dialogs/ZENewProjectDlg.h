@@ -6,14 +6,11 @@
 // rate and GetProjectPath.
 #pragma once
 
+#include "ZEProjectNameFields.h"
 #include "ZEProjectSetDlg.h"
-#include "ZERoundEditCtrl.h"
 
-class CZENewProjectDlg : public CZEProjectSetDlg {
+class CZENewProjectDlg : public CZEProjectSetDlg, public CZEProjectNameFields {
 public:
-    enum : int { ID_HEADER = 11134, ID_NAME_LABEL = 11199, ID_NAME = 11200, ID_FOLDER_LABEL = 11197, ID_FOLDER = 11198 };
-    static constexpr int kNameLimit = 100;
-
     explicit CZENewProjectDlg(ui::Wnd* parent);
 
     ui::BOOL OnInitDialog() override;
@@ -22,24 +19,13 @@ public:
     void Layout(int cx, int cy) override;
     void DoDataExchange(ui::kit::DataExchange* dx) override;
     void OnOK() override;
-    void OnFolderButton(int kind);
-    void OnNameUpdate();
-    void OnNameChange();
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
     // folder/name.qvxp
-    CVXWString GetProjectPath() const;
-
-    CVXWString m_strFolder;
-    std::u16string m_strName;
-
-    CZEStatic m_lblHeader, m_lblName, m_lblFolder;
-    CZERoundPathEditCtrl m_editName;
-    CZERoundEditCtrl m_editFolder;
+    CVXWString GetProjectPath() const override;
 
 protected:
     bool CreateControls() override;
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
-private:
-    void SelectName();
+    // The project-folder setting.
+    bool ResetFolder(CVXWString& folder) const override;
 };

@@ -11,43 +11,35 @@
 #include "VXWString.h"
 #include "ZEButton.h"
 #include "ZEDialog.h"
-#include "ZERoundEditCtrl.h"
+#include "ZEProjectNameFields.h"
 #include "ZEStatic.h"
 
 inline constexpr ui::UINT ZE_SAVE_COLLECT_TEMPLATE = 449;
 
-class CZESaveCollectDlg : public CZEDialog {
+class CZESaveCollectDlg : public CZEDialog, public CZEProjectNameFields {
 public:
-    enum : int { ID_HEADER = 11134, ID_NAME_LABEL = 11199, ID_NAME = 11200, ID_FOLDER_LABEL = 11197, ID_FOLDER = 11198,
-                 ID_SEPARATOR = 11158 };
-    static constexpr int kNameLimit = 100;
+    enum : int { ID_SEPARATOR = 11158 };
 
     CZESaveCollectDlg();
 
     ui::BOOL OnInitDialog() override;
     void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void InitControls();
-    virtual void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
     void DoDataExchange(ui::kit::DataExchange* dx) override;
     void OnOK() override;
-    // 1: the user-data folder; 2: a folder the user browses to.
-    void OnFolderButton(int kind);
     // folder/name/name.qvxp
-    CVXWString GetProjectPath() const;
+    CVXWString GetProjectPath() const override;
 
-    CVXWString m_strFolder;
-    std::u16string m_strName;
-
-    CZEStatic m_lblHeader, m_lblName, m_lblFolder, m_separator;
-    CZERoundPathEditCtrl m_editName;
-    CZERoundEditCtrl m_editFolder;
+    CZEStatic m_separator;
     CZERoundButton m_btnOK, m_btnCancel;
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // The user-data folder, not the project-folder setting.
+    bool ResetFolder(CVXWString& folder) const override;
 
 private:
     bool CreateControls();
-    void SelectName();
 };

@@ -11,6 +11,7 @@
 #include "VXLog.h"
 #include "ZEProjectProducer.h"
 #include "ZEQtText.h"
+#include "ZEXmlTextWriter.h"
 
 namespace {
 
@@ -144,11 +145,11 @@ class CSplicingPrinter : public tinyxml2::XMLPrinter {
 public:
     bool VisitEnter(const tinyxml2::XMLElement& element, const tinyxml2::XMLAttribute* attribute) override
     {
-        const auto* text = static_cast<const std::string*>(element.GetUserData());
+        const auto* text = static_cast<const CZEXmlTextParts*>(element.GetUserData());
         if (!text)
             return tinyxml2::XMLPrinter::VisitEnter(element, attribute);
         SealElementIfJustOpened();
-        Write(text->data(), text->size());
+        text->PrintTo([this](const std::string& part) { Write(part.data(), part.size()); });
         return false;
     }
     bool VisitExit(const tinyxml2::XMLElement& element) override
@@ -159,11 +160,11 @@ public:
 
 } // namespace
 
-bool CZEProjDoc::HoldPrintedElement(tinyxml2::XMLElement* placeholder, std::string& text)
+bool CZEProjDoc::HoldPrintedElement(tinyxml2::XMLElement* placeholder, CZEXmlTextParts& text)
 {
     if (!m_doc || !placeholder || placeholder->GetDocument() != m_doc.get())
         return false;
-    m_printed.push_back(std::make_unique<std::string>(std::move(text)));
+    m_printed.push_back(std::make_unique<CZEXmlTextParts>(std::move(text)));
     placeholder->SetUserData(m_printed.back().get());
     return true;
 }

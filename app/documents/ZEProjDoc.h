@@ -69,7 +69,7 @@ public:
     bool ResolveStoredPath(int kind, const CVXWString& stored, CVXWString& out) override;
     // Placeholders of this document print as the text they hold (GetText,
     // SaveFile); their tree stays empty.
-    bool HoldPrintedElement(tinyxml2::XMLElement* placeholder, std::string& text) override;
+    bool HoldPrintedElement(tinyxml2::XMLElement* placeholder, CZEXmlTextParts& text) override;
 
     // 1 when the whole document is in place of the file.
     int SaveFile(const VXWChar* path) const;
@@ -98,7 +98,7 @@ protected:
 
     std::unique_ptr<tinyxml2::XMLDocument> m_doc;
     // The texts placeholders print (their user data points here).
-    std::vector<std::unique_ptr<std::string>> m_printed;
+    std::vector<std::unique_ptr<CZEXmlTextParts>> m_printed;
     tinyxml2::XMLElement* m_root = nullptr;
     const char* m_version = nullptr;
     CZEProjectProducer* m_pProducer = nullptr;

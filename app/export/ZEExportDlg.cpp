@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kCaption = 6129, kSavePresetText = 7102, kAdvancedText = 6158, kExportText = 6033, kCancelText = 6001;
+constexpr int kCaption = 6129, kSavePresetText = 7102, kAdvancedText = 6158, kExportText = 6033;
 constexpr int kEmptyNameText = 6923, kReplaceText = 6933;
 
 } // namespace
@@ -37,11 +37,10 @@ constexpr int kEmptyNameText = 6923, kReplaceText = 6933;
 CZEAppSettingStore* ZE_GetExportStore() { return dynamic_cast<CZEAppSettingStore*>(ZE_GetSettingStore()); }
 
 CZEExportDlg::CZEExportDlg(CZEClipMgr* clipMgr, const VXWChar* baseName, ui::Wnd* parent)
-    : CZEDialog(ZE_EXPORT_DLG_TEMPLATE, parent), m_pPlant(clipMgr ? clipMgr->GetPlant() : nullptr),
+    : CZEExportBandDlg(ZE_EXPORT_DLG_TEMPLATE, parent), m_pPlant(clipMgr ? clipMgr->GetPlant() : nullptr),
       m_btnSavePreset(ZE_EXPORT_BACK, false, false), m_btnAdvanced(ZE_EXPORT_BACK, false, false),
       m_btnExport(ZE_EXPORT_BACK, false, false), m_btnCancel(ZE_EXPORT_BACK, false, false)
 {
-    m_nFlags |= ZE_DLG_AFTER_INIT | ZE_DLG_ESC_CLOSES;
     m_strBaseName = baseName ? baseName : u"";
     m_strBaseName.Replace(u'\n', u' ');
 }
@@ -83,7 +82,7 @@ int CZEExportDlg::OnCreate()
 
 ui::BOOL CZEExportDlg::OnInitDialog()
 {
-    const ui::BOOL result = CZEDialog::OnInitDialog();
+    const ui::BOOL result = CZEExportBandDlg::OnInitDialog();
     ZE_SetScaledWindowSize(this, 800, 680);
     SetWindowText(ZE_ExportText(kCaption).c_str());
     if (m_pPlant)
@@ -92,25 +91,12 @@ ui::BOOL CZEExportDlg::OnInitDialog()
         m_pSetWnd->SetExportSettings(m_pExportSettings.get());
     ApplyDefaultSettings();
 
-    const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
-    for (auto [button, id, text] : {std::tuple{static_cast<CZESegBGButton*>(&m_btnSavePreset), int(ID_SAVE_PRESET), kSavePresetText},
-                                    std::tuple{static_cast<CZESegBGButton*>(&m_btnAdvanced), int(ID_ADVANCED), kAdvancedText},
-                                    std::tuple{static_cast<CZESegBGButton*>(&m_btnExport), 1, kExportText},
-                                    std::tuple{static_cast<CZESegBGButton*>(&m_btnCancel), 2, kCancelText}}) {
-        button->Create(ZE_ExportText(text).c_str(), child, ui::RECT{}, this, ui::UINT(id));
-        if (button == &m_btnExport || button == &m_btnCancel)
-            button->SetBackImage(3332);
-    }
+    CreateButtonBand({{&m_btnSavePreset, ID_SAVE_PRESET, kSavePresetText}, {&m_btnAdvanced, ID_ADVANCED, kAdvancedText}},
+                     m_btnExport, kExportText, m_btnCancel);
     ui::RECT client{};
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right, client.bottom);
     return result;
-}
-
-void CZEExportDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    CZEDialog::OnAfterInit(wParam, lParam);
-    ZE_SetExportFont({&m_btnSavePreset, &m_btnAdvanced, &m_btnExport, &m_btnCancel}, ZE_ExportFont(9, true));
 }
 
 void CZEExportDlg::CopyEncoderSettings(CZEEIFObjProperty* source, bool clear)
@@ -217,22 +203,22 @@ void CZEExportDlg::Layout(int cx, int cy)
         ZE_PlacePixels(*m_pPresetWnd, 0, 0, left, cy - bottom);
     if (m_pSetWnd)
         ZE_PlacePixels(*m_pSetWnd, ZE_ScaleInt(201), 0, cx - ZE_ScaleInt(201), cy - bottom);
-    const int y = cy - ZE_ScaleInt(55), w = ZE_ScaleInt(90), h = ZE_ScaleInt(30);
-    ZE_PlacePixels(m_btnSavePreset, ZE_ScaleInt(24), y, w, h);
-    ZE_PlacePixels(m_btnAdvanced, ZE_ScaleInt(124), y, w, h);
-    ZE_PlacePixels(m_btnCancel, cx - ZE_ScaleInt(114), y, w, h);
-    ZE_PlacePixels(m_btnExport, cx - ZE_ScaleInt(214), y, w, h);
+    PlaceButtonBand(cx, cy - ZE_ScaleInt(55));
+}
+
+void CZEExportDlg::Paint()
+{
+    ui::RECT client{};
+    GetClientRect(&client);
+    const int line = std::max(1, ZE_ScaleInt(1));
+    ZE_PaintExportBackground(this, {ui::RECT{ZE_ScaleInt(200), 0, ZE_ScaleInt(200) + line, client.bottom - ZE_ScaleInt(63)},
+                                    ui::RECT{0, client.bottom - ZE_ScaleInt(64), client.right,
+                                             client.bottom - ZE_ScaleInt(64) + line}});
 }
 
 ui::LRESULT CZEExportDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
-    case ui::WM_CREATE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (result == -1)
-            return -1;
-        return OnCreate();
-    }
     case ui::WM_DESTROY:
         if (m_pSetWnd) {
             m_strOutName = m_pSetWnd->GetFileName();
@@ -248,23 +234,9 @@ ui::LRESULT CZEExportDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LP
             }
         }
         break;
-    case ui::WM_SIZE:
-        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        break;
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT: {
-        ui::RECT client{};
-        GetClientRect(&client);
-        const int line = std::max(1, ZE_ScaleInt(1));
-        ZE_PaintExportBackground(this, {ui::RECT{ZE_ScaleInt(200), 0, ZE_ScaleInt(200) + line, client.bottom - ZE_ScaleInt(63)},
-                                        ui::RECT{0, client.bottom - ZE_ScaleInt(64), client.right,
-                                                 client.bottom - ZE_ScaleInt(64) + line}});
-        return 0;
-    }
     default: break;
     }
-    return CZEDialog::WindowProc(message, wParam, lParam);
+    return CZEExportBandDlg::WindowProc(message, wParam, lParam);
 }
 
 void ZE_GetAvailableCodecs(CZEClipPlant* plant, bool available[5])

@@ -13,7 +13,7 @@
 
 #include "VXWString.h"
 #include "ZEButton.h"
-#include "ZEDialog.h"
+#include "ZEExportBandDlg.h"
 
 class CZEAppSettingStore;
 class CZEClipMgr;
@@ -32,7 +32,7 @@ struct SZE_SELECTED_PRESET {
     int32_t index = -1;
 };
 
-class CZEExportDlg : public CZEDialog {
+class CZEExportDlg : public CZEExportBandDlg {
 public:
     enum : int { ID_SAVE_PRESET = 10172, ID_ADVANCED = 10376 };
     CZEExportDlg(CZEClipMgr* clipMgr, const VXWChar* baseName, ui::Wnd* parent);
@@ -51,7 +51,6 @@ public:
     void OnSavePreset();
 
     ui::BOOL OnInitDialog() override;
-    void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void OnOK() override;
 
@@ -62,7 +61,7 @@ public:
     CZEPresetWnd* GetPresetWnd() const { return m_pPresetWnd.get(); }
     // The settings store's container (EVX_EXPID_FORMAT): 0 MP4, 1 FLV, 2 MP3.
     int GetContainer() const;
-    void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
 
     SZE_SELECTED_PRESET m_selected;
     // Filled when the dialog is destroyed.
@@ -71,7 +70,8 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-    int OnCreate();
+    int OnCreate() override;
+    void Paint() override;
 
 private:
     std::unique_ptr<CZEExportSetWnd> m_pSetWnd;

@@ -204,11 +204,10 @@ ui::LRESULT CZEExportSetTabDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, 
 // ---- settings dialog ----
 
 CZEExportSetDlg::CZEExportSetDlg(CZEClipPlant* plant, CZEEIFObjProperty* settings, CZEExportDlg* exportDlg)
-    : CZEDialog(ZE_EXPORT_SET_DLG_TEMPLATE, exportDlg), m_btnReset(ZE_EXPORT_BACK, false, false),
+    : CZEExportBandDlg(ZE_EXPORT_SET_DLG_TEMPLATE, exportDlg), m_btnReset(ZE_EXPORT_BACK, false, false),
       m_btnOK(ZE_EXPORT_BACK, false, false), m_btnCancel(ZE_EXPORT_BACK, false, false), m_pPlant(plant),
       m_pSettings(settings), m_pExportDlg(exportDlg)
 {
-    m_nFlags |= ZE_DLG_AFTER_INIT | ZE_DLG_ESC_CLOSES;
 }
 
 CZEExportSetDlg::~CZEExportSetDlg()
@@ -232,15 +231,10 @@ int CZEExportSetDlg::OnCreate()
 
 ui::BOOL CZEExportSetDlg::OnInitDialog()
 {
-    const ui::BOOL result = CZEDialog::OnInitDialog();
+    const ui::BOOL result = CZEExportBandDlg::OnInitDialog();
     ZE_SetScaledWindowSize(this, 500, 632);
     SetWindowText(ZE_ExportText(6033).c_str());
-    const uint32_t child = ui::WS_CHILD | ui::WS_VISIBLE;
-    m_btnReset.Create(ZE_ExportText(7086).c_str(), child, ui::RECT{}, this, ID_RESET);
-    m_btnOK.Create(ZE_ExportText(7103).c_str(), child, ui::RECT{}, this, 1);
-    m_btnCancel.Create(ZE_ExportText(6001).c_str(), child, ui::RECT{}, this, 2);
-    m_btnOK.SetBackImage(3332);
-    m_btnCancel.SetBackImage(3332);
+    CreateButtonBand({{&m_btnReset, ID_RESET, 7086}}, m_btnOK, 7103, m_btnCancel);
     if (m_pExportDlg && m_pExportDlg->GetContainer() == ZE_CONTAINER_MP3) {
         if (m_pTabDlg && m_pTabDlg->m_nActiveTab != 1)
             m_pTabDlg->SelectTab(1);
@@ -250,12 +244,6 @@ ui::BOOL CZEExportSetDlg::OnInitDialog()
     ui::GetClientRect(m_hWnd, &client);
     Layout(client.right, client.bottom);
     return result;
-}
-
-void CZEExportSetDlg::OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    CZEDialog::OnAfterInit(wParam, lParam);
-    ZE_SetExportFont({&m_btnReset, &m_btnOK, &m_btnCancel}, ZE_ExportFont(9, true));
 }
 
 ui::LRESULT CZEExportSetDlg::OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam)
@@ -307,41 +295,23 @@ void CZEExportSetDlg::Layout(int cx, int cy)
         ZE_PlacePixels(*m_pTabBar, 0, 0, cx, ZE_ScaleInt(51));
     if (m_pTabDlg)
         ZE_PlacePixels(*m_pTabDlg, 0, ZE_ScaleInt(53), cx, cy - ZE_ScaleInt(118));
-    const int y = cy - ZE_ScaleInt(54), w = ZE_ScaleInt(90), h = ZE_ScaleInt(30);
-    ZE_PlacePixels(m_btnReset, ZE_ScaleInt(24), y, w, h);
-    ZE_PlacePixels(m_btnCancel, cx - ZE_ScaleInt(114), y, w, h);
-    ZE_PlacePixels(m_btnOK, cx - ZE_ScaleInt(214), y, w, h);
+    PlaceButtonBand(cx, cy - ZE_ScaleInt(54));
+}
+
+void CZEExportSetDlg::Paint()
+{
+    ui::RECT client{};
+    GetClientRect(&client);
+    ZE_PaintExportBackground(this, {ui::RECT{0, ZE_ScaleInt(51), client.right, ZE_ScaleInt(53)},
+                                    ui::RECT{0, client.bottom - ZE_ScaleInt(65), client.right,
+                                             client.bottom - ZE_ScaleInt(65) + std::max(1, ZE_ScaleInt(1))}});
 }
 
 ui::LRESULT CZEExportSetDlg::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
-    switch (message) {
-    case ui::WM_CREATE: {
-        const ui::LRESULT result = CZEDialog::WindowProc(message, wParam, lParam);
-        if (result == -1)
-            return -1;
-        return OnCreate();
-    }
-    case ui::WM_COMMAND:
-        if (ui::HIWORD(wParam) == ui::BN_CLICKED && ui::LOWORD(wParam) == ID_RESET) {
-            OnReset();
-            return 0;
-        }
-        break;
-    case ui::WM_SIZE:
-        Layout(ui::LOWORD(lParam), ui::HIWORD(lParam));
-        break;
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT: {
-        ui::RECT client{};
-        GetClientRect(&client);
-        ZE_PaintExportBackground(this, {ui::RECT{0, ZE_ScaleInt(51), client.right, ZE_ScaleInt(53)},
-                                        ui::RECT{0, client.bottom - ZE_ScaleInt(65), client.right,
-                                                 client.bottom - ZE_ScaleInt(65) + std::max(1, ZE_ScaleInt(1))}});
+    if (message == ui::WM_COMMAND && ui::HIWORD(wParam) == ui::BN_CLICKED && ui::LOWORD(wParam) == ID_RESET) {
+        OnReset();
         return 0;
     }
-    default: break;
-    }
-    return CZEDialog::WindowProc(message, wParam, lParam);
+    return CZEExportBandDlg::WindowProc(message, wParam, lParam);
 }

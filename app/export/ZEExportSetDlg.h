@@ -12,6 +12,7 @@
 
 #include "ZEButton.h"
 #include "ZEDialog.h"
+#include "ZEExportBandDlg.h"
 #include "ZETabDialog.h"
 
 class CZEClipPlant;
@@ -66,19 +67,18 @@ private:
     std::unique_ptr<CZEExportSetAudioDlg> m_pAudio;
 };
 
-class CZEExportSetDlg : public CZEDialog {
+class CZEExportSetDlg : public CZEExportBandDlg {
 public:
     enum : int { ID_RESET = 11350 };
     CZEExportSetDlg(CZEClipPlant* plant, CZEEIFObjProperty* settings, CZEExportDlg* exportDlg);
     ~CZEExportSetDlg() override;
 
     ui::BOOL OnInitDialog() override;
-    void OnAfterInit(ui::WPARAM wParam, ui::LPARAM lParam) override;
     ui::LRESULT OnCtrlNotify(ui::WPARAM wParam, ui::LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
     void OnReset();
-    void Layout(int cx, int cy);
+    void Layout(int cx, int cy) override;
 
     CZEExportSetTabBar* GetTabBar() const { return m_pTabBar.get(); }
     CZEExportSetTabDlg* GetTabDlg() const { return m_pTabDlg.get(); }
@@ -87,7 +87,8 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-    int OnCreate();
+    int OnCreate() override;
+    void Paint() override;
 
 private:
     CZEClipPlant* m_pPlant;

@@ -122,7 +122,7 @@ void CZEPresetListItem::Draw(gdi::Dc* dc, ui::RECT& running)
     DrawText(dc, ui::RECT{row.left + ZE_ScaleInt(10), row.top, row.right + ZE_ScaleInt(10), row.bottom});
 }
 
-CZEPresetListCtrl::CZEPresetListCtrl() : CZEListCtrl(0, true) {}
+CZEPresetListCtrl::CZEPresetListCtrl() = default;
 
 CZEPresetListCtrl::~CZEPresetListCtrl() { ReleaseAll(); }
 
@@ -150,16 +150,7 @@ void CZEPresetListCtrl::DeleteItemAt(int index)
         Invalidate();
 }
 
-void CZEPresetListCtrl::DeleteAllItems()
-{
-    ReleaseAll();
-    m_pRanges = std::make_unique<CQFSelRangeList>();
-    m_nContentLength = 0;
-    m_nFirstVisible = -1;
-    m_nAnchor = m_nEnd = -1;
-    if (GetSafeHwnd())
-        Invalidate();
-}
+void CZEPresetListCtrl::DeleteAllItems() { ClearRows(); }
 
 void CZEPresetListCtrl::Select(int index)
 {
@@ -173,11 +164,7 @@ void CZEPresetListCtrl::Select(int index)
 
 void CZEPresetListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
 {
-    ui::RECT client;
-    GetClientRect(&client);
-    if (offset)
-        client = ui::RECT{client.left + offset->x, client.top + offset->y, client.right + offset->x,
-                          client.bottom + offset->y};
+    const ui::RECT client = BackgroundRect(offset);
     if (GetItemCount() > 0 || !m_bShowFrame) {
         dc->FillSolidRect(client, m_clrBack);
         return;
@@ -213,16 +200,8 @@ void CZEPresetListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
 ui::LRESULT CZEPresetListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
-        RecalcLayout();
-        return result;
-    }
-    case ui::WM_RBUTTONDOWN:
-    case ui::WM_RBUTTONUP:
-        return 0;
     case ui::WM_LBUTTONUP: {
-        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
+        const ui::LRESULT result = CZEPlainListCtrl::WindowProc(message, wParam, lParam);
         const ui::POINT point{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
         CZEItemSelect hit;
         const int part = HitTest(point, &hit);
@@ -231,6 +210,6 @@ ui::LRESULT CZEPresetListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, u
         return result;
     }
     default:
-        return CZEListCtrl::WindowProc(message, wParam, lParam);
+        return CZEPlainListCtrl::WindowProc(message, wParam, lParam);
     }
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "ZEItemData.h"
-#include "ZEListCtrl.h"
 #include "ZENotifyCodes.h"
+#include "ZEPlainListCtrl.h"
 
 // The record of a listed preset (item kind 6): the shown name (the item's
 // name), the engine key and the untranslated name.
@@ -45,7 +45,7 @@ public:
     bool m_bDeleteHot = false;
 };
 
-class CZEPresetListCtrl : public CZEListCtrl {
+class CZEPresetListCtrl : public CZEPlainListCtrl {
 public:
     CZEPresetListCtrl();
     ~CZEPresetListCtrl() override;

@@ -103,8 +103,8 @@ private:
 void RefreshPlantPreview(CZEClipMgr* manager)
 {
     CZEClipPlant* plant = manager ? manager->GetPlant() : nullptr;
-    if (plant && !plant->IsRefreshLocked() && plant->GetEngine())
-        plant->GetEngine()->RefreshPreview(0, 0, 0);
+    if (plant && !plant->IsRefreshLocked())
+        manager->RefreshPreview();
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include "VXExportSettings.h"
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "VXMIDefs.h"
 #include "VXValue.h"
 #include "ZEAppSettingStore.h"
@@ -53,16 +52,15 @@ constexpr int kTimelineMode = 2;
 // Whether a row of the timeline holds a clip.
 bool TimelineHasClips(CZEClipMgr& manager)
 {
-    CVXInterface* engine = manager.GetPlant()->GetEngine();
-    if (!engine)
+    if (!manager.HasEngine())
         return false;
     for (int kind : {0, 1}) {
         const int count = kind == 0 ? manager.GetVideoTracks().GetCount() : manager.GetAudioTracks().GetCount();
         for (int i = 0; i < count; ++i) {
             CZEClipTrack* track = manager.GetClipTrack(kind, i);
-            CVXIFObject* clip = track && track->m_pTrack ? engine->GetTrackClip(track->m_pTrack, 0) : nullptr;
+            CVXIFObject* clip = track && track->m_pTrack ? manager.GetTrackClip(track->m_pTrack, 0) : nullptr;
             if (clip) {
-                engine->ReleaseObject(&clip);
+                manager.ReleaseObject(&clip);
                 return true;
             }
         }
@@ -190,9 +188,8 @@ void CMainFrame::ExportTimelineClip()
 {
     CZEClipMgr* manager = ClipManager();
     CZETrackWnd* window = TimelineWindow();
-    CVXInterface* engine = manager ? manager->GetPlant()->GetEngine() : nullptr;
     CZETrackListCtrl* row = window ? window->GetActiveRow() : nullptr;
-    if (!engine || !row || IsExporting())
+    if (!manager || !manager->HasEngine() || !row || IsExporting())
         return;
     std::vector<int> selection;
     row->GetSelectedIndices(selection);
@@ -201,7 +198,7 @@ void CMainFrame::ExportTimelineClip()
         return;
     const int kind = row->GetKind();
     CZEClipTrack* track = manager->GetClipTrack(kind, window->GetActiveIndex());
-    CVXIFObject* clip = track && track->m_pTrack ? engine->GetTrackClip(track->m_pTrack, selection.front()) : nullptr;
+    CVXIFObject* clip = track && track->m_pTrack ? manager->GetTrackClip(track->m_pTrack, selection.front()) : nullptr;
     if (!clip)
         return;
     CZEFrameSourceInfo source(manager->GetPlant(), manager);
@@ -215,7 +212,8 @@ void CMainFrame::ExportTimelineClip()
     }
     // An audio track's clip goes out as MP3.
     if (CZEAppSettingStore* store = Store())
-        store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, uint8_t(kind == 1 ? ZE_CONTAINER_MP3 : ZE_CONTAINER_MP4));
+        store->StoreExportValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT,
+                                uint8_t(kind == 1 ? ZE_CONTAINER_MP3 : ZE_CONTAINER_MP4));
     RunExport(source, ProjectBaseName(*this), true);
 }
 
@@ -237,8 +235,8 @@ void CMainFrame::RunExport(CZEFrameSourceInfo& source, const CVXWString& name, b
         ZE_GetAvailableCodecs(plant, available);
         uint8_t container = 0;
         store->GetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
-        ZE_StoreEncoderSettings(set.get(), *store, engine->GetFPS(), available);
-        store->SetValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
+        ZE_StoreEncoderSettings(set.get(), *store, manager->GetFPS(), available);
+        store->StoreExportValue(EVX_EXPORT_FORMAT, EVX_EXPID_FORMAT, container);
         // An MP3 file holds MP3 audio only: the fixed AAC would fail the
         // encoder's start.
         if (container == ZE_CONTAINER_MP3)

@@ -7,7 +7,6 @@
 #include <tinyxml2.h>
 
 #include "VXGeometry.h"
-#include "VXInterface.h"
 #include "VXLog.h"
 #include "ZEClipMgr.h"
 #include "ZEMediaDlg.h"
@@ -32,14 +31,13 @@ CZEFrameProjectContent::~CZEFrameProjectContent()
 
 void CZEFrameProjectContent::GetProfile(int& width, int& height, double& fps)
 {
-    CVXInterface* engine = m_pManager ? m_pManager->Engine() : nullptr;
-    if (!engine)
+    if (!m_pManager || !m_pManager->HasEngine())
         return;
     ST_SIZE size {};
-    engine->GetProjectSize(&size);
+    m_pManager->GetProjectSize(&size);
     width = size.width;
     height = size.height;
-    fps = engine->GetFPS();
+    fps = m_pManager->GetFPS();
 }
 
 void CZEFrameProjectContent::ChangeProfile(int width, int height, double fps)

@@ -195,7 +195,7 @@ int CZEMediaDlg::SavePoolArr(CZEProjElement& parent, const char* arrayName, cons
     out.CloseElement();
     m_savedTexts.clear();
     // A section not written whole is not linked: the save fails.
-    return written && parent.InsertPrintedChild(arrayName, out.TakeText()) ? 1 : 0;
+    return written && parent.InsertPrintedChild(arrayName, out.TakeParts()) ? 1 : 0;
 }
 
 int CZEMediaDlg::LoadMediaFileItem(CZEProjElement& clip, int length, int& index)

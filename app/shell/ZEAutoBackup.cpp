@@ -334,7 +334,8 @@ void CZEAutoBackup::StartSaver()
     m_saverDatPath = GetDatPath();
     // The steps read the engine's units and make their wrappers, which only
     // the UI thread may do: they run here; the saver thread prints the
-    // finished document and writes it.
+    // document (the titles' texts from the copies the steps took) and
+    // writes it.
     if (viewSource)
         m_view = viewSource();
     m_pWork = std::make_unique<CZEProjectSaver>(m_view);

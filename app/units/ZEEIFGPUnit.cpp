@@ -261,12 +261,13 @@ int CZEEIFGPClipUnit::SaveXmlText(CZEXmlTextWriter& out, CZEProjElementOwner* ow
     SaveValues(&values);
     SavePlacement(values);
     out.PrintScratchContent(scratch);
-    const std::unique_ptr<CZEGPObject> object(CopyEngineObject());
     // "Count" precedes the object in text; an object not written fails the
-    // save whatever the array says.
+    // save whatever the array says. The object's text (most of a title's)
+    // is printed from its copy with the document, off the UI thread for a
+    // backup.
     out.OpenElement("GPObjectArr");
     out.IntAttribute("Count", 1);
-    const int written = object && ZE_WriteGPObjectXmlText(out, *object, owner) ? 1 : 0;
+    const int written = ZE_DeferGPObjectXmlText(out, std::unique_ptr<CZEGPObject>(CopyEngineObject()), owner);
     out.CloseElement();
     return written;
 }

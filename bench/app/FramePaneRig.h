@@ -89,11 +89,22 @@ class Rig {
 public:
     static Rig* Get()
     {
-        static std::unique_ptr<Rig> rig = [] {
+        static const bool opened = [] {
             auto r = std::make_unique<Rig>();
-            return r->Open() ? std::move(r) : nullptr;
+            if (r->Open())
+                Held() = std::move(r);
+            return true;
         }();
-        return rig.get();
+        (void)opened;
+        return Held().get();
+    }
+    // Closes the rig as the program exits, ahead of what the cases made of
+    // Qt since it opened (a static goes in the reverse order of its making:
+    // the rig's own would go after Qt's thread storage, which its frame's
+    // windows still use). Each case calls it as it ends (CaseEnd).
+    static void CloseAtExit()
+    {
+        std::atexit([] { Held().reset(); });
     }
     ~Rig()
     {
@@ -118,6 +129,11 @@ public:
     bool Shown(int which) const { return Contents()->GetShownPane() == Contents()->GetPane(which); }
 
 private:
+    static std::unique_ptr<Rig>& Held()
+    {
+        static std::unique_ptr<Rig> rig;
+        return rig;
+    }
     bool Open()
     {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -165,6 +181,15 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     CZEClipMgr* m_manager = nullptr;
     CZEClipPlant* m_plant = nullptr;
+};
+
+// Held through a case: as the case ends, however it ends, the rig is set to
+// close at exit ahead of what the case made.
+struct CaseEnd {
+    CaseEnd() = default;
+    CaseEnd(const CaseEnd&) = delete;
+    CaseEnd& operator=(const CaseEnd&) = delete;
+    ~CaseEnd() { Rig::CloseAtExit(); }
 };
 
 inline void Click(ui::Wnd* pane, ui::UINT id)

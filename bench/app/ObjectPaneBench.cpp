@@ -540,6 +540,7 @@ constexpr SCase kCases[] = {{"TransitionPaneOpen", TransitionPaneOpen},
 
 void BM_ObjectPanes(benchmark::State& state)
 {
+    const CaseEnd closes;
     const SCase& c = kCases[state.range(0)];
     state.SetLabel(c.name);
     Rig* rig = Rig::Get();

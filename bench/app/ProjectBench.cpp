@@ -7,7 +7,8 @@
 // - the loader's open and media check plus every unit read back into a
 //   fresh unit of its kind, against tinyxml2 parsing the file;
 // - an auto-backup's split: the steps the UI thread runs (document, root,
-//   sections) against the printing and writing its saver thread does.
+//   sections, the titles' objects copied) against the printing (the
+//   titles' texts included) and writing its saver thread does.
 // Counters are medians of the repetitions, in milliseconds. The backup's
 // split alone runs at 1,000 and 5,000 clips too. With
 // QV_PROJECT_BENCH_KEEP set, the last saved file is copied to that path.
@@ -202,7 +203,7 @@ public:
             out.CloseElement();
         }
         out.CloseElement();
-        return written && root.InsertPrintedChild("CRClipArr", out.TakeText());
+        return written && root.InsertPrintedChild("CRClipArr", out.TakeParts());
     }
     bool WriteTracks(CZEProjElement&) override { return true; }
 

@@ -118,6 +118,7 @@ constexpr SCase kCases[] = {{"TypingSixtyCharacters", Typing}, {"MoveHandleSixty
 
 void BM_TitleEdit(benchmark::State& state)
 {
+    const CaseEnd closes;
     const SCase& c = kCases[state.range(0)];
     state.SetLabel(c.name);
     Rig* rig = Rig::Get();

@@ -129,6 +129,11 @@ bool CVXRestGate::IsUndrawn(mlt_frame frame)
     return mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), kUndrawnProperty) != 0;
 }
 
+bool CVXRestGate::IsGated(mlt_frame frame)
+{
+    return mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), kTokenProperty, nullptr) != nullptr;
+}
+
 int CVXRestGate::HeldCount() const
 {
     std::lock_guard lock(m_shared->mutex);

@@ -50,6 +50,8 @@ public:
     void SetOpen(bool open);
     // True for a frame that was not drawn.
     static bool IsUndrawn(mlt_frame frame);
+    // True for a frame Mark gated (paused, made off the owner's thread).
+    static bool IsGated(mlt_frame frame);
     // Paused frames held so far, and frames not drawn (for the tests).
     int HeldCount() const;
     int UndrawnCount() const;

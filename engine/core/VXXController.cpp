@@ -18,6 +18,7 @@
 #include "VXPreviewEngine.h"
 #include "VXRProducer.h"
 #include "VXRenderFactory.h"
+#include "VXRestSound.h"
 #include "VXServiceLock.h"
 #include "VXString.h"
 #include "VXSysFunc.h"
@@ -273,6 +274,10 @@ mlt_frame CVXXController::StampFrame(mlt_filter stamp, mlt_frame frame)
     if (!self->m_bExportProducer.load()) {
         self->m_restGate.Mark(frame);
         self->m_playLead.Mark(frame);
+        // A paused frame of the silent preview would only hold the consumer
+        // up while its buffer plays out (VXRestSound.h).
+        if (self->m_bSilent.load() && CVXRestGate::IsGated(frame))
+            VXI_SilenceFrame(frame);
     }
     return frame;
 }
@@ -612,6 +617,7 @@ void CVXXController::SetVolume(double volume)
         return;
     const char* service = m_pConsumer->Get("mlt_service");
     m_pConsumer->Set(service && std::strcmp(service, "multi") == 0 ? "0.volume" : "volume", volume);
+    m_bSilent = volume == 0;
 }
 
 void CVXXController::StoreVolume(double volume, int mute)

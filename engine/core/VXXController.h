@@ -226,6 +226,10 @@ protected:
 
     std::atomic<uint8_t> m_nFlags{kFlagConsumerStopped};
     std::atomic<bool> m_bExportProducer{false};
+    // The consumer's volume is 0 (the preview at rest, or a muted play): its
+    // paused frames carry no sound. Set with the volume, read where the
+    // consumer makes a frame.
+    std::atomic<bool> m_bSilent{false};
     std::atomic<uint32_t> m_nGeneration{1};
     // How long a start waits for a thread that never reports (a derived
     // controller whose consumer is known to start no thread shortens it).

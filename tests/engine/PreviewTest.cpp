@@ -7,10 +7,15 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "PreviewTestSupport.h"
 #include "VXMIConsumer.h"
+#include "VXMIEvent.h"
 #include "VXRTRTorProcucer.h"
 #include "VXServiceLock.h"
 
@@ -356,6 +361,118 @@ TEST_F(PreviewTest, VolumeGoesToTheConsumer)
     m_controller->SetVolume(0.75);
     EXPECT_DOUBLE_EQ(m_controller->GetConsumer()->GetDouble("0.volume"), 0.75);
     m_controller->GetConsumer()->Set("mlt_service", "sdl2_audio");
+}
+
+// The sound the consumer played for each frame it showed: it reads a
+// frame's sound before it shows the frame (and the frame keeps what it
+// read). Recorded on the consumer thread.
+class ShownSound {
+public:
+    struct Frame {
+        int position;
+        double speed;
+        int samples;
+        int peak; // the largest sample's size (16 bits)
+    };
+    explicit ShownSound(CVXMIConsumer* consumer) : m_event(consumer->SetEvtListener("consumer-frame-show", this, Shown))
+    {
+    }
+    std::vector<Frame> Frames() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_frames;
+    }
+    void Clear()
+    {
+        std::lock_guard lock(m_mutex);
+        m_frames.clear();
+    }
+
+private:
+    static void Shown(mlt_properties, void* self, mlt_event_data data)
+    {
+        mlt_frame frame = mlt_event_data_to_frame(data);
+        if (!frame)
+            return;
+        mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+        Frame shown{int(mlt_frame_get_position(frame)), mlt_properties_get_double(properties, "_speed"),
+                    mlt_properties_get_int(properties, "audio_samples"), 0};
+        // The sound the consumer read, again (the frame keeps it), as 16 bits.
+        void* pcm = nullptr;
+        mlt_audio_format format = mlt_audio_s16;
+        int frequency = mlt_properties_get_int(properties, "audio_frequency");
+        int channels = mlt_properties_get_int(properties, "audio_channels");
+        int samples = shown.samples;
+        if (samples > 0 && mlt_frame_get_audio(frame, &pcm, &format, &frequency, &channels, &samples) == 0 && pcm &&
+            format == mlt_audio_s16)
+            for (int i = 0; i < samples * channels; ++i)
+                shown.peak = std::max(shown.peak, std::abs(int(static_cast<const int16_t*>(pcm)[i])));
+        auto* recorder = static_cast<ShownSound*>(self);
+        std::lock_guard lock(recorder->m_mutex);
+        recorder->m_frames.push_back(shown);
+    }
+
+    mutable std::mutex m_mutex;
+    std::vector<Frame> m_frames;
+    std::unique_ptr<CVXMIEvent> m_event;
+};
+
+// At rest the preview plays at volume 0, and the paused frames it shows
+// carry no sound: the consumer used to put a frame's time of sound in its
+// buffer for each and wait while the buffer played out, so edits made
+// faster than the frame rate were shown at that rate at best, and a play
+// began with the rest's sound. A play sounds (the clip's tone reaches the
+// consumer), and so does a paused frame sought while the play's volume is up.
+TEST_F(PreviewTest, APlaySoundsAndTheRestingPreviewSendsNoSound)
+{
+    CVXRProducer* clip = vxtest::NewColourProducer(Profile(), ("avformat:" + vxtest::Media::Pattern(4)).c_str());
+    ASSERT_NE(clip, nullptr);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    clip->Release();
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    ShownSound sound(m_controller->GetConsumer());
+    using Frame = ShownSound::Frame;
+    const auto pausedAt = [](int position) {
+        return [position](const Frame& f) { return f.speed == 0 && f.position == position; };
+    };
+    const auto playing = [](const Frame& f) { return f.speed == 1; };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        int position; // the paused frame the step shows, -1 for a play
+        bool sound;
+    } steps[] = {
+        {"seek at rest", [&] { m_controller->Seek(5); }, 5, false},
+        {"refresh at rest", [&] { m_controller->RefreshOrRedraw(); }, 5, false},
+        {"another seek at rest", [&] { m_controller->Seek(9); }, 9, false},
+        {"play", [&] { LockedPlay(); }, -1, true},
+        {"seek while playing", [&] { m_controller->Seek(60); }, 60, true},
+        {"pause and seek", [&] { LockedPause(), m_controller->Seek(12); }, 12, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        sound.Clear();
+        s.step();
+        const auto counted = [&] {
+            const std::vector<Frame> frames = sound.Frames();
+            return s.position < 0 ? std::count_if(frames.begin(), frames.end(), playing)
+                                  : std::count_if(frames.begin(), frames.end(), pausedAt(s.position));
+        };
+        ASSERT_TRUE(vxtest::WaitFor([&] { return counted() >= (s.position < 0 ? 10 : 1); }));
+        int peak = 0;
+        for (const Frame& f : sound.Frames()) {
+            if (s.position < 0 ? !playing(f) : !pausedAt(s.position)(f))
+                continue;
+            if (s.sound)
+                EXPECT_GT(f.samples, 0) << "frame " << f.position;
+            else
+                EXPECT_EQ(f.samples, 0) << "frame " << f.position;
+            peak = std::max(peak, f.peak);
+        }
+        if (s.position < 0)
+            EXPECT_GT(peak, 1000) << "the play's frames carry silence";
+    }
+    StopPreview();
 }
 
 TEST(PreviewSizeTest, FitInside)

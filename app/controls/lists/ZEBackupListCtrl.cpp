@@ -166,25 +166,12 @@ void CZEPathListCtrl::DeleteAllItems()
             row->m_pUserData = nullptr;
             delete data;
         }
-    ReleaseAll();
-    // ReleaseAll drops the selection ranges with the rows; a list filled
-    // again must still select.
-    m_pRanges = std::make_unique<CQFSelRangeList>();
-    m_nContentLength = 0;
-    m_nFirstVisible = -1;
-    m_nAnchor = m_nEnd = -1;
-    if (GetSafeHwnd())
-        Invalidate();
+    ClearRows();
 }
 
 void CZEPathListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
 {
-    ui::RECT client;
-    GetClientRect(&client);
-    if (offset)
-        client = ui::RECT{client.left + offset->x, client.top + offset->y, client.right + offset->x,
-                          client.bottom + offset->y};
-    dc->FillSolidRect(client, kBackground);
+    dc->FillSolidRect(BackgroundRect(offset), kBackground);
 }
 
 void CZEPathListCtrl::PopupPathTip(CZEToolTipCtrl& tip, CZEListItem* item, ui::POINT at)
@@ -221,14 +208,6 @@ ui::LRESULT CZEBackupListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, u
 {
     using Base = TZEInternalScrollBarWrapperWnd<CQFListWnd>;
     switch (message) {
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
-        RecalcLayout();
-        return result;
-    }
-    case ui::WM_RBUTTONDOWN:
-    case ui::WM_RBUTTONUP:
-        return 0;
     case ui::WM_LBUTTONUP: {
         const ui::POINT point{ui::GET_X_LPARAM(lParam), ui::GET_Y_LPARAM(lParam)};
         CZEItemSelect hit;
@@ -241,7 +220,7 @@ ui::LRESULT CZEBackupListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, u
         return Base::WindowProc(message, wParam, lParam);
     }
     default:
-        return CZEListCtrl::WindowProc(message, wParam, lParam);
+        return CZEPathListCtrl::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -286,7 +265,7 @@ ui::LRESULT CZEBadFileListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, 
 {
     switch (message) {
     case ui::WM_CREATE: {
-        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
+        const ui::LRESULT result = CZEPathListCtrl::WindowProc(message, wParam, lParam);
         if (result == -1)
             return -1;
         m_pToolTip = std::make_unique<CZEToolTipCtrl>();
@@ -298,23 +277,15 @@ ui::LRESULT CZEBadFileListCtrl::WindowProc(ui::UINT message, ui::WPARAM wParam, 
         }
         return result;
     }
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
-        RecalcLayout();
-        return result;
-    }
-    case ui::WM_RBUTTONDOWN:
-    case ui::WM_RBUTTONUP:
-        return 0;
     case ui::WM_MOUSEMOVE: {
-        const ui::LRESULT result = CZEListCtrl::WindowProc(message, wParam, lParam);
+        const ui::LRESULT result = CZEPathListCtrl::WindowProc(message, wParam, lParam);
         UpdateTip();
         return result;
     }
     case ui::WM_MOUSEWHEEL:
         HideTip(); // the remembered row stays
-        return CZEListCtrl::WindowProc(message, wParam, lParam);
+        return CZEPathListCtrl::WindowProc(message, wParam, lParam);
     default:
-        return CZEListCtrl::WindowProc(message, wParam, lParam);
+        return CZEPathListCtrl::WindowProc(message, wParam, lParam);
     }
 }

@@ -15,6 +15,7 @@
 #include "ZEImageHelpers.h"
 #include "ZEItemData.h"
 #include "ZEListCtrl.h"
+#include "ZEPlainListCtrl.h"
 #include "ZENotifyCodes.h"
 #include "ZEToolTipCtrl.h"
 
@@ -75,9 +76,8 @@ public:
 };
 
 // What both lists share: the dark background and the records they own.
-class CZEPathListCtrl : public CZEListCtrl {
+class CZEPathListCtrl : public CZEPlainListCtrl {
 public:
-    CZEPathListCtrl() : CZEListCtrl(0, true) {}
     // Deletes the records, then the rows.
     ~CZEPathListCtrl() override;
 

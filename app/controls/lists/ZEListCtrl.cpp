@@ -459,14 +459,19 @@ void CZEListCtrl::ScrollBy(int delta)
         Invalidate(ui::TRUE);
 }
 
-void CZEListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
+ui::RECT CZEListCtrl::BackgroundRect(const ui::POINT* offset) const
 {
     ui::RECT client;
     GetClientRect(&client);
     if (offset)
         client = ui::RECT{client.left + offset->x, client.top + offset->y, client.right + offset->x,
                           client.bottom + offset->y};
-    dc->FillSolidRect(client, 0x2D2D2D);
+    return client;
+}
+
+void CZEListCtrl::DrawBackground(gdi::Dc* dc, const ui::POINT* offset)
+{
+    dc->FillSolidRect(BackgroundRect(offset), 0x2D2D2D);
 }
 
 void CZEListCtrl::DrawItems(gdi::Dc* dc, const ui::POINT* offset)

@@ -150,6 +150,9 @@ public:
 
 protected:
     ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
+    // The client rectangle moved by offset (none: as it is), where
+    // DrawBackground paints.
+    ui::RECT BackgroundRect(const ui::POINT* offset) const;
 
 private:
     void Paint();

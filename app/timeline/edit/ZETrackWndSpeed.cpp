@@ -50,28 +50,7 @@ bool CZETrackWnd::ReadClipForm(CZETrackListCtrl* row, int trackIndex, int index,
 {
     CZETrackItem* item = row ? row->GetTrackItem(index) : nullptr;
     CZEClipTrack* track = item && m_pManager ? m_pManager->GetClipTrack(row->GetKind(), trackIndex) : nullptr;
-    CZEMediaData* media = track && item->GetUnit() ? item->GetUnit()->m_pMedia : nullptr;
-    CVXIFObject* clip = media ? m_pManager->GetTrackClip(track->m_pTrack, index) : nullptr;
-    if (!clip)
-        return false;
-    form = SZE_TCLIP_FORM();
-    m_pManager->GetSection(clip, &form.in, &form.out);
-    m_pManager->ReleaseObject(&clip);
-    switch (media->GetStoreKind()) {
-    case ZE_STORE_NORMAL: form.kind = 0; break;
-    case ZE_STORE_SPEED_COPY:
-        form.kind = 1;
-        form.value = m_pManager->GetTrackClipWarpSpeed(track->m_pTrack, index);
-        form.reverse = m_pManager->GetTrackClipWarpReverse(track->m_pTrack, index);
-        break;
-    case ZE_STORE_ENGINE_COPY:
-    case ZE_STORE_OWNED_UNIT:
-        form.kind = media->GetStoreKind() == ZE_STORE_ENGINE_COPY ? 2 : 3;
-        form.value = m_pManager->GetClipLength(media->GetProducer(nullptr));
-        break;
-    default: return false;
-    }
-    return true;
+    return track && m_pManager->ReadTrackClipForm(track->m_pTrack, index, item->GetUnit(), form);
 }
 
 bool CZETrackWnd::ApplyClipForm(CZETrackListCtrl* row, int trackIndex, int index, const SZE_TCLIP_FORM& form)
@@ -147,10 +126,9 @@ int CZETrackWnd::ResetClipSpeed(CZETrackListCtrl* row, int trackIndex, int index
     if (before.kind != 1)
         return 0;
     const int E = item->GetEnd();
-    if (!m_pManager->SetTrackClipSpeed(track->m_pTrack, index, item->GetUnit(), -1.0f, 0))
-        return 0;
     SZE_TCLIP_FORM after;
-    ReadClipForm(row, trackIndex, index, after);
+    if (!m_pManager->SetTrackClipSpeed(track->m_pTrack, index, item->GetUnit(), -1.0f, 0, &after))
+        return 0;
     if (adapter)
         adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
     row->RelayoutItemsFrom(index);
@@ -316,12 +294,11 @@ int CZETrackWnd::SetUnitLength(CZETrackListCtrl* row, int trackIndex, int index,
                 note->Set(2, index + 1, nextEnd - E);
         }
     }
-    if (!m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out)) {
+    SZE_TCLIP_FORM after;
+    if (!m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out, item->GetUnit(), &after)) {
         ApplyClipForm(row, trackIndex, index, before);
         return 0;
     }
-    SZE_TCLIP_FORM after;
-    ReadClipForm(row, trackIndex, index, after);
     if (adapter)
         adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
     row->RelayoutItemsFrom(index);

@@ -64,13 +64,12 @@ bool CZETrackWnd::SetClipSectionExtending(CZETrackListCtrl* row, int trackIndex,
         done = m_pManager->SetUnlimitedClipLength(track->m_pTrack, index, length, 0) != 0;
     else if (before.kind == 0)
         done = m_pManager->ReplaceTrackClipByCopy(track->m_pTrack, index, item->GetUnit(), length, 0) != nullptr;
-    if (!done || !m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out)) {
+    SZE_TCLIP_FORM after;
+    if (!done || !m_pManager->SetTrackClipSection(row->GetKind(), trackIndex, index, in, out, item->GetUnit(), &after)) {
         if (done)
             ApplyClipForm(row, trackIndex, index, before);
         return false;
     }
-    SZE_TCLIP_FORM after;
-    ReadClipForm(row, trackIndex, index, after);
     if (adapter)
         adapter->RecordForm(row->GetKind(), trackIndex, index, before, after);
     row->RelayoutItemsFrom(index);

@@ -744,8 +744,8 @@ void CZETrackHeaderWnd::RecalcLayout(bool resized)
     GetClientRect(&client);
     const ui::BOOL repaint = resized ? ui::TRUE : ui::FALSE;
     int top = -m_nScrollOffset;
-    m_content = ui::RECT{client.left, top, client.right, client.bottom};
-    m_occupied.clear();
+    m_rcContent = ui::RECT{client.left, top, client.right, client.bottom};
+    m_rowRects.clear();
     const auto& video = m_headers[0];
     const int effectBase = int(m_effectHeaders.size()) - int(video.size());
     for (int i = int(video.size()) - 1; i >= 0; --i) {
@@ -753,7 +753,7 @@ void CZETrackHeaderWnd::RecalcLayout(bool resized)
         const int height = S((header->GetState() & ZE_HDR_EXPANDED) ? ZE_ROW_EXPANDED_CY : ZE_ROW_CY);
         const ui::RECT rect{client.left, top, client.right, top + height};
         header->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
-        m_occupied.push_back(rect);
+        m_rowRects.push_back(rect);
         int bottom = rect.bottom;
         const int e = effectBase + i;
         CZETrackEffectHeader* effect =
@@ -764,7 +764,7 @@ void CZETrackHeaderWnd::RecalcLayout(bool resized)
                 const ui::RECT band{client.left, rect.bottom + 1, client.right, rect.bottom + 1 + S(ZE_EFROW_OPEN_CY)};
                 effect->MoveWindow(band.left, band.top, band.Width(), band.Height(), repaint);
                 effect->ShowWindow(ui::SW_SHOW);
-                m_occupied.push_back(band);
+                m_rowRects.push_back(band);
                 bottom = band.bottom;
             }
         } else if (effect) {
@@ -780,12 +780,12 @@ void CZETrackHeaderWnd::RecalcLayout(bool resized)
         const int height = S((header->GetState() & ZE_HDR_EXPANDED) ? ZE_ROW_EXPANDED_CY : ZE_ROW_CY);
         const ui::RECT rect{client.left, top, client.right, top + height};
         header->MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
-        m_occupied.push_back(rect);
+        m_rowRects.push_back(rect);
         if (!header->IsWindowVisible())
             header->ShowWindow(ui::SW_SHOW);
         top = rect.bottom + 1;
     }
-    m_content.bottom = top;
+    m_rcContent.bottom = top;
     // The headers are repainted with the column after a change of the
     // headers. A new size of the column changes a header only through its
     // size: moved with repainting, a header repaints what its class asks
@@ -799,7 +799,7 @@ void CZETrackHeaderWnd::Clear()
     m_headers[1].clear();
     m_effectHeaders.clear();
     m_nScrollOffset = 0;
-    m_occupied.clear();
+    m_rowRects.clear();
 }
 
 void CZETrackHeaderWnd::SetAllExpanded(bool on)
@@ -809,41 +809,3 @@ void CZETrackHeaderWnd::SetAllExpanded(bool on)
             header->SetExpanded(on);
 }
 
-void CZETrackHeaderWnd::Paint()
-{
-    ui::PAINTSTRUCT ps;
-    gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
-    if (!dc)
-        return;
-    ui::RECT client;
-    GetClientRect(&client);
-    if (!m_occupied.empty()) {
-        for (const ui::RECT& r : m_occupied)
-            dc->ExcludeClipRect(r);
-        dc->FillSolidRect(m_content, 0x111111);
-        dc->FillSolidRect(ui::RECT{client.left, m_content.bottom, client.right, client.bottom}, 0x1C1C1C);
-    } else {
-        dc->FillSolidRect(client, 0x1C1C1C);
-    }
-    ui::EndPaint(m_hWnd, &ps);
-}
-
-ui::LRESULT CZETrackHeaderWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
-{
-    switch (message) {
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT:
-        Paint();
-        return 0;
-    case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            RecalcLayout(true);
-        return result;
-    }
-    default:
-        break;
-    }
-    return CZEWnd::WindowProc(message, wParam, lParam);
-}

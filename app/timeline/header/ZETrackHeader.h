@@ -20,6 +20,7 @@
 #include "ZEDialog.h"
 #include "ZERoundEditCtrl.h"
 #include "ZEStatic.h"
+#include "ZETrackColumnWnd.h"
 #include "ZEWnd.h"
 
 class CZETrackDockWnd;
@@ -146,7 +147,7 @@ private:
     int m_nMenuState = 0;
 };
 
-class CZETrackHeaderWnd : public CZEWnd {
+class CZETrackHeaderWnd : public CZETrackColumnWnd {
 public:
     explicit CZETrackHeaderWnd(CZETrackDockWnd* dock);
     ~CZETrackHeaderWnd() override;
@@ -161,26 +162,20 @@ public:
     void Renumber(int kind);
     // resized: laid out for a new size of the column (WM_SIZE): the headers
     // keep their pictures (see the definition).
-    void RecalcLayout(bool resized = false);
+    void RecalcLayout(bool resized = false) override;
     void Clear();
     // Every header expanded or not.
     void SetAllExpanded(bool on);
 
     int m_nScrollOffset = 0;
 
-protected:
-    ui::LRESULT WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam) override;
-
 private:
     CZETrackHeader* MakeHeader(int kind, bool main, bool expanded, bool effectOpen, bool firstVideo,
                                std::unique_ptr<CZETrackEffectHeader>& effect);
-    void Paint();
 
     CZETrackDockWnd* m_pDock;
     std::vector<std::unique_ptr<CZETrackHeader>> m_headers[2];
     std::vector<std::unique_ptr<CZETrackEffectHeader>> m_effectHeaders;
-    std::vector<ui::RECT> m_occupied;
-    ui::RECT m_content{};
 };
 
 // The settings' effect-row option (section 5, key 7) for new tracks; closed

@@ -208,25 +208,6 @@ void CZETrackWnd::GetRowsRect(ui::RECT* out) const
     out->bottom += 1;
 }
 
-void CZETrackWnd::Paint()
-{
-    ui::PAINTSTRUCT ps;
-    gdi::Dc* dc = ui::BeginPaint(m_hWnd, &ps);
-    if (!dc)
-        return;
-    ui::RECT client;
-    GetClientRect(&client);
-    if (!m_rowRects.empty()) {
-        for (const ui::RECT& r : m_rowRects)
-            dc->ExcludeClipRect(r);
-        dc->FillSolidRect(m_rcContent, ZE_TRACKWND_GAP);
-        client.top = m_rcContent.bottom;
-    }
-    if (client.top < client.bottom)
-        dc->FillSolidRect(client, ZE_TRACKWND_FACE);
-    ui::EndPaint(m_hWnd, &ps);
-}
-
 void CZETrackWnd::PaintOverlappingRows(gdi::Dc* dc, CZETrackEffectListCtrl* strip)
 {
     if (!dc || !strip || !strip->GetSafeHwnd())
@@ -1278,15 +1259,8 @@ ui::LRESULT CZETrackWnd::OnDeferredCommand(ui::WPARAM code, ui::LPARAM argument)
 ui::LRESULT CZETrackWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPARAM lParam)
 {
     switch (message) {
-    case ui::WM_ERASEBKGND:
-        return 1;
-    case ui::WM_PAINT:
-        Paint();
-        return 0;
     case ui::WM_SIZE: {
-        const ui::LRESULT result = CZEWnd::WindowProc(message, wParam, lParam);
-        if (ui::LOWORD(lParam) && ui::HIWORD(lParam))
-            RecalcLayout(true);
+        const ui::LRESULT result = CZETrackColumnWnd::WindowProc(message, wParam, lParam);
         if (m_pPartGuide)
             m_pPartGuide->Follow();
         return result;
@@ -1302,5 +1276,5 @@ ui::LRESULT CZETrackWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, ui::LPA
     default:
         break;
     }
-    return CZEWnd::WindowProc(message, wParam, lParam);
+    return CZETrackColumnWnd::WindowProc(message, wParam, lParam);
 }

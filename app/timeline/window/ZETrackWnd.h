@@ -16,11 +16,11 @@
 
 #include "VXArray.h"
 #include "ZEThumbMaker.h"
+#include "ZETrackColumnWnd.h"
 #include "ZETrackPreSet.h"
 #include "ZETrackSection.h"
 #include "ZETrackState.h"
 #include "ZETrackUnitPlayInfo.h"
-#include "ZEWnd.h"
 
 class CQFEnableParam;
 class CZEClipEditAnchor;
@@ -76,9 +76,6 @@ inline constexpr int32_t ZE_EDITCMD_UNITS = 0x1, ZE_EDITCMD_EFFECT_UNITS = 0x2, 
                          ZE_EDITCMD_SEL_EFFECTS = 0x8, ZE_EDITCMD_SEL_FILTERS = 0x10, ZE_EDITCMD_SPLIT = 0x20,
                          ZE_EDITCMD_PASTE = 0x40, ZE_EDITCMD_ONE_AV = 0x80, ZE_EDITCMD_ONE_FREE = 0x100,
                          ZE_EDITCMD_ONE_OWNED = 0x200, ZE_EDITCMD_SEVERAL = 0x400, ZE_EDITCMD_PART_RANGE = 0x800;
-// The window's colours: the gaps and the area below the rows.
-inline constexpr gdi::COLORREF ZE_TRACKWND_GAP = 0x111111, ZE_TRACKWND_FACE = 0x1C1C1C;
-
 using CZETrackRowArray = std::vector<CZETrackListCtrl*>;
 
 // A transition lifted off its effect row by a group move: a copy of its
@@ -109,7 +106,7 @@ void ZE_ScanEffectRowRanges(const CZEEffectRowArray& rows, const CZETrackEffectL
 void ZE_ScanClipRowRanges(const CZETrackRowArray& rows, CZETrackHitPos* hitPos);
 void ZE_ScanEffectRowRangesAll(const CZEEffectRowArray& rows, CZETrackHitPos* hitPos);
 
-class CZETrackWnd : public CZEWnd {
+class CZETrackWnd : public CZETrackColumnWnd {
 public:
     CZETrackWnd(CZETrackDockWnd* dock, CZEClipMgr* manager, CZETrackRulerWnd* ruler);
     ~CZETrackWnd() override;
@@ -144,7 +141,7 @@ public:
     // --- Layout and painting ---
     // resized: laid out for a new size of this window (WM_SIZE); the rows
     // repaint only what each gains (see the definition).
-    void RecalcLayout(bool resized = false);
+    void RecalcLayout(bool resized = false) override;
     void GetRowsRect(ui::RECT* out) const;
     const ui::RECT& GetContentRect() const { return m_rcContent; }
     // Paints the clip rows under a closed effect strip into the strip's dc.
@@ -825,7 +822,6 @@ private:
     void ActivateInBatch(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
     void ChangeTrackBits(int32_t set, int32_t clear, bool direct);
     void HandOverScroll(CZETrackListCtrl* row, CZETrackEffectListCtrl* effect);
-    void Paint();
     // The active row when it takes edits (exists, unlocked), else null.
     CZETrackListCtrl* GetEditRow() const;
     // Inserts media's frames [in, out] as a new clip at index (-1 the end).
@@ -932,8 +928,6 @@ private:
     CZEEffectRowArray* m_pActiveEffects = nullptr;
     CZEEffectRowArray m_videoEffects;
     CZEEffectRowArray m_audioEffects;
-    std::vector<ui::RECT> m_rowRects;
-    ui::RECT m_rcContent{};
     std::unique_ptr<CZEThumbMaker> m_pThumbMaker;
     // The part range's guide (start, end exclusive); -1 while inactive.
     int m_nPartStart = -1;

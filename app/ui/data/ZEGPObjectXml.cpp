@@ -1,5 +1,6 @@
 #include "ZEGPObjectXml.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -324,15 +325,68 @@ int ZE_SaveGPObjectXml(CZEProjElement* parent, const CZEGPObject& object)
     return ok;
 }
 
+namespace {
+
+// What SaveText and SaveImage refuse.
+bool Writable(const CZEGPObject& object)
+{
+    const auto* text = dynamic_cast<const CZEGPText*>(&object);
+    const auto* image = dynamic_cast<const CZEGPImg*>(&object);
+    if (text)
+        return text->GetTextAtt() && text->GetTextAtt()->GetPools() && !text->GetLines().empty();
+    return image && image->GetImgAtt() && image->GetImgAtt()->GetUnit(7);
+}
+
+// The paths of the units a write visits, in its order, replaced by what
+// SaveUnit would store (each unit once: the map answers one path alike).
+void StorePaths(CZEGPObject& object, CZEProjElementOwner& owner)
+{
+    std::vector<const CZELogGCUnit*> units;
+    if (const auto* text = dynamic_cast<const CZEGPText*>(&object)) {
+        const CZEGPTextAtt* attribute = text->GetTextAtt();
+        for (const int kind : kSavedPoolKinds) {
+            const CZELogGCUnitPool* pool = attribute->GetPools()->GetPool(kind);
+            for (int i = 0; i < pool->GetCount(); ++i)
+                units.push_back(pool->GetAt(i));
+        }
+        units.push_back(attribute->GetUnit(5));
+    } else if (const auto* image = dynamic_cast<const CZEGPImg*>(&object)) {
+        units.push_back(image->GetImgAtt()->GetUnit(7));
+    }
+    // The units are the copy's own (the caller's object).
+    std::vector<const CZELogGCUnit*> done;
+    for (const CZELogGCUnit* unit : units) {
+        CVXWString* path = unit ? ZE_GetGCUnitPath(const_cast<CZELogGCUnit&>(*unit)) : nullptr;
+        if (!path || std::find(done.begin(), done.end(), unit) != done.end())
+            continue;
+        done.push_back(unit);
+        CVXWString stored;
+        if (!owner.ConvertPath(2, path->GetString(), stored))
+            stored.Empty();
+        *path = stored;
+    }
+}
+
+} // namespace
+
+int ZE_DeferGPObjectXmlText(CZEXmlTextWriter& out, std::unique_ptr<CZEGPObject> object, CZEProjElementOwner* owner)
+{
+    if (!object || !Writable(*object))
+        return 0;
+    if (owner)
+        StorePaths(*object, *owner);
+    std::shared_ptr<const CZEGPObject> kept(std::move(object));
+    out.DeferChildren([kept](CZEXmlTextWriter& writer) { ZE_WriteGPObjectXmlText(writer, *kept, nullptr); });
+    return 1;
+}
+
 int ZE_WriteGPObjectXmlText(CZEXmlTextWriter& out, const CZEGPObject& object, CZEProjElementOwner* owner)
 {
     // What SaveText and SaveImage refuse, refused before anything is written.
+    if (!Writable(object))
+        return 0;
     const auto* text = dynamic_cast<const CZEGPText*>(&object);
     const auto* image = dynamic_cast<const CZEGPImg*>(&object);
-    if (text && (!text->GetTextAtt() || !text->GetTextAtt()->GetPools() || text->GetLines().empty()))
-        return 0;
-    if (!text && (!image || !image->GetImgAtt() || !image->GetImgAtt()->GetUnit(7)))
-        return 0;
     out.OpenElement("GPObject");
     out.IntAttribute("Type", object.GetType());
     if (text)

@@ -6,6 +6,8 @@
 // without a unit is written as -1 and an empty pool with "Count" 0. UI thread.
 #pragma once
 
+#include <memory>
+
 class CZEGPObject;
 class CZEProjElement;
 class CZEProjElementOwner;
@@ -19,6 +21,11 @@ int ZE_SaveGPObjectXml(CZEProjElement* parent, const CZEGPObject& object);
 // place (owner stores the paths); 0 and nothing written where
 // ZE_SaveGPObjectXml appends nothing.
 int ZE_WriteGPObjectXmlText(CZEXmlTextWriter& out, const CZEGPObject& object, CZEProjElementOwner* owner);
+// The same text left to out's print (CZEXmlTextWriter::DeferChildren):
+// object, the caller's copy, is kept by out; the paths owner stores are
+// put into it now, so the print asks nothing of owner. 0 and nothing
+// written where ZE_WriteGPObjectXmlText writes nothing.
+int ZE_DeferGPObjectXmlText(CZEXmlTextWriter& out, std::unique_ptr<CZEGPObject> object, CZEProjElementOwner* owner);
 // The object a "GPObject" element describes, the caller's; null for another
 // element, an unknown "Type" or an unreadable "GPObjectAtt". Indexes outside
 // their pools are kept; they simply find no unit.

@@ -355,6 +355,11 @@ int CZEProjElement::GetDepth() const
 
 bool CZEProjElement::InsertPrintedChild(const char* name, std::string text)
 {
+    return InsertPrintedChild(name, CZEXmlTextParts(std::move(text)));
+}
+
+bool CZEProjElement::InsertPrintedChild(const char* name, CZEXmlTextParts text)
+{
     if (!m_element)
         return false;
     tinyxml2::XMLElement* placeholder = m_element->GetDocument()->NewElement(name);
@@ -363,7 +368,7 @@ bool CZEProjElement::InsertPrintedChild(const char* name, std::string text)
         return true;
     }
     m_element->GetDocument()->DeleteNode(placeholder);
-    return ZE_InsertParsedElement(m_element, text);
+    return ZE_InsertParsedElement(m_element, text.Text());
 }
 
 // --- CZEProjUnitSaver ---

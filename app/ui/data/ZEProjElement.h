@@ -20,6 +20,8 @@ class XMLElement;
 class XMLAttribute;
 } // namespace tinyxml2
 
+class CZEXmlTextParts;
+
 // What an element needs of the document it lies in: the stored form of a
 // file path (relative to a package folder, or as it stands).
 class CZEProjElementOwner {
@@ -42,7 +44,7 @@ public:
     // Takes text (CZEXmlTextWriter's, at placeholder's depth) to print in
     // place of placeholder; false, text untouched, when the document prints
     // only its tree.
-    virtual bool HoldPrintedElement(tinyxml2::XMLElement* /*placeholder*/, std::string& /*text*/) { return false; }
+    virtual bool HoldPrintedElement(tinyxml2::XMLElement* /*placeholder*/, CZEXmlTextParts& /*text*/) { return false; }
 };
 
 // tinyxml2's own integer setters format through snprintf; these give the
@@ -152,6 +154,9 @@ public:
     // written by CZEXmlTextWriter at GetDepth() + 1: kept as text for the
     // document's print when the document can, else parsed into the tree.
     bool InsertPrintedChild(const char* name, std::string text);
+    // The same for a writer's parts: the deferred elements are printed with
+    // the document (or now, when it is parsed into the tree).
+    bool InsertPrintedChild(const char* name, CZEXmlTextParts text);
 
 private:
     tinyxml2::XMLElement* m_element;

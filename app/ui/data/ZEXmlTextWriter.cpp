@@ -7,7 +7,7 @@
 #include "ZEProjElement.h"
 #include "ZEQtText.h"
 
-CZEXmlTextWriter::CZEXmlTextWriter(int depth) : tinyxml2::XMLPrinter(nullptr, false, depth)
+CZEXmlTextWriter::CZEXmlTextWriter(int depth) : tinyxml2::XMLPrinter(nullptr, false, depth), m_depth(depth)
 {
     // Not the first element of a document: the first element opens on a
     // line of its own, indented for its depth.
@@ -110,6 +110,63 @@ void CZEXmlTextWriter::PrintScratchContent(tinyxml2::XMLElement* holder)
     for (const tinyxml2::XMLAttribute* attribute = holder->FirstAttribute(); attribute; attribute = attribute->Next())
         PushAttribute(attribute->Name(), attribute->Value());
     PrintScratchChildren(holder);
+}
+
+void CZEXmlTextWriter::DeferChildren(std::function<void(CZEXmlTextWriter&)> write)
+{
+    // The element's start tag ends here, as the first child's opening would
+    // end it: the text after goes on as after a child.
+    SealElementIfJustOpened();
+    m_deferred.push_back({std::move(m_text), m_depth, std::move(write)});
+    m_text.clear();
+}
+
+CZEXmlTextParts CZEXmlTextWriter::Parts() const
+{
+    CZEXmlTextParts parts(m_text);
+    parts.m_deferred = m_deferred;
+    return parts;
+}
+
+CZEXmlTextParts CZEXmlTextWriter::TakeParts()
+{
+    CZEXmlTextParts parts(std::move(m_text));
+    parts.m_deferred = std::move(m_deferred);
+    m_text.clear();
+    m_deferred.clear();
+    return parts;
+}
+
+std::string CZEXmlTextWriter::TakeText()
+{
+    if (m_deferred.empty())
+        return std::move(m_text);
+    return TakeParts().Text();
+}
+
+void CZEXmlTextParts::PrintTo(const std::function<void(const std::string&)>& write) const
+{
+    for (const SDeferred& deferred : m_deferred) {
+        write(deferred.before);
+        CZEXmlTextWriter writer(deferred.depth);
+        deferred.write(writer);
+        writer.TakeParts().PrintTo(write);
+    }
+    write(m_tail);
+}
+
+void CZEXmlTextParts::AppendTo(std::string& out) const
+{
+    PrintTo([&out](const std::string& text) { out += text; });
+}
+
+std::string CZEXmlTextParts::Text() const
+{
+    if (m_deferred.empty())
+        return m_tail;
+    std::string text;
+    AppendTo(text);
+    return text;
 }
 
 bool ZE_InsertParsedElement(tinyxml2::XMLElement* parent, const std::string& text)

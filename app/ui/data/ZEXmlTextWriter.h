@@ -5,16 +5,46 @@
 // scratch document and printed in place. The text of an element at depth d
 // starts with its line break, as it stands inside its parent's print, so a
 // document printer can put it in place of an element of its own
-// (CZEProjElement::InsertPrintedChild). One thread at a time.
+// (CZEProjElement::InsertPrintedChild). A writer may leave whole elements
+// to be printed later (DeferChildren): the parts it hands over print them
+// in place, on the thread that prints (the auto-backup's saver). One thread
+// at a time.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <tinyxml2.h>
 
 #include "VXWString.h"
+
+class CZEXmlTextWriter;
+
+// A writer's text with the elements it left to print later, each at its
+// place. Printing runs the deferred writes (again at each print): they may
+// only read what they own. Any one thread; the parts do not change.
+class CZEXmlTextParts {
+public:
+    CZEXmlTextParts() = default;
+    explicit CZEXmlTextParts(std::string text) : m_tail(std::move(text)) {}
+    // The whole text appended to out, or handed to write piece by piece.
+    void AppendTo(std::string& out) const;
+    void PrintTo(const std::function<void(const std::string&)>& write) const;
+    std::string Text() const;
+
+private:
+    friend class CZEXmlTextWriter;
+    struct SDeferred {
+        std::string before; // the text written before it
+        int depth;          // the depth of the elements it writes
+        std::function<void(CZEXmlTextWriter&)> write;
+    };
+    std::vector<SDeferred> m_deferred;
+    std::string m_tail;
+};
 
 class CZEXmlTextWriter : private tinyxml2::XMLPrinter {
 public:
@@ -22,8 +52,16 @@ public:
     // document's root).
     explicit CZEXmlTextWriter(int depth);
 
-    void OpenElement(const char* name) { tinyxml2::XMLPrinter::OpenElement(name, false); }
-    void CloseElement() { tinyxml2::XMLPrinter::CloseElement(false); }
+    void OpenElement(const char* name)
+    {
+        tinyxml2::XMLPrinter::OpenElement(name, false);
+        ++m_depth;
+    }
+    void CloseElement()
+    {
+        tinyxml2::XMLPrinter::CloseElement(false);
+        --m_depth;
+    }
     // Attributes of the element just opened, formatted as the element
     // wrappers set them ("%d"; "start:end"; UTF-8 as it stands).
     void IntAttribute(const char* name, int64_t value);
@@ -47,9 +85,17 @@ public:
     // then its child elements; frees it.
     void PrintScratchContent(tinyxml2::XMLElement* holder);
 
-    const std::string& Text() const { return m_text; }
-    // The text written, handed over (the writer is empty after).
-    std::string TakeText() { return std::move(m_text); }
+    // Child elements of the element open now, written by write into a
+    // writer of their depth when the text is printed; write must write at
+    // least one element, and only from what it owns (a copy made now).
+    void DeferChildren(std::function<void(CZEXmlTextWriter&)> write);
+
+    // The text written so far, deferred elements printed.
+    std::string Text() const { return m_deferred.empty() ? m_text : Parts().Text(); }
+    // The text written, handed over (the writer is empty after); TakeParts
+    // leaves the deferred elements unprinted.
+    std::string TakeText();
+    CZEXmlTextParts TakeParts();
 
 private:
     // Every byte the printer writes goes straight to the text: no buffer
@@ -60,7 +106,11 @@ private:
 
     std::string m_number; // the formatting space of the number attributes
 
-    std::string m_text;
+    CZEXmlTextParts Parts() const;
+
+    std::string m_text; // since the last deferred element
+    std::vector<CZEXmlTextParts::SDeferred> m_deferred;
+    int m_depth;
     tinyxml2::XMLDocument m_scratch;
 };
 

@@ -42,6 +42,26 @@ void CZEMemDC::Begin(gdi::Dc* target, const gdi::RECT& rect, bool /*noBufferedPa
         VXI_LogOut(EVX_LOG_ERROR, "CZEMemDC::Begin: no target context");
         return;
     }
+    if (!target->GetCurrentBitmap()) {
+        // A window's context: drawn straight into, from what a fresh
+        // context over a clear bitmap of rect would start with.
+        m_saved = target->SaveDC();
+        if (m_saved) {
+            target->SelectObject(gdi::GetStockObject(gdi::BLACK_PEN));
+            target->SelectObject(gdi::GetStockObject(gdi::WHITE_BRUSH));
+            target->SelectObject(gdi::GetStockObject(gdi::DEFAULT_GUI_FONT));
+            target->SetTextColor(0);
+            target->SetBkColor(0xFFFFFF);
+            target->SetBkMode(gdi::OPAQUE);
+            target->MoveTo(0, 0);
+            target->IntersectClipRect(rect);
+            target->FillPixel(rect, 0);
+            m_dc = target;
+            m_target = target;
+            m_rect = rect;
+            return;
+        }
+    }
     const int width = std::abs(rect.right - rect.left), height = std::abs(rect.bottom - rect.top);
     m_bitmap = gdi::CreateBitmap32(width, height);
     if (!m_bitmap)
@@ -64,6 +84,13 @@ void CZEMemDC::Finish()
 {
     if (!m_dc)
         return;
+    if (m_saved) {
+        m_target->RestoreDC(m_saved);
+        m_saved = 0;
+        m_dc = nullptr;
+        m_target = nullptr;
+        return;
+    }
     gdi::RECT box {};
     const int kind = m_target->GetClipBox(&box);
     gdi::RECT copy = m_rect;

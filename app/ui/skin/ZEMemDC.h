@@ -1,8 +1,12 @@
-// CZEMemDC: the double buffer of an owner-drawn paint. It collects the paint
-// in an off-screen bitmap and copies it to the target once, when it goes out
-// of scope. Platform buffered paint never exists here, so the memory path is
-// the only one. Lives on the stack of one paint; UI thread (or the thread
-// that owns the target context).
+// CZEMemDC: the double buffer of an owner-drawn paint. Over a window's
+// context, whose retained surface nobody sees before the paint ends, the
+// paint goes straight into the surface: the buffer's area starts clear and
+// the context starts in a fresh context's state, as a bitmap's would, and
+// both are put back when it goes out of scope (no bitmap to fill and copy
+// at every paint). Over a memory context it collects the paint in an
+// off-screen bitmap and copies it to the target once, at the end. Platform
+// buffered paint never exists here. Lives on the stack of one paint; UI
+// thread (or the thread that owns the target context).
 #pragma once
 
 #include "gdi/Dc.h"
@@ -42,4 +46,5 @@ private:
     gdi::HBITMAP m_bitmap = nullptr;
     gdi::HGDIOBJ m_previous = nullptr;
     gdi::RECT m_rect {};
+    int m_saved = 0; // the target's saved state when painted straight
 };

@@ -43,17 +43,6 @@ enum EZE_TCLIP_RECORD : int {
     ZE_TCLIP_REC_TE_SHIFT = 23,    // the transitions from m_nIndex on moved by m_nPosition frames
 };
 
-// What makes a clip play as it does: kind 0 its media, 1 a copy at value
-// percent (reverse), 2 an engine copy of value frames, 3 an owned unit of
-// value frames; and its section.
-struct SZE_TCLIP_FORM {
-    int kind = 0;
-    int value = -1;
-    int reverse = 0;
-    int in = -1;
-    int out = -1;
-};
-
 // A trans-filter on a track: its index in the track's list, its range
 // [start, end) and the clips it lies over (start of startClip, end of
 // endClip; -1 none).
