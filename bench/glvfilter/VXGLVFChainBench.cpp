@@ -43,7 +43,8 @@ public:
     explicit BenchMultiply(uint32_t extraFlags)
     {
         BindUniform(EVXGLVF_U_VEC4, "Factor", m_factor);
-        AddFlags(extraFlags);
+        // It reads at its pixel, as movit's multiply does (one to one).
+        AddFlags(extraFlags | VXGLVF_EF_STRONG_ONE_TO_ONE);
     }
     int GetTypeId() const override { return 9001; }
     const std::string* GetShaderSource(std::string& key) override

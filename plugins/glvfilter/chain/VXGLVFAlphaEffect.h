@@ -15,6 +15,8 @@ public:
     explicit CVXGLVFAlphaEffect(int32_t mode) : m_nMode(mode) {}
 
     int GetTypeId() const override { return m_nMode; }
+    // Whatever flags the chain gave it: the conversion reads at its pixel.
+    int ReadsAtItsPixel() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
 
 private:

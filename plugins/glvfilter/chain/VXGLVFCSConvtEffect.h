@@ -17,6 +17,8 @@ public:
 
     int GetTypeId() const override { return kTypeId; }
     int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+    // Whatever flags the chain gave it: the conversion reads at its pixel.
+    int ReadsAtItsPixel() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
 
     // Linear RGB of colour space source to that of destination (D65).

@@ -815,28 +815,21 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         for (CVXGLVFPhase* input : phase->m_inputs)
             ++input->m_nConsumers;
 
+    // A phase that reads no phase and has one reader waits for it, which
+    // may draw it inside its own program (CanFold); otherwise it is drawn
+    // just before its reader.
+    std::vector<CVXGLVFPhase*> waiting;
+    auto drawIntoTexture = [&](CVXGLVFPhase* phase) {
+        setSrgb(GL_TRUE);
+        phase->m_pOutputTex = m_pPool->Get2DTex(phase->m_outputSize, m_nIntermediateFormat);
+        return phase->m_pOutputTex && phase->Execute(m_pCache, m_nVertexBuffer);
+    };
     bool ok = true;
     for (size_t i = 0; ok && i < m_phases.size(); ++i) {
         CVXGLVFPhase* phase = m_phases[i].get();
         const bool last = i + 1 == m_phases.size();
-        if (last) {
-            if (!phase->IsCompute()) {
-                glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-                const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-                if (status != GL_FRAMEBUFFER_COMPLETE) {
-                    VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::RenderToTarget: target frame buffer %u incomplete (0x%x)",
-                               frameBuffer, status);
-                    ok = false;
-                    break;
-                }
-                glViewport(x, y, width, height);
-            }
-            if (m_pDither)
-                m_pDither->SetOutputSize(0, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
-            setSrgb(srgb);
-        } else {
-            setSrgb(GL_TRUE);
-        }
+        if (last && m_pDither)
+            m_pDither->SetOutputSize(0, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
         InformPhaseInputSizes(phase);
         ComputePhaseSize(phase, last);
         phase->m_bHalved = !last && HalvesForItsReader(phase);
@@ -850,13 +843,39 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             ok = false;
             break;
         }
+        phase->m_pFolded = nullptr;
+        if (!last && m_bFoldsPhases && phase->m_inputs.empty() && phase->m_nConsumers == 1 && !phase->IsCompute()) {
+            waiting.push_back(phase);
+            continue;
+        }
+        for (CVXGLVFPhase* input : phase->m_inputs) {
+            const auto at = std::find(waiting.begin(), waiting.end(), input);
+            if (at == waiting.end())
+                continue;
+            waiting.erase(at);
+            if (!phase->m_pFolded && phase->CanFold(input))
+                phase->m_pFolded = input;
+            else
+                ok = ok && drawIntoTexture(input);
+        }
+        if (!ok)
+            break;
         if (!last) {
-            phase->m_pOutputTex = m_pPool->Get2DTex(phase->m_outputSize, m_nIntermediateFormat);
-            if (!phase->m_pOutputTex) {
+            ok = drawIntoTexture(phase);
+            continue;
+        }
+        if (!phase->IsCompute()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+            const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+            if (status != GL_FRAMEBUFFER_COMPLETE) {
+                VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::RenderToTarget: target frame buffer %u incomplete (0x%x)",
+                           frameBuffer, status);
                 ok = false;
                 break;
             }
+            glViewport(x, y, width, height);
         }
+        setSrgb(srgb);
         ok = phase->Execute(m_pCache, m_nVertexBuffer);
     }
 

@@ -55,6 +55,11 @@ public:
     // False (drawing nothing) when the chain is not finalized or failed.
     bool RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height);
 
+    // On (the default), a phase that only the next reads at its pixels is
+    // drawn inside that one's program (CVXGLVFPhase::m_pFolded); off draws
+    // every phase into a texture (for comparisons).
+    void SetFoldsPhases(bool on) { m_bFoldsPhases = on; }
+
     // Graph steps, public for the effects that add nodes and for tests.
     void InsertNodeBehind(CVXGLVFNode* sender, CVXGLVFNode* node);
     static void ReplaceSender(CVXGLVFNode* oldSender, CVXGLVFNode* newSender);
@@ -108,4 +113,5 @@ private:
     float m_fAspectA;
     float m_fAspectB;
     uint32_t m_nFlags = 0;
+    bool m_bFoldsPhases = true;
 };

@@ -16,6 +16,8 @@ public:
     }
 
     int GetTypeId() const override { return m_nMode; }
+    // The flip reads the mirror of its pixel across the middle.
+    int ReadsAtItsPixel() const override { return 1; }
     int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
     int RefreshParams() override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;

@@ -1,6 +1,7 @@
 #include "VXGLVFPhase.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glad/gl.h>
 
@@ -31,6 +32,28 @@ void AppendPrefixed(std::string& out, const std::string& source, const std::stri
         out += prefix;
     }
     out.append(source, from, std::string::npos);
+}
+
+// Whether programs can read a float's bits (floatBitsToUint) through the
+// extension, which a 1.50 program must name; asked once of the driver.
+bool HasBitEncoding()
+{
+    static const bool has = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+            if (name && std::strcmp(name, "GL_ARB_shader_bit_encoding") == 0)
+                return true;
+        }
+        return false;
+    }();
+    return has;
+}
+
+bool ReadsAtItsPixel(const CVXGLVFNode* node)
+{
+    return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
 }
 
 std::string Numbered(const char* format, size_t n)
@@ -67,11 +90,16 @@ CVXGLVFPhase::~CVXGLVFPhase()
         m_pCache->ReleaseProgram(m_pProgram);
 }
 
-void CVXGLVFPhase::WriteInputSamplers(std::string& body)
+bool CVXGLVFPhase::WriteInputSamplers(std::string& body)
 {
     for (size_t i = 0; i < m_inputs.size(); ++i) {
         const std::string name = Numbered("LKvID%u", i);
         m_inputs[i]->m_pOutput->m_strPhaseInput = name;
+        if (m_inputs[i] == m_pFolded) {
+            if (!WriteFolded(name, body))
+                return false;
+            continue;
+        }
         body += "uniform sampler2D tex_" + name + ";\nvec4 " + name + "(vec2 tc) {\n\tvec4 tmp = tex2D(tex_" + name +
                 ", tc);\n\treturn tmp;\n}\n\n";
         m_strKey += name;
@@ -81,6 +109,32 @@ void CVXGLVFPhase::WriteInputSamplers(std::string& body)
         m_fixed.push_back({value.get(), -1});
         m_fixedValues.push_back(std::move(value));
     }
+    return true;
+}
+
+bool CVXGLVFPhase::WriteFolded(const std::string& name, std::string& body)
+{
+    const std::vector<CVXGLVFNode*>& nodes = m_pFolded->m_nodes;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        nodes[i]->m_strPrefix = Numbered("vFD%u", i);
+    for (CVXGLVFNode* node : nodes)
+        if (!WriteFunction(node, body))
+            return false;
+    // Its own draw ran its rows downward (a phase reading no phase draws
+    // without turning them over), so the texel at tc held its pixel at the
+    // mirror of tc. The value is the one its half-float texture kept, as
+    // Mesa's software renderer converts: toward zero, subnormals kept,
+    // clamped to the largest finite, what falls to zero positive (a GPU
+    // rounding to nearest differs by under a step of the half float).
+    body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + m_pFolded->m_pOutput->m_strPrefix +
+            "(vec2(tc.x, 1.0 - tc.y));\n"
+            "\tvec4 a = min(abs(v), 65504.0);\n"
+            "\tvec4 normal = uintBitsToFloat(floatBitsToUint(a) & 0xFFFFE000u);\n"
+            "\tvec4 subnormal = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
+            "\tvec4 kept = mix(subnormal, normal, vec4(greaterThanEqual(a, vec4(6.103515625e-05))));\n"
+            "\treturn kept * (1.0 - 2.0 * vec4(lessThan(v, vec4(0.0))) * vec4(greaterThan(kept, vec4(0.0))));\n}\n\n";
+    m_strKey += name + "(half)";
+    return true;
 }
 
 bool CVXGLVFPhase::WriteFunction(CVXGLVFNode* node, std::string& body)
@@ -129,9 +183,9 @@ bool CVXGLVFPhase::WriteFunction(CVXGLVFNode* node, std::string& body)
     return true;
 }
 
-void CVXGLVFPhase::WriteUniformDeclarations(std::string& header)
+void CVXGLVFPhase::WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, std::string& header)
 {
-    for (CVXGLVFNode* node : m_nodes) {
+    for (CVXGLVFNode* node : nodes) {
         const CVXGLVFEffect* effect = node->GetEffect();
         for (EVXGLVF_UNIFORM kind : kDeclarationOrder) {
             const CVXGLVFEFValues& table = effect->GetValues(kind);
@@ -176,10 +230,23 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     m_variants.clear();
     for (const CVXGLVFNode* node : m_nodes)
         m_variants.push_back(node->GetEffect()->GetVariant());
+    if (compute)
+        m_pFolded = nullptr;
+    m_foldedVariants.clear();
+    if (m_pFolded)
+        for (const CVXGLVFNode* node : m_pFolded->m_nodes)
+            m_foldedVariants.push_back(node->GetEffect()->GetVariant());
     std::string header = VXGLVF_DataText(compute ? library->GetComputeHeader() : library->GetFragmentHeader());
+    if (m_pFolded) {
+        // Extensions are named right after the version line.
+        const size_t line = header.find('\n');
+        header.insert(line == std::string::npos ? header.size() : line + 1,
+                      "#extension GL_ARB_shader_bit_encoding : require\n");
+    }
     std::string body;
     m_strKey.clear();
-    WriteInputSamplers(body);
+    if (!WriteInputSamplers(body))
+        return false;
     for (size_t i = 0; i < m_nodes.size(); ++i)
         m_nodes[i]->m_strPrefix = Numbered("vID%u", i);
     for (CVXGLVFNode* node : m_nodes)
@@ -221,7 +288,10 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         body += VXGLVF_DataText(library->GetFooter());
     }
     m_bCompiledHalved = m_bHalved && !compute;
-    WriteUniformDeclarations(header);
+    m_pCompiledFolded = m_pFolded;
+    WriteUniformDeclarations(m_nodes, header);
+    if (m_pFolded)
+        WriteUniformDeclarations(m_pFolded->m_nodes, header);
     m_strSource = header + body;
     if (compute) {
         m_pProgram = cache->GetComputeProgram(m_strSource, m_strKey);
@@ -371,6 +441,37 @@ bool CVXGLVFPhase::ReadsWithMipmaps(const CVXGLVFPhase* input) const
     return false;
 }
 
+bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
+{
+    if (m_pCompute || input->m_pCompute || !input->m_inputs.empty() || input->m_bHalved || input->m_nConsumers != 1 ||
+        ReadsWithMipmaps(input) || !HasBitEncoding())
+        return false;
+    int links = 0;
+    for (const CVXGLVFNode* node : m_nodes)
+        for (size_t j = 0; j < node->m_incoming.size() && j < node->m_linkTypes.size(); ++j)
+            links += node->m_incoming[j] == input->m_pOutput && node->m_linkTypes[j] == 1 ? 1 : 0;
+    if (links != 1 || !std::all_of(m_nodes.begin(), m_nodes.end(), ReadsAtItsPixel) ||
+        !std::all_of(input->m_nodes.begin(), input->m_nodes.end(), ReadsAtItsPixel))
+        return false;
+    // Every read falls on a texel centre of the input's picture: this phase
+    // draws (whole, when halved) at that size.
+    const STVXGLVF_SIZE size = input->m_outputSize;
+    const uint32_t scale = m_bHalved ? 2 : 1;
+    if (!(size == input->m_virtualSize) || input->m_rect[0] != 0 || input->m_rect[1] != 0 ||
+        m_outputSize.width * scale != size.width || m_outputSize.height * scale != size.height ||
+        static_cast<uint32_t>(m_rect[2] - m_rect[0]) * scale != size.width ||
+        static_cast<uint32_t>(m_rect[3] - m_rect[1]) * scale != size.height)
+        return false;
+    // Its own pixel positions would be this phase's, which may run the rows
+    // the other way.
+    if (input->GetSource().find("gl_FragCoord") != std::string::npos)
+        return false;
+    float colour[4];
+    const bool flat = input->m_nodes.size() == 1 && input->m_nodes[0]->IsInput() &&
+                      static_cast<CVXGLVFInput*>(input->m_nodes[0]->GetEffect())->GetOneColour(colour);
+    return !flat;
+}
+
 bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
 {
     if (!m_pProgram || !cache) {
@@ -393,7 +494,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     }
     // Values that change an effect's source (its variant) on a kept chain
     // take the program of that source: compiled once, then from the cache.
-    if (!m_pCompute && (VariantsChanged() || m_bHalved != m_bCompiledHalved) && !Compile(cache))
+    if (!m_pCompute && (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_pFolded != m_pCompiledFolded) &&
+        !Compile(cache))
         return false;
     const uint32_t program = cache->TakeInstance(m_pProgram);
     if (!program)
@@ -417,6 +519,15 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         const bool flip = m_pFrameBuffer && !m_inputs.empty();
         const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
         int unit = static_cast<int>(m_inputs.size());
+        // A folded phase's effects state as for their own draw: inputs read
+        // at their pixel in their uploaded row order, sizes the folded one's.
+        if (m_pFolded)
+            for (CVXGLVFNode* node : m_pFolded->m_nodes) {
+                if (node->IsInput())
+                    node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, 1);
+                node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, 0);
+                node->GetEffect()->SetGLState(m_pFolded, &unit);
+            }
         for (CVXGLVFNode* node : m_nodes) {
             if (node->IsInput())
                 node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, pointReads ? 1 : 0);
@@ -460,6 +571,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         }
         for (CVXGLVFNode* node : m_nodes)
             node->GetEffect()->ClearGLState(this);
+        if (m_pFolded)
+            for (CVXGLVFNode* node : m_pFolded->m_nodes)
+                node->GetEffect()->ClearGLState(m_pFolded);
     }
     cache->PutInstance(m_pProgram, program);
     if (m_pFrameBuffer) {
@@ -498,6 +612,10 @@ bool CVXGLVFPhase::VariantsChanged() const
     for (size_t i = 0; i < m_nodes.size() && i < m_variants.size(); ++i)
         if (m_nodes[i]->GetEffect()->GetVariant() != m_variants[i])
             return true;
+    if (m_pCompiledFolded)
+        for (size_t i = 0; i < m_pCompiledFolded->m_nodes.size() && i < m_foldedVariants.size(); ++i)
+            if (m_pCompiledFolded->m_nodes[i]->GetEffect()->GetVariant() != m_foldedVariants[i])
+                return true;
     return false;
 }
 

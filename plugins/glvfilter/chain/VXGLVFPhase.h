@@ -75,16 +75,35 @@ public:
     // picture the phase would draw whole). m_virtualSize stays the whole.
     bool m_bHalved = false;
     CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
+    // Set by the chain each frame: an input phase drawn inside this phase's
+    // program instead of into a texture of its own (see CanFold). Its pixel
+    // is rounded to the half floats its texture would have held, so the
+    // picture is the one of the two draws, but for the texture's linear
+    // read: at a texel centre of a side that is no power of two the
+    // interpolated coordinate misses by a rounding and mixes in a trace of
+    // the neighbour (a level at most, in a few pixels), which the folded
+    // read does not.
+    CVXGLVFPhase* m_pFolded = nullptr;
     std::vector<int32_t> m_samplerUnits;  // one per input phase
+
+    // Whether input, a phase read by this one, may be drawn inside this
+    // phase this frame (both sized): it reads no phase and nothing but its
+    // own inputs, every effect of both reads at its pixel, this phase reads
+    // it through one link at the texel centres of its size, and it is no
+    // flat colour (drawn by a clear) and not drawn halved.
+    bool CanFold(const CVXGLVFPhase* input) const;
 
     // The vertex matrix of the draw under way: effects that place their
     // picture (the catalogue's Transform) multiply it in SetGLState.
     VXMatrix4& GetModelMatrix() { return m_model; }
 
 private:
-    void WriteInputSamplers(std::string& body);
+    bool WriteInputSamplers(std::string& body);
     bool WriteFunction(CVXGLVFNode* node, std::string& body);
-    void WriteUniformDeclarations(std::string& header);
+    // Writes the folded phase's functions and the input function name that
+    // answers its pixel rounded to half floats.
+    bool WriteFolded(const std::string& name, std::string& body);
+    void WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, std::string& header);
     void ResolveLocations();
     // Binds the phase's target and clears it to clear (null: transparent black).
     bool BindOutput(const float* clear = nullptr);
@@ -109,6 +128,8 @@ private:
     std::string m_strSource;
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
+    const CVXGLVFPhase* m_pCompiledFolded = nullptr; // the phase the program draws inside
+    std::vector<int> m_foldedVariants; // the folded phase's GetVariant when compiled
     int32_t m_nHalfStepLocation = -1;
     std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];
     std::vector<std::unique_ptr<CVXGLVFEFValue>> m_fixedValues; // input samplers, "outbuf"

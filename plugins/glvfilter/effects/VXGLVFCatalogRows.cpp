@@ -4133,7 +4133,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Jigsaw.Puzzle", .order = 194, .defaults = kDefaultsJigsawPuzzle, .reads = kReadsJigsawPuzzle}},
     {.key = "LetterBox", .typeId = 118, .shader = "overlays/vignette/letter_box.frag", .uniforms = kUniformsLetterBox,
      .service = {.id = "VXGLVF.Leter.Box", .order = 107, .defaults = kDefaultsLeterBox, .reads = kReadsLeterBox}},
-    {.key = "LiftGainGamma", .typeId = 54, .shader = "effects/color_adjust/lift_gain_gamma.frag", .uniforms = kUniformsLiftGainGamma,
+    {.key = "LiftGainGamma", .typeId = 54, .shader = "effects/color_adjust/lift_gain_gamma.frag", .pointReads = true, .uniforms = kUniformsLiftGainGamma,
      .service = {.id = "VXGLVF.Lift.Gain.Gamma", .order = 36, .defaults = kDefaultsLiftGainGamma, .reads = kReadsLiftGainGamma}},
     {.key = "LightLeak", .typeId = 248, .shader = "overlays/bokeh/light_leak.frag", .uniforms = kUniformsLightLeak,
      .service = {.id = "VXGLVF.Light.Leak", .order = 166, .defaults = kDefaultsLightLeak, .reads = kReadsLightLeak}},

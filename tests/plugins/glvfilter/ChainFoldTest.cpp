@@ -1,0 +1,268 @@
+// A phase that only its reader reads, at its pixels, is drawn inside the
+// reader's program instead of into a texture of its own: the picture must be
+// the one of the two draws to the last bit (the folded pixel is rounded to
+// the half floats the texture held), in a float target where no output
+// rounding hides a difference, and where the reads fall elsewhere the phase
+// keeps its texture. The pictures are 256 pixels a side: there a linear read
+// of the texture at a texel centre takes that texel alone; at other sizes the
+// interpolated coordinate misses the centre by a rounding and the read mixes
+// in a trace of the neighbour, which the folded read does not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ColorEffectLookSupport.h"
+#include "MltPropertiesPtr.h"
+#include "VXGLVFImgData.h"
+#include "VXGLVFPhase.h"
+
+namespace vxtest {
+// Named after the file: its helpers share unity batches with other tests.
+namespace chainfold {
+
+constexpr int kSide = 256;
+
+// An RGBA32F texture on a frame buffer.
+class FloatTarget {
+public:
+    FloatTarget(int width, int height) : m_nWidth(width), m_nHeight(height)
+    {
+        glGenTextures(1, &m_nTexture);
+        glBindTexture(GL_TEXTURE_2D, m_nTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, width, height, 0, GL_RGBA, GL_FLOAT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &m_nFrameBuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_nFrameBuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_nTexture, 0);
+        glClearColor(-1.0f, -1.0f, -1.0f, -1.0f); // nothing drawn
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    ~FloatTarget()
+    {
+        glDeleteFramebuffers(1, &m_nFrameBuffer);
+        glDeleteTextures(1, &m_nTexture);
+    }
+    FloatTarget(const FloatTarget&) = delete;
+    FloatTarget& operator=(const FloatTarget&) = delete;
+
+    GLuint FrameBuffer() const { return m_nFrameBuffer; }
+    std::vector<float> Read() const
+    {
+        std::vector<float> values(static_cast<size_t>(m_nWidth) * m_nHeight * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_nFrameBuffer);
+        glReadPixels(0, 0, m_nWidth, m_nHeight, GL_RGBA, GL_FLOAT, values.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return values;
+    }
+
+private:
+    int m_nWidth;
+    int m_nHeight;
+    GLuint m_nTexture = 0;
+    GLuint m_nFrameBuffer = 0;
+};
+
+// Every pair of a level and an alpha (red the column, blue and alpha the
+// row), green a pattern that differs in neighbours: a premultiplied input's
+// division and a read one texel off show.
+LookPicture Levels()
+{
+    LookPicture p(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            p.Set(x, y, x, (x * 7 + y * 13) & 255, y, y);
+    return p;
+}
+
+// The chains of the cases: each starts at a flat input, whose phase (with
+// what joins it) the next phase reads.
+enum Shape {
+    kMultiply,        // input -> multiply: the last phase folds the input's
+    kGradeThenSature, // input -> lift/gain/gamma (a phase of its own) -> saturation
+    kBeforeOwnPhase,  // input -> multiply ending its phase -> multiply: a middle phase folds
+    kBeforeWideBlur,  // input -> saturation -> wide blur: the folding phase draws halved
+    kBetweenTexels,   // input -> multiply reading half a texel off: no fold
+    kFlatColour,      // input of one colour (drawn by a clear) -> multiply: no fold
+};
+
+struct FoldCase {
+    const char* name;
+    Shape shape;
+    bool premultiplied;
+    bool folds;
+};
+
+class ChainFold : public EffectLookTest, public ::testing::WithParamInterface<FoldCase> {
+protected:
+    CVXGLVFCatalogEffect* Catalogued(const char* key, const LookValues& values)
+    {
+        const STVXGLVF_EFFECT_ROW* row = FindRow(key);
+        EXPECT_NE(row, nullptr) << key;
+        if (!row)
+            return nullptr;
+        m_stores.push_back(std::make_unique<CVXGLVFEFParam>());
+        auto* effect = new CVXGLVFCatalogEffect(*row, m_stores.back().get());
+        for (const auto& [name, text] : values)
+            EXPECT_TRUE(SetValue(*effect, name, text)) << key << " " << name;
+        effect->SetFlags(row->flags);
+        effect->BindUniforms();
+        effect->AppendServiceSamplers();
+        return effect;
+    }
+
+    struct Drawn {
+        std::vector<float> values;
+        bool folded = false;
+    };
+
+    Drawn Draw(const FoldCase& c, const LookPicture& in, bool folds)
+    {
+        Drawn drawn;
+        CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
+                           &m_cache);
+        chain.SetFoldsPhases(folds);
+        auto* input = new CVXGLVFFlatInput(c.premultiplied ? CVXGLVFFlatInput::kRGBAPremultiplied
+                                                           : CVXGLVFFlatInput::kRGBAPostmultiplied,
+                                           CVXGLVFFlatInput::kFixNone, GL_UNSIGNED_BYTE, in.width, in.height,
+                                           Manager()->GetRendPool());
+        input->SetPixelData(in.rgba.data());
+        CVXGLVFNode* last = chain.AddInput(input);
+        const auto append = [&chain, &last](CVXGLVFEffect* effect) {
+            CVXGLVFNode* node = chain.AddEffect(effect);
+            CVXGLVFNode::Connect(last, node);
+            last = node;
+        };
+        const std::string size = std::to_string(in.width) + "," + std::to_string(in.height);
+        switch (c.shape) {
+        case kMultiply:
+        case kFlatColour: append(new MultiplyTestEffect(0.75f, VXGLVF_EF_STRONG_ONE_TO_ONE)); break;
+        case kGradeThenSature:
+            append(Catalogued("LiftGainGamma", {{"u_lift", "60"}, {"u_gain", "45"}, {"u_gamma", "1.3"}}));
+            append(Catalogued("Saturation", {{"Level", "1.5"}}));
+            break;
+        case kBeforeOwnPhase:
+            append(new MultiplyTestEffect(0.75f, VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE));
+            append(new MultiplyTestEffect(0.9f, VXGLVF_EF_STRONG_ONE_TO_ONE));
+            break;
+        case kBeforeWideBlur:
+            append(Catalogued("Saturation", {{"Level", "1.5"}}));
+            append(Catalogued("Blur", {{"u_resolution", size}, {"u_intensity", "60"}}));
+            break;
+        case kBetweenTexels:
+            append(new SourceTestEffect(9010, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc + vec2(0.5 / " +
+                                                  std::to_string(in.width) + ".0, 0.0));\n}\n"));
+            break;
+        }
+        FloatTarget target(in.width, in.height);
+        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                    chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height));
+        for (const auto& phase : chain.GetPhases())
+            drawn.folded = drawn.folded || phase->m_pFolded != nullptr;
+        drawn.values = target.Read();
+        return drawn;
+    }
+};
+
+TEST_P(ChainFold, TheFoldedPhaseDrawsThePictureOfItsOwnDraw)
+{
+    const FoldCase& c = GetParam();
+    const LookPicture in = c.shape == kFlatColour ? Flat(kSide, kSide, 200, 90, 30, 128) : Levels();
+    const Drawn apart = Draw(c, in, false);
+    const Drawn folded = Draw(c, in, true);
+    EXPECT_FALSE(apart.folded);
+    EXPECT_EQ(folded.folded, c.folds);
+    ASSERT_EQ(folded.values.size(), apart.values.size());
+    size_t differ = 0, first = folded.values.size();
+    for (size_t i = 0; i < folded.values.size(); ++i)
+        if (std::memcmp(&folded.values[i], &apart.values[i], sizeof(float)) != 0) {
+            first = std::min(first, i);
+            ++differ;
+        }
+    EXPECT_EQ(differ, 0u) << "first at value " << first << ": " << (differ ? folded.values[first] : 0.0f) << " against "
+                          << (differ ? apart.values[first] : 0.0f);
+    // Something was drawn.
+    EXPECT_GE(*std::min_element(folded.values.begin(), folded.values.end()), -0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChainFold,
+    ::testing::Values(FoldCase{"Multiply", kMultiply, false, true},
+                      FoldCase{"MultiplyPremultiplied", kMultiply, true, true},
+                      FoldCase{"GradeThenSaturate", kGradeThenSature, false, true},
+                      FoldCase{"BeforeOwnPhase", kBeforeOwnPhase, true, true},
+                      FoldCase{"BeforeWideBlur", kBeforeWideBlur, false, true},
+                      FoldCase{"BetweenTexels", kBetweenTexels, false, false},
+                      FoldCase{"FlatColour", kFlatColour, false, false}),
+    [](const ::testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.name); });
+
+// Writes values over the half floats' whole range and past it from its
+// position (under their smallest step, their subnormal steps, their normal
+// range, past their largest, both signs; alpha too, which no dither
+// touches), on encoded values with the input's alpha, in a phase of its own.
+class SpanEffect : public SourceTestEffect {
+public:
+    SpanEffect()
+        : SourceTestEffect(9011, "vec4 FUNCNAME(vec2 tc)\n{\n\tvec4 c = INPUT(tc);\n"
+                                 "\tfloat v = exp2(mix(-30.0, 20.0, tc.x)) * (1.0 + tc.y) * (c.g > 0.5 ? -1.0 : 1.0);\n"
+                                 "\treturn vec4(v, v * 0.37, -v, v * 1.9);\n}\n")
+    {
+        SetFlags(VXGLVF_EF_GAMMA_ENCODED | VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE);
+    }
+    int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+};
+
+// A 4:2:0 frame (an input drawn in the phase that reads it) through the
+// span, read by a pass at its pixel: the folded values are the texture's.
+TEST_F(ChainFold, RoundsAsTheTextureDoesOverTheWholeRange)
+{
+    std::vector<uint8_t> bytes(size_t(kSide) * kSide * 3 / 2);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(16 + (i * 37) % 220);
+    const auto draw = [this, &bytes](bool folds) {
+        Drawn drawn;
+        PropertiesPtr properties(mlt_properties_new());
+        mlt_properties_set_int(properties.get(), "colorspace", 709);
+        std::unique_ptr<CVXGLVFImgData> record(VXGLVF_CreateImgDataOn(Manager()->GetRendPool(), properties.get(),
+                                                                      mlt_image_yuv420p, kSide, kSide));
+        EXPECT_NE(record, nullptr);
+        if (!record)
+            return drawn;
+        record->SetImage(bytes.data());
+        CVXGLVFChain chain(static_cast<float>(kSide), static_cast<float>(kSide), Manager()->GetRendPool(), &m_cache);
+        chain.SetFoldsPhases(folds);
+        CVXGLVFNode* span = chain.AddEffect(new SpanEffect);
+        CVXGLVFNode::Connect(chain.AddInput(record->GiveInputToChain()), span);
+        CVXGLVFNode::Connect(span, chain.AddEffect(new MultiplyTestEffect(
+                                       1.0f, VXGLVF_EF_GAMMA_ENCODED | VXGLVF_EF_STRONG_ONE_TO_ONE, VXGLVF_ALPHA_KEEP)));
+        FloatTarget target(kSide, kSide);
+        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                    chain.RenderToTarget(target.FrameBuffer(), 0, 0, kSide, kSide));
+        EXPECT_EQ(chain.GetPhases().size(), 2u);
+        for (const auto& phase : chain.GetPhases())
+            drawn.folded = drawn.folded || phase->m_pFolded != nullptr;
+        drawn.values = target.Read();
+        return drawn;
+    };
+    const Drawn apart = draw(false);
+    const Drawn folded = draw(true);
+    EXPECT_FALSE(apart.folded);
+    EXPECT_TRUE(folded.folded);
+    ASSERT_EQ(folded.values.size(), apart.values.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < folded.values.size(); ++i)
+        if (std::memcmp(&folded.values[i], &apart.values[i], sizeof(float)) != 0) {
+            if (differ < 12)
+                ADD_FAILURE() << "value " << i << " (x " << (i / 4) % kSide << "): " << folded.values[i]
+                              << " against " << apart.values[i];
+            ++differ;
+        }
+    EXPECT_EQ(differ, 0u);
+}
+
+} // namespace chainfold
+} // namespace vxtest
