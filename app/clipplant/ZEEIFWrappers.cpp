@@ -109,6 +109,12 @@ CZEEIFFeatureUnit* CZEEIFTransFilter::CreateCopy(CVXInterface* engine) const
     return WithSectionOf(*this, ZE_NewTransFilter(GetId(), engine));
 }
 
+void CZEEIFTransFilter::SetSide(int side)
+{
+    if (m_pTransFilter)
+        m_pTransFilter->SetValue(1, &side);
+}
+
 // --- Filters ---
 
 CZEEIFFilter::~CZEEIFFilter()

@@ -130,6 +130,10 @@ public:
     CVXIFFeatureUnit* GetFeature() const override;
     CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const override;
     CVXIFTransFilter* GetTransFilter() const { return m_pTransFilter; }
+    // Tells the engine's trans-filter the side its links give it (1 a clip's
+    // start, 2 its end, 16 a cut, 0 none): one as long as its clip lies over
+    // both of the clip's edges, and only the side tells which it wipes.
+    void SetSide(int side);
 
 protected:
     CVXIFTransFilter* m_pTransFilter; // owned

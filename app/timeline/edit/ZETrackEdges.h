@@ -59,6 +59,9 @@ void ZE_MergeBlanksAround(CZETrackWnd* window, CZETrackListCtrl* row, int trackI
 // A trans-filter's place on row: its index in the track, range and the
 // clips it is linked to.
 SZE_TCLIP_TF ZE_DescribeTransFilter(CZETrackListCtrl* row, CZEClipTrack* track, CZEEIFTransFilter* filter);
+// Links the trans-filter to the start of startClip and the end of endClip
+// only (-1: none; lying over both it is shared) and tells it that side.
+void ZE_LinkTransFilter(CZETrackListCtrl* row, CZEEIFTransFilter* filter, int startClip, int endClip);
 // The trans-filter at the place's index gets the place's range and links;
 // false when the engine refused.
 bool ZE_PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex, const SZE_TCLIP_TF& place);

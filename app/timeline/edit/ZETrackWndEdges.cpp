@@ -130,9 +130,9 @@ SZE_TCLIP_TF DescribeTransFilter(CZETrackListCtrl* row, CZEClipTrack* track, CZE
     return place;
 }
 
-// Links the trans-filter to the start of startClip and the end of endClip
-// only (-1: none); lying over both it is shared.
-void LinkTransFilter(CZETrackListCtrl* row, CZEEIFTransFilter* filter, int startClip, int endClip)
+} // namespace
+
+void ZE_LinkTransFilter(CZETrackListCtrl* row, CZEEIFTransFilter* filter, int startClip, int endClip)
 {
     for (int j = 0; j < row->GetItemCount(); ++j) {
         CZETrackData* unit = row->GetTrackItem(j)->GetUnit();
@@ -145,12 +145,17 @@ void LinkTransFilter(CZETrackListCtrl* row, CZEEIFTransFilter* filter, int start
     }
     CZETrackItem* first = row->GetTrackItem(startClip);
     CZETrackItem* second = row->GetTrackItem(endClip);
-    if (first && first->GetUnit())
-        first->GetUnit()->m_pStartTransFilter = filter;
-    if (second && second->GetUnit())
-        second->GetUnit()->m_pEndTransFilter = filter;
+    CZETrackData* after = first ? first->GetUnit() : nullptr;
+    CZETrackData* before = second ? second->GetUnit() : nullptr;
+    if (after)
+        after->m_pStartTransFilter = filter;
+    if (before)
+        before->m_pEndTransFilter = filter;
     filter->m_bShared = first && second;
+    filter->SetSide(after && before ? 16 : after ? 1 : before ? 2 : 0);
 }
+
+namespace {
 
 SZE_TF_SPAN SpanOf(const CZEEIFTransFilter* filter)
 {
@@ -174,7 +179,7 @@ bool PlaceTransFilter(CZEClipMgr* manager, CZETrackListCtrl* row, int trackIndex
     if (!filter ||
         !manager->SetTrackTransFilterSection(row->GetKind() == 1, trackIndex, place.index, place.start, place.end - 1))
         return false;
-    LinkTransFilter(row, filter, place.startClip, place.endClip);
+    ZE_LinkTransFilter(row, filter, place.startClip, place.endClip);
     return true;
 }
 
@@ -185,7 +190,7 @@ void TakeTransFilterOff(CZEClipMgr* manager, CZETrackListCtrl* row, int trackInd
 {
     if (adapter)
         adapter->RecordTransFilterRemoved(row->GetKind(), trackIndex, place, filter->CreateCopy(manager->Engine()));
-    LinkTransFilter(row, filter, -1, -1);
+    ZE_LinkTransFilter(row, filter, -1, -1);
     manager->RemoveTrackTransFilter(row->GetKind() == 1, trackIndex, place.index);
 }
 
@@ -240,7 +245,7 @@ int ZE_PutTransFilterCopy(CZEClipMgr* manager, CZETrackListCtrl* row, int trackI
         return -1;
     // The track owns it now.
     made.release();
-    LinkTransFilter(row, filter, place.startClip, place.endClip);
+    ZE_LinkTransFilter(row, filter, place.startClip, place.endClip);
     if (adapter)
         adapter->RecordTransFilterAdded(row->GetKind(), trackIndex, place, copy.release());
     return place.index;
@@ -478,7 +483,7 @@ bool CZETrackWnd::ReplayTClipEdgeRecord(const CZEUndoTClipRecord& record, bool f
         if (index == -1)
             return false;
         // The track owns it now.
-        LinkTransFilter(row, copy.release(), place.startClip, place.endClip);
+        ZE_LinkTransFilter(row, copy.release(), place.startClip, place.endClip);
         return index == place.index;
     }
     default: return false;

@@ -112,14 +112,10 @@ int CZETrackWnd::RecreateTransFilter(int trackKind, int trackIndex, const CZEUnd
         return -1;
     CZEEIFTransFilter* placed = filter.release();
     if (record.m_nSide == 1) {
-        unit->m_pStartTransFilter = placed;
+        ZE_LinkTransFilter(row, placed, record.m_nClipIndex, -1);
     } else {
-        unit->m_pEndTransFilter = placed;
         CZETrackItem* next = record.m_nSide == 16 ? row->GetTrackItem(record.m_nClipIndex + 1) : nullptr;
-        if (next && next->GetUnit()) {
-            next->GetUnit()->m_pStartTransFilter = placed;
-            placed->m_bShared = true;
-        }
+        ZE_LinkTransFilter(row, placed, next && next->GetUnit() ? record.m_nClipIndex + 1 : -1, record.m_nClipIndex);
     }
     row->FollowTransFilters();
     row->InvalidateItem(record.m_nClipIndex);

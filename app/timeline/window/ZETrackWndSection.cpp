@@ -17,6 +17,7 @@
 #include "ZEQtText.h"
 #include "ZETrackClipStates.h"
 #include "ZETrackDockWnd.h"
+#include "ZETrackEdges.h"
 #include "ZETrackEffectListCtrl.h"
 #include "ZETrackHeader.h"
 #include "ZETrackItem.h"
@@ -282,19 +283,16 @@ int CZETrackWnd::ReadTransFilters(const tinyxml2::XMLElement* list, int kind, in
         if (clipIndex < 0 || clipIndex >= row->GetItemCount())
             continue;
         const int type = child->IntAttribute("Type", 0);
-        CZETrackData* unit = row->GetTrackItem(clipIndex)->GetUnit();
+        if (!row->GetTrackItem(clipIndex)->GetUnit())
+            continue;
         // Over the end of clip i (and, shared, the start of i + 1), or over
         // the start of clip i (and, shared, the end of i - 1).
         const bool overEnd = (type & 0xF) == 2;
         const int other = overEnd ? clipIndex + 1 : clipIndex - 1;
-        CZETrackData* neighbour = (type & 0x10) && other >= 0 && other < row->GetItemCount()
-                                      ? row->GetTrackItem(other)->GetUnit()
-                                      : nullptr;
-        (overEnd ? unit->m_pEndTransFilter : unit->m_pStartTransFilter) = placed;
-        if (neighbour) {
-            (overEnd ? neighbour->m_pStartTransFilter : neighbour->m_pEndTransFilter) = placed;
-            placed->m_bShared = true;
-        }
+        const bool shared = (type & 0x10) && other >= 0 && other < row->GetItemCount() &&
+                            row->GetTrackItem(other)->GetUnit();
+        const int neighbour = shared ? other : -1;
+        ZE_LinkTransFilter(row, placed, overEnd ? neighbour : clipIndex, overEnd ? clipIndex : neighbour);
     }
     return 0;
 }

@@ -185,7 +185,9 @@ VX_API mlt_service_type vxmlcore_service_identify(mlt_service service);
  * (filter, first, second), then uses the frame it answers:
  *  - the section's boundary b is the clip boundary (the start of an entry, or
  *    the end of the list) in in..out+1 nearest to the section's middle (the
- *    earlier on a tie); a section holding no boundary has none;
+ *    earlier on a tie, the later when the filter's int property "side" is 2:
+ *    it lies over a clip's end, as long as the clip); a section holding no
+ *    boundary has none;
  *  - first is the frame the list itself would give at p (same position);
  *  - second is the other side's nearest frame: the entry starting at b at its
  *    first frame when p < b, the entry ending at b at its last frame when

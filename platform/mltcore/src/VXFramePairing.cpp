@@ -6,7 +6,8 @@
 
 namespace vxcore {
 
-FramePairing PairFramesAt(mlt_playlist list, mlt_position in, mlt_position out, mlt_position position)
+FramePairing PairFramesAt(mlt_playlist list, mlt_position in, mlt_position out, mlt_position position,
+                          bool laterOnTie)
 {
     const int count = mlt_playlist_count(list);
     std::vector<mlt_playlist_clip_info> clips(static_cast<size_t>(std::max(count, 0)));
@@ -16,15 +17,17 @@ FramePairing PairFramesAt(mlt_playlist list, mlt_position in, mlt_position out, 
         total = clips[i].start + clips[i].frame_count;
     }
 
-    // The boundary nearest the section's middle, the earlier on a tie
-    // (compared doubled to stay in integers).
+    // The boundary nearest the section's middle, the earlier on a tie unless
+    // asked for the later (compared doubled to stay in integers; the
+    // boundaries come in rising order).
     const mlt_position twiceMiddle = in + out + 1;
     bool found = false;
     mlt_position boundary = 0;
     auto consider = [&](mlt_position b) {
         if (b < in || b > out + 1)
             return;
-        if (!found || std::abs(2 * b - twiceMiddle) < std::abs(2 * boundary - twiceMiddle)) {
+        const mlt_position distance = std::abs(2 * b - twiceMiddle), best = std::abs(2 * boundary - twiceMiddle);
+        if (!found || distance < best || (laterOnTie && distance == best)) {
             boundary = b;
             found = true;
         }

@@ -21,7 +21,9 @@ struct FramePairing {
     int order = 0;
 };
 
+// laterOnTie: of two boundaries as near the middle, the later (a section
+// over a clip's end that is as long as the clip).
 FramePairing PairFramesAt(mlt_playlist list, mlt_position in, mlt_position out,
-                          mlt_position position);
+                          mlt_position position, bool laterOnTie = false);
 
 } // namespace vxcore

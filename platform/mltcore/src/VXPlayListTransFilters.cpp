@@ -235,7 +235,10 @@ int CVXPlayListTransFilters::Apply(const Entry& active, mlt_position position,
         return error;
     mlt_frame first = *frame;
 
-    vxcore::FramePairing pairing = vxcore::PairFramesAt(m_list, active.in, active.out, position);
+    // Side 2: over a clip's end (a section as long as its clip holds the
+    // clip's start too).
+    const bool overEnd = mlt_properties_get_int(MLT_TRANSFILTER_PROPERTIES(active.filter), "side") == 2;
+    vxcore::FramePairing pairing = vxcore::PairFramesAt(m_list, active.in, active.out, position, overEnd);
     if (!pairing.second.producer)
         pairing.second.producer = Black();
     mlt_frame second = Pull(pairing.second, index);

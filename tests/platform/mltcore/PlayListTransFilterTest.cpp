@@ -225,6 +225,49 @@ TEST_F(PlayListTransFilterTest, FramesArePairedAcrossTheSectionsBoundary)
     }
 }
 
+// A section as long as its clip holds both of the clip's edges: its "side"
+// tells which one it wipes (2 the clip's end); shorter sections, cuts and
+// starts pair as before whatever their side.
+TEST_F(PlayListTransFilterTest, TheSideChoosesBetweenTheClipsEdges)
+{
+    struct Case {
+        const char* what;
+        int side;
+        mlt_position in, out, position;
+        int order;
+        std::array<double, 3> second;
+        mlt_position secondPosition; // -1 for a blank
+    };
+    const std::array<double, 3> kBlank{0, 0, 0};
+    const Case cases[] = {
+        {"the first clip's end, as long as the clip", 2, 0, 24, 2, 0, kBlue, 0},
+        {"the first clip's end, shorter", 2, 15, 24, 17, 0, kBlue, 0},
+        {"the first clip's start, as long as the clip", 1, 0, 24, 22, 1, kBlank, -1},
+        {"the second clip's start, as long as the clip", 1, 25, 49, 47, 1, kRed, 24},
+        {"the second clip's start, shorter", 1, 25, 34, 27, 1, kRed, 24},
+        {"the second clip's end, as long as the clip", 2, 25, 49, 27, 0, kBlank, -1},
+        {"across the cut, before it", 16, 20, 29, 22, 0, kBlue, 0},
+        {"across the cut, after it", 16, 20, 29, 27, 1, kRed, 24},
+        {"across both whole clips", 16, 0, 49, 30, 1, kRed, 24},
+        {"no side: the earlier edge", 0, 0, 24, 2, 1, kBlank, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mlt_playlist list = List({{"red", 25}, {"blue", 25}});
+        mlt_transfilter filter = Recorder(c.in, c.out);
+        mlt_properties_set_int(MLT_TRANSFILTER_PROPERTIES(filter), "side", c.side);
+        ASSERT_EQ(mlt_playlist_insert_transfilter(list, filter, 0), 0);
+        mlt_transfilter_close(filter);
+        const std::vector<Call> calls = Pull(list, c.position);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].order, c.order);
+        EXPECT_LT(ColourDistance(calls[0].secondColour, c.second), 40.0);
+        if (c.secondPosition >= 0) {
+            EXPECT_EQ(calls[0].secondPosition, c.secondPosition);
+        }
+    }
+}
+
 TEST_F(PlayListTransFilterTest, ANewSectionAppliesOnceTheListIsTold)
 {
     mlt_playlist list = List({{"red", 25}, {"blue", 25}});

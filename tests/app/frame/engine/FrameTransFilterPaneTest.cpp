@@ -5,7 +5,9 @@
 // message), OK one step that Ctrl+Z and Ctrl+Y replay, Cancel the opening
 // place, the kept place read back from a saved project, and the keys of a
 // length being typed kept from the timeline's shortcuts.
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -294,6 +296,106 @@ TEST_F(FrameTransFilterPane, OkIsOneStepCancelPutsBackAndTheProjectKeepsIt)
     EXPECT_EQ(Pane()->GetLength(), 30);
     EXPECT_EQ(Buttons(), "SEE");
     Click(ZE_TFPANE_CANCEL_ID);
+}
+
+// The mean difference of two pictures' colour channels (0-255); 255 when
+// either is missing or their sizes differ.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Each form wipes from its own side at every length: on its first frame the
+// picture is the earlier side's (the first clip's frame there, or its last
+// frame for the start of the next clip), also for the end of a clip as long
+// as the clip, whose section holds the clip's start too. The engine's
+// trans-filter is told its side at every link change: the pane's forms,
+// Ctrl+Z and Ctrl+Y, and a project read back.
+TEST_F(FrameTransFilterPane, EachFormWipesFromItsOwnSideAtEveryLength)
+{
+    const int clip = m_nCut; // the first clip's length; the second is the same video
+    // The picture at position once two showings agree: a change's own
+    // refresh may paint before the seek's frame.
+    const auto settled = [&](int position) {
+        QImage last = frametest::ShownPicture(m_frame.get(), position);
+        for (int i = 0; i < 10; ++i) {
+            QImage next = frametest::ShownPicture(m_frame.get(), position);
+            if (next == last)
+                break;
+            last = next;
+        }
+        return last;
+    };
+    // Frames of the first clip, as the second clip (no trans-filter there)
+    // shows them.
+    std::map<int, QImage> plain;
+    for (int k : {0, clip - 7, clip - 4, clip - 1}) {
+        plain[k] = settled(m_nCut + k);
+        ASSERT_FALSE(plain[k].isNull()) << k;
+    }
+    const auto side = [&] {
+        int value = -1;
+        EXPECT_EQ(Filter()->GetTransFilter()->GetValue(1, &value), 1);
+        return value;
+    };
+    const auto firstFrameIsEarlierSide = [&](int first, int earlier) {
+        return MeanDifference(settled(first), plain[earlier]);
+    };
+    EXPECT_EQ(side(), 2);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    struct Step {
+        const char* what;
+        int state; // the form's button (0 start of the next clip, 1 end of the first, 2 cut); -1 none
+        int length;
+        int first, earlier; // the section's first frame and the earlier side's frame of the first clip shown there
+        int side;
+    };
+    const Step steps[] = {
+        {"the end, as long as the clip", -1, clip, 0, 0, 2},
+        {"the end, shorter", -1, 7, m_nCut - 7, m_nCut - 7, 2},
+        {"across the cut", 2, 8, m_nCut - 4, m_nCut - 4, 16},
+        {"the start of the next clip, shorter", 0, 8, m_nCut, clip - 1, 1},
+        {"the start of the next clip, as long as the clip", -1, clip, m_nCut, clip - 1, 1},
+        {"the end again, as long as the clip", 1, clip, 0, 0, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.state >= 0)
+            Click(step.state == 0 ? ZE_TFPANE_POSITION0_ID
+                                  : step.state == 1 ? ZE_TFPANE_POSITION1_ID : ZE_TFPANE_POSITION2_ID);
+        if (Pane()->GetLength() != step.length)
+            EXPECT_TRUE(CommitLength(step.length).empty());
+        ASSERT_EQ(Filter()->GetSectionStart(), step.first);
+        ASSERT_EQ(Filter()->GetLength(), step.length);
+        EXPECT_EQ(side(), step.side);
+        EXPECT_LT(firstFrameIsEarlierSide(step.first, step.earlier), 8.0);
+    }
+    Click(ZE_TFPANE_OK_ID);
+    EXPECT_FALSE(Shown());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Filter()->GetSectionStart(), m_nCut - 50);
+    EXPECT_EQ(side(), 2);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Filter()->GetSectionStart(), 0);
+    EXPECT_EQ(side(), 2);
+    EXPECT_LT(firstFrameIsEarlierSide(0, 0), 8.0) << "after Ctrl+Y";
+    const std::string project = m_home.File("whole-clip.qvxp");
+    ASSERT_TRUE(m_frame->SaveProject(ZE_FromUtf8(project.c_str()).GetString()));
+    ASSERT_TRUE(m_frame->LoadProject(ZE_FromUtf8(project.c_str()).GetString()));
+    ui::testkit::DrainPosted();
+    ASSERT_EQ(Track()->m_transFilters.GetCount(), 1);
+    EXPECT_EQ(Filter()->GetSectionStart(), 0);
+    EXPECT_EQ(Filter()->GetLength(), clip);
+    EXPECT_EQ(side(), 2);
+    EXPECT_LT(firstFrameIsEarlierSide(0, 0), 8.0) << "read back";
 }
 
 } // namespace

@@ -198,7 +198,6 @@ public:
         return onClip;
     }
 
-    // Double-clicks the clip until the clip effects pane shows.
     // True when the window with id is still there a second later.
     bool StaysShown(int id) const
     {
@@ -212,13 +211,13 @@ public:
         return locator.Find(WindowQuery().Id(id)).has_value();
     }
 
+    // Double-clicks the clip until the clip effects pane shows.
     bool OpenClipPane(const QPoint& onClip) const
     {
         const WindowLocator locator(m_dump);
         const auto until = Clock::now() + m_limit;
         while (Clock::now() < until) {
-            m_run.input->Click(onClip);
-            m_run.input->Click(onClip);
+            m_run.input->DoubleClick(onClip);
             // Long enough for a loaded machine: clicks on the clip while the
             // pane is on its way read as a click away from it, closing it.
             if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(20)) && StaysShown(kTrialPaneOk))

@@ -134,7 +134,7 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
 
     // The clip's pane shows its panel and frame; the frame dragged right
     // moves the picture.
-    ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a double-click on the clip";
+    ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a double-click on the clip:\n" << Tree();
     QImage before = GrabWindow(c, m_run.frame);
     ASSERT_FALSE(before.isNull());
     const QPoint inside = *input.ToRoot(locator, *preview, preview->Width() / 2, preview->Height() / 2);
@@ -147,7 +147,8 @@ TEST_F(FramePanels, TransformFrameDraggedOverThePlayerAndAPickedScreenColour)
     const auto dragUntil = Clock::now() + kLimit;
     do {
         if (!locator.Find(WindowQuery().Id(kPaneOk))) {
-            ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a second double-click";
+            ASSERT_TRUE(trial.OpenClipPane(m_onClip)) << "no clip effects pane after a second double-click:\n"
+                                                      << Tree();
             before = GrabWindow(c, m_run.frame);
         }
         input.Drag(inside, inside + QPoint(preview->Width() / 6, preview->Height() / 8), 12);

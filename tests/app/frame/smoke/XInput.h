@@ -203,7 +203,11 @@ public:
     }
 
     void MoveTo(QPoint p) { Fake(XCB_MOTION_NOTIFY, 0, p); }
-    void Press(int button) { Fake(XCB_BUTTON_PRESS, uint8_t(button)); }
+    void Press(int button)
+    {
+        m_lastPress = std::chrono::steady_clock::now();
+        Fake(XCB_BUTTON_PRESS, uint8_t(button));
+    }
     void Release(int button) { Fake(XCB_BUTTON_RELEASE, uint8_t(button)); }
     // Moves there, presses and releases (1 left, 2 middle, 3 right); returns
     // once the server has let the release through (see WaitReleased).
@@ -212,6 +216,27 @@ public:
         MoveTo(p);
         Press(button);
         Release(button);
+        WaitReleased();
+    }
+    // Two left clicks at p the program reads as one double click: sent at
+    // once, so that a busy server or test thread cannot part them by more
+    // than the double-click time, and only once that time has passed since
+    // this input's last press, so that the first cannot pair with an earlier
+    // click there (the third click of such a triple lands after what the
+    // double click opened, as a click away from it). Returns once the server
+    // has let the last release through.
+    void DoubleClick(QPoint p)
+    {
+        // Above Qt's 400 ms (the program sets no time of its own).
+        constexpr auto kApart = std::chrono::milliseconds(600);
+        const auto free = m_lastPress + kApart;
+        if (std::chrono::steady_clock::now() < free)
+            std::this_thread::sleep_until(free);
+        MoveTo(p);
+        for (int i = 0; i < 2; ++i) {
+            Press(1);
+            Release(1);
+        }
         WaitReleased();
     }
     // Presses, moves in steps and releases at the end point. The moves wait
@@ -323,6 +348,7 @@ private:
     }
 
     XConnection m_x;
+    std::chrono::steady_clock::time_point m_lastPress; // of Press, for DoubleClick
 };
 
 // Where one drag goes, on the root window.
