@@ -131,9 +131,8 @@ void BM_PreviewTwoTracks1080p(benchmark::State& state)
         tractor->SetBaseLength(tractor->GetContentLength(0));
         CVXRTRTorProcucer* record = CVXRTRTorProcucer::GetTractorProducer(tractor);
         controller->ShowProducer(record);
-        // Frame 0, shown at rest, is on screen as the play starts: the
-        // consumer drops the first playing frame after its rest, so the play
-        // reports frames from 1 on.
+        // Frame 0, shown at rest, is on screen as the play starts, which
+        // shows it again or frame 1 first.
         auto restShown = [&] {
             CVXControllerLock lock(controller->GetMutex());
             return host.shown.count(0) != 0;

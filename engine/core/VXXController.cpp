@@ -273,6 +273,7 @@ mlt_frame CVXXController::StampFrame(mlt_filter stamp, mlt_frame frame)
     self->m_drain.Mark(frame);
     if (!self->m_bExportProducer.load()) {
         self->m_restGate.Mark(frame);
+        self->m_playLead.Mark(frame);
         // A paused frame of the silent preview would only hold the consumer
         // up while its buffer plays out (VXRestSound.h).
         if (self->m_bSilent.load() && CVXRestGate::IsGated(frame))
@@ -343,6 +344,7 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
         return;
     }
     controller->m_restGate.Reset();
+    controller->m_playLead.Shown();
     controller->OnFrameShow(frame);
 }
 
@@ -418,6 +420,7 @@ void CVXXController::DetachProducer(int full)
     // drains and joins them before the producer goes.
     StopConsumer();
     ConnectConsumer(nullptr);
+    m_playLead.Disarm();
     m_pProducer->SetPreviewMode(0);
     m_pProducer->Release();
     m_pProducer = nullptr;
@@ -638,6 +641,14 @@ void CVXXController::Play()
         // A frame made at rest before the play answers the earlier request.
         CVXMIEditLock making;
         NextGeneration();
+        // After a rest the frame on screen is made again first (none at the
+        // end); a consumer that starts now has dropped nothing and sets its
+        // clock afresh.
+        const int position = m_pProducer->GetPosition();
+        if (running)
+            m_playLead.Arm(m_pProducer->GetProducerHandle(), position < m_pProducer->GetOut() ? position : -1);
+        else
+            m_playLead.Disarm();
         m_pProducer->SetRun(1);
     }
     // At rest the read-ahead thread has queued paused frames of the shown

@@ -22,6 +22,7 @@
 #include "VXGeometry.h"
 #include "VXMIDefs.h"
 #include "VXPlayDrain.h"
+#include "VXPlayLead.h"
 #include "VXRefreshRelay.h"
 #include "VXRestGate.h"
 
@@ -242,6 +243,8 @@ protected:
     CVXPlayDrain m_drain;
     // Holds the drawing of paused frames the resting consumer would purge.
     CVXRestGate m_restGate;
+    // Keeps the frames after the picture on screen at a play's start.
+    CVXPlayLead m_playLead;
     // Refreshes the consumer for AnswerLatestRequest; stopped before the
     // consumer goes.
     CVXRefreshRelay m_relay{[this] { RefreshFromRelay(); }};

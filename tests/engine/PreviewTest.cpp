@@ -29,10 +29,9 @@ class PreviewTest : public vxtest::PreviewTest {};
 // last positions each in order, the end included. The producer makes its end
 // frame again, paused, at its out point, which the consumer shows at once and
 // then purges the frames its video thread still holds (at most 16): those
-// come first, each at its time. (The consumer drops the first playing frame
-// after its rest, so a play from 0 reports frames from 1 on while 0, shown at
-// rest, stays for its time; frames just after the start may be dropped as
-// late while its video thread's clock catches up.)
+// come first, each at its time. (A play from rest shows the frame on screen
+// again or the one after it first: APlayFromRestShowsTheFrameAfterThePicture-
+// OnScreen.)
 TEST_F(PreviewTest, PlayingToTheEndShowsEveryFrameInRisingOrder)
 {
     Timeline().Track(1, Timeline().Clip("color:#ff0000", 50));
@@ -124,6 +123,69 @@ TEST_F(PreviewTest, PauseSeekAndRewindReportTheirPositions)
     m_controller->Rewind();
     EXPECT_EQ(m_controller->GetPlayState(), EVX_PLAY_STATE_REWOUND);
     ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+}
+
+// Draws each picture of a clip in about 10 ms, as a real clip takes: colour
+// frames made at once pile up in the consumer's video queue at a play's
+// start, where its clock, kept through the rest, lets late frames go while
+// others wait behind them.
+class SlowDrawing {
+public:
+    explicit SlowDrawing(CVXRProducer* clip)
+    {
+        m_filter = mlt_filter_new();
+        m_filter->process = [](mlt_filter, mlt_frame frame) {
+            mlt_frame_push_get_image(frame, [](mlt_frame f, uint8_t** image, mlt_image_format* format, int* width,
+                                               int* height, int writable) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                return mlt_frame_get_image(f, image, format, width, height, writable);
+            });
+            return frame;
+        };
+        mlt_producer_attach(clip->GetProducerHandle(), m_filter);
+    }
+    ~SlowDrawing() { mlt_filter_close(m_filter); }
+    SlowDrawing(const SlowDrawing&) = delete;
+    SlowDrawing& operator=(const SlowDrawing&) = delete;
+
+private:
+    mlt_filter m_filter = nullptr;
+};
+
+// A play from rest shows, after the picture on screen, the frame that
+// follows it: the consumer drops up to three playing frames after a rest
+// (its read-ahead thread the first it makes after each purge, its display
+// step the first playing frame it takes), and those were the start frame and
+// the ones after it, so every play skipped a frame or two. From the
+// timeline's first frame and from one sought to, each played twice.
+TEST_F(PreviewTest, APlayFromRestShowsTheFrameAfterThePictureOnScreen)
+{
+    CVXRProducer* clip = NewClip("color:#2040ff", 50);
+    SlowDrawing slow(clip);
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    for (const int start : {0, 20, 0, 20}) {
+        m_controller->Seek(start);
+        ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, start, 0)) << start;
+        m_host.ClearCalls();
+        LockedPlay();
+        ASSERT_TRUE(m_host.WaitFor([&](const std::vector<HostCall>& calls) {
+            return std::any_of(calls.begin(), calls.end(), [&](const HostCall& call) {
+                return call.type == EVX_HOST_FRAME_SHOWN && call.playing == 1 && call.position >= start + 4;
+            });
+        })) << start;
+        LockedPause();
+        std::vector<int> played;
+        for (const HostCall& call : m_host.Calls())
+            if (call.type == EVX_HOST_FRAME_SHOWN && call.playing == 1)
+                played.push_back(call.position);
+        ASSERT_FALSE(played.empty()) << start;
+        EXPECT_TRUE(played.front() == start || played.front() == start + 1)
+            << "from " << start << " the play showed " << played.front() << " first";
+        EXPECT_NE(std::find(played.begin(), played.end(), start + 1), played.end()) << "from " << start;
+    }
+    StopPreview();
+    clip->Release();
 }
 
 // After a seek stopped the producer, a frame it made while it ran may still
