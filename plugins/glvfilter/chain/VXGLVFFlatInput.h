@@ -45,6 +45,7 @@ public:
     void SetPixelData(const void* pixels, uint64_t serial = 0);
 
     int32_t GetPixelFormat() const { return m_nPixelFormat; }
+    uint32_t GetComponentType() const { return m_nComponentType; }
     int32_t GetFixup() const { return m_nFixup; }
     int32_t GetOutputLinearGamma() const { return m_bOutputLinearGamma; }
 

@@ -5,6 +5,7 @@
 
 #include <glad/gl.h>
 
+#include "VXGLVFFlatInput.h"
 #include "VXGLVFFrmBuffer.h"
 #include "VXGLVFInput.h"
 #include "VXGLVFNode.h"
@@ -127,8 +128,17 @@ bool CVXGLVFPhase::WriteFolded(const std::string& name, std::string& body)
     // clamped to the largest finite, what falls to zero positive (a GPU
     // rounding to nearest differs by under a step of the half float).
     body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + m_pFolded->m_pOutput->m_strPrefix +
-            "(vec2(tc.x, 1.0 - tc.y));\n"
-            "\tvec4 a = min(abs(v), 65504.0);\n"
+            "(vec2(tc.x, 1.0 - tc.y));\n";
+    // An 8-bit picture alone hands out its codes, their curve's values or
+    // their quotients by alpha: zero or normal half floats of at most 255,
+    // which the cut of the mantissa alone keeps.
+    const auto* flat = nodes.size() == 1 ? dynamic_cast<const CVXGLVFFlatInput*>(nodes[0]->GetEffect()) : nullptr;
+    if (flat && flat->GetComponentType() == GL_UNSIGNED_BYTE) {
+        body += "\treturn uintBitsToFloat(floatBitsToUint(v) & 0xFFFFE000u);\n}\n\n";
+        m_strKey += name + "(half8)";
+        return true;
+    }
+    body += "\tvec4 a = min(abs(v), 65504.0);\n"
             "\tvec4 normal = uintBitsToFloat(floatBitsToUint(a) & 0xFFFFE000u);\n"
             "\tvec4 subnormal = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
             "\tvec4 kept = mix(subnormal, normal, vec4(greaterThanEqual(a, vec4(6.103515625e-05))));\n"
