@@ -79,16 +79,22 @@ TEST_F(FrameWebM, WebMFilesImportAndPlayAndAnUnknownTypeIsReported)
         ASSERT_TRUE(m_frame->AddMediaToTimeline({media}, 0));
         const int length = window->GetTrackRow(0, 0)->GetRowEnd() - end;
         EXPECT_NEAR(length, 50, 1) << "the clip's length";
-        // A paint the seek did not cause yet may come first: the seek is
-        // made again until a picture shows (a few times at most).
+        // A paint the seek did not cause yet may come first (black, or the
+        // clip before's picture from the add's own refresh): the seek is made
+        // again until the clip's own picture shows (a few times at most).
+        const bool alpha = std::string(kind) == "vp9-alpha";
+        const auto isClipsPicture = [alpha](QRgb c) {
+            const bool lit = qRed(c) + qGreen(c) + qBlue(c) > 60;
+            return alpha ? lit && qRed(c) > 100 && qGreen(c) < 60 : lit;
+        };
         QRgb centre = 0;
-        for (int attempt = 0; attempt < 5 && qRed(centre) + qGreen(centre) + qBlue(centre) <= 60; ++attempt) {
+        for (int attempt = 0; attempt < 8 && !isClipsPicture(centre); ++attempt) {
             const QImage shown = frametest::ShownPicture(m_frame.get(), end + 25);
             ASSERT_FALSE(shown.isNull()) << "nothing was shown";
             centre = shown.pixel(shown.width() / 2, shown.height() / 2);
         }
         EXPECT_GT(qRed(centre) + qGreen(centre) + qBlue(centre), 60) << "a black picture";
-        if (std::string(kind) == "vp9-alpha") {
+        if (alpha) {
             EXPECT_GT(qRed(centre), 100) << "the red";
             EXPECT_LT(qGreen(centre), 60) << "the red";
         } else {
