@@ -143,12 +143,18 @@ TEST_F(TransitionClassTest, ValuesByIdAndNothingElse)
         EXPECT_EQ(t->GetValue(id, &untouched), 0);
         EXPECT_EQ(t->SetValue(id, &untouched), 0);
     }
+    // A trans-filter has its variant and the side the host links it to.
     TransFilterPtr f = TransFilter(5);
     const int variant = 2;
     EXPECT_EQ(f->SetValue(0, &variant), 1);
     EXPECT_EQ(Framework(f.object)->GetInt("type"), 2);
-    EXPECT_EQ(f->GetValue(1, &untouched), 0);
-    EXPECT_EQ(f->SetValue(1, &untouched), 0);
+    const int side = 16;
+    EXPECT_EQ(f->SetValue(1, &side), 1);
+    EXPECT_EQ(Framework(f.object)->GetInt("side"), 16);
+    for (int id : {-1, 2}) {
+        EXPECT_EQ(f->GetValue(id, &untouched), 0);
+        EXPECT_EQ(f->SetValue(id, &untouched), 0);
+    }
     EXPECT_EQ(untouched, 77);
 }
 
