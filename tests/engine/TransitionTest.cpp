@@ -48,7 +48,7 @@ TEST_F(TransitionTest, TransitionValuesAreItsIntProperties)
     EXPECT_EQ(transition->SetValue(0, nullptr), 0);
 }
 
-TEST_F(TransitionTest, TransitionFilterHasTheOneValueType)
+TEST_F(TransitionTest, TransitionFilterHasTheTypeAndTheSide)
 {
     auto filter = TransFilter();
     ASSERT_NE(filter->GetTransFilter(), nullptr);
@@ -58,8 +58,13 @@ TEST_F(TransitionTest, TransitionFilterHasTheOneValueType)
     int out = 0;
     EXPECT_EQ(filter->GetValue(0, &out), 1);
     EXPECT_EQ(out, 3);
-    EXPECT_EQ(filter->SetValue(1, &variant), 0);
-    EXPECT_EQ(filter->GetValue(1, &out), 0);
+    const int side = 2;
+    EXPECT_EQ(filter->SetValue(1, &side), 1);
+    EXPECT_EQ(filter->GetTransFilter()->GetInt("side"), 2);
+    EXPECT_EQ(filter->GetValue(1, &out), 1);
+    EXPECT_EQ(out, 2);
+    EXPECT_EQ(filter->SetValue(2, &variant), 0);
+    EXPECT_EQ(filter->GetValue(2, &out), 0);
 }
 
 TEST_F(TransitionTest, SectionsAndTheirRetiming)
