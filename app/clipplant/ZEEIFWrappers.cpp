@@ -109,10 +109,11 @@ CZEEIFFeatureUnit* CZEEIFTransFilter::CreateCopy(CVXInterface* engine) const
     return WithSectionOf(*this, ZE_NewTransFilter(GetId(), engine));
 }
 
-void CZEEIFTransFilter::SetSide(int side)
+void CZEEIFTransFilter::SetSide(ESide side)
 {
+    const int value = side; // the engine's value 1, an int
     if (m_pTransFilter)
-        m_pTransFilter->SetValue(1, &side);
+        m_pTransFilter->SetValue(1, &value);
 }
 
 // --- Filters ---

@@ -130,10 +130,11 @@ public:
     CVXIFFeatureUnit* GetFeature() const override;
     CZEEIFFeatureUnit* CreateCopy(CVXInterface* engine) const override;
     CVXIFTransFilter* GetTransFilter() const { return m_pTransFilter; }
-    // Tells the engine's trans-filter the side its links give it (1 a clip's
-    // start, 2 its end, 16 a cut, 0 none): one as long as its clip lies over
-    // both of the clip's edges, and only the side tells which it wipes.
-    void SetSide(int side);
+    // The side a trans-filter's links give it, as the engine reads it.
+    enum ESide { kSideNone = 0, kSideStart = 1, kSideEnd = 2, kSideCut = 16 };
+    // Tells the engine's trans-filter its side: one as long as its clip lies
+    // over both of the clip's edges, and only the side tells which it wipes.
+    void SetSide(ESide side);
 
 protected:
     CVXIFTransFilter* m_pTransFilter; // owned

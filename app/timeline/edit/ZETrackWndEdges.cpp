@@ -152,7 +152,11 @@ void ZE_LinkTransFilter(CZETrackListCtrl* row, CZEEIFTransFilter* filter, int st
     if (before)
         before->m_pEndTransFilter = filter;
     filter->m_bShared = first && second;
-    filter->SetSide(after && before ? 16 : after ? 1 : before ? 2 : 0);
+    using Side = CZEEIFTransFilter::ESide;
+    filter->SetSide(after && before ? Side::kSideCut
+                    : after         ? Side::kSideStart
+                    : before        ? Side::kSideEnd
+                                    : Side::kSideNone);
 }
 
 namespace {
