@@ -218,14 +218,10 @@ TEST_F(EffectPanels, BlurDraggedInTheClipEffectsPaneChangesThePictureSavesAndUnd
     ASSERT_NE(origin, nullptr);
     const QPoint onClip = QPoint(origin->dst_x, origin->dst_y) + clip;
     free(origin);
-    std::optional<TreeWindow> ok;
-    const auto openUntil = Clock::now() + kLimit;
-    while (!ok && Clock::now() < openUntil) {
-        input.Click(onClip);
-        input.Click(onClip);
-        ok = locator.Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
-    }
-    ASSERT_TRUE(ok.has_value()) << "no clip effects pane after a double-click on the clip";
+    ASSERT_TRUE(DoubleClickUntilShown(input, locator, onClip, kPaneOk, kLimit))
+        << "no clip effects pane after a double-click on the clip";
+    const std::optional<TreeWindow> ok = locator.Find(WindowQuery().Id(kPaneOk));
+    ASSERT_TRUE(ok.has_value()) << "the clip effects pane went";
 
     // Blur's slider dragged right until the player's picture changes.
     std::optional<TreeWindow> slider;

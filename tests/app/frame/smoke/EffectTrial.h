@@ -199,30 +199,13 @@ public:
     }
 
     // True when the window with id is still there a second later.
-    bool StaysShown(int id) const
-    {
-        const WindowLocator locator(m_dump);
-        const auto until = Clock::now() + std::chrono::seconds(1);
-        while (Clock::now() < until) {
-            if (!locator.Find(WindowQuery().Id(id)))
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return locator.Find(WindowQuery().Id(id)).has_value();
-    }
+    bool StaysShown(int id) const { return smoke::StaysShown(WindowLocator(m_dump), id); }
 
     // Double-clicks the clip until the clip effects pane shows.
     bool OpenClipPane(const QPoint& onClip) const
     {
-        const WindowLocator locator(m_dump);
-        const auto until = Clock::now() + m_limit;
-        while (Clock::now() < until) {
-            m_run.input->DoubleClick(onClip);
-            // Long enough for a loaded machine: clicks on the clip while the
-            // pane is on its way read as a click away from it, closing it.
-            if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(20)) && StaysShown(kTrialPaneOk))
-                return true;
-        }
+        if (DoubleClickUntilShown(*m_run.input, WindowLocator(m_dump), onClip, kTrialPaneOk, m_limit))
+            return true;
         SaveShot(GrabWindow(m_run.C(), m_run.input->Root()), "clip-pane-missing");
         return false;
     }

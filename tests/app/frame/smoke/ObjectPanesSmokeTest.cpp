@@ -235,22 +235,9 @@ protected:
     // with id shows and stays a second.
     bool OpenBy(QPoint at, long long id)
     {
-        return WaitFor([&] {
-            m_input->Click(at);
-            m_input->Click(at);
-            return Locator().Wait(WindowQuery().Id(id), std::chrono::seconds(20)) && Stays(id);
-        });
+        return DoubleClickUntilShown(*m_input, Locator(), at, id, kLimit);
     }
-    bool Stays(long long id) const
-    {
-        const auto until = Clock::now() + std::chrono::seconds(1);
-        while (Clock::now() < until) {
-            if (!Shown(id))
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return Shown(id).has_value();
-    }
+    bool Stays(long long id) const { return StaysShown(Locator(), id); }
     // Clicks the window's centre (again while it stays: a click right after
     // a busy cover may be eaten) until it is gone.
     bool ClickAway(long long id)

@@ -198,14 +198,8 @@ protected:
     // Double-clicks the clip at on (the root window) until its pane shows.
     bool OpenPane(QPoint on) const
     {
-        const WindowLocator locator(m_dump);
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) {
-            m_run.input->Click(on);
-            m_run.input->Click(on);
-            if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(5)))
-                return true;
-        }
+        if (DoubleClickUntilShown(*m_run.input, WindowLocator(m_dump), on, kTrialPaneOk, kLimit))
+            return true;
         SaveShot(GrabWindow(m_run.C(), m_run.input->Root()), "shape-panels-no-pane");
         return false;
     }

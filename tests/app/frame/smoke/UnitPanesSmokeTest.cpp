@@ -132,15 +132,7 @@ protected:
     // Double-clicks the clip until its pane shows.
     bool OpenPane() const
     {
-        const WindowLocator locator(m_dump);
-        const auto until = Clock::now() + kLimit;
-        while (Clock::now() < until) {
-            m_run.input->Click(m_onClip);
-            m_run.input->Click(m_onClip);
-            if (locator.Wait(WindowQuery().Id(kTrialPaneOk), std::chrono::seconds(5)))
-                return true;
-        }
-        return false;
+        return DoubleClickUntilShown(*m_run.input, WindowLocator(m_dump), m_onClip, kTrialPaneOk, kLimit);
     }
 
     PictureInTheBin m_run;

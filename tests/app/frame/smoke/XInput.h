@@ -384,6 +384,35 @@ inline bool DragUntil(XInput& input, QPoint from, QPoint to, const std::function
     return DragUntil(input, [&] { return std::optional<DragPath>(DragPath{from, to}); }, done, steps, attempts, wait);
 }
 
+// Whether a window with id is in the dump and still there a second later
+// (a pane a click away closed as it came is not).
+inline bool StaysShown(const WindowLocator& locator, long long id)
+{
+    const auto until = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < until) {
+        if (!locator.Find(WindowQuery().Id(id)))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return locator.Find(WindowQuery().Id(id)).has_value();
+}
+
+// Double-clicks at (DoubleClick) until the window with id shows and stays,
+// up to limit. Each double click is waited on for 20 s before the next: on a
+// loaded machine a pane takes seconds to come, and clicks on the clip while
+// it is on its way read as a click away from it, closing it.
+inline bool DoubleClickUntilShown(XInput& input, const WindowLocator& locator, QPoint at, long long id,
+                                  std::chrono::milliseconds limit)
+{
+    const auto until = Clock::now() + limit;
+    while (Clock::now() < until) {
+        input.DoubleClick(at);
+        if (locator.Wait(WindowQuery().Id(id), std::chrono::seconds(20)) && StaysShown(locator, id))
+            return true;
+    }
+    return false;
+}
+
 // Types text as a person would on a US keyboard.
 inline bool Type(XInput& input, const std::string& text)
 {
