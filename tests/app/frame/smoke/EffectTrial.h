@@ -201,10 +201,13 @@ public:
     // True when the window with id is still there a second later.
     bool StaysShown(int id) const { return smoke::StaysShown(WindowLocator(m_dump), id); }
 
-    // Double-clicks the clip until the clip effects pane shows.
+    // Double-clicks the clip until the clip effects pane shows; after a
+    // first attempt at onClip, where the clip's red is on the rows then (a
+    // late re-layout of the rows can move it away from a point found early).
     bool OpenClipPane(const QPoint& onClip) const
     {
-        if (DoubleClickUntilShown(*m_run.input, WindowLocator(m_dump), onClip, kTrialPaneOk, m_limit))
+        const auto at = [&](int attempt) { return attempt == 0 ? onClip : ClipOnRows().value_or(onClip); };
+        if (DoubleClickUntilShown(*m_run.input, WindowLocator(m_dump), at, kTrialPaneOk, m_limit))
             return true;
         SaveShot(GrabWindow(m_run.C(), m_run.input->Root()), "clip-pane-missing");
         return false;

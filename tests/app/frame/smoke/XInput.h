@@ -397,20 +397,29 @@ inline bool StaysShown(const WindowLocator& locator, long long id)
     return locator.Find(WindowQuery().Id(id)).has_value();
 }
 
-// Double-clicks at (DoubleClick) until the window with id shows and stays,
-// up to limit. Each double click is waited on for 20 s before the next: on a
-// loaded machine a pane takes seconds to come, and clicks on the clip while
-// it is on its way read as a click away from it, closing it.
-inline bool DoubleClickUntilShown(XInput& input, const WindowLocator& locator, QPoint at, long long id,
+// Double-clicks (DoubleClick) until the window with id shows and stays, up
+// to limit; at gives the point of each attempt (found again, as a person
+// looks again where the thing now is). Each double click is waited on for
+// 20 s before the next: on a loaded machine a pane takes seconds to come,
+// and clicks on the clip while it is on its way read as a click away from
+// it, closing it.
+inline bool DoubleClickUntilShown(XInput& input, const WindowLocator& locator,
+                                  const std::function<QPoint(int attempt)>& at, long long id,
                                   std::chrono::milliseconds limit)
 {
     const auto until = Clock::now() + limit;
-    while (Clock::now() < until) {
-        input.DoubleClick(at);
+    for (int attempt = 0; Clock::now() < until; ++attempt) {
+        input.DoubleClick(at(attempt));
         if (locator.Wait(WindowQuery().Id(id), std::chrono::seconds(20)) && StaysShown(locator, id))
             return true;
     }
     return false;
+}
+// The same point each time.
+inline bool DoubleClickUntilShown(XInput& input, const WindowLocator& locator, QPoint at, long long id,
+                                  std::chrono::milliseconds limit)
+{
+    return DoubleClickUntilShown(input, locator, [at](int) { return at; }, id, limit);
 }
 
 // Types text as a person would on a US keyboard.
