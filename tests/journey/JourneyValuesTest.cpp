@@ -330,11 +330,8 @@ protected:
         if (!at)
             return std::nullopt;
         std::optional<TreeWindow> ok;
-        for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
-            m_input->Click(*at);
-            m_input->Click(*at);
-            ok = m_locator->Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
-        }
+        if (DoubleClickUntilShown(*m_input, *m_locator, *at, kPaneOk, kLong))
+            ok = m_locator->Find(WindowQuery().Id(kPaneOk));
         return ok;
     }
 
@@ -399,11 +396,8 @@ protected:
         if (!at)
             return std::nullopt;
         std::optional<TreeWindow> ok;
-        for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
-            m_input->Click(*at);
-            m_input->Click(*at);
-            ok = m_locator->Wait(WindowQuery().Id(kPaneOk), std::chrono::seconds(5));
-        }
+        if (DoubleClickUntilShown(*m_input, *m_locator, *at, kPaneOk, kLong))
+            ok = m_locator->Find(WindowQuery().Id(kPaneOk));
         return ok;
     }
 
@@ -1049,11 +1043,8 @@ void JourneyValues::StepTitle()
     const std::optional<QPoint> at = m_input->ToRoot(*m_locator, rows[0], *start + 12, rows[0].Height() / 2);
     ASSERT_TRUE(at.has_value());
     std::optional<TreeWindow> ok;
-    for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
-        m_input->Click(*at);
-        m_input->Click(*at);
-        ok = m_locator->Wait(WindowQuery().Id(kTitleOk), std::chrono::seconds(5));
-    }
+    if (DoubleClickUntilShown(*m_input, *m_locator, *at, kTitleOk, kLong))
+        ok = m_locator->Find(WindowQuery().Id(kTitleOk));
     ASSERT_TRUE(ok.has_value()) << "step 3: no title pane after a double-click on the title";
     const std::optional<QRect> preview = PreviewBox();
     ASSERT_TRUE(preview.has_value()) << "step 3: the player's picture";
@@ -1534,11 +1525,8 @@ void JourneyValues::StepTransition()
     {
         const std::optional<QPoint> at = m_input->ToRoot(*m_locator, *band, *start + int((middle + 0.5) * perFrame), band->Height() / 2);
         ASSERT_TRUE(at.has_value());
-        for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
-            m_input->Click(*at);
-            m_input->Click(*at);
-            ok = m_locator->Wait(WindowQuery().Id(kVariantList), std::chrono::seconds(5));
-        }
+        if (DoubleClickUntilShown(*m_input, *m_locator, *at, kVariantList, kLong))
+            ok = m_locator->Find(WindowQuery().Id(kVariantList));
     }
     ASSERT_TRUE(ok.has_value()) << "step 5: no transition pane after a double-click on its band";
     const std::optional<QRect> preview = PreviewBox();
@@ -1710,11 +1698,8 @@ void JourneyValues::StepTransFilter()
     ASSERT_FALSE(lines.empty()) << "step 5: the trans-filter's band on the clip row";
     const QPoint bandAt = FrameRect().topLeft() + QPoint((left + right) / 2, lines[lines.size() / 2]);
     std::optional<TreeWindow> ok;
-    for (const auto until = Clock::now() + kLong; !ok && Clock::now() < until;) {
-        m_input->Click(bandAt);
-        m_input->Click(bandAt);
-        ok = m_locator->Wait(WindowQuery().Id(kTfAcross), std::chrono::seconds(5));
-    }
+    if (DoubleClickUntilShown(*m_input, *m_locator, bandAt, kTfAcross, kLong))
+        ok = m_locator->Find(WindowQuery().Id(kTfAcross));
     ASSERT_TRUE(ok.has_value()) << "step 5: no trans-filter pane after a double-click on its band";
     const std::optional<QRect> preview = PreviewBox();
     ASSERT_TRUE(preview.has_value()) << "step 5: the player's picture";
