@@ -18,6 +18,7 @@
 #include "Window.h"
 #include "WindowHost.h"
 #include "WindowInternals.h"
+#include "WindowTreeDump.h"
 
 namespace ui {
 
@@ -403,6 +404,7 @@ HWND SetCapture(HWND hwnd)
     if (previous == hwnd)
         return previous;
     state.capture = hwnd;
+    detail::NoteWindowTreeChanged();
     if (previous && IsWindow(previous))
         SendMessage(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
     return previous;

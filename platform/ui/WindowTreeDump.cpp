@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QString>
 
+#include "Input.h"
 #include "VXLog.h"
 #include "Window.h"
 #include "WindowHost.h"
@@ -59,6 +60,14 @@ void WriteDump()
     std::string out;
     for (HWND top : TopLevels())
         WriteWindow(out, top, top);
+    // Where input goes besides the window under the pointer: a window left
+    // holding the capture takes every click. Fewer fields than a window's
+    // line, so readers of windows pass over it.
+    char input[96];
+    std::snprintf(input, sizeof input, "input\tcapture %llx\tfocus %llx\n",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(GetCapture())),
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(GetFocus())));
+    out += input;
     const std::string temporary = std::string(path) + ".part";
     FILE* file = std::fopen(temporary.c_str(), "wb");
     if (!file) {

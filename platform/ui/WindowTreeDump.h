@@ -6,8 +6,10 @@
 //   handle parent top-level visible id left top right bottom class title
 // handles in hex (parent 0 for top-level windows), visible 1 when the window
 // and all its ancestors are shown, the window rectangle in the layer's screen
-// coordinates, class and title as UTF-8. Without the variable nothing is
-// written. UI thread only.
+// coordinates, class and title as UTF-8; last a line of three fields,
+//   input capture <handle> focus <handle>
+// (0 for none), rewritten when the capture changes too. Without the variable
+// nothing is written. UI thread only.
 #pragma once
 
 namespace ui::detail {

@@ -1,5 +1,6 @@
 // Windows: creation and destruction sequences, handles, geometry messages,
 // painting and invalidation, layered surfaces.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -419,6 +420,17 @@ TEST_F(WindowTest, TreeDumpFollowsEveryChangeItShows)
         c.change();
         EXPECT_NE(dump().find(c.shown), std::string::npos) << c.what;
     }
+    // The input line names the window holding the capture, and 0 once it
+    // lets go.
+    char held[64];
+    std::snprintf(held, sizeof held, "\ninput\tcapture %llx\t",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(static_cast<HWND>(button))));
+    std::filesystem::remove(path);
+    SetCapture(button);
+    EXPECT_NE(dump().find(held), std::string::npos) << "a capture taken";
+    std::filesystem::remove(path);
+    ReleaseCapture();
+    EXPECT_NE(dump().find("\ninput\tcapture 0\t"), std::string::npos) << "the capture let go";
     std::filesystem::remove(path);
     SetWindowText(button, u"Play");
     testkit::DrainPosted();
