@@ -71,17 +71,31 @@ inline void PrintTo(const TrackShape& t, std::ostream* out)
 }
 
 // The picture the engine shows for the timeline at position, after a seek the
-// frame handles as the player's does; null when nothing was painted.
+// frame handles as the player's does; null when nothing was painted. The
+// first paint after a seek can be a frame made before it (a change's own
+// refresh, or an earlier seek's frame still on its way), so the seek is
+// asked again until two paints agree (at most eight times: a picture that
+// never settles is returned as last painted).
 inline QImage ShownPicture(TimelineFrame* frame, int position)
 {
     CZEPreviewWnd* window = frame->Player()->GetPreviewWnd();
-    const int before = window->GetPaintedCount();
-    frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
-    const bool shown = vxtest::WaitFor([&] {
-        ui::testkit::DrainPosted();
-        return window->GetPaintedCount() > before;
-    }, std::chrono::seconds(300));
-    return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
+    const auto next = [&] {
+        const int before = window->GetPaintedCount();
+        frame->PostMessage(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, position);
+        const bool shown = vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return window->GetPaintedCount() > before;
+        }, std::chrono::seconds(300));
+        return shown ? ui::testkit::Render(window->GetSafeHwnd()).convertToFormat(QImage::Format_RGBA8888) : QImage();
+    };
+    QImage last = next();
+    for (int i = 0; i < 8 && !last.isNull(); ++i) {
+        QImage again = next();
+        if (again == last)
+            break;
+        last = std::move(again);
+    }
+    return last;
 }
 
 // The consumer stops before the effects it draws go.

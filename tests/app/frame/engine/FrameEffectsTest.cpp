@@ -113,17 +113,13 @@ std::array<double, 3> MiddleColour(const QImage& picture)
 // A fade (trans-filter 1) over the first 20 frames of a track's first red
 // clip, with nothing before it, runs from black as it runs from the clip
 // before it at a cut: dimmed early in its section, whole after it; on the
-// lowest track and on one above a blue clip. Each picture is taken twice: a
-// refresh's own frame can answer the first look.
+// lowest track and on one above a blue clip.
 TEST_F(FrameEffects, AFadeOnATracksFirstClipRunsFromBlack)
 {
     auto load = [&](const char* colour) {
         return m_manager->LoadMediaFile(ZE_FromUtf8(vxtest::Media::Clip(colour).c_str()).GetString(), -1, -1);
     };
-    auto colourAt = [&](int position) {
-        Picture(position);
-        return MiddleColour(Picture(position));
-    };
+    auto colourAt = [&](int position) { return MiddleColour(Picture(position)); };
     CZEMediaData* red = load("red");
     CZEMediaData* blue = load("blue");
     ASSERT_TRUE(red && blue);

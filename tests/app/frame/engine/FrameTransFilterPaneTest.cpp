@@ -322,18 +322,8 @@ double MeanDifference(const QImage& a, const QImage& b)
 TEST_F(FrameTransFilterPane, EachFormWipesFromItsOwnSideAtEveryLength)
 {
     const int clip = m_nCut; // the first clip's length; the second is the same video
-    // The picture at position once two showings agree: a change's own
-    // refresh may paint before the seek's frame.
-    const auto settled = [&](int position) {
-        QImage last = frametest::ShownPicture(m_frame.get(), position);
-        for (int i = 0; i < 10; ++i) {
-            QImage next = frametest::ShownPicture(m_frame.get(), position);
-            if (next == last)
-                break;
-            last = next;
-        }
-        return last;
-    };
+    // The picture at position once two showings agree (ShownPicture's).
+    const auto settled = [&](int position) { return frametest::ShownPicture(m_frame.get(), position); };
     // Frames of the first clip, as the second clip (no trans-filter there)
     // shows them.
     std::map<int, QImage> plain;

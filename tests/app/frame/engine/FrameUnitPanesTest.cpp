@@ -110,14 +110,18 @@ protected:
         ASSERT_NE(handler, nullptr) << "the player made no frame";
         ASSERT_NE(handler->GetFrame(), nullptr);
         const int start = Row()->GetTrackItem(item)->m_nStart;
-        EXPECT_TRUE(vxtest::WaitFor(
+        frame = handler->GetFrame();
+        // The consumer thread moves the target and then posts the shown
+        // frame's event, which shows the frame: the wait drains until both
+        // came, not only the first.
+        vxtest::WaitFor(
             [&] {
                 ui::testkit::DrainPosted();
-                return m_manager->GetPlant()->GetPlayTarget()->GetPosition() == start;
+                return m_manager->GetPlant()->GetPlayTarget()->GetPosition() == start && frame->IsWindowVisible();
             },
-            std::chrono::seconds(60)));
-        frame = handler->GetFrame();
-        EXPECT_TRUE(frame->IsWindowVisible()) << "the frame is hidden";
+            std::chrono::seconds(60));
+        EXPECT_EQ(m_manager->GetPlant()->GetPlayTarget()->GetPosition(), start);
+        EXPECT_TRUE(frame->IsWindowVisible()) << "the frame is hidden, reasons " << int(m_frame->Player()->GetFrameHideReasons());
     }
     // A press on the frame window at from (client), dragged to to, released.
     static void DragOnFrame(CZEFrameWnd* frame, ui::POINT from, ui::POINT to)
