@@ -285,7 +285,15 @@ TEST_F(FrameTitlePane, OpeningThePaneBringsTheCursorIntoTheTitle)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cursor);
         timeline->SeekTo(c.cursor, false);
-        ui::testkit::DrainPosted();
+        // The shown-frame event of the pane's earlier seek can come after
+        // this seek and take the cursor back there until this seek's frame
+        // shows: the wait is for that frame (after it, every such event
+        // reads its position) and the cursor there.
+        vxtest::WaitFor([&] {
+            ui::testkit::DrainPosted();
+            return m_manager->GetPlant()->GetPlayTarget()->GetPosition() == c.cursor &&
+                   timeline->GetCursor() == c.cursor;
+        }, std::chrono::seconds(60));
         ASSERT_EQ(timeline->GetCursor(), c.cursor);
         Row()->SelectItem(0, 0x22, false);
         ASSERT_NO_FATAL_FAILURE(EditTitle());
