@@ -4332,11 +4332,11 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Wiggle", .order = 168, .defaults = kDefaultsWiggle, .reads = kReadsWiggle}},
     {.key = "ZoomRect", .typeId = 98, .shader = "effects/distortion/zoom_rect.frag", .uniforms = kUniformsZoomRect,
      .service = {.id = "VXGLVF.Zoom.Rect", .order = 85, .defaults = kDefaultsZoomRect, .reads = kReadsZoomRect}},
-    Transition({.key = "BlendPhotoshop", .typeId = 192, .shader = "transitions/blend_photoshop.frag", .uniforms = kUniformsBlendPhotoshop,
+    Transition({.key = "BlendPhotoshop", .typeId = 192, .shader = "transitions/blend_photoshop.frag", .pointReads = true, .uniforms = kUniformsBlendPhotoshop,
                 .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // BlendPhotoshop: blend mode and reverse
     {.key = "Overlay", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 23, .coreSource = EVXGLVF_SRC_OVERLAY, .alphaHandling = 4, .inputs = 2, .flags = 0x100, .hook = EVXGLVF_HOOK_OVERLAY,
      .transition = {.id = "VXGLVF.Overlay", .form = EVXGLVF_TFORM_OVERLAY, .defaults = kTransitionDefaultsOverlay}}, // Overlay: composites, no values
-    Transition({.key = "TRAlphaLumaMatte", .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .uniforms = kUniformsTRAlphaLumaMatte,
+    Transition({.key = "TRAlphaLumaMatte", .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .pointReads = true, .uniforms = kUniformsTRAlphaLumaMatte,
                 .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // TRAlphaLumaMatte: matte kind and reverse
     Transition({.key = "TRBlindBand03", .typeId = 289, .shader = "transitions/tr_blind_band_03.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Blind.Band.03", .defaults = kTransitionDefaultsEased}}), // TRBlindBand03: progress
@@ -4362,7 +4362,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
                 .transition = {.id = "VXGLVF.TR.Doorway", .defaults = kTransitionDefaultsEased}}), // TRDoorway: progress
     Transition({.key = "TREllipseOpenClose", .typeId = 285, .shader = "transitions/tr_ellipse_open_close.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Ellipse.Open.Close", .defaults = kTransitionDefaultsEased}}), // TREllipseOpenClose: progress
-    Transition({.key = "TRFade", .typeId = 24, .shader = "transitions/tr_fade.frag", .uniforms = kUniformsTRFade, .ctorArgs = true,
+    Transition({.key = "TRFade", .typeId = 24, .shader = "transitions/tr_fade.frag", .pointReads = true, .uniforms = kUniformsTRFade, .ctorArgs = true,
                 .transition = {.id = "VXGLVF.Fade", .form = EVXGLVF_TFORM_FADE, .defaults = kTransitionDefaultsFade}}), // TRFade: the two mix weights
     Transition({.key = "TRFadeTo", .typeId = 199, .shader = "transitions/tr_fade_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Fade.To", .order = 17, .defaults = kTransitionDefaultsEased}}), // TRFadeTo: progress

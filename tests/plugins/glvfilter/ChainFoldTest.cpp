@@ -245,8 +245,8 @@ std::vector<std::string> PointReadRows()
 }
 
 // Each such row, given a phase of its own on its full source and values away
-// from neutral, is drawn inside its reader (with the input inside it) to the
-// same bits as drawn apart: a row whose source reads between the input's
+// from neutral, is drawn with its inputs' phases inside its program and
+// inside its reader's to the same bits as drawn apart: a row whose source reads between the input's
 // texels or elsewhere than its pixel differs, as the folded read does not
 // interpolate.
 class RowFold : public FoldTest, public ::testing::WithParamInterface<std::string> {
@@ -262,8 +262,9 @@ protected:
         FoldTest::TearDown();
     }
 
-    // The picture, and whether the row's phase was drawn inside another.
-    Drawn DrawRow(const STVXGLVF_EFFECT_ROW& row, const LookPicture& in, bool folds)
+    // The picture (a transition's second input the other), and how many
+    // phases were drawn inside another's program.
+    Drawn DrawRow(const STVXGLVF_EFFECT_ROW& row, const LookPicture& in, const LookPicture& second, bool folds)
     {
         Drawn drawn;
         LookValues values{{"u_resolution", std::to_string(in.width) + "," + std::to_string(in.height)},
@@ -297,19 +298,20 @@ protected:
         CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
                            &m_cache);
         chain.SetFoldsPhases(folds);
-        auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
-                                           GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
-        input->SetPixelData(in.rgba.data());
         CVXGLVFNode* node = chain.AddEffect(effect);
-        CVXGLVFNode::Connect(chain.AddInput(input), node);
+        const LookPicture* pictures[] = {&in, &second};
+        for (int i = 0; i < row.inputs && i < 2; ++i) {
+            auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                               GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
+            input->SetPixelData(pictures[i]->rgba.data());
+            CVXGLVFNode::Connect(chain.AddInput(input), node);
+        }
         CVXGLVFNode::Connect(node, chain.AddEffect(new MultiplyTestEffect(0.9f, VXGLVF_EF_STRONG_ONE_TO_ONE)));
         FloatTarget target(in.width, in.height);
         EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
                     chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height));
         for (const auto& phase : chain.GetPhases())
-            if (phase->m_pFolded && std::find(phase->m_pFolded->m_nodes.begin(), phase->m_pFolded->m_nodes.end(),
-                                              node) != phase->m_pFolded->m_nodes.end())
-                drawn.folded = 1;
+            drawn.folded += phase->m_pFolded != nullptr ? 1 : 0;
         drawn.values = target.Read();
         return drawn;
     }
@@ -320,10 +322,17 @@ TEST_P(RowFold, TheRowsPhaseFoldsToTheBitsOfItsOwnDraw)
     const STVXGLVF_EFFECT_ROW* row = FindRow(GetParam());
     ASSERT_NE(row, nullptr);
     const LookPicture in = Levels();
-    const Drawn apart = DrawRow(*row, in, false);
-    const Drawn folded = DrawRow(*row, in, true);
+    LookPicture second(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            second.Set(x, y, y, (x * 11 + y * 5) & 255, 255 - x, 255 - y);
+    const Drawn apart = DrawRow(*row, in, second, false);
+    const Drawn folded = DrawRow(*row, in, second, true);
     EXPECT_EQ(apart.folded, 0u);
-    EXPECT_EQ(folded.folded, 1u) << "the row's phase was drawn into a texture of its own";
+    // One input: it is drawn inside the row's phase, and that inside its
+    // reader; two: one of them inside the row's phase, which reads the
+    // other's texture.
+    EXPECT_EQ(folded.folded, row->inputs == 1 ? 2u : 1u);
     ASSERT_EQ(folded.values.size(), apart.values.size());
     size_t differ = 0, first = folded.values.size();
     for (size_t i = 0; i < folded.values.size(); ++i)
