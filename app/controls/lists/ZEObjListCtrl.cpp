@@ -1,6 +1,7 @@
 #include "ZEObjListCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -252,7 +253,32 @@ void CZEObjListCtrl::SetViewMode(int mode)
         m_gap = ui::SIZE{0, 0};
         break;
     }
+    if (m_nFixedColumns > 0 && mode != 0)
+        FitTilesToColumns(thumb);
     ApplyItemGeometry(thumb, badge, caption);
+}
+
+// A fixed count of columns shares the client width: the tiles and their
+// thumbnails grow or shrink with it, the thumbnails keeping the mode's shape.
+void CZEObjListCtrl::FitTilesToColumns(ui::SIZE& thumb)
+{
+    UpdateClientRect();
+    const int n = m_nFixedColumns;
+    const int width = (m_rcClient.Width() - m_nLeftMargin - (n - 1) * m_gap.cx) / n;
+    const int border = m_itemSize.cx - thumb.cx;
+    if (width <= border || thumb.cx <= 0)
+        return;
+    const ui::SIZE mode = thumb;
+    thumb.cx = width - border;
+    thumb.cy = int(std::lround(double(thumb.cx) * mode.cy / mode.cx));
+    m_itemSize = ui::SIZE{width, m_itemSize.cy - mode.cy + thumb.cy};
+}
+
+void CZEObjListCtrl::SetColumnCount(int columns)
+{
+    m_nFixedColumns = std::max(0, columns);
+    SetViewMode(m_nViewMode);
+    UpdateLayout(m_hWnd != nullptr);
 }
 
 void CZEObjListCtrl::ChangeViewMode(int mode, bool relayout, bool redraw)
@@ -279,6 +305,10 @@ void CZEObjListCtrl::UpdateColumnCount()
 {
     if (m_nViewMode == 0) {
         m_nColumns = 1;
+        return;
+    }
+    if (m_nFixedColumns > 0) {
+        m_nColumns = m_nFixedColumns;
         return;
     }
     const int step = m_itemSize.cx + m_gap.cx;
