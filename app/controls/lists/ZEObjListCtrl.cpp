@@ -20,6 +20,7 @@
 #include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
+#include "ui/WindowItems.h"
 
 namespace {
 
@@ -765,6 +766,20 @@ void CZEObjListCtrl::Paint()
         }
     }
     ui::EndPaint(m_hWnd, &ps);
+    PublishItems();
+}
+
+// Where the tiles were just drawn, for the window-tree dump that program
+// tests read (every change of the layout or the scroll repaints).
+void CZEObjListCtrl::PublishItems()
+{
+    if (!ui::WindowItemsWanted())
+        return;
+    std::vector<ui::RECT> rects;
+    rects.reserve(m_items.size());
+    for (int i = 0; i < GetItemCount(); ++i)
+        rects.push_back(GetItemRect(i));
+    ui::SetWindowItems(m_hWnd, m_rcClient, rects);
 }
 
 // ---- mouse ----

@@ -134,6 +134,7 @@ private:
     void ApplyItemGeometry(ui::SIZE thumb, ui::SIZE badge, int captionHeight);
     void FitTilesToColumns(ui::SIZE& thumb);
     void Paint();
+    void PublishItems();
     void EnsureVisible(const ui::RECT& rect);
     int64_t SelectedCount() const;
     bool InRanges(int index) const;
