@@ -6,6 +6,8 @@
 // with its width, its columns and the scale.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -73,14 +75,19 @@ inline std::optional<TreeWindow> ListIn(const WindowLocator& locator, const Tree
 }
 
 // Clicks item index of list (a window of the dump) once the list shows it
-// whole, turning the wheel over the list towards it a notch at a time and
-// waiting after each notch until the list shows the item elsewhere. Empty
-// when clicked, else what stood in the way.
+// whole, turning the wheel over the list towards it and waiting after each
+// turn until the list shows the item where the turn moves it. The first
+// notch goes alone and gives the notch's step; then as many notches go at
+// once as move the item no further than into the view (the list's end lies
+// beyond, so each of them scrolls whole); a last notch that may stop at the
+// end waits for any move. A lost notch is made up by the next turn, and the
+// step is seen again. Empty when clicked, else what stood in the way.
 inline std::string ClickListItem(XInput& input, const WindowLocator& locator, const TreeWindow& list, int index,
                                  std::chrono::milliseconds limit)
 {
     const auto until = Clock::now() + limit;
     std::string last = "the list never listed its items";
+    int step = 0; // how far one notch moves the items, once seen
     while (Clock::now() < until) {
         const std::optional<ListItems> shown = ReadListItems(locator.Path(), list.handle);
         const std::optional<TreeWindow> now = WindowOfHandle(locator, list.handle);
@@ -105,15 +112,31 @@ inline std::string ClickListItem(XInput& input, const WindowLocator& locator, co
         const std::optional<QPoint> middle = toRoot(view.center());
         if (!middle)
             return "the list's top-level window is not on the X server";
-        input.Click(*middle, item.top() < view.top() ? 4 : 5);
+        const bool up = item.top() < view.top();
+        const int away = up ? view.top() - item.top() : item.bottom() - view.bottom();
+        const int notches = step > 0 ? std::clamp(away / step, 1, 8) : 1;
+        for (int n = 0; n < notches; ++n)
+            input.Click(*middle, up ? 4 : 5);
         last = "item " + std::to_string(index) + " stays outside the view";
-        // The notch drawn: the item moved (a lost notch is sent again).
-        for (const auto drawn = std::min(until, Clock::now() + std::chrono::seconds(10)); Clock::now() < drawn;) {
+        const bool wholeSteps = step > 0 && notches * step <= away;
+        const std::optional<QRect> expected =
+            wholeSteps ? std::optional<QRect>(item.translated(0, (up ? 1 : -1) * notches * step)) : std::nullopt;
+        bool seen = false;
+        for (const auto drawn = std::min(until, Clock::now() + std::chrono::seconds(10)); !seen && Clock::now() < drawn;) {
             const std::optional<ListItems> again = ReadListItems(locator.Path(), list.handle);
-            if (again && index < int(again->items.size()) && again->items[size_t(index)] != item)
-                break;
+            if (again && index < int(again->items.size())) {
+                const QRect moved = again->items[size_t(index)];
+                if (expected ? moved == *expected : moved != item) {
+                    if (step == 0)
+                        step = std::abs(moved.top() - item.top());
+                    seen = true;
+                    continue;
+                }
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        if (!seen && expected)
+            step = 0; // seen again from one notch
     }
     return last;
 }
