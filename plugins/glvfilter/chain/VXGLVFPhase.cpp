@@ -278,6 +278,12 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
                       "#extension GL_ARB_shader_bit_encoding : require\n");
     }
     std::string body;
+    // A phase drawn halved reads its inputs at the four corners around its
+    // pixel's centre, which it hands them first (PHASE_CENTRE): an input
+    // whose samples there share one texel, 4:2:0 chroma, reads it once.
+    // Not for a phase that folds another, whose reads run mirrored.
+    if (m_bHalved && !compute && !m_pFolded)
+        body = "#define PHASE_HALVED 1\nvec2 PHASE_CENTRE;\n";
     m_strKey.clear();
     if (!WriteInputSamplers(body))
         return false;
@@ -313,8 +319,10 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         // quarter of this pixel (the texel centres of the whole).
         body += last + "\n";
         m_strKey += last + " halved";
-        body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n"
-                "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
+        body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n";
+        if (!m_pFolded)
+            body += "\tPHASE_CENTRE = tc;\n";
+        body += "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
                 "INPUT(tc + q));\n}\n";
     } else {
         body += last + "\n";
