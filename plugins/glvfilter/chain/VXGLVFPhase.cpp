@@ -547,6 +547,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     const bool oneColour = DrawsOneColour(colour);
     bool drawn = BindOutput(oneColour ? colour : nullptr);
     std::vector<uint8_t> state;
+    if (drawn && oneColour && m_pOutputTex)
+        state = OneColourState(colour);
     if (drawn && !oneColour) {
         // Whether the phase reads its chain inputs only at its pixels (the
         // effects' variants may have changed since the last frame).
@@ -670,13 +672,31 @@ void CVXGLVFPhase::PrepareNodes(bool ownTarget)
     }
 }
 
+namespace {
+
+void Put(std::vector<uint8_t>& state, const void* p, size_t n)
+{
+    const auto* bytes = static_cast<const uint8_t*>(p);
+    state.insert(state.end(), bytes, bytes + n);
+}
+
+} // namespace
+
+std::vector<uint8_t> CVXGLVFPhase::OneColourState(const float rgba[4]) const
+{
+    std::vector<uint8_t> state(1, 1);
+    Put(state, rgba, 4 * sizeof(float));
+    Put(state, &m_outputSize, sizeof m_outputSize);
+    Put(state, m_rect, sizeof m_rect);
+    Put(state, &m_bHalved, sizeof m_bHalved);
+    return state;
+}
+
 std::vector<uint8_t> CVXGLVFPhase::DrawState() const
 {
-    std::vector<uint8_t> state;
-    const auto put = [&state](const void* p, size_t n) {
-        const auto* bytes = static_cast<const uint8_t*>(p);
-        state.insert(state.end(), bytes, bytes + n);
-    };
+    // The first byte tells a draw's state from a clear's.
+    std::vector<uint8_t> state(1, 0);
+    const auto put = [&state](const void* p, size_t n) { Put(state, p, n); };
     for (const CVXGLVFNode* node : m_nodes) {
         const uint64_t stamp = node->GetEffect()->GetContentStamp();
         if (!stamp)
@@ -735,19 +755,24 @@ bool CVXGLVFPhase::KeepsLastPicture()
     const bool inputsKept = std::all_of(m_inputs.begin(), m_inputs.end(),
                                         [](const CVXGLVFPhase* input) { return input->m_bKeptNow; });
     m_bKeptNow = false;
-    float colour[4];
-    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved &&
-        !DrawsOneColour(colour)) {
-        PrepareNodes(true);
-        const std::vector<uint8_t> state = DrawState();
-        for (CVXGLVFNode* node : m_nodes)
-            node->GetEffect()->ClearGLState(this);
+    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved) {
+        m_pOutputTex = m_pKept; // the target a draw would have (a clear needs a float one)
+        float colour[4];
+        std::vector<uint8_t> state;
+        if (DrawsOneColour(colour)) {
+            state = OneColourState(colour);
+        } else {
+            PrepareNodes(true);
+            state = DrawState();
+            for (CVXGLVFNode* node : m_nodes)
+                node->GetEffect()->ClearGLState(this);
+        }
         m_bKeptNow = !state.empty() && state == m_keptState;
+        if (!m_bKeptNow)
+            m_pOutputTex = nullptr;
     }
-    if (m_bKeptNow) {
-        m_pOutputTex = m_pKept;
+    if (m_bKeptNow)
         return true;
-    }
     if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
     m_pKept = nullptr;
