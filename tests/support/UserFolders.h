@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include "TempDir.h"
 
@@ -11,13 +12,19 @@ class UserFolders {
 public:
     UserFolders()
     {
-        for (const char* name : kNames)
-            setenv(name, m_dir.Path().c_str(), 1);
+        for (size_t i = 0; i < kCount; ++i) {
+            const char* was = std::getenv(kNames[i]);
+            m_was[i] = was ? was : "";
+            setenv(kNames[i], m_dir.Path().c_str(), 1);
+        }
     }
+    // The old values go back in place, never by unsetenv: a variable removed
+    // and added again can move the environment's array while an engine's
+    // thread (MLT's, SDL's) reads it.
     ~UserFolders()
     {
-        for (const char* name : kNames)
-            unsetenv(name);
+        for (size_t i = 0; i < kCount; ++i)
+            setenv(kNames[i], m_was[i].c_str(), 1);
     }
     UserFolders(const UserFolders&) = delete;
     UserFolders& operator=(const UserFolders&) = delete;
@@ -25,4 +32,13 @@ public:
 
 private:
     static constexpr const char* kNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    static constexpr size_t kCount = sizeof(kNames) / sizeof(kNames[0]);
+    // Before main, while no thread runs, each name is made to exist (empty
+    // reads as unset, to Qt too), so a later set only replaces a value.
+    static inline const bool s_namesExist = [] {
+        for (const char* name : kNames)
+            setenv(name, "", 0);
+        return true;
+    }();
+    std::string m_was[kCount];
 };
