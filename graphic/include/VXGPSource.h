@@ -39,8 +39,11 @@ public:
     void Draw() override;
 
     // The last picture taken as the window shows it: opaque, red first, top
-    // row first (null before the first Upload).
+    // row first (null before the first Upload, and while no copy is kept).
     const QImage& GetPicture() const { return m_picture; }
+    // Whether Upload keeps that copy: the window asks for it only while it
+    // shows the picture at its own size, so a scaled preview pays no copy.
+    void SetKeepsPicture(bool keeps) { m_bKeepsPicture = keeps; }
     // Whether Convert and Draw would draw the picture taken.
     bool CanDraw() const;
     int GetColorSpace() const { return m_nColorSpace; }
@@ -62,6 +65,7 @@ private:
 
     CVXGLTexture m_upload;
     QImage m_picture;
+    bool m_bKeepsPicture = true;
     int32_t m_bFullRange = 0;
     ST_SIZE m_frameSize;
     int32_t m_nColorSpace = 0;

@@ -126,8 +126,11 @@ void CVXGPDevice::DrawSource(CVXIFGPSource* source)
     VXI_GetMaxSize(sourceSize, {m_nWidth, m_nHeight}, position, fitted);
     // At its own size the draw would sample each texel at its centre: the
     // same values, without two passes and a read-back.
-    if (const auto* own = m_bCopiesUnscaled ? dynamic_cast<const CVXGPSource*>(source) : nullptr;
-        own && own->CanDraw() && m_pGraphic->IsReady() && fitted.width == sourceSize.width && fitted.height == sourceSize.height &&
+    auto* own = m_bCopiesUnscaled ? dynamic_cast<CVXGPSource*>(source) : nullptr;
+    const bool ownSize = fitted.width == sourceSize.width && fitted.height == sourceSize.height;
+    if (own)
+        own->SetKeepsPicture(ownSize);
+    if (own && ownSize && own->CanDraw() && m_pGraphic->IsReady() &&
         PresentUnscaled(own->GetPicture(), position.x, position.y)) {
         ++m_nUnscaledCopies;
         return;

@@ -87,7 +87,10 @@ int CVXGPSource::Upload(CVXIFGPFrame* frame)
     CContext context(m_pGraphic);
     if (!TakePicture(*image, size))
         return 0;
-    KeepPicture(*image, size);
+    if (m_bKeepsPicture)
+        KeepPicture(*image, size);
+    else
+        m_picture = QImage();
     ReadColorSpace(*frame);
     return 1;
 }

@@ -317,6 +317,9 @@ TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
         const int before = device->GetUnscaledCopies();
         const QImage copied = show(true);
         EXPECT_EQ(device->GetUnscaledCopies() - before, c.copied ? 1 : 0);
+        // The next upload keeps its copy only where the window can use it.
+        EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
+        EXPECT_EQ(static_cast<CVXGPSource*>(m_pSource)->GetPicture().isNull(), !c.copied);
         const QImage drawn = show(false);
         ASSERT_EQ(drawn.size(), QSize(kWidth, kHeight));
         ASSERT_EQ(copied.format(), drawn.format());
