@@ -1,6 +1,8 @@
 #include "VXGLVFGammaEffect.h"
 
 #include <algorithm>
+#include <locale>
+#include <sstream>
 
 #include "VXGLVFShaderLib.h"
 #include "VXGLVFSourceText.h"
@@ -32,6 +34,22 @@ constexpr CurveRow kGammaCurves[] = {
      {0.00516754575f, 0.0983558595f, 0.725481987f, 0.213129118f, -0.0421387739f}, 0.08145f},
 };
 
+// The curve's numbers as constants of the program: llvmpipe loads a uniform
+// anew at each use, and the expansions of an overlaid frame's inputs and its
+// compression spent a fifth of its last phase doing so. Nine significant
+// digits give back each float exactly.
+std::string ConstantText(float factor, const float* curve, float threshold)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << "const float VXPFIX_Factor = " << factor << ";\nconst float VXPFIX_Beta = " << threshold
+         << ";\nconst float VXPFIX_Curve[5] = float[5](";
+    for (int i = 0; i < 5; ++i)
+        text << curve[i] << (i < 4 ? ", " : ");\n");
+    return text.str();
+}
+
 } // namespace
 
 CVXGLVFGammaEffect::CVXGLVFGammaEffect(int32_t curve, bool compress)
@@ -44,9 +62,6 @@ CVXGLVFGammaEffect::CVXGLVFGammaEffect(int32_t curve, bool compress)
             std::copy(row.coefficients, row.coefficients + 5, m_curve);
             m_fBeta = row.threshold;
         }
-    BindUniform(EVXGLVF_U_FLOAT, "Factor", &m_fFactor);
-    BindFloatArray("Curve", m_curve, 5);
-    BindUniform(EVXGLVF_U_FLOAT, "Beta", &m_fBeta);
 }
 
 const std::string* CVXGLVFGammaEffect::GetShaderSource(std::string& key)
@@ -54,15 +69,14 @@ const std::string* CVXGLVFGammaEffect::GetShaderSource(std::string& key)
     std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFGammaEffect");
     if (!source)
         return nullptr;
-    int index = EVXGLVF_SRC_IDENTITY;
     if (m_nCurve == VXGLVF_GAMMA_LINEAR) {
         key += "(gl)";
-    } else if (m_nKind == kCompressionTypeId) {
-        key += "(gc)";
-        index = EVXGLVF_SRC_GAMMA_COMP;
-    } else {
-        key += "(ge)";
-        index = EVXGLVF_SRC_GAMMA_EXP;
+        return VXGLVF_AppendCoreSource(*source, EVXGLVF_SRC_IDENTITY) ? source : nullptr;
     }
-    return VXGLVF_AppendCoreSource(*source, index) ? source : nullptr;
+    const bool compress = m_nKind == kCompressionTypeId;
+    key += compress ? "(gc" : "(ge";
+    key += std::to_string(m_nCurve) + ")";
+    *source = ConstantText(m_fFactor, m_curve, m_fBeta);
+    return VXGLVF_AppendCoreSource(*source, compress ? EVXGLVF_SRC_GAMMA_COMP : EVXGLVF_SRC_GAMMA_EXP) ? source
+                                                                                                      : nullptr;
 }
