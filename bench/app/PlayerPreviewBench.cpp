@@ -1,23 +1,35 @@
-// The player against the engine alone, in one run over one engine: the
-// 1080p25 two-track timeline of the engine's preview benchmark (its ffmpeg-made
-// testsrc2 and smptehdbars media, EngineBenchMedia.h) put on video tracks 0 and
-// 1 of the real main frame through its clip manager, played 250 frames at
-// 1.0x twice:
+// The player against the engine alone, in one run over one engine, on two
+// timelines put on the video tracks of the real main frame through its clip
+// manager:
+// - two tracks: the 1080p25 two-track timeline of the engine's preview
+//   benchmark (its ffmpeg-made testsrc2 and smptehdbars media,
+//   EngineBenchMedia.h) on video tracks 0 and 1;
+// - the real timeline: the export benchmark's 10 s of 1080p25 on four
+//   tracks (EngineBenchMedia.h's media: a 4K clip scaled down with the
+//   saturation at 150 and the blur, a cross-fade into a 720p clip with the
+//   circle vignette, a wipe into a photo; a PNG logo with alpha over the
+//   whole; a GIF from 6 s to 8 s; a title of the program's own over the
+//   first 3 s), each effect and transition filter the program's wrapper as
+//   its pages add them.
+// Each plays 250 frames at 1.0x twice:
 // - headless: the engine presents into a target that drops each picture
 //   (at the preview window's pixel size), the UI thread idle;
 // - the window: the frame's player plays from its play button; each picture
 //   goes through the preview window's present slot and is painted on the UI
 //   thread while the panel and the timeline dock follow every shown frame.
 // Counters: pictures the engine presented (both runs), pictures painted in
-// the window, dropped (250 less those), process CPU per presented or painted
-// picture, the UI thread's busy time per shown frame (99th percentile and
-// mean: the messages, paints and Qt events it handled between one shown-frame
-// event and the next) and painted / headless presented. The frame sits on a
-// 1920 x 1080 screen in its default layout. One run per process, alone
-// (--benchmark_filter=PlayerPreview: the program holds one clip plant, and the
-// clip plant benchmark keeps its own): offscreen, and under Xvfb with
-// QT_QPA_PLATFORM=xcb (xvfb-run -s "-screen 0 1920x1080x24").
-// SDL's dummy audio; Mesa's default software renderer; private folders.
+// the window, dropped (250 less those), painted / due (the 250 frames of the
+// 10 s), process CPU per presented or painted picture, the UI thread's busy
+// time per shown frame (99th percentile and mean: the messages, paints and
+// Qt events it handled between one shown-frame event and the next) and
+// painted / headless presented. The frame sits on a 1920 x 1080 screen in
+// its default layout. One case per process, alone
+// (--benchmark_filter=PlayerPreviewTwoTracks1080p, ...RealTimeline: the
+// program holds one clip plant, and the clip plant benchmark keeps its own):
+// offscreen, and under Xvfb with QT_QPA_PLATFORM=xcb (xvfb-run -s "-screen 0
+// 1920x1080x24"), at two cores under taskset -c 0,1 with LP_NUM_THREADS=2
+// and at all. SDL's dummy audio; Mesa's default software renderer; private
+// folders.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -26,6 +38,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -41,16 +55,24 @@
 #include "IVXHostTarget.h"
 #include "MainFrm.h"
 #include "PrivateHome.h"
+#include "VXIFObjUnit.h"
 #include "VXInterface.h"
 #include "VXTextFunc.h"
 #include "ZEAppEnv.h"
 #include "ZEClipMgr.h"
 #include "ZEClipPlant.h"
+#include "ZEClipTrack.h"
+#include "ZEEIFClipUnit.h"
+#include "ZEEIFGPUnit.h"
+#include "ZEEIFWrappers.h"
+#include "ZEMediaData.h"
 #include "ZEEngineEvents.h"
 #include "ZEPlayerCtrlPanel.h"
 #include "ZEPlayerWnd.h"
 #include "ZEPreviewWnd.h"
 #include "ZEScale.h"
+#include "ZETrackDockWnd.h"
+#include "ZETrackWnd.h"
 #include "ZEVisualManager.h"
 #include "ui/MessageLoop.h"
 #include "ui/Screen.h"
@@ -155,14 +177,18 @@ double Percentile(std::vector<double> values, double p)
     return values[at];
 }
 
-// The frame over the real engine with the two tracks shown in timeline mode.
+class PlayerRig;
+// What a case puts on the video tracks through the clip manager; false (and
+// why) when something was refused.
+using PlaceTimeline = std::function<bool(PlayerRig&, std::string& why)>;
+
+// The frame over the real engine with a case's timeline shown in timeline mode.
 class PlayerRig {
 public:
-    bool Open(std::string& why)
+    bool Open(std::string& why, const PlaceTimeline& place)
     {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         setenv("MLT_REPOSITORY", VX_MLT_MODULE_DIR, 0);
-        const std::string files[2] = {vxbench::Media("testsrc2"), vxbench::Media("smptehdbars")};
         ui::testkit::EnsureApp();
         if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
             ui::ScreenOverride screen;
@@ -190,20 +216,14 @@ public:
         }
         const int size[2] = {1920, 1080};
         manager->ChangeProfile(size, 25, false);
-        for (int t = 0; t < 2; ++t) {
-            CZEMediaData* media = manager->LoadMediaFile(ZE_FromUtf8(files[t].c_str()).GetString(), -1, -1);
-            int index = 0;
-            if (!media || !manager->AppendTrack(0) ||
-                !(this->clips[t] = manager->InsertTrackMedia(manager->GetVideoTracks(), t, media, 0, index, 0,
-                                                             kFrames - 1))) {
-                why = "the media did not go on the tracks";
-                return false;
-            }
-        }
+        if (!place(*this, why))
+            return false;
         const int start = 0;
         manager->SetPreviewMode(ZE_PREVIEW_TIMELINE, nullptr, &start);
-        if (!Pump([&] { return Window()->GetPaintedCount() > 0; }))
+        if (!Pump([&] { return Window()->GetPaintedCount() > 0; })) {
+            why = "the timeline's first frame was not painted";
             return false;
+        }
         // The dock's thumbnails and audio levels of the new media are made
         // meanwhile: neither run should pay for them.
         const Clock::time_point settled = Clock::now() + std::chrono::seconds(5);
@@ -214,14 +234,46 @@ public:
         if (frame && manager && plant) {
             if (plant->GetPlayState() == ZE_PLAY_PLAYING)
                 plant->Pause();
-            for (int t = 1; t >= 0; --t)
-                if (clips[t])
-                    manager->RemoveTrackClip(0, t, clips[t]);
+            // The last placed first: the clips before each keep their index.
+            for (auto clip = placed.rbegin(); clip != placed.rend(); ++clip)
+                manager->RemoveTrackClip(clip->track, clip->index, clip->record);
         }
         frame.reset();
         ui::testkit::DrainPosted();
         ZE_DestroyAppEnv();
         ui::Screen::ClearOverride();
+    }
+    // Video tracks 0 to count - 1, appended where missing.
+    bool EnsureTracks(int count)
+    {
+        while (manager->GetVideoTracks().GetCount() < count)
+            if (!manager->AppendTrack(0))
+                return false;
+        return true;
+    }
+    // media's frames [0, frames) at the end of video track; a blank of gap
+    // frames first. The clip's record, or null.
+    CZETrackData* Append(int track, CZEMediaData* media, int frames, int gap = 0)
+    {
+        if (!media || track < 0 || track >= int(std::size(clipsOn)))
+            return nullptr;
+        const auto insert = [&](CZEMediaData* what, int length) {
+            int index = clipsOn[track];
+            CZETrackData* record =
+                manager->InsertTrackMedia(manager->GetVideoTracks(), track, what, 0, index, 0, length - 1);
+            if (record) {
+                placed.push_back({track, index, record});
+                ++clipsOn[track];
+            }
+            return record;
+        };
+        if (gap > 0 && !insert(manager->GetNormalPool()->GetBlank(), gap))
+            return nullptr;
+        return insert(media, frames);
+    }
+    CZEMediaData* Load(const std::string& file, int length = -1)
+    {
+        return manager->LoadMediaFile(ZE_FromUtf8(file.c_str()).GetString(), length, -1);
     }
     CZEPreviewWnd* Window() const { return frame->m_pPreview->GetPreviewWnd(); }
     template <typename Done>
@@ -238,18 +290,103 @@ public:
         return Pump([&] { return Window()->GetPaintedCount() > painted; });
     }
 
+    struct Placed {
+        int track, index;
+        CZETrackData* record;
+    };
     PrivateHome home;
     std::unique_ptr<CMainFrame> frame;
     CZEClipMgr* manager = nullptr;
     CZEClipPlant* plant = nullptr;
-    CZETrackData* clips[2] = {};
+    std::vector<Placed> placed;
+    int clipsOn[4] = {}; // the clips placed on each video track
 };
 
-void BM_PlayerPreviewTwoTracks1080p(benchmark::State& state)
+bool PlaceTwoTracks(PlayerRig& rig, std::string& why)
+{
+    const std::string files[2] = {vxbench::Media("testsrc2"), vxbench::Media("smptehdbars")};
+    if (!rig.EnsureTracks(2)) {
+        why = "no tracks";
+        return false;
+    }
+    for (int t = 0; t < 2; ++t)
+        if (!rig.Append(t, rig.Load(files[t]), kFrames)) {
+            why = "the media did not go on the tracks";
+            return false;
+        }
+    return true;
+}
+
+// The export benchmark's real timeline (EngineBenchMedia.h), as a person
+// makes it: the media loaded as the bin imports them, the clips on the
+// tracks, the effects, the transition filters over the cuts and a title.
+bool PlaceRealTimeline(PlayerRig& rig, std::string& why)
+{
+    const vxbench::TimelineMedia& media = vxbench::RealTimelineMedia();
+    if (!vxbench::Complete(media)) {
+        why = "ffmpeg did not make the timeline's media";
+        return false;
+    }
+    CZEClipMgr* manager = rig.manager;
+    if (!rig.EnsureTracks(4)) {
+        why = "no tracks";
+        return false;
+    }
+    CZETrackData* uhd = rig.Append(0, rig.Load(media.uhd), vxbench::kCutFade);
+    CZETrackData* hd = rig.Append(0, rig.Load(media.hd), vxbench::kCutWipe - vxbench::kCutFade);
+    const bool placed = uhd && hd && rig.Append(0, rig.Load(media.photo, kFrames), kFrames - vxbench::kCutWipe) &&
+                        rig.Append(1, rig.Load(media.logo, kFrames), kFrames) &&
+                        rig.Append(2, rig.Load(media.gif), vxbench::kGifFrames, vxbench::kGifFrom);
+    if (!placed) {
+        why = "the media did not go on the tracks";
+        return false;
+    }
+    // The colour filter saturation (id 3) at 150, the blur (video effect
+    // 19) at its default, on the 4K clip; the circle vignette (99) on the 720p.
+    CZEClipTrack* v1 = manager->GetClipTrack(0, 0);
+    CZEEIFFilter* saturation = manager->AddClipFilter(v1->m_pTrack, 0, uhd, 0, 3);
+    if (!saturation || !saturation->SetLevel(150) || !manager->AddClipFilter(v1->m_pTrack, 0, uhd, 1, 19) ||
+        !manager->AddClipFilter(v1->m_pTrack, 1, hd, 1, 99)) {
+        why = "an effect was refused";
+        return false;
+    }
+    // The fade (trans-filter 0) and the wipe (15) over the cuts.
+    int index = -1;
+    if (!v1->AddTransFilter(vxbench::FadeIn(vxbench::kCutFade), vxbench::FadeOut(vxbench::kCutFade) + 1, false, 0,
+                            index) ||
+        !v1->AddTransFilter(vxbench::FadeIn(vxbench::kCutWipe), vxbench::FadeOut(vxbench::kCutWipe) + 1, false, 15,
+                            index)) {
+        why = "a transition filter was refused";
+        return false;
+    }
+    // The title: the text unit with its words, added at the cursor on V4 as
+    // the text page adds it.
+    CZEMediaData* title = manager->CreateOwnedUnitData(12, 0, -1, u"Title", vxbench::kTitleFrames, index);
+    std::unique_ptr<CZEEIFClipUnit> unit(title ? ZE_NewClipUnitOf(manager->Engine(), title->GetProducer(nullptr))
+                                               : nullptr);
+    auto* text = unit ? dynamic_cast<CVXIFGPTextUnitFeature*>(unit->GetFeature()) : nullptr;
+    if (!text) {
+        why = "no title";
+        return false;
+    }
+    text->InputString(u"Summer trip", -1);
+    unit.reset();
+    rig.frame->TimelineWindow()->SetActiveTrackAt(0, 3);
+    rig.frame->m_pDock->SetPlayCursorPos(0, true);
+    ui::testkit::DrainPosted();
+    if (!rig.frame->AddMediaToTimeline({title}, 0)) {
+        why = "the title did not go on the track";
+        return false;
+    }
+    ui::testkit::DrainPosted();
+    return true;
+}
+
+void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
 {
     PlayerRig rig;
     std::string why;
-    if (!rig.Open(why)) {
+    if (!rig.Open(why, place)) {
         state.SkipWithError(why.c_str());
         rig.Close();
         return;
@@ -334,6 +471,7 @@ void BM_PlayerPreviewTwoTracks1080p(benchmark::State& state)
         state.counters["window_presented"] = presented;
         state.counters["window_painted"] = painted;
         state.counters["window_dropped"] = kFrames - painted;
+        state.counters["window_painted_to_due"] = double(painted) / kFrames;
         state.counters["window_cpu_ms_per_painted"] = painted ? windowCpu * 1000.0 / painted : 0.0;
         state.counters["ui_p99_ms_per_shown"] = Percentile(pump.samples, 0.99);
         double sum = 0;
@@ -347,6 +485,10 @@ void BM_PlayerPreviewTwoTracks1080p(benchmark::State& state)
     }
     rig.Close();
 }
+void BM_PlayerPreviewTwoTracks1080p(benchmark::State& state) { PlayTimeline(state, PlaceTwoTracks); }
+void BM_PlayerPreviewRealTimeline(benchmark::State& state) { PlayTimeline(state, PlaceRealTimeline); }
+
 BENCHMARK(BM_PlayerPreviewTwoTracks1080p)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayerPreviewRealTimeline)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -84,4 +84,63 @@ inline void RegisterOverlayStandIn()
         mlt_repository_register(repository, mlt_service_transition_type, "VXGLVF.Overlay", CompositeStandIn);
 }
 
+// The cross-fade's frames across a cut: the timeline's default placement of
+// a transition filter dropped on a cut between two long clips, length frames
+// centred on it, the odd frame before it.
+inline constexpr int kFadeFrames = 25;
+inline constexpr int FadeIn(int cut) { return cut + kFadeFrames / 2 - kFadeFrames; }
+inline constexpr int FadeOut(int cut) { return cut + kFadeFrames / 2 - 1; }
+
+// The real timeline's media and shape (the export benchmark's and the
+// player's): the cuts on V1, the GIF's place and the title's length, in
+// frames of 1080p25.
+inline constexpr int kCutFade = 100, kCutWipe = 200;
+inline constexpr int kGifFrom = 150, kGifFrames = 50, kTitleFrames = 75;
+
+struct TimelineMedia {
+    std::string uhd, hd, photo, logo, gif, title;
+};
+
+// Made once in the benchmark's folder with ffmpeg; empty names when one failed.
+inline const TimelineMedia& RealTimelineMedia()
+{
+    static const TimelineMedia media = [] {
+        TimelineMedia m;
+        const std::filesystem::path folder = BenchFolder("vxbench-media");
+        const auto still = [&](const char* name, const std::string& source) {
+            const std::string file = (folder / name).string();
+            if (!std::filesystem::exists(file) &&
+                !RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v", "1", file}))
+                return std::string();
+            return file;
+        };
+        m.uhd = Media("testsrc2", "3840x2160");
+        m.hd = Media("testsrc2", "1280x720");
+        m.photo = still("photo.jpg", "testsrc2=s=3000x2000,hue=h=90");
+        // An orange box at 80 % in the top right corner, transparent around.
+        m.logo = still("logo.png", "color=c=black@0.0:s=1920x1080,format=rgba,"
+                                   "geq=r='if(between(X,1560,1860)*between(Y,60,210),255,0)':"
+                                   "g='if(between(X,1560,1860)*between(Y,60,210),160,0)':b=0:"
+                                   "a='if(between(X,1560,1860)*between(Y,60,210),204,0)'");
+        m.title = still("title.png", "color=c=black@0.0:s=1920x1080,format=rgba,"
+                                     "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:"
+                                     "text='Summer trip':fontsize=120:fontcolor=white:borderw=6:"
+                                     "bordercolor=black:x=(w-tw)/2:y=h*0.7");
+        const std::string gif = (folder / "moving.gif").string();
+        if (std::filesystem::exists(gif) ||
+            RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=480x270:r=10:d=2", gif}))
+            m.gif = gif;
+        return m;
+    }();
+    return media;
+}
+
+inline bool Complete(const TimelineMedia& m)
+{
+    for (const std::string* file : {&m.uhd, &m.hd, &m.photo, &m.logo, &m.gif, &m.title})
+        if (file->empty() || !std::filesystem::exists(*file))
+            return false;
+    return true;
+}
+
 } // namespace vxbench

@@ -168,12 +168,9 @@ struct EngineCase {
     const char* second = nullptr;
 };
 
-// The cross-fade's frames across a cut: the timeline's default placement of
-// a transition filter dropped on a cut between two long clips, length frames
-// centred on it, the odd frame before it.
-constexpr int kFadeFrames = 25;
-constexpr int FadeIn(int cut) { return cut + kFadeFrames / 2 - kFadeFrames; }
-constexpr int FadeOut(int cut) { return cut + kFadeFrames / 2 - 1; }
+using vxbench::FadeIn;
+using vxbench::FadeOut;
+using vxbench::kFadeFrames;
 
 // The clip of file on the profile as the engine opens one of its type (1:
 // a picture), or null.
@@ -379,62 +376,19 @@ void BM_ExportEngineJourney(benchmark::State& state)
 // wipeleft, each clip trimmed so that its 1 s covers the same 25 frames),
 // overlays the logo, the GIF and the title, cross-fades the two clips'
 // sound, and encodes with the same x264 and AAC settings.
-constexpr int kCutFade = 100, kCutWipe = 200;
-constexpr int kGifFrom = 150, kGifFrames = 50, kTitleFrames = 75;
-
-struct TimelineMedia {
-    std::string uhd, hd, photo, logo, gif, title;
-};
-
-// Made once in the benchmark's folder with ffmpeg; empty names when one failed.
-const TimelineMedia& RealTimelineMedia()
-{
-    static const TimelineMedia media = [] {
-        TimelineMedia m;
-        const std::filesystem::path folder = vxbench::BenchFolder("vxbench-media");
-        const auto still = [&](const char* name, const std::string& source) {
-            const std::string file = (folder / name).string();
-            if (!std::filesystem::exists(file) &&
-                !vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v", "1",
-                                      file}))
-                return std::string();
-            return file;
-        };
-        m.uhd = vxbench::Media("testsrc2", "3840x2160");
-        m.hd = vxbench::Media("testsrc2", "1280x720");
-        m.photo = still("photo.jpg", "testsrc2=s=3000x2000,hue=h=90");
-        // An orange box at 80 % in the top right corner, transparent around.
-        m.logo = still("logo.png", "color=c=black@0.0:s=1920x1080,format=rgba,"
-                                   "geq=r='if(between(X,1560,1860)*between(Y,60,210),255,0)':"
-                                   "g='if(between(X,1560,1860)*between(Y,60,210),160,0)':b=0:"
-                                   "a='if(between(X,1560,1860)*between(Y,60,210),204,0)'");
-        m.title = still("title.png", "color=c=black@0.0:s=1920x1080,format=rgba,"
-                                     "drawtext=fontfile=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf:"
-                                     "text='Summer trip':fontsize=120:fontcolor=white:borderw=6:"
-                                     "bordercolor=black:x=(w-tw)/2:y=h*0.7");
-        const std::string gif = (folder / "moving.gif").string();
-        if (std::filesystem::exists(gif) ||
-            vxbench::RunProgram({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=480x270:r=10:d=2",
-                                 gif}))
-            m.gif = gif;
-        return m;
-    }();
-    return media;
-}
-
-bool Complete(const TimelineMedia& m)
-{
-    for (const std::string* file : {&m.uhd, &m.hd, &m.photo, &m.logo, &m.gif, &m.title})
-        if (file->empty() || !std::filesystem::exists(*file))
-            return false;
-    return true;
-}
+using vxbench::kCutFade;
+using vxbench::kCutWipe;
+using vxbench::kGifFrom;
+using vxbench::kGifFrames;
+using vxbench::kTitleFrames;
+using vxbench::RealTimelineMedia;
+using vxbench::TimelineMedia;
 
 void BM_ExportEngineTimeline(benchmark::State& state)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const TimelineMedia& media = RealTimelineMedia();
-    if (!Complete(media)) {
+    if (!vxbench::Complete(media)) {
         state.SkipWithError("ffmpeg did not make the timeline's media");
         return;
     }
@@ -572,7 +526,7 @@ void ExportFfmpegScaled(benchmark::State& state)
 void ExportFfmpegTimeline(benchmark::State& state)
 {
     const TimelineMedia& media = RealTimelineMedia();
-    if (!Complete(media)) {
+    if (!vxbench::Complete(media)) {
         state.SkipWithError("ffmpeg did not make the timeline's media");
         return;
     }
