@@ -64,7 +64,7 @@ set(VX_SUITE_COSTS_VXGLVFilterTests # 1040 s
     TransitionLook 38 MaskOverlayBadInput 37 MaskOverlayLook 32 MaskOverlayValue 30 ColorEffectAlpha 26
     TextSourceTest 25 LookupTableLook 20 PictureEffectLook 17 Families/EffectGolden 16 GeneratorLook 14
     EndToEndLookTest 12 GeneratorPictures 10 GeneratorBadInput 9 GeneratorUniformsActive 6 GeneratorUniforms 6
-    EffectNameLook 4 SheetRenderTime 3
+    EffectNameLook 4 SheetRenderTime 3 Rows/RowFold 8
     * 52)
 set(VX_SUITE_COSTS_QVLibraryTests # 610 s on two pinned cores of a busy machine
     MediaBinCommands 180 ContentsTabs 60 EffectPages 75 MediaBinSection 100 ObjectPages 115 FileList 40 MediaBin 50

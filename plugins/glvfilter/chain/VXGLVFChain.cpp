@@ -815,9 +815,10 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         for (CVXGLVFPhase* input : phase->m_inputs)
             ++input->m_nConsumers;
 
-    // A phase that reads no phase and has one reader waits for it, which
-    // may draw it inside its own program (CanFold); otherwise it is drawn
-    // just before its reader.
+    // A phase that reads no phase, or only the one it draws inside itself,
+    // and has one reader waits for it, which may draw it inside its own
+    // program in turn (CanFold); otherwise it is drawn just before its
+    // reader.
     std::vector<CVXGLVFPhase*> waiting;
     auto drawIntoTexture = [&](CVXGLVFPhase* phase) {
         setSrgb(GL_TRUE);
@@ -848,10 +849,6 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             break;
         }
         phase->m_pFolded = nullptr;
-        if (!last && m_bFoldsPhases && phase->m_inputs.empty() && phase->m_nConsumers == 1 && !phase->IsCompute()) {
-            waiting.push_back(phase);
-            continue;
-        }
         for (CVXGLVFPhase* input : phase->m_inputs) {
             const auto at = std::find(waiting.begin(), waiting.end(), input);
             if (at == waiting.end())
@@ -864,6 +861,10 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         }
         if (!ok)
             break;
+        if (!last && m_bFoldsPhases && phase->ReadsOnlyFolded() && phase->m_nConsumers == 1 && !phase->IsCompute()) {
+            waiting.push_back(phase);
+            continue;
+        }
         if (!last) {
             ok = drawIntoTexture(phase);
             continue;

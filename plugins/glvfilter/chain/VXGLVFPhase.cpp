@@ -99,7 +99,7 @@ bool CVXGLVFPhase::WriteInputSamplers(std::string& body)
         const std::string name = Numbered("LKvID%u", i);
         m_inputs[i]->m_pOutput->m_strPhaseInput = name;
         if (m_inputs[i] == m_pFolded) {
-            if (!WriteFolded(name, body))
+            if (!WriteFolded(m_pFolded, 1, name, body))
                 return false;
             continue;
         }
@@ -115,23 +115,45 @@ bool CVXGLVFPhase::WriteInputSamplers(std::string& body)
     return true;
 }
 
-bool CVXGLVFPhase::WriteFolded(const std::string& name, std::string& body)
+std::vector<CVXGLVFPhase*> CVXGLVFPhase::FoldedPhases() const
 {
-    const std::vector<CVXGLVFNode*>& nodes = m_pFolded->m_nodes;
+    std::vector<CVXGLVFPhase*> folded;
+    for (CVXGLVFPhase* phase = m_pFolded; phase; phase = phase->m_pFolded)
+        folded.push_back(phase);
+    return folded;
+}
+
+bool CVXGLVFPhase::ReadsOnlyFolded() const
+{
+    return m_inputs.empty() || (m_inputs.size() == 1 && m_pFolded == m_inputs[0]);
+}
+
+bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const std::string& name, std::string& body)
+{
+    // The phase it draws inside itself in turn comes first, under names of
+    // its own level ("vFD0" the first level's nodes, "vF2D0" the second's).
+    if (folded->m_pFolded) {
+        const std::string inner = "LKvF" + std::to_string(level + 1) + "D";
+        folded->m_pFolded->m_pOutput->m_strPhaseInput = inner;
+        if (!WriteFolded(folded->m_pFolded, level + 1, inner, body))
+            return false;
+    }
+    const std::vector<CVXGLVFNode*>& nodes = folded->m_nodes;
+    const std::string prefix = level == 1 ? std::string("vFD") : "vF" + std::to_string(level) + "D";
     for (size_t i = 0; i < nodes.size(); ++i)
-        nodes[i]->m_strPrefix = Numbered("vFD%u", i);
+        nodes[i]->m_strPrefix = prefix + std::to_string(i);
     for (CVXGLVFNode* node : nodes)
         if (!WriteFunction(node, body))
             return false;
-    // Its own draw ran its rows downward (a phase reading no phase draws
-    // without turning them over), so the texel at tc held its pixel at the
-    // mirror of tc. The value is the one its half-float texture kept, as
-    // Mesa's software renderer converts: toward zero, subnormals kept,
-    // clamped to the largest finite, the sign kept also where the value
-    // falls to zero, as the reader's unfiltered read hands it back (a GPU
-    // rounding to nearest differs by under a step of the half float).
-    body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + m_pFolded->m_pOutput->m_strPrefix +
-            "(vec2(tc.x, 1.0 - tc.y));\n";
+    // Its own draw ran its rows downward when it read no phase (the texel at
+    // tc held its pixel at the mirror of tc) and upward when it read one.
+    // The value is the one its half-float texture kept, as Mesa's software
+    // renderer converts: toward zero, subnormals kept, clamped to the
+    // largest finite, the sign kept also where the value falls to zero, as
+    // the reader's unfiltered read hands it back (a GPU rounding to nearest
+    // differs by under a step of the half float).
+    body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + folded->m_pOutput->m_strPrefix +
+            (folded->m_inputs.empty() ? "(vec2(tc.x, 1.0 - tc.y));\n" : "(tc);\n");
     // An 8-bit picture alone hands out its codes, their curve's values or
     // their quotients by alpha: zero or normal half floats of at most 255,
     // which the cut of the mantissa alone keeps.
@@ -246,8 +268,8 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     if (compute)
         m_pFolded = nullptr;
     m_foldedVariants.clear();
-    if (m_pFolded)
-        for (const CVXGLVFNode* node : m_pFolded->m_nodes)
+    for (const CVXGLVFPhase* folded : FoldedPhases())
+        for (const CVXGLVFNode* node : folded->m_nodes)
             m_foldedVariants.push_back(node->GetEffect()->GetVariant());
     std::string header = VXGLVF_DataText(compute ? library->GetComputeHeader() : library->GetFragmentHeader());
     if (m_pFolded) {
@@ -303,8 +325,8 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     m_bCompiledHalved = m_bHalved && !compute;
     m_pCompiledFolded = m_pFolded;
     WriteUniformDeclarations(m_nodes, header);
-    if (m_pFolded)
-        WriteUniformDeclarations(m_pFolded->m_nodes, header);
+    for (const CVXGLVFPhase* folded : FoldedPhases())
+        WriteUniformDeclarations(folded->m_nodes, header);
     m_strSource = header + body;
     if (compute) {
         m_pProgram = cache->GetComputeProgram(m_strSource, m_strKey);
@@ -468,7 +490,7 @@ bool CVXGLVFPhase::DrawsAtTexelsOf(const CVXGLVFPhase* input) const
 
 bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
 {
-    if (m_pCompute || input->m_pCompute || !input->m_inputs.empty() || input->m_bHalved || input->m_nConsumers != 1 ||
+    if (m_pCompute || input->m_pCompute || !input->ReadsOnlyFolded() || input->m_bHalved || input->m_nConsumers != 1 ||
         ReadsWithMipmaps(input) || !HasBitEncoding())
         return false;
     int links = 0;
@@ -536,14 +558,16 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         const bool flip = m_pFrameBuffer && !m_inputs.empty();
         const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
         int unit = static_cast<int>(m_inputs.size());
-        // A folded phase's effects state as for their own draw: inputs read
-        // at their pixel in their uploaded row order, sizes the folded one's.
-        if (m_pFolded)
-            for (CVXGLVFNode* node : m_pFolded->m_nodes) {
+        // A folded phase's effects state as for their own draw into its
+        // texture: inputs read at their pixel, in their uploaded row order
+        // where it reads no phase, sizes the folded one's.
+        const std::vector<CVXGLVFPhase*> folded = FoldedPhases();
+        for (CVXGLVFPhase* phase : folded)
+            for (CVXGLVFNode* node : phase->m_nodes) {
                 if (node->IsInput())
                     node->GetEffect()->SetInputOption(VXGLVF_OPT_POINT_READS, 1);
-                node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, 0);
-                node->GetEffect()->SetGLState(m_pFolded, &unit);
+                node->GetEffect()->SetInputOption(VXGLVF_OPT_FLIP_ROWS, phase->m_inputs.empty() ? 0 : 1);
+                node->GetEffect()->SetGLState(phase, &unit);
             }
         for (CVXGLVFNode* node : m_nodes) {
             if (node->IsInput())
@@ -591,9 +615,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             state = DrawState();
         for (CVXGLVFNode* node : m_nodes)
             node->GetEffect()->ClearGLState(this);
-        if (m_pFolded)
-            for (CVXGLVFNode* node : m_pFolded->m_nodes)
-                node->GetEffect()->ClearGLState(m_pFolded);
+        for (CVXGLVFPhase* phase : folded)
+            for (CVXGLVFNode* node : phase->m_nodes)
+                node->GetEffect()->ClearGLState(phase);
     }
     // A picture drawn from nothing but stamped nodes is kept for the next
     // frames while their state stays.
@@ -759,11 +783,12 @@ bool CVXGLVFPhase::VariantsChanged() const
     for (size_t i = 0; i < m_nodes.size() && i < m_variants.size(); ++i)
         if (m_nodes[i]->GetEffect()->GetVariant() != m_variants[i])
             return true;
-    if (m_pCompiledFolded)
-        for (size_t i = 0; i < m_pCompiledFolded->m_nodes.size() && i < m_foldedVariants.size(); ++i)
-            if (m_pCompiledFolded->m_nodes[i]->GetEffect()->GetVariant() != m_foldedVariants[i])
+    size_t at = 0;
+    for (const CVXGLVFPhase* folded = m_pCompiledFolded; folded; folded = folded->m_pFolded)
+        for (const CVXGLVFNode* node : folded->m_nodes)
+            if (at >= m_foldedVariants.size() || node->GetEffect()->GetVariant() != m_foldedVariants[at++])
                 return true;
-    return false;
+    return at != m_foldedVariants.size();
 }
 
 void CVXGLVFPhase::ReleaseOutput()

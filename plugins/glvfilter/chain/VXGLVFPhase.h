@@ -97,11 +97,15 @@ public:
     std::vector<int32_t> m_samplerUnits;  // one per input phase
 
     // Whether input, a phase read by this one, may be drawn inside this
-    // phase this frame (both sized): it reads no phase and nothing but its
-    // own inputs, every effect of both reads at its pixel, this phase reads
-    // it through one link at the texel centres of its size, and it is no
-    // flat colour (drawn by a clear) and not drawn halved.
+    // phase this frame (both sized): it reads no phase but the one it draws
+    // inside itself, every effect of both reads at its pixel, this phase
+    // reads it through one link at the texel centres of its size, and it is
+    // no flat colour (drawn by a clear) and not drawn halved. Phases so fold
+    // into one another down a line: the last draws them all.
     bool CanFold(const CVXGLVFPhase* input) const;
+    // Whether every phase it reads is drawn inside it this frame (or it
+    // reads none): it may then be drawn inside its reader.
+    bool ReadsOnlyFolded() const;
 
     // The vertex matrix of the draw under way: effects that place their
     // picture (the catalogue's Transform) multiply it in SetGLState.
@@ -110,9 +114,12 @@ public:
 private:
     bool WriteInputSamplers(std::string& body);
     bool WriteFunction(CVXGLVFNode* node, std::string& body);
-    // Writes the folded phase's functions and the input function name that
-    // answers its pixel rounded to half floats.
-    bool WriteFolded(const std::string& name, std::string& body);
+    // Writes folded's functions (and those of the phases folded inside it,
+    // level on level) and the input function name that answers its pixel
+    // rounded to half floats.
+    bool WriteFolded(const CVXGLVFPhase* folded, size_t level, const std::string& name, std::string& body);
+    // The phases drawn inside this one's program, the one it reads first.
+    std::vector<CVXGLVFPhase*> FoldedPhases() const;
     void WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, std::string& header);
     void ResolveLocations();
     // Binds the phase's target and clears it to clear (null: transparent black).
@@ -149,7 +156,7 @@ private:
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
     const CVXGLVFPhase* m_pCompiledFolded = nullptr; // the phase the program draws inside
-    std::vector<int> m_foldedVariants; // the folded phase's GetVariant when compiled
+    std::vector<int> m_foldedVariants; // the folded phases' GetVariant when compiled
     int32_t m_nHalfStepLocation = -1;
     std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];
     std::vector<std::unique_ptr<CVXGLVFEFValue>> m_fixedValues; // input samplers, "outbuf"

@@ -5,6 +5,7 @@
 // them draws each frame with the source its values need.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -79,11 +80,17 @@ protected:
         return target.Read();
     }
     // Whether a phase of the chain runs the pass-through program.
+    // Whether a program the last draw ran takes the pass-through source (a
+    // phase drawn inside its reader's program ran none of its own).
     static bool PassesThrough(const STVXEFFECT_CHAIN& built)
     {
-        for (const auto& phase : built.chain->GetPhases())
-            if (phase->GetKey().find("(pass)") != std::string::npos)
+        const auto& phases = built.chain->GetPhases();
+        for (const auto& phase : phases) {
+            const bool folded = std::any_of(phases.begin(), phases.end(),
+                                            [&phase](const auto& reader) { return reader->m_pFolded == phase.get(); });
+            if (!folded && phase->GetKey().find("(pass)") != std::string::npos)
                 return true;
+        }
         return false;
     }
     // Writes value into the store and refreshes the chain's effect, as a

@@ -17,6 +17,7 @@
 
 #include "ColorEffectLookSupport.h"
 #include "MltPropertiesPtr.h"
+#include "VXGLVFCatalogIdentity.h"
 #include "VXGLVFImgData.h"
 #include "VXGLVFPhase.h"
 
@@ -88,16 +89,21 @@ enum Shape {
     kBeforeWideBlur,  // input -> saturation -> wide blur: the folding phase draws halved
     kBetweenTexels,   // input -> multiply reading half a texel off: no fold
     kFlatColour,      // input of one colour (drawn by a clear) -> multiply: no fold
+    kOwnPhasesInLine, // input -> three multiplies ending their phases -> multiply: all fold, level on level
+    kGradesInLine,    // input -> lift/gain/gamma, brightness, exposure (a phase each) -> saturation
+    kLineBroken,      // input -> multiply (own) -> half a texel off (own) -> multiply (own) -> multiply:
+                      // only the input folds; what reads a texture is never folded
 };
 
 struct FoldCase {
     const char* name;
     Shape shape;
     bool premultiplied;
-    bool folds;
+    size_t folded; // phases drawn inside another's program
 };
 
-class ChainFold : public EffectLookTest, public ::testing::WithParamInterface<FoldCase> {
+// Chains drawn with folding on and off, into a float target.
+class FoldTest : public EffectLookTest {
 protected:
     CVXGLVFCatalogEffect* Catalogued(const char* key, const LookValues& values)
     {
@@ -117,7 +123,7 @@ protected:
 
     struct Drawn {
         std::vector<float> values;
-        bool folded = false;
+        size_t folded = 0;
     };
 
     Drawn Draw(const FoldCase& c, const LookPicture& in, bool folds)
@@ -153,20 +159,45 @@ protected:
             append(Catalogued("Saturation", {{"Level", "1.5"}}));
             append(Catalogued("Blur", {{"u_resolution", size}, {"u_intensity", "60"}}));
             break;
-        case kBetweenTexels:
-            append(new SourceTestEffect(9010, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc + vec2(0.5 / " +
-                                                  std::to_string(in.width) + ".0, 0.0));\n}\n"));
+        case kBetweenTexels: append(BetweenTexels(in.width, 0)); break;
+        case kOwnPhasesInLine:
+            for (float factor : {0.75f, 1.25f, 0.6f})
+                append(new MultiplyTestEffect(factor, VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE));
+            append(new MultiplyTestEffect(0.9f, VXGLVF_EF_STRONG_ONE_TO_ONE));
+            break;
+        case kGradesInLine:
+            append(Catalogued("LiftGainGamma", {{"u_lift", "60"}, {"u_gain", "45"}, {"u_gamma", "1.3"}}));
+            append(Catalogued("Brightness", {{"u_brightness", "20"}}));
+            append(Catalogued("Exposure", {{"u_intensity", "30"}}));
+            append(Catalogued("Saturation", {{"Level", "1.5"}}));
+            break;
+        case kLineBroken:
+            append(new MultiplyTestEffect(0.75f, VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE));
+            append(BetweenTexels(in.width, VXGLVF_EF_OWN_PHASE));
+            append(new MultiplyTestEffect(1.25f, VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE));
+            append(new MultiplyTestEffect(0.9f, VXGLVF_EF_STRONG_ONE_TO_ONE));
             break;
         }
         FloatTarget target(in.width, in.height);
         EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
                     chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height));
         for (const auto& phase : chain.GetPhases())
-            drawn.folded = drawn.folded || phase->m_pFolded != nullptr;
+            drawn.folded += phase->m_pFolded != nullptr ? 1 : 0;
         drawn.values = target.Read();
         return drawn;
     }
+
+    // Reads its input half a texel to the right.
+    static CVXGLVFEffect* BetweenTexels(int width, uint32_t flags)
+    {
+        auto* effect = new SourceTestEffect(9010, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc + vec2(0.5 / " +
+                                                      std::to_string(width) + ".0, 0.0));\n}\n");
+        effect->AddFlags(flags);
+        return effect;
+    }
 };
+
+class ChainFold : public FoldTest, public ::testing::WithParamInterface<FoldCase> {};
 
 TEST_P(ChainFold, TheFoldedPhaseDrawsThePictureOfItsOwnDraw)
 {
@@ -174,8 +205,8 @@ TEST_P(ChainFold, TheFoldedPhaseDrawsThePictureOfItsOwnDraw)
     const LookPicture in = c.shape == kFlatColour ? Flat(kSide, kSide, 200, 90, 30, 128) : Levels();
     const Drawn apart = Draw(c, in, false);
     const Drawn folded = Draw(c, in, true);
-    EXPECT_FALSE(apart.folded);
-    EXPECT_EQ(folded.folded, c.folds);
+    EXPECT_EQ(apart.folded, 0u);
+    EXPECT_EQ(folded.folded, c.folded);
     ASSERT_EQ(folded.values.size(), apart.values.size());
     size_t differ = 0, first = folded.values.size();
     for (size_t i = 0; i < folded.values.size(); ++i)
@@ -191,14 +222,131 @@ TEST_P(ChainFold, TheFoldedPhaseDrawsThePictureOfItsOwnDraw)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChainFold,
-    ::testing::Values(FoldCase{"Multiply", kMultiply, false, true},
-                      FoldCase{"MultiplyPremultiplied", kMultiply, true, true},
-                      FoldCase{"GradeThenSaturate", kGradeThenSature, false, true},
-                      FoldCase{"BeforeOwnPhase", kBeforeOwnPhase, true, true},
-                      FoldCase{"BeforeWideBlur", kBeforeWideBlur, false, true},
-                      FoldCase{"BetweenTexels", kBetweenTexels, false, false},
-                      FoldCase{"FlatColour", kFlatColour, false, false}),
+    ::testing::Values(FoldCase{"Multiply", kMultiply, false, 1}, FoldCase{"MultiplyPremultiplied", kMultiply, true, 1},
+                      FoldCase{"GradeThenSaturate", kGradeThenSature, false, 2},
+                      FoldCase{"BeforeOwnPhase", kBeforeOwnPhase, true, 2},
+                      FoldCase{"BeforeWideBlur", kBeforeWideBlur, false, 1},
+                      FoldCase{"BetweenTexels", kBetweenTexels, false, 0},
+                      FoldCase{"FlatColour", kFlatColour, false, 0},
+                      FoldCase{"OwnPhasesInLine", kOwnPhasesInLine, false, 4},
+                      FoldCase{"OwnPhasesInLinePremultiplied", kOwnPhasesInLine, true, 4},
+                      FoldCase{"GradesInLine", kGradesInLine, false, 4},
+                      FoldCase{"LineBroken", kLineBroken, true, 1}),
     [](const ::testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.name); });
+
+// The rows that claim to read their input only at their pixel, by key.
+std::vector<std::string> PointReadRows()
+{
+    std::vector<std::string> keys;
+    for (const STVXGLVF_EFFECT_ROW& row : VXGLVF_EffectRows())
+        if (row.pointReads)
+            keys.emplace_back(row.key);
+    return keys;
+}
+
+// Each such row, given a phase of its own on its full source and values away
+// from neutral, is drawn with its inputs' phases inside its program and
+// inside its reader's to the same bits as drawn apart: a row whose source reads between the input's
+// texels or elsewhere than its pixel differs, as the folded read does not
+// interpolate.
+class RowFold : public FoldTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        FoldTest::SetUp();
+        VXGLVF_SetPassThroughSources(false);
+    }
+    void TearDown() override
+    {
+        VXGLVF_SetPassThroughSources(true);
+        FoldTest::TearDown();
+    }
+
+    // The picture (a transition's second input the other), and how many
+    // phases were drawn inside another's program.
+    Drawn DrawRow(const STVXGLVF_EFFECT_ROW& row, const LookPicture& in, const LookPicture& second, bool folds)
+    {
+        Drawn drawn;
+        LookValues values{{"u_resolution", std::to_string(in.width) + "," + std::to_string(in.height)},
+                          {"iTime", "1.3"}};
+        for (const STVXGLVF_UNIFORM_ROW& value : row.Values()) {
+            const std::string name = value.name;
+            if (!value.bound || name == "u_resolution" || name == "iTime")
+                continue;
+            switch (value.kind) {
+            case EVXGLVF_U_BOOL: values[name] = "1"; break;
+            // Choices (a type, a mode, an entry) take their second; amounts 30.
+            case EVXGLVF_U_INT:
+                values[name] = name.find("type") != std::string::npos || name.find("mode") != std::string::npos ||
+                                       name.find("entry") != std::string::npos
+                                   ? "1"
+                                   : "30";
+                break;
+            case EVXGLVF_U_FLOAT: values[name] = "0.6"; break;
+            case EVXGLVF_U_VEC2:
+            case EVXGLVF_U_VEC3:
+            case EVXGLVF_U_VEC4: values[name] = "0.4,0.3,0.7,1"; break;
+            default: break;
+            }
+        }
+        CVXGLVFEffect* effect = Catalogued(row.key, {});
+        if (!effect)
+            return drawn;
+        for (const auto& [name, text] : values)
+            SetValue(*static_cast<CVXGLVFCatalogEffect*>(effect), name, text);
+        effect->AddFlags(VXGLVF_EF_OWN_PHASE);
+        CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
+                           &m_cache);
+        chain.SetFoldsPhases(folds);
+        CVXGLVFNode* node = chain.AddEffect(effect);
+        const LookPicture* pictures[] = {&in, &second};
+        for (int i = 0; i < row.inputs && i < 2; ++i) {
+            auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                               GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
+            input->SetPixelData(pictures[i]->rgba.data());
+            CVXGLVFNode::Connect(chain.AddInput(input), node);
+        }
+        CVXGLVFNode::Connect(node, chain.AddEffect(new MultiplyTestEffect(0.9f, VXGLVF_EF_STRONG_ONE_TO_ONE)));
+        FloatTarget target(in.width, in.height);
+        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                    chain.RenderToTarget(target.FrameBuffer(), 0, 0, in.width, in.height));
+        for (const auto& phase : chain.GetPhases())
+            drawn.folded += phase->m_pFolded != nullptr ? 1 : 0;
+        drawn.values = target.Read();
+        return drawn;
+    }
+};
+
+TEST_P(RowFold, TheRowsPhaseFoldsToTheBitsOfItsOwnDraw)
+{
+    const STVXGLVF_EFFECT_ROW* row = FindRow(GetParam());
+    ASSERT_NE(row, nullptr);
+    const LookPicture in = Levels();
+    LookPicture second(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            second.Set(x, y, y, (x * 11 + y * 5) & 255, 255 - x, 255 - y);
+    const Drawn apart = DrawRow(*row, in, second, false);
+    const Drawn folded = DrawRow(*row, in, second, true);
+    EXPECT_EQ(apart.folded, 0u);
+    // One input: it is drawn inside the row's phase, and that inside its
+    // reader; two: one of them inside the row's phase, which reads the
+    // other's texture.
+    EXPECT_EQ(folded.folded, row->inputs == 1 ? 2u : 1u);
+    ASSERT_EQ(folded.values.size(), apart.values.size());
+    size_t differ = 0, first = folded.values.size();
+    for (size_t i = 0; i < folded.values.size(); ++i)
+        if (std::memcmp(&folded.values[i], &apart.values[i], sizeof(float)) != 0) {
+            first = std::min(first, i);
+            ++differ;
+        }
+    EXPECT_EQ(differ, 0u) << "first at value " << first << ": " << (differ ? folded.values[first] : 0.0f) << " against "
+                          << (differ ? apart.values[first] : 0.0f);
+    EXPECT_GE(*std::min_element(folded.values.begin(), folded.values.end()), -0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RowFold, ::testing::ValuesIn(PointReadRows()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // Writes values over the half floats' whole range and past it from its
 // position (under their smallest step, their subnormal steps, their normal
@@ -244,14 +392,14 @@ TEST_F(ChainFold, RoundsAsTheTextureDoesOverTheWholeRange)
                     chain.RenderToTarget(target.FrameBuffer(), 0, 0, kSide, kSide));
         EXPECT_EQ(chain.GetPhases().size(), 2u);
         for (const auto& phase : chain.GetPhases())
-            drawn.folded = drawn.folded || phase->m_pFolded != nullptr;
+            drawn.folded += phase->m_pFolded != nullptr ? 1 : 0;
         drawn.values = target.Read();
         return drawn;
     };
     const Drawn apart = draw(false);
     const Drawn folded = draw(true);
-    EXPECT_FALSE(apart.folded);
-    EXPECT_TRUE(folded.folded);
+    EXPECT_EQ(apart.folded, 0u);
+    EXPECT_EQ(folded.folded, 1u);
     ASSERT_EQ(folded.values.size(), apart.values.size());
     size_t differ = 0;
     for (size_t i = 0; i < folded.values.size(); ++i)
