@@ -88,8 +88,10 @@ ui::LRESULT CZEBaseBkPresetWnd::WindowProc(ui::UINT message, ui::WPARAM wParam, 
             m_pList.reset();
             return -1;
         }
-        // The grid's columns are its view mode's (three or four tiles).
+        // The tiles' shape is the view mode's (three or four columns); the
+        // columns stay at their count, their tiles sharing the width.
         m_pList->ChangeViewMode(m_nColumns, true, true);
+        m_pList->SetColumnCount(m_nColumns);
         FillItems();
         return 0;
     }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <QImage>
+
 #include "VXDefs.h"
 #include "VXIFGPDevice.h"
 
@@ -28,6 +30,12 @@ public:
     void DrawSource(CVXIFGPSource* source) override;
     int SetSize(int width, int height) override;
 
+    // On (the default), a source of this graphics device whose picture fits
+    // the window at its own size is copied into the window's picture; off
+    // draws every picture through GL (for comparisons).
+    void SetCopiesUnscaled(bool on) { m_bCopiesUnscaled = on; }
+    // The pictures presented so by DrawSource.
+    int GetUnscaledCopies() const { return m_nUnscaledCopies; }
     IVXHostTarget* GetWindow() const { return m_pWindow; }
     CVXGLWinSwapChain* GetSwapChain() const { return m_pSwapChain.get(); }
 
@@ -39,11 +47,16 @@ private:
     // Hands the picture to the window and leaves the swap chain.
     void EndFrame();
     void ReleaseSwapChain();
+    // The copy of SetCopiesUnscaled; false (presenting nothing) when the
+    // picture is not of the fitted size or not inside the window.
+    bool PresentUnscaled(const QImage& picture, int x, int y);
 
     IVXHostTarget* m_pWindow = nullptr;
     uint32_t m_nBackground = kBackground;
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
+    int m_nUnscaledCopies = 0;
+    bool m_bCopiesUnscaled = true;
     CVXGraphic* m_pGraphic;
     std::unique_ptr<CVXGLWinSwapChain> m_pSwapChain;
 };

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <QImage>
+
 #include "VXDefs.h"
 #include "VXGLTexture.h"
 #include "VXGPTexRender.h"
@@ -36,6 +38,11 @@ public:
     int Convert() override;
     void Draw() override;
 
+    // The last picture taken as the window shows it: opaque, red first, top
+    // row first (null before the first Upload).
+    const QImage& GetPicture() const { return m_picture; }
+    // Whether Convert and Draw would draw the picture taken.
+    bool CanDraw() const;
     int GetColorSpace() const { return m_nColorSpace; }
     int IsFullRange() const { return m_bFullRange; }
     // The colour range handed to the draw effect, three floats each.
@@ -50,7 +57,11 @@ private:
     // when a texture cannot be made or filled.
     bool TakePicture(const SVX_FRAME_IMAGE& image, ST_SIZE size);
 
+    // The picture as GetPicture gives it.
+    void KeepPicture(const SVX_FRAME_IMAGE& image, ST_SIZE size);
+
     CVXGLTexture m_upload;
+    QImage m_picture;
     int32_t m_bFullRange = 0;
     ST_SIZE m_frameSize;
     int32_t m_nColorSpace = 0;

@@ -1,9 +1,15 @@
 #include "VXGPDevice.h"
 
+#include <cstring>
+
+#include <QColor>
+
 #include <glad/gl.h>
 
+#include "IVXHostTarget.h"
 #include "VXGLWinDevice.h"
 #include "VXGLWinSwapChain.h"
+#include "VXGPSource.h"
 #include "VXGraphic.h"
 #include "VXIFGPSource.h"
 #include "VXImageFunc.h"
@@ -118,6 +124,14 @@ void CVXGPDevice::DrawSource(CVXIFGPSource* source)
     ST_POINT position;
     ST_SIZE fitted;
     VXI_GetMaxSize(sourceSize, {m_nWidth, m_nHeight}, position, fitted);
+    // At its own size the draw would sample each texel at its centre: the
+    // same values, without two passes and a read-back.
+    if (const auto* own = m_bCopiesUnscaled ? dynamic_cast<const CVXGPSource*>(source) : nullptr;
+        own && own->CanDraw() && m_pGraphic->IsReady() && fitted.width == sourceSize.width && fitted.height == sourceSize.height &&
+        PresentUnscaled(own->GetPicture(), position.x, position.y)) {
+        ++m_nUnscaledCopies;
+        return;
+    }
     m_pGraphic->MakeCurrent();
     if (BeginFrame()) {
         CVXGLRendDevice* device = m_pGraphic->GetRendDevice();
@@ -134,4 +148,25 @@ void CVXGPDevice::DrawSource(CVXIFGPSource* source)
         EndFrame();
     }
     m_pGraphic->DoneCurrent();
+}
+
+bool CVXGPDevice::PresentUnscaled(const QImage& picture, int x, int y)
+{
+    // The draw's rows run top first in its viewport, as in the window's picture.
+    if (!m_pWindow || !m_pSwapChain || picture.isNull() || x < 0 || y < 0 || x + picture.width() > m_nWidth ||
+        y + picture.height() > m_nHeight)
+        return false;
+    const ST_SIZE stored = m_pSwapChain->GetStoredSize();
+    if (stored.width != m_nWidth || stored.height != m_nHeight)
+        return false;
+    QImage image(m_nWidth, m_nHeight, QImage::Format_RGBA8888_Premultiplied);
+    if (image.isNull())
+        return false;
+    if (picture.width() != m_nWidth || picture.height() != m_nHeight)
+        image.fill(QColor::fromRgba(m_nBackground));
+    const size_t row = static_cast<size_t>(picture.width()) * 4;
+    for (int line = 0; line < picture.height(); ++line)
+        std::memcpy(image.scanLine(y + line) + static_cast<size_t>(x) * 4, picture.constScanLine(line), row);
+    m_pWindow->Present(std::move(image));
+    return true;
 }

@@ -87,6 +87,7 @@ int CVXGPSource::Upload(CVXIFGPFrame* frame)
     CContext context(m_pGraphic);
     if (!TakePicture(*image, size))
         return 0;
+    KeepPicture(*image, size);
     ReadColorSpace(*frame);
     return 1;
 }
@@ -120,6 +121,27 @@ bool CVXGPSource::TakePicture(const SVX_FRAME_IMAGE& image, ST_SIZE size)
     return true;
 }
 
+void CVXGPSource::KeepPicture(const SVX_FRAME_IMAGE& image, ST_SIZE size)
+{
+    if (m_picture.width() != size.width || m_picture.height() != size.height)
+        m_picture = QImage(size.width, size.height, QImage::Format_RGBA8888_Premultiplied);
+    if (m_picture.isNull())
+        return;
+    // As the draw shows it: its render target keeps no alpha.
+    const int red = image.nColorOrder ? 2 : 0;
+    const int blue = 2 - red;
+    for (int y = 0; y < size.height; ++y) {
+        const uint8_t* from = image.pPixels + static_cast<size_t>(y) * static_cast<size_t>(image.nStride);
+        uint8_t* to = m_picture.scanLine(y);
+        for (int x = 0; x < size.width; ++x, from += kBytesPerPixel, to += kBytesPerPixel) {
+            to[0] = from[red];
+            to[1] = from[1];
+            to[2] = from[blue];
+            to[3] = 0xFF;
+        }
+    }
+}
+
 void CVXGPSource::ReadColorSpace(CVXIFGPFrame& frame)
 {
     int full = 0;
@@ -137,6 +159,13 @@ CVXGLEffectMethod* CVXGPSource::GetDrawTechnique(CVXGLEffect*& effect) const
 {
     effect = m_pGraphic->GetDrawEffect(EVX_DRAW_EFFECT_DEFAULT);
     return effect ? effect->GetTechnique(EVXGL_TECHNIQUE_DRAW) : nullptr;
+}
+
+bool CVXGPSource::CanDraw() const
+{
+    CVXGLEffect* effect = nullptr;
+    return m_upload.Exists() && m_pRender->m_target.Exists() && GetDrawTechnique(effect) &&
+           m_pGraphic->GetRendDevice();
 }
 
 int CVXGPSource::Convert()

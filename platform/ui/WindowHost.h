@@ -55,6 +55,10 @@ public:
     RECT windowRect;       // parent client coordinates (children) or screen
     RECT clientInWindow;   // client area in window coordinates (from WM_NCCALCSIZE)
     std::u16string text;
+    // The items the window draws itself, for the window-tree dump
+    // (WindowItems.h): client coordinates.
+    RECT itemView{};
+    std::vector<RECT> itemRects;
     QImage surface;        // a view into surfaceStore (or empty); Surface() brings it up to date
     QImage surfaceStore;   // the surface's pixels, kept at the largest size seen
     QRegion invalid;       // client coordinates

@@ -1,5 +1,6 @@
 #include "WindowTreeDump.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,12 +13,20 @@
 #include "Window.h"
 #include "WindowHost.h"
 #include "WindowInternals.h"
+#include "WindowItems.h"
 
 namespace ui::detail {
 
 namespace {
 
 bool s_pending = false;
+
+bool DumpWanted()
+{
+    // Read each time (a test names its file after windows were made).
+    const char* path = std::getenv("QV_WINDOW_TREE");
+    return path && *path;
+}
 
 std::string Utf8(const std::u16string& text)
 {
@@ -45,6 +54,24 @@ void WriteWindow(std::string& out, HWND hwnd, HWND top)
     out += '\t';
     out += Utf8(host->text);
     out += '\n';
+    if (!host->itemRects.empty()) {
+        POINT origin{0, 0};
+        ClientToScreen(hwnd, &origin);
+        const auto place = [&](const char* head, const RECT& r) {
+            char record[120];
+            std::snprintf(record, sizeof record, "%s\t%d\t%d\t%d\t%d\n", head, origin.x + r.left, origin.y + r.top,
+                          origin.x + r.right, origin.y + r.bottom);
+            out += record;
+        };
+        char head[64];
+        const unsigned long long handle = static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(hwnd));
+        std::snprintf(head, sizeof head, "view\t%llx", handle);
+        place(head, host->itemView);
+        for (size_t i = 0; i < host->itemRects.size(); ++i) {
+            std::snprintf(head, sizeof head, "item\t%llx\t%zu", handle, i);
+            place(head, host->itemRects[i]);
+        }
+    }
     const std::vector<HWND> children = host->children;
     for (HWND child : children)
         WriteWindow(out, child, top);
@@ -74,14 +101,33 @@ void WriteDump()
 
 void NoteWindowTreeChanged()
 {
-    // Read each time (a test names its file after windows were made).
-    const char* path = std::getenv("QV_WINDOW_TREE");
-    const bool wanted = path && *path;
     QCoreApplication* app = QCoreApplication::instance();
-    if (!wanted || s_pending || !app)
+    if (!DumpWanted() || s_pending || !app)
         return;
     s_pending = true;
     QMetaObject::invokeMethod(app, &WriteDump, Qt::QueuedConnection);
 }
 
 } // namespace ui::detail
+
+namespace ui {
+
+bool WindowItemsWanted() { return detail::DumpWanted(); }
+
+void SetWindowItems(HWND hwnd, const RECT& view, const std::vector<RECT>& items)
+{
+    WindowHost* host = WindowHost::Find(hwnd);
+    if (!host || !WindowItemsWanted())
+        return;
+    const auto same = [](const RECT& a, const RECT& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    if (same(host->itemView, view) &&
+        std::equal(items.begin(), items.end(), host->itemRects.begin(), host->itemRects.end(), same))
+        return;
+    host->itemView = view;
+    host->itemRects = items;
+    detail::NoteWindowTreeChanged();
+}
+
+} // namespace ui

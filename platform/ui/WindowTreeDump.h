@@ -6,8 +6,12 @@
 //   handle parent top-level visible id left top right bottom class title
 // handles in hex (parent 0 for top-level windows), visible 1 when the window
 // and all its ancestors are shown, the window rectangle in the layer's screen
-// coordinates, class and title as UTF-8. Without the variable nothing is
-// written. UI thread only.
+// coordinates, class and title as UTF-8. A window that draws items of its
+// own (WindowItems.h) is followed by the part of it they show through and
+// one line per item, in the same coordinates:
+//   view handle left top right bottom
+//   item handle index left top right bottom
+// Without the variable nothing is written. UI thread only.
 #pragma once
 
 namespace ui::detail {

@@ -9,14 +9,43 @@ vec4 FUNCNAME(vec2 tc)
 	if (VXPFIX_FlipRows != 0)
 		tc.y = 1.0 - tc.y;
 	vec3 ycbcr;
-#if !Y_CB_CR_SAME_TEXTURE
+#if !Y_CB_CR_SAME_TEXTURE && !(defined(PHASE_HALVED) && CHROMA_PER_BLOCK)
 	vec2 ctc = tc * VXPFIX_CbCrScale;
 #endif
 #if Y_CB_CR_SAME_TEXTURE
 	ycbcr = tex2D(VXPFIX_TexY, tc).xyz;
 #else
 	ycbcr.x = tex2D(VXPFIX_TexY, tc).x;
+#if defined(PHASE_HALVED) && CHROMA_PER_BLOCK
+	// A phase drawn halved reads the four luma texels of each 2 x 2 block
+	// around its pixel's centre. Chroma sited left of each two columns and
+	// between each two rows has one sample to a block: each read's chroma is
+	// that of linear filtering, worked out from the six samples nearest the
+	// block, which all four reads fetch alike (so once), where filtering
+	// fetches four texels for each read.
+	vec2 centre = vec2(PHASE_CENTRE.x, VXPFIX_FlipRows != 0 ? 1.0 - PHASE_CENTRE.y : PHASE_CENTRE.y);
+	ivec2 size = textureSize(VXPFIX_TexSV1, 0);
+	ivec2 at = ivec2(centre * vec2(size));
+	int next = min(at.x + 1, size.x - 1);
+	int below = max(at.y - 1, 0), above = min(at.y + 1, size.y - 1);
 #if CB_CR_SAME_TEXTURE
+#define BLOCK_CHROMA(column, row) texelFetch(VXPFIX_TexSV1, ivec2(column, row), 0).xy
+#else
+#define BLOCK_CHROMA(column, row) \
+	vec2(texelFetch(VXPFIX_TexSV1, ivec2(column, row), 0).x, texelFetch(VXPFIX_TexSV2, ivec2(column, row), 0).x)
+#endif
+	vec2 own = BLOCK_CHROMA(at.x, at.y), ownBelow = BLOCK_CHROMA(at.x, below), ownAbove = BLOCK_CHROMA(at.x, above);
+	vec2 beside = BLOCK_CHROMA(next, at.y), besideBelow = BLOCK_CHROMA(next, below),
+		besideAbove = BLOCK_CHROMA(next, above);
+#undef BLOCK_CHROMA
+	// The block's upper luma row lies a quarter of a sample from the
+	// block's sample toward the row above, its lower row toward the row
+	// below; its right column halfway to the next sample.
+	bool upper = tc.y > centre.y;
+	vec2 left = mix(own, upper ? ownAbove : ownBelow, 0.25);
+	vec2 right = mix(beside, upper ? besideAbove : besideBelow, 0.25);
+	ycbcr.yz = tc.x > centre.x ? 0.5 * (left + right) : left;
+#elif CB_CR_SAME_TEXTURE
 #if CB_CR_OFFSETS_EQUAL
 	ycbcr.yz = tex2D(VXPFIX_TexSV1, ctc + VXPFIX_CbOffset).xy;
 #else

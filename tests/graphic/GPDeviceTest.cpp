@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -266,4 +267,63 @@ TEST_F(VXGPDeviceTest, DrawsFromAnotherThreadOnceReleased)
     b.join();
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(Near(image.pixel(kWidth / 2, kHeight / 2), 0xFF3366CC));
+}
+
+// A picture at the fitted size is copied into the window's picture rather
+// than drawn: byte for byte what the GL draw shows (its alpha dropped, its
+// rows and bars where GL puts them), for pictures that fill the window, that
+// leave bars at the sides or below and above (an odd number of rows: the
+// lower bar takes the extra row), blue-first ones; a picture to be scaled is
+// still drawn.
+TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
+{
+    struct {
+        const char* what;
+        int width, height, order;
+        bool copied;
+    } const cases[] = {
+        {"the window's size", kWidth, kHeight, 0, true},
+        {"blue first", kWidth, kHeight, 1, true},
+        {"bars at the sides", 182, kHeight, 0, true},
+        {"one row short", kWidth, kHeight - 1, 0, true},
+        {"three rows short, blue first", kWidth, kHeight - 3, 1, true},
+        {"scaled", 1920, 1080, 0, false},
+    };
+    auto* device = static_cast<CVXGPDevice*>(m_pDevice);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Every pixel its own colour and a translucent alpha.
+        QImage picture(c.width, c.height, QImage::Format_RGBA8888);
+        for (int y = 0; y < c.height; ++y) {
+            uchar* pixel = picture.scanLine(y);
+            for (int x = 0; x < c.width; ++x, pixel += 4) {
+                pixel[0] = uchar(x * 7);
+                pixel[1] = uchar(y * 5 + 1);
+                pixel[2] = uchar(x ^ y);
+                pixel[3] = uchar(x + 3 * y);
+            }
+        }
+        const QImage bytes = c.order ? picture.rgbSwapped() : picture;
+        auto show = [&](bool copies) {
+            device->SetCopiesUnscaled(copies);
+            VXIGP_DeleteFrame(&m_pFrame);
+            m_pEngineFrame = new CTestFrame(bytes);
+            m_pEngineFrame->Image().nColorOrder = c.order;
+            m_pFrame = VXIGP_CreateFrame(m_pEngineFrame);
+            EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
+            m_pDevice->DrawSource(m_pSource);
+            return m_window.Take();
+        };
+        const int before = device->GetUnscaledCopies();
+        const QImage copied = show(true);
+        EXPECT_EQ(device->GetUnscaledCopies() - before, c.copied ? 1 : 0);
+        const QImage drawn = show(false);
+        ASSERT_EQ(drawn.size(), QSize(kWidth, kHeight));
+        ASSERT_EQ(copied.format(), drawn.format());
+        EXPECT_NE(drawn.pixel(kWidth / 2, kHeight / 2), kBackground);
+        for (int y = 0; y < kHeight; ++y)
+            ASSERT_EQ(std::memcmp(copied.constScanLine(y), drawn.constScanLine(y), size_t(kWidth) * 4), 0)
+                << "row " << y;
+    }
+    device->SetCopiesUnscaled(true);
 }

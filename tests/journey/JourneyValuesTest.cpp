@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "JourneySupport.h"
+#include "ListItems.h"
 #include "PlayerPane.h"
 #include "WindowManager.h"
 
@@ -42,8 +43,7 @@ constexpr long long kTextTab = 11298, kTitleOk = 11389, kTitleEdit = 10085, kTit
                     kStandardColours = 11163, kTitleX = 10232, kTitleY = 10235;
 // The background and the shape: the media page's Backgrounds button and
 // tile list (Two-Color Linear its second tile), the pane's Preset button and
-// preset grid (its seventh picture, the second row's first, at 2 + 48,
-// 12 + 64 + 27), a value row's label and read-out, the Shapes tab (the
+// preset grid (its seventh picture), a value row's label and read-out, the Shapes tab (the
 // rectangle its second tile), the position's X read-out.
 constexpr long long kBackgrounds = 10542, kBackgroundList = 3, kPreset = 10735, kPresetGrid = 2, kRowLabel = 10994,
                     kRowValue = 10996, kShapesTab = 11299, kPositionX = 10233;
@@ -57,7 +57,7 @@ constexpr int kWipeTile = 3;
 constexpr long long kClipTransitionsTab = 11309, kTfAcross = 11313, kTfLength = 11311;
 // The key-frame bar's add button and ruler.
 constexpr long long kKeyAdd = 10279, kKeyRuler = 10276;
-constexpr int kLinearTile = 1, kRectTile = 1, kPresetX = 2 + 48, kPresetY = 12 + 64 + 27;
+constexpr int kLinearTile = 1, kRectTile = 1, kSeventhPreset = 6;
 // The bin's tiles: the clip, the picture, the sound, the background, the voice.
 constexpr int kVoiceTile = 4;
 // Half the height of the band of the player's rows the title's text lies in.
@@ -1332,7 +1332,9 @@ void JourneyValues::StepBackgroundShape()
     }
     ASSERT_TRUE(grid.has_value()) << "step 4: the preset grid";
     Record("04-background-presets.png", "Preset opens the grid of colour pairs.", StillRoot());
-    m_input->Click(*m_input->ToRoot(*m_locator, *grid, kPresetX, kPresetY));
+    const std::optional<TreeWindow> presets = ListIn(*m_locator, *grid);
+    ASSERT_TRUE(presets.has_value()) << "step 4: the preset grid's list";
+    ASSERT_EQ(ClickListItem(*m_input, *m_locator, *presets, kSeventhPreset, kLong), "") << "step 4: the seventh preset";
     QImage last;
     const QImage coloured = WaitForRoot([&](const QImage& s) {
         const QImage now = s.copy(*preview);

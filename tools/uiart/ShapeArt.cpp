@@ -12,6 +12,10 @@ namespace shape_art {
 #include "ZETextureTableData.inc"
 
 const QColor kGlyph(0xDD, 0xDD, 0xDD), kAccent(0xF2, 0x36, 0x56);
+// The background preset window's own pictures (no pop-up shows them): the
+// shape of its tiles, large enough for a third of the pane at 1.5 to take
+// them smaller, never stretched larger.
+constexpr int kPresetW = 240, kPresetH = 135;
 
 QColor FromColorRef(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -35,7 +39,9 @@ QImage Pair(int a, int b, int w, int h)
     return picture;
 }
 
-// Duotone: the picture's light in the first colour, its shadows in the second.
+// Duotone: the picture's light in the first colour, its shadows in the
+// second. Drawn in units of a 30-pixel-high picture, so a larger picture
+// holds the same drawing in finer detail.
 QImage Duotone(int variant, int a, int b, int w, int h)
 {
     QImage picture = Blank(w, h);
@@ -44,27 +50,28 @@ QImage Duotone(int variant, int a, int b, int w, int h)
     p.fillRect(picture.rect(), FromColorRef(a));
     p.setPen(Qt::NoPen);
     p.setBrush(FromColorRef(b));
-    const double phase = variant * 0.7;
+    const double u = h / 30.0, phase = variant * 0.7;
     for (int k = 0; k < 4; ++k) {
-        const double x = w * (0.15 + 0.23 * k) + 4 * std::sin(phase + k);
+        const double x = w * (0.15 + 0.23 * k) + 4 * u * std::sin(phase + k);
         const double y = h * (0.35 + 0.3 * std::sin(phase * 1.3 + k));
-        p.drawEllipse(QPointF(x, y), 5 + (variant + k) % 4, 4 + (variant * 3 + k) % 5);
+        p.drawEllipse(QPointF(x, y), (5 + (variant + k) % 4) * u, (4 + (variant * 3 + k) % 5) * u);
     }
     return picture;
 }
 
-// Marble: veins of the second colour over the first.
+// Marble: veins of the second colour over the first (units as Duotone's).
 QImage Marble(int a, int b, int veins, int w, int h)
 {
     QImage picture = Blank(w, h);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(picture.rect(), FromColorRef(a));
-    p.setPen(QPen(FromColorRef(b), 1.4));
+    const double u = h / 30.0;
+    p.setPen(QPen(FromColorRef(b), 1.4 * u));
     for (int k = 0; k < veins; ++k) {
         QPainterPath vein(QPointF(0, h * (k + 0.5) / veins));
-        for (int x = 4; x <= w; x += 4)
-            vein.lineTo(x, h * (k + 0.5) / veins + 3 * std::sin(x * 0.3 + k * 1.7));
+        for (double x = 2 * u; x <= w + 2 * u; x += 2 * u)
+            vein.lineTo(x, h * (k + 0.5) / veins + 3 * u * std::sin(x / u * 0.3 + k * 1.7));
         p.drawPath(vein);
     }
     return picture;
@@ -155,9 +162,9 @@ std::vector<std::pair<int, std::function<QImage()>>> ShapeArt()
     for (int i = 0; i < 35; ++i)
         art.push_back({1960 + i, [i] { return Pair(kPairs[i][0], kPairs[i][1], 30, 30); }});
     for (int i = 0; i < 30; ++i)
-        art.push_back({2209 + i, [i] { return Duotone(i + 1, kDuotone[i][0], kDuotone[i][1], 48, 30); }});
+        art.push_back({2209 + i, [i] { return Duotone(i + 1, kDuotone[i][0], kDuotone[i][1], kPresetW, kPresetH); }});
     for (int i = 0; i < 5; ++i)
-        art.push_back({2314 + i, [i] { return Marble(kMarble[i][0], kMarble[i][1], 2 + i, 48, 30); }});
+        art.push_back({2314 + i, [i] { return Marble(kMarble[i][0], kMarble[i][1], 2 + i, kPresetW, kPresetH); }});
     for (int type = 1; type <= 3; ++type)
         art.push_back({2087 + type, [type] { return ProgressType(type); }});
     for (int type = 1; type <= 4; ++type)

@@ -1,6 +1,7 @@
 #include "ZEObjListCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -19,6 +20,7 @@
 #include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
+#include "ui/WindowItems.h"
 
 namespace {
 
@@ -252,7 +254,32 @@ void CZEObjListCtrl::SetViewMode(int mode)
         m_gap = ui::SIZE{0, 0};
         break;
     }
+    if (m_nFixedColumns > 0 && mode != 0)
+        FitTilesToColumns(thumb);
     ApplyItemGeometry(thumb, badge, caption);
+}
+
+// A fixed count of columns shares the client width: the tiles and their
+// thumbnails grow or shrink with it, the thumbnails keeping the mode's shape.
+void CZEObjListCtrl::FitTilesToColumns(ui::SIZE& thumb)
+{
+    UpdateClientRect();
+    const int n = m_nFixedColumns;
+    const int width = (m_rcClient.Width() - m_nLeftMargin - (n - 1) * m_gap.cx) / n;
+    const int border = m_itemSize.cx - thumb.cx;
+    if (width <= border || thumb.cx <= 0)
+        return;
+    const ui::SIZE mode = thumb;
+    thumb.cx = width - border;
+    thumb.cy = int(std::lround(double(thumb.cx) * mode.cy / mode.cx));
+    m_itemSize = ui::SIZE{width, m_itemSize.cy - mode.cy + thumb.cy};
+}
+
+void CZEObjListCtrl::SetColumnCount(int columns)
+{
+    m_nFixedColumns = std::max(0, columns);
+    SetViewMode(m_nViewMode);
+    UpdateLayout(m_hWnd != nullptr);
 }
 
 void CZEObjListCtrl::ChangeViewMode(int mode, bool relayout, bool redraw)
@@ -279,6 +306,10 @@ void CZEObjListCtrl::UpdateColumnCount()
 {
     if (m_nViewMode == 0) {
         m_nColumns = 1;
+        return;
+    }
+    if (m_nFixedColumns > 0) {
+        m_nColumns = m_nFixedColumns;
         return;
     }
     const int step = m_itemSize.cx + m_gap.cx;
@@ -735,6 +766,20 @@ void CZEObjListCtrl::Paint()
         }
     }
     ui::EndPaint(m_hWnd, &ps);
+    PublishItems();
+}
+
+// Where the tiles were just drawn, for the window-tree dump that program
+// tests read (every change of the layout or the scroll repaints).
+void CZEObjListCtrl::PublishItems()
+{
+    if (!ui::WindowItemsWanted())
+        return;
+    std::vector<ui::RECT> rects;
+    rects.reserve(m_items.size());
+    for (int i = 0; i < GetItemCount(); ++i)
+        rects.push_back(GetItemRect(i));
+    ui::SetWindowItems(m_hWnd, m_rcClient, rects);
 }
 
 // ---- mouse ----

@@ -77,6 +77,9 @@ public:
     int GetSelectedIndices(std::vector<int>& out);
     void SetEmptyNotice(int imageId, const std::u16string& title, const std::u16string& text, uint8_t style);
     void ChangeViewMode(int mode, bool relayout, bool redraw);
+    // Columns fixed at columns (0: as many as fit the width); the tiles
+    // then share the width.
+    void SetColumnCount(int columns);
     void UpdateLayout(bool redraw);
     void RecalcLayout();
     void UpdateContentHeight();
@@ -112,6 +115,7 @@ public:
     gdi::COLORREF m_clrBack = 0x222222;
     int32_t m_nViewMode = 2;
     int32_t m_nColumns = 3;
+    int32_t m_nFixedColumns = 0;
     std::unique_ptr<CQFSelRangeList> m_pRanges;
     int32_t m_nAnchor = -1, m_nEnd = -1;
     int32_t m_nAnimFrame = 0;
@@ -128,7 +132,9 @@ protected:
 private:
     void ApplyKind();
     void ApplyItemGeometry(ui::SIZE thumb, ui::SIZE badge, int captionHeight);
+    void FitTilesToColumns(ui::SIZE& thumb);
     void Paint();
+    void PublishItems();
     void EnsureVisible(const ui::RECT& rect);
     int64_t SelectedCount() const;
     bool InRanges(int index) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <new>
+#include <string>
 
 #include "VXDRServices.h"
 #include "VXGPImg.h"
@@ -124,6 +125,7 @@ CVXGPPaint* CVXDRProducer::PainterForDrawing()
     if (!m_pPaint || m_pPaint.use_count() > 1)
         m_pPaint = std::make_shared<CVXGPPaint>();
     ++m_nDraws;
+    m_nPaintSerial = VXDR_NextSerial();
     return m_pPaint.get();
 }
 
@@ -134,6 +136,8 @@ int CVXDRProducer::GiveBlank(mlt_frame frame, uint8_t** image, int* width, int* 
     VXDRPixelsRef blank = m_blank;
     if (!blank || !SameSize(blank->size, ST_SIZE{*width, *height})) {
         blank = VXDR_NewPixels(ST_SIZE{*width, *height}, true);
+        if (blank)
+            blank->serial = VXDR_NextSerial();
         m_blank = blank;
     }
     *image = VXDR_GiveToFrame(frame, blank, writable);
@@ -156,6 +160,8 @@ uint8_t* CVXDRProducer::LendPainter(mlt_frame frame, const char* name, ST_SIZE& 
     m_pPaint->GetSize(size);
     VXDR_HoldOnFrame(frame, "_vxdr.paint", m_pPaint);
     mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), name, pixels, bytes, nullptr, nullptr);
+    mlt_properties_set_int64(MLT_FRAME_PROPERTIES(frame), (std::string(name) + ".serial").c_str(),
+                             int64_t(m_nPaintSerial));
     return pixels;
 }
 

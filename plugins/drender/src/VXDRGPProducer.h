@@ -51,18 +51,21 @@ public:
 
 protected:
     // The painter to draw into now: a new one while a frame still holds the
-    // current one.
+    // current one; its drawing gets a new serial.
     CVXGPPaint* PainterForDrawing();
-    // Hands out blank pixels of size as the frame image.
+    // Hands out blank pixels of size as the frame image (one serial while
+    // their size stays: nobody draws on them).
     int GiveBlank(mlt_frame frame, uint8_t** image, int* width, int* height, int writable);
     // Lends the painter's pixels to frame as the data property name (with
-    // their length); frame keeps the painter until it closes. Null without.
+    // their length) and their serial as name + ".serial"; frame keeps the
+    // painter until it closes. Null without.
     uint8_t* LendPainter(mlt_frame frame, const char* name, ST_SIZE& size);
 
     mlt_producer m_producer = nullptr;
     std::shared_ptr<CVXGPPaint> m_pPaint;
     VXDRPixelsRef m_blank;
     int m_nDraws = 0;
+    uint64_t m_nPaintSerial = 0; // names what m_pPaint shows
 
 private:
     static void CloseHook(mlt_producer producer);

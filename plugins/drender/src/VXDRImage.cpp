@@ -220,6 +220,24 @@ int CVXDRWinImage::CreateBits(const ST_SIZE& size, int* isNew)
     return made;
 }
 
+int CVXDRWinImage::CreateBlank(const ST_SIZE& size)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    if (!m_path.empty())
+        Empty();
+    int isNew = 0;
+    if (!MakeBits(size, &isNew))
+        return 0;
+    // Serial 0: made now, or drawn on through CreateBits or GetBitmap.
+    if (isNew || !m_pixels->serial) {
+        if (!OwnBitsForDrawing())
+            return 0;
+        m_pBitmap->fill(QColor::fromRgba(0));
+        Drawn();
+    }
+    return 1;
+}
+
 int CVXDRWinImage::AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);

@@ -54,6 +54,10 @@ public:
     virtual int AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels) = 0;
     // Pixels and bitmap at size; isNew (may be null) says they were made now.
     virtual int CreateBits(const ST_SIZE& size, int* isNew) = 0;
+    // Pixels at size holding transparent black, cleared when made or when
+    // drawn on since; nobody draws on a blank, so one serial names them
+    // while they stay (a reader keeps what it made of them).
+    virtual int CreateBlank(const ST_SIZE& size) = 0;
     virtual QImage* GetBitmap() = 0;
     // Fills the pixels with an ARGB colour (premultiplied as stored).
     virtual void Clear(uint32_t argb) = 0;
@@ -77,6 +81,7 @@ public:
     int RenderTo(int position, const SVX_DR_RENDER_TARGET& target, float fps) override;
     int AttachBits(const ST_SIZE& size, const VXDRPixelsRef& pixels) override;
     int CreateBits(const ST_SIZE& size, int* isNew) override;
+    int CreateBlank(const ST_SIZE& size) override;
     // The bitmap to draw on: the pixels' serial is unknown from now on.
     QImage* GetBitmap() override;
     void Clear(uint32_t argb) override;

@@ -134,11 +134,8 @@ int VXDR_MotionGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
     auto* motion = static_cast<CVXMotionData*>(mlt_properties_get_data(properties, "motion.data", nullptr));
     if (!background)
         return 1;
-    int isNew = 0;
-    if (!background->CreateBits(ST_SIZE{*width, *height}, &isNew))
+    if (!background->CreateBlank(ST_SIZE{*width, *height}))
         return 1;
-    if (isNew)
-        background->Clear(0);
     mlt_service_lock(MLT_PRODUCER_SERVICE(producer));
     if (picture) {
         float rate = 0.0f;
@@ -161,6 +158,7 @@ int VXDR_MotionGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
             mlt_properties_set_data(frameProperties, "TEXImg.Data", pixels->data, pixels->bytes, nullptr, nullptr);
             mlt_properties_set_int(frameProperties, "TEXImg.cx", pixels->size.width);
             mlt_properties_set_int(frameProperties, "TEXImg.cy", pixels->size.height);
+            mlt_properties_set_int64(frameProperties, "TEXImg.serial", int64_t(pixels->serial.load()));
         }
     }
     mlt_service_unlock(MLT_PRODUCER_SERVICE(producer));

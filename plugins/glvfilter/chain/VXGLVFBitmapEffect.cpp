@@ -1,5 +1,6 @@
 #include "VXGLVFBitmapEffect.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <framework/mlt.h>
@@ -58,6 +59,28 @@ constexpr FloatRow kFloats[] = {
     {&F::duration, "u_duration"},
 };
 
+// The bitmap's serial lies in the two int slots after the fields, low half
+// first.
+void StoreSerial(CVXGLVFEFParam& param, int slot, uint64_t serial)
+{
+    param.SetInt(slot, static_cast<int32_t>(static_cast<uint32_t>(serial)));
+    param.SetInt(slot + 1, static_cast<int32_t>(static_cast<uint32_t>(serial >> 32)));
+}
+
+uint64_t StoredSerial(const CVXGLVFEFParam& param, int slot)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(param.GetInt(slot))) |
+           static_cast<uint64_t>(static_cast<uint32_t>(param.GetInt(slot + 1))) << 32;
+}
+
+// Whether a movement type has a source that moves the object (the others
+// share text/<folder>/00.frag, which leaves it at rest); last: the family's
+// last type.
+bool Moves(int type, int last)
+{
+    return type >= 1 && type <= last;
+}
+
 // Source families of the movement types: [first, last] share one source.
 const char* SourceName(const char* folder, int type, int lastOfShared, char (&buffer)[32])
 {
@@ -112,7 +135,7 @@ void CVXGLVFBitmapEffect::BindUniforms()
         BindUniform(kInts[i].kind, kInts[i].uniform, &(m_fields.*kInts[i].field));
     for (const FloatRow& row : kFloats)
         BindUniform(EVXGLVF_U_FLOAT, row.uniform, &(m_fields.*row.field));
-    BindUniform(EVXGLVF_U_FLOAT, "iTime", &m_fields.time);
+    BindUniform(EVXGLVF_U_FLOAT, "iTime", &m_fDrawTime);
     BindUniform(EVXGLVF_U_VEC2, "u_resolution", m_fields.resolution);
     if (m_bMotion)
         BindUniform(EVXGLVF_U_VEC2, "u_out", m_fields.outVector);
@@ -129,13 +152,14 @@ void CVXGLVFBitmapEffect::WriteParams()
     const int ints = StoredInts(m_bMotion);
     if (m_pParam->NeedsSizing()) {
         m_pParam->SetPtrCount(1);
-        m_pParam->SetIntCount(ints);
+        m_pParam->SetIntCount(ints + 2);
         m_pParam->SetFloatCount(static_cast<int>(std::size(kFloats)));
         m_pParam->SetVtxCount(m_bMotion ? 3 : 2);
     }
     m_pParam->SetPtr(0, const_cast<void*>(m_fields.bitmap));
     for (int i = 0; i < ints; ++i)
         m_pParam->SetInt(i, m_fields.*kInts[i].field);
+    StoreSerial(*m_pParam, ints, m_fields.bitmapSerial);
     for (size_t i = 0; i < std::size(kFloats); ++i)
         m_pParam->SetFloat(static_cast<int>(i), m_fields.*kFloats[i].field);
     m_pParam->SetVtx(0, {m_fields.resolution[0], m_fields.resolution[1]});
@@ -151,6 +175,7 @@ int CVXGLVFBitmapEffect::RefreshParams()
         const int ints = StoredInts(m_bMotion);
         for (int i = 0; i < ints; ++i)
             m_fields.*kInts[i].field = m_pParam->GetInt(i);
+        m_fields.bitmapSerial = StoredSerial(*m_pParam, ints);
         for (size_t i = 0; i < std::size(kFloats); ++i)
             m_fields.*kFloats[i].field = m_pParam->GetFloat(static_cast<int>(i));
         const STVXGLVF_VERTEX resolution = m_pParam->GetVtx(0);
@@ -165,8 +190,27 @@ int CVXGLVFBitmapEffect::RefreshParams()
             m_fields.outVector[1] = out.y;
         }
     }
-    m_bUpload = true;
+    // The texture holds the picture while the same drawing comes at the
+    // same size.
+    m_bUpload = !m_fields.bitmapSerial || m_fields.bitmapSerial != m_nUploadedSerial ||
+                m_fields.bitmapSize[0] != m_uploadedSize[0] || m_fields.bitmapSize[1] != m_uploadedSize[1];
     return 1;
+}
+
+uint64_t CVXGLVFBitmapEffect::GetContentStamp() const
+{
+    return m_pTexture ? m_nUploads << 1 | 1u : 0;
+}
+
+bool CVXGLVFBitmapEffect::AtRest(float now) const
+{
+    if (m_fields.editMode)
+        return true;
+    const float enter = m_fields.enterDuration;
+    if (enter > 0.0f && now < enter && (Moves(m_fields.enterMovement, 34) || m_fields.enterFade))
+        return false;
+    const float out = m_fields.outDuration;
+    return !(out > 0.0f && now > m_fields.duration - out && (Moves(m_fields.outMovement, 30) || m_fields.outFade));
 }
 
 void CVXGLVFBitmapEffect::SetInputOption(int option, int value)
@@ -216,6 +260,12 @@ const std::string* CVXGLVFBitmapEffect::GetShaderSource(std::string& key)
 void CVXGLVFBitmapEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
 {
     (void)phase;
+    // At rest: before any entrance that moves (so no test of the enter
+    // passes), never past the time (so, as the real time, within the rest
+    // before the exit).
+    const float now = m_fields.time;
+    const bool entering = m_fields.enterDuration > 0.0f && (Moves(m_fields.enterMovement, 34) || m_fields.enterFade);
+    m_fDrawTime = !AtRest(now) ? now : entering ? m_fields.enterDuration : std::min(now, 0.0f);
     if (!unit)
         return;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(*unit));
@@ -230,6 +280,10 @@ void CVXGLVFBitmapEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
     if (m_bUpload && m_fields.bitmap && !size.IsEmpty()) {
         m_pTexture->Upload(m_nTexUnit, size, GL_SRGB8_ALPHA8, GL_UNSIGNED_BYTE, m_fields.bitmap);
         m_bUpload = false;
+        ++m_nUploads;
+        m_nUploadedSerial = m_fields.bitmapSerial;
+        m_uploadedSize[0] = m_fields.bitmapSize[0];
+        m_uploadedSize[1] = m_fields.bitmapSize[1];
     } else if (m_bUpload) {
         VXI_LogOut(EVX_LOG_WARNING, "CVXGLVFBitmapEffect::SetGLState: no bitmap to upload");
     }

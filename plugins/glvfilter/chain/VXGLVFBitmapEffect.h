@@ -37,6 +37,9 @@ public:
         float bitmapSize[2] = {};
         float outVector[2] = {}; // motion only
         const void* bitmap = nullptr; // BGRA bytes, not owned
+        // Names what bitmap shows (its producer's serial of the drawing); 0
+        // unknown: uploaded every frame.
+        uint64_t bitmapSerial = 0;
         int32_t preview = 0;
         int32_t bitmapBGR = 0; // motion only
     };
@@ -47,7 +50,11 @@ public:
     const std::string* GetShaderSource(std::string& key) override;
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     int RefreshParams() override;
+    void PublishParams() override { WriteParams(); }
     void SetFrame(mlt_frame frame) override;
+    // Changes with each upload of the bitmap: the draw depends on nothing
+    // else but the uniforms (the animations' time only while they move).
+    uint64_t GetContentStamp() const override;
     // VXGLVF_OPT_FLIP_ROWS: how the phase's coordinates run over the bitmap's
     // rows (stored top row first), for "u_flip_rows".
     void SetInputOption(int option, int value) override;
@@ -68,11 +75,22 @@ protected:
 
 private:
     void WriteParams();
+    // Whether the enter and exit animations leave the object at rest at
+    // now, by the footer's tests in the same float arithmetic: the draw is
+    // then the same at any such time.
+    bool AtRest(float now) const;
 
     const bool m_bMotion;
     Fields m_fields;
+    // The time the program is given: the real time while an animation moves
+    // the object, one fixed time of rest otherwise, so that a still object's
+    // uniforms stay as they were.
+    float m_fDrawTime = 0.0f;
     int32_t m_nTexUnit = 0;
     int32_t m_nFlipRows = 0;
     std::unique_ptr<CVXGLVFXTexture> m_pTexture;
     bool m_bUpload = true;
+    uint64_t m_nUploads = 0;
+    uint64_t m_nUploadedSerial = 0; // the serial of the texture's picture, 0 unknown
+    float m_uploadedSize[2] = {};
 };

@@ -772,12 +772,13 @@ bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
         return false;
     // The means are exact only when every effect of the phase reads at its
     // pixel (the corners of a quarter pixel are the whole's texel centres,
-    // in its inputs' textures too) and none draws by the pixel's position.
+    // in its inputs' textures too, so its input pictures have its size) and
+    // none draws by the pixel's position.
     const STVXGLVF_SIZE size = phase->m_outputSize;
     bool halves = !phase->IsCompute() && size == phase->m_virtualSize && phase->m_rect[0] == 0 &&
                   phase->m_rect[1] == 0 && phase->GetSource().find("gl_FragCoord") == std::string::npos;
     for (const CVXGLVFNode* node : phase->m_nodes)
-        halves = halves && (node->IsInput() || node->GetEffect()->ReadsAtItsPixel());
+        halves = halves && (node->IsInput() ? node->m_outputSize == size : node->GetEffect()->ReadsAtItsPixel());
     for (const CVXGLVFPhase* input : phase->m_inputs)
         halves = halves && input->m_outputSize == size;
     halves = halves && reader->GetEffect()->ReadsInputHalved(index, size);

@@ -279,6 +279,12 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
                       "#extension GL_ARB_shader_bit_encoding : require\n");
     }
     std::string body;
+    // A phase drawn halved reads its inputs at the four corners around its
+    // pixel's centre, which it hands them first (PHASE_CENTRE): an input
+    // whose samples there share one texel, 4:2:0 chroma, reads it once.
+    // Not for a phase that folds another, whose reads run mirrored.
+    if (m_bHalved && !compute && !m_pFolded)
+        body = "#define PHASE_HALVED 1\nvec2 PHASE_CENTRE;\n";
     m_strKey.clear();
     if (!WriteInputSamplers(body))
         return false;
@@ -314,8 +320,10 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         // quarter of this pixel (the texel centres of the whole).
         body += last + "\n";
         m_strKey += last + " halved";
-        body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n"
-                "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
+        body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n";
+        if (!m_pFolded)
+            body += "\tPHASE_CENTRE = tc;\n";
+        body += "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
                 "INPUT(tc + q));\n}\n";
     } else {
         body += last + "\n";
@@ -543,6 +551,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     const bool oneColour = DrawsOneColour(colour);
     bool drawn = BindOutput(oneColour ? colour : nullptr);
     std::vector<uint8_t> state;
+    if (drawn && oneColour && m_pOutputTex)
+        state = OneColourState(colour);
     if (drawn && !oneColour) {
         // Whether the phase reads its chain inputs only at its pixels (the
         // effects' variants may have changed since the last frame).
@@ -666,13 +676,31 @@ void CVXGLVFPhase::PrepareNodes(bool ownTarget)
     }
 }
 
+namespace {
+
+void Put(std::vector<uint8_t>& state, const void* p, size_t n)
+{
+    const auto* bytes = static_cast<const uint8_t*>(p);
+    state.insert(state.end(), bytes, bytes + n);
+}
+
+} // namespace
+
+std::vector<uint8_t> CVXGLVFPhase::OneColourState(const float rgba[4]) const
+{
+    std::vector<uint8_t> state(1, 1);
+    Put(state, rgba, 4 * sizeof(float));
+    Put(state, &m_outputSize, sizeof m_outputSize);
+    Put(state, m_rect, sizeof m_rect);
+    Put(state, &m_bHalved, sizeof m_bHalved);
+    return state;
+}
+
 std::vector<uint8_t> CVXGLVFPhase::DrawState() const
 {
-    std::vector<uint8_t> state;
-    const auto put = [&state](const void* p, size_t n) {
-        const auto* bytes = static_cast<const uint8_t*>(p);
-        state.insert(state.end(), bytes, bytes + n);
-    };
+    // The first byte tells a draw's state from a clear's.
+    std::vector<uint8_t> state(1, 0);
+    const auto put = [&state](const void* p, size_t n) { Put(state, p, n); };
     for (const CVXGLVFNode* node : m_nodes) {
         const uint64_t stamp = node->GetEffect()->GetContentStamp();
         if (!stamp)
@@ -731,19 +759,24 @@ bool CVXGLVFPhase::KeepsLastPicture()
     const bool inputsKept = std::all_of(m_inputs.begin(), m_inputs.end(),
                                         [](const CVXGLVFPhase* input) { return input->m_bKeptNow; });
     m_bKeptNow = false;
-    float colour[4];
-    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved &&
-        !DrawsOneColour(colour)) {
-        PrepareNodes(true);
-        const std::vector<uint8_t> state = DrawState();
-        for (CVXGLVFNode* node : m_nodes)
-            node->GetEffect()->ClearGLState(this);
+    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved) {
+        m_pOutputTex = m_pKept; // the target a draw would have (a clear needs a float one)
+        float colour[4];
+        std::vector<uint8_t> state;
+        if (DrawsOneColour(colour)) {
+            state = OneColourState(colour);
+        } else {
+            PrepareNodes(true);
+            state = DrawState();
+            for (CVXGLVFNode* node : m_nodes)
+                node->GetEffect()->ClearGLState(this);
+        }
         m_bKeptNow = !state.empty() && state == m_keptState;
+        if (!m_bKeptNow)
+            m_pOutputTex = nullptr;
     }
-    if (m_bKeptNow) {
-        m_pOutputTex = m_pKept;
+    if (m_bKeptNow)
         return true;
-    }
     if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
     m_pKept = nullptr;

@@ -53,8 +53,9 @@ public:
     // Whether the picture of the phase's last draw stands for this frame's:
     // every node answers a content stamp, the stamps and every value the
     // draw would upload are those of that draw, and each input phase kept
-    // its picture too. It is then the output texture, and Execute is not
-    // called. Asked, instead of the draw, of a phase that is not the last
+    // its picture too; a phase drawn by a clear (DrawsOneColour), when its
+    // colour, size and rectangle are the last clear's. It is then the
+    // output texture, and Execute is not called. Asked, instead of the draw, of a phase that is not the last
     // once its size is set.
     bool KeepsLastPicture();
     // Whether this frame's output is the kept picture (for tests).
@@ -144,6 +145,8 @@ private:
     // What the draw depends on, as bytes, asked after PrepareNodes; empty
     // when a node answers no content stamp.
     std::vector<uint8_t> DrawState() const;
+    // What a clear to rgba (DrawsOneColour) depends on, as bytes.
+    std::vector<uint8_t> OneColourState(const float rgba[4]) const;
     // Whether a node's effect now answers another variant than the program
     // was written for.
     bool VariantsChanged() const;

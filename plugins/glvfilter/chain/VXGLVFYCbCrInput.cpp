@@ -190,8 +190,18 @@ const std::string* CVXGLVFYCbCrInput::GetShaderSource(std::string& key)
     } else {
         *source = "#define Y_CB_CR_SAME_TEXTURE 0\n#define CB_CR_SAME_TEXTURE 0\n";
     }
+    // 4:2:0 chroma sited as decoders hand it out (left of each two columns,
+    // between each two rows): one sample to each 2 x 2 block of luma, whose
+    // reads a halved phase works out from the samples around the block.
+    const auto leftSited = [](float x, float y) { return x == 0.0f && y == 0.5f; };
+    const bool block = m_nSplitting != kInterleaved && m_format.chromaSubsamplingX == 2 &&
+                       m_format.chromaSubsamplingY == 2 && leftSited(m_format.cbPositionX, m_format.cbPositionY) &&
+                       leftSited(m_format.crPositionX, m_format.crPositionY);
+    *source += block ? "#define CHROMA_PER_BLOCK 1\n" : "#define CHROMA_PER_BLOCK 0\n";
+    if (block)
+        key += "(block)";
     if (!VXGLVF_AppendCoreSource(*source, EVXGLVF_SRC_YCBCR_INPUT))
         return nullptr;
-    *source += "#undef CB_CR_SAME_TEXTURE\n#undef Y_CB_CR_SAME_TEXTURE\n";
+    *source += "#undef CHROMA_PER_BLOCK\n#undef CB_CR_SAME_TEXTURE\n#undef Y_CB_CR_SAME_TEXTURE\n";
     return source;
 }

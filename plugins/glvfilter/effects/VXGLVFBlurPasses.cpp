@@ -93,7 +93,9 @@ float CVXGLVFBlurPassEffect::Deviation(const STVXGLVF_SIZE& drawn, int axis) con
 
 int CVXGLVFBlurPassEffect::GetVariant() const
 {
-    return CurrentTaps().count;
+    // Between texels the centre has no weight: its fetch is left out.
+    const STVXGLVF_BLUR_TAPS taps = CurrentTaps();
+    return taps.count * 2 + (taps.values[0] == 0.0f ? 1 : 0);
 }
 
 const std::string* CVXGLVFBlurPassEffect::GetShaderSource(std::string& key)
@@ -101,9 +103,11 @@ const std::string* CVXGLVFBlurPassEffect::GetShaderSource(std::string& key)
     std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFBlurPassEffect");
     if (!source)
         return nullptr;
-    const std::string pairs = std::to_string(GetVariant());
-    key += "(" + pairs + " pairs)";
-    *source = "#define BLUR_PAIRS " + pairs + "\n";
+    const int variant = GetVariant();
+    const std::string pairs = std::to_string(variant / 2);
+    const bool centre = variant % 2 == 0;
+    key += "(" + pairs + (centre ? " pairs)" : " pairs, no centre)");
+    *source = "#define BLUR_PAIRS " + pairs + "\n#define BLUR_CENTRE " + (centre ? "1" : "0") + "\n";
     if (!VXGLVF_AppendPackSource(*source, m_blur.Row().shader))
         return nullptr;
     return source;

@@ -34,8 +34,9 @@ public:
     // quarters or halves, else the input's. The vertical pass: its input's
     // size, seen by its consumer as the picture's whole size.
     void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override;
-    // Both passes share one program for a number of taps (the variant, so
-    // the loop over them unrolls): the axis is a uniform.
+    // Both passes share one program for a number of taps and whether the
+    // centre has a weight (the variant: twice the pairs, plus one without
+    // the centre; the loop over them unrolls): the axis is a uniform.
     int GetVariant() const override;
     const std::string* GetShaderSource(std::string& key) override;
     // Works out the taps for the blur's current values and the input's size.

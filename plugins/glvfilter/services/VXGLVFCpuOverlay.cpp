@@ -272,9 +272,10 @@ public:
     CScaler(const CScaler&) = delete;
     CScaler& operator=(const CScaler&) = delete;
     ~CScaler() { sws_freeContext(m_pContext); }
-    SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to)
+    // flags 0: ScaleFlags' for the conversion.
+    SwsContext* Get(int sw, int sh, AVPixelFormat from, int dw, int dh, AVPixelFormat to, int flags = 0)
     {
-        const Key key{sw, sh, from, dw, dh, to};
+        const Key key{sw, sh, from, dw, dh, to, flags};
         if (m_pContext && key == m_key)
             return m_pContext;
         sws_freeContext(m_pContext);
@@ -296,6 +297,7 @@ private:
         AVPixelFormat from = AV_PIX_FMT_NONE;
         int dw = 0, dh = 0;
         AVPixelFormat to = AV_PIX_FMT_NONE;
+        int flags = 0;
         bool SameSize() const { return sw == dw && sh == dh; }
         bool operator==(const Key&) const = default;
     };
@@ -310,6 +312,7 @@ private:
     }
     static SwsContext* Make(const Key& k)
     {
+        const int flags = k.flags ? k.flags : ScaleFlags(k.from, k.to, k.SameSize());
         SwsContext* context = sws_alloc_context();
         if (!context)
             return nullptr;
@@ -319,7 +322,7 @@ private:
                                                            {"dstw", k.dw},
                                                            {"dsth", k.dh},
                                                            {"dst_format", k.to},
-                                                           {"sws_flags", ScaleFlags(k.from, k.to, k.SameSize())},
+                                                           {"sws_flags", flags},
                                                            {"threads", Threads(k)}};
         bool set = true;
         for (const auto& [name, value] : options)
@@ -363,6 +366,30 @@ private:
     SwsContext* m_pContext = nullptr;
     Key m_key;
 };
+
+// A preview's RGB picture of an 8-bit Y'CbCr clip. libswscale's one step
+// with full chroma interpolation reads chroma at the source's size: a 1080p
+// clip into the 576 x 324 preview took 8.5 ms of the render thread, and
+// even a picture of the preview's size 3.9 ms for its Lanczos chroma. A
+// preview scales in Y'CbCr first, to 4:4:4 at the size shown, and converts
+// that pixel for pixel (4 ms; within 6 levels of the one step at sharp
+// chroma edges, 0.03 on average); at one size it interpolates chroma
+// bilinearly, as the chain's input samples it (1.6 ms; greys exact). An
+// export keeps the one step, the picture its encoder has always had.
+enum class PreviewRoute { kNone, kVia444, kBilinearChroma };
+
+PreviewRoute PreviewRouteOf(const STVXGLVF_CPU_OVERLAY& plan, mlt_image_format asked)
+{
+    const bool eightBitYuv = plan.sourceFormat == mlt_image_yuv420p || plan.sourceFormat == mlt_image_yuv422;
+    if (!eightBitYuv || IsYuv(asked) || VXGLVF_ExportState() != 0)
+        return PreviewRoute::kNone;
+    if (plan.width == plan.sourceWidth && plan.height == plan.sourceHeight)
+        return PreviewRoute::kBilinearChroma;
+    return plan.width <= plan.sourceWidth && plan.height <= plan.sourceHeight ? PreviewRoute::kVia444
+                                                                             : PreviewRoute::kNone;
+}
+
+constexpr int kBilinearChromaFlags = SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT | SWS_FULL_CHR_H_INP;
 
 // "VXGLVF_GL_SCALE" 1 keeps every clip in the chain, so that both ways can
 // be compared.
@@ -463,11 +490,23 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
                          int width, int height, uint8_t** image, mlt_image_format* format)
 {
     thread_local CScaler scaler;
+    thread_local CScaler converter; // a preview's 4:4:4 picture into RGB
     const AVPixelFormat from = PixelFormat(plan.sourceFormat, plan.blueFirst);
     const AVPixelFormat to = PixelFormat(asked, false);
-    SwsContext* context = scaler.Get(plan.sourceWidth, plan.sourceHeight, from, plan.width, plan.height, to);
+    const PreviewRoute route = PreviewRouteOf(plan, asked);
+    SwsContext* context = nullptr;
+    SwsContext* conversion = nullptr;
+    if (route == PreviewRoute::kVia444) {
+        context = scaler.Get(plan.sourceWidth, plan.sourceHeight, from, plan.width, plan.height, AV_PIX_FMT_YUV444P);
+        conversion = converter.Get(plan.width, plan.height, AV_PIX_FMT_YUV444P, plan.width, plan.height, to);
+    } else {
+        context = scaler.Get(plan.sourceWidth, plan.sourceHeight, from, plan.width, plan.height, to,
+                             route == PreviewRoute::kBilinearChroma ? kBilinearChromaFlags : 0);
+    }
     const int bytes = VXGLVF_ImageSize(asked, width, height);
-    auto* out = context ? static_cast<uint8_t*>(mlt_pool_alloc(bytes)) : nullptr;
+    auto* out = context && (conversion || route != PreviewRoute::kVia444)
+                    ? static_cast<uint8_t*>(mlt_pool_alloc(bytes))
+                    : nullptr;
     if (!out)
         return 1;
     mlt_properties pa = MLT_FRAME_PROPERTIES(a), pb = MLT_FRAME_PROPERTIES(b);
@@ -477,8 +516,13 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
                                                                         : mlt_properties_get_int(pa, "colorspace");
     const bool fullRange = IsYuv(plan.sourceFormat) && mlt_properties_get_int(pb, "full_range") != 0;
     const int* coefficients = sws_getCoefficients(SwsColourSpace(colorspace));
-    sws_setColorspaceDetails(context, coefficients, IsYuv(plan.sourceFormat) ? fullRange : 1, coefficients,
-                             IsYuv(asked) ? fullRange : 1, 0, 1 << 16, 1 << 16);
+    if (conversion) {
+        sws_setColorspaceDetails(context, coefficients, fullRange, coefficients, fullRange, 0, 1 << 16, 1 << 16);
+        sws_setColorspaceDetails(conversion, coefficients, fullRange, coefficients, 1, 0, 1 << 16, 1 << 16);
+    } else {
+        sws_setColorspaceDetails(context, coefficients, IsYuv(plan.sourceFormat) ? fullRange : 1, coefficients,
+                                 IsYuv(asked) ? fullRange : 1, 0, 1 << 16, 1 << 16);
+    }
 
     uint8_t* planes[4] = {};
     int strides[4] = {};
@@ -498,7 +542,22 @@ int VXGLVF_RunCpuOverlay(mlt_frame a, mlt_frame b, const STVXGLVF_CPU_OVERLAY& p
     int sourceStrides[4] = {};
     Planes(plan.sourceFormat, plan.sourceWidth, plan.sourceHeight, const_cast<uint8_t*>(plan.pixels), source,
            sourceStrides);
-    if (!WritesPastRows(asked, plan.width)) {
+    if (conversion) {
+        // The 4:4:4 rows padded as a scratch picture's: libswscale's writers
+        // may fill whole blocks past a row.
+        const int padded = (plan.width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
+        const size_t plane = size_t(padded) * size_t(plan.height);
+        auto* yuv = static_cast<uint8_t*>(mlt_pool_alloc(int(plane * 3)));
+        if (!yuv) {
+            mlt_pool_release(out);
+            return 1;
+        }
+        uint8_t* planes444[4] = {yuv, yuv + plane, yuv + plane * 2, nullptr};
+        const int strides444[4] = {padded, padded, padded, 0};
+        scaler.Scale(source, sourceStrides, planes444, strides444);
+        converter.Scale(planes444, strides444, target, strides);
+        mlt_pool_release(yuv);
+    } else if (!WritesPastRows(asked, plan.width)) {
         scaler.Scale(source, sourceStrides, target, strides);
     } else {
         const int padded = (plan.width + kScratchAlign - 1) / kScratchAlign * kScratchAlign;
@@ -611,4 +670,15 @@ uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int
     mlt_properties_set_data(props, key.c_str(), out, bytes, mlt_pool_release, nullptr);
     VXGLVF_SetImgData(MLT_PRODUCER_PROPERTIES(parent), frame, scaled);
     return reinterpret_cast<uint8_t*>(VXGLVF_FRAME_IMAGE);
+}
+
+bool VXGLVF_PreviewRgbCover(mlt_frame a, mlt_frame b, const uint8_t* imageB, mlt_image_format asked, int width,
+                            int height, uint8_t** image, mlt_image_format* format)
+{
+    STVXGLVF_CPU_OVERLAY plan;
+    if ((asked != mlt_image_rgb && asked != mlt_image_rgba) || VXGLVF_ExportState() != 0 ||
+        !VXGLVF_PlanCpuOverlay(a, nullptr, b, imageB, asked, width, height, plan) || plan.clear ||
+        PreviewRouteOf(plan, asked) == PreviewRoute::kNone)
+        return false;
+    return VXGLVF_RunCpuOverlay(a, b, plan, asked, width, height, image, format) == 0;
 }

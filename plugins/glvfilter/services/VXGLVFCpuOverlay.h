@@ -3,7 +3,9 @@
 // its own opaque picture. libswscale scales that picture straight into the
 // format asked, at its place in the output; what the clip leaves uncovered
 // is the colour of the uniform track under it (the base track), cleared at
-// the output's size. Anything else (an effect, a key-framed motion, a
+// the output's size. A preview's RGB picture of a Y'CbCr clip is scaled in
+// Y'CbCr and converted after (or, at one size, with bilinear chroma): a
+// third to a half of the one step's time. Anything else (an effect, a key-framed motion, a
 // picture with transparency, a track with pictures under a letterboxed clip)
 // stays in the GL chain. Also, for an export's transition filter, a chain
 // input's picture scaled to the output on the CPU where only its size waits
@@ -60,3 +62,11 @@ bool VXGLVF_OpaqueKeptPicture(mlt_frame b, const CVXGLVFImgData& record);
 // with the frame unused. Any other picture, or while the environment's
 // "VXGLVF_GL_SCALE" is 1: handle unchanged. Under the manager's mutex.
 uint8_t* VXGLVF_ScaleChainInput(mlt_frame frame, uint8_t* handle, int width, int height);
+
+// In a preview, a's picture made b's opaque 8-bit Y'CbCr picture (handle
+// imageB, its fetch in the chain format) that fills the width x height
+// frame, in RGB or RGBA asked, through the overlay's cheaper preview
+// conversion. False, a unchanged, for any other picture or format and in an
+// export.
+bool VXGLVF_PreviewRgbCover(mlt_frame a, mlt_frame b, const uint8_t* imageB, mlt_image_format asked, int width,
+                            int height, uint8_t** image, mlt_image_format* format);

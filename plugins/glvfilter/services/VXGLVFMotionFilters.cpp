@@ -76,6 +76,9 @@ int MotionGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
     f.bitmap = mlt_properties_get_data(props, data, nullptr);
     const int pictureWidth = f.bitmap ? mlt_properties_get_int(props, Text ? "DREND.TextImg.cx" : "TEXImg.cx") : 0;
     const int pictureHeight = f.bitmap ? mlt_properties_get_int(props, Text ? "DREND.TextImg.cy" : "TEXImg.cy") : 0;
+    f.bitmapSerial = f.bitmap ? static_cast<uint64_t>(mlt_properties_get_int64(
+                                    props, Text ? "DREND.TextImg.serial" : "TEXImg.serial"))
+                              : 0;
     f.bitmapSize[0] = static_cast<float>(pictureWidth);
     f.bitmapSize[1] = static_cast<float>(pictureHeight);
     const float frameWidth = *width > 0 ? static_cast<float>(*width) : 1.0f;

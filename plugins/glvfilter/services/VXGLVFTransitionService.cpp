@@ -268,6 +268,12 @@ int CoverWith(mlt_frame a, mlt_frame b, uint8_t* imageB, mlt_image_format asked,
     mlt_image_format got = bgr ? mlt_image_rgba : asked;
     const mlt_image_format taken = got;
     int w = width, h = height;
+    // A preview's RGB picture of a bare Y'CbCr clip: the overlay's cheaper
+    // conversion (a's own mask goes, as below).
+    if (!drawn && !bgr && VXGLVF_PreviewRgbCover(a, b, imageB, asked, width, height, image, format)) {
+        mlt_frame_set_alpha(a, nullptr, 0, nullptr);
+        return 0;
+    }
     if (drawn) {
         // Fetching b again would give its own picture: the frame keeps no
         // handle of the effects above it.

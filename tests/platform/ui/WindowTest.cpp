@@ -1,10 +1,12 @@
 // Windows: creation and destruction sequences, handles, geometry messages,
 // painting and invalidation, layered surfaces.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include "TempDir.h"
 #include "UiTestSupport.h"
 #include "ui/Window.h"
+#include "ui/WindowItems.h"
 #include "ui/testkit/SpyParent.h"
 
 namespace uitest {
@@ -423,6 +426,64 @@ TEST_F(WindowTest, TreeDumpFollowsEveryChangeItShows)
     SetWindowText(button, u"Play");
     testkit::DrainPosted();
     EXPECT_FALSE(std::filesystem::exists(path)) << "an unchanged text writes nothing";
+}
+
+// A window that draws items of its own lists them after its line, the view
+// and each item in screen coordinates; a new layout rewrites the dump, the
+// same one again writes nothing, and without a dump nothing is kept.
+TEST_F(WindowTest, TreeDumpListsAWindowsItemsWhereTheyShow)
+{
+    Probe top, grid;
+    ASSERT_TRUE(top.CreateEx(0, ProbeClass(), u"Presets", WS_POPUP | WS_VISIBLE, 100, 50, 400, 300, nullptr, 0));
+    ASSERT_TRUE(grid.CreateEx(0, ProbeClass(), u"", WS_CHILD | WS_VISIBLE, 10, 20, 300, 200, top, 2));
+    ASSERT_FALSE(WindowItemsWanted());
+    SetWindowItems(grid, RECT{0, 0, 280, 200}, {RECT{0, 0, 90, 50}});
+    TempDir dir;
+    const std::string path = dir.File("tree.txt");
+    ASSERT_EQ(setenv("QV_WINDOW_TREE", path.c_str(), 1), 0);
+    const std::unique_ptr<void, void (*)(void*)> unset(&dir, [](void*) { unsetenv("QV_WINDOW_TREE"); });
+    ASSERT_TRUE(WindowItemsWanted());
+    const auto dump = [&] {
+        testkit::DrainPosted();
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    char handle[32];
+    std::snprintf(handle, sizeof handle, "%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(HWND(grid))));
+    const std::string h = handle;
+    SetWindowText(top, u"Grid");
+    EXPECT_EQ(dump().find("view\t"), std::string::npos) << "items set while no dump was wanted are not kept";
+    struct Case {
+        const char* what;
+        RECT view;
+        std::vector<RECT> items;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"two tiles, the second scrolled half away", RECT{0, 0, 280, 200}, {RECT{0, 0, 90, 50}, RECT{0, 180, 90, 230}},
+         {"view\t" + h + "\t110\t70\t390\t270\n", "item\t" + h + "\t0\t110\t70\t200\t120\n",
+          "item\t" + h + "\t1\t110\t250\t200\t300\n"}},
+        {"scrolled up by 40", RECT{0, 0, 280, 200}, {RECT{0, -40, 90, 10}, RECT{0, 140, 90, 190}},
+         {"item\t" + h + "\t0\t110\t30\t200\t80\n", "item\t" + h + "\t1\t110\t210\t200\t260\n"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        SetWindowItems(grid, c.view, c.items);
+        const std::string text = dump();
+        for (const std::string& line : c.shown)
+            EXPECT_NE(text.find(line), std::string::npos) << c.what << ": " << line << "in\n" << text;
+        const size_t window = text.find("\n" + h + "\t");
+        EXPECT_LT(window, text.find("view\t" + h)) << c.what << ": the items follow their window";
+    }
+    std::filesystem::remove(path);
+    SetWindowItems(grid, cases[1].view, cases[1].items);
+    testkit::DrainPosted();
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the same items again write nothing";
+    top.MoveWindow(0, 0, 400, 300);
+    EXPECT_NE(dump().find("item\t" + h + "\t0\t10\t-20\t100\t30\n"), std::string::npos)
+        << "a moved window's items move with it";
 }
 
 } // namespace

@@ -194,7 +194,9 @@ TEST_F(DRGPProducerTest, FreeCentredTitleGrowsAboutItsCentre)
 }
 
 // "DREND.TextImg" holds what the base library draws; an unchanged title is
-// not drawn again, and a frame keeps its pixels through a redraw.
+// not drawn again, and a frame keeps its pixels through a redraw. Each
+// drawing carries a serial of its own ("DREND.TextImg.serial"), and the
+// blank frame one serial throughout (readers keep their uploads by them).
 TEST_F(DRGPProducerTest, TextPixelsAreTheBaseLibrarysDrawing)
 {
     mlt_producer producer = Make("VXDRENDER.GPTEXT");
@@ -234,6 +236,13 @@ TEST_F(DRGPProducerTest, TextPixelsAreTheBaseLibrarysDrawing)
     int againBytes = 0;
     EXPECT_EQ(mlt_properties_get_data(MLT_FRAME_PROPERTIES(again.frame.get()), "DREND.TextImg", &againBytes), pixels);
     EXPECT_EQ(object->GetDrawCount(), 1);
+    const auto serial = [](const drtest::Pulled& p, const char* name) {
+        return mlt_properties_get_int64(MLT_FRAME_PROPERTIES(p.frame.get()), name);
+    };
+    EXPECT_NE(serial(pulled, "DREND.TextImg.serial"), 0);
+    EXPECT_EQ(serial(again, "DREND.TextImg.serial"), serial(pulled, "DREND.TextImg.serial"));
+    EXPECT_NE(serial(pulled, "vx.picture_serial"), 0);
+    EXPECT_EQ(serial(again, "vx.picture_serial"), serial(pulled, "vx.picture_serial"));
 
     // A change redraws into new pixels: the queued frame keeps its own.
     std::vector<uint8_t> before(pixels, pixels + bytes);
@@ -244,6 +253,9 @@ TEST_F(DRGPProducerTest, TextPixelsAreTheBaseLibrarysDrawing)
     EXPECT_EQ(object->GetDrawCount(), 2);
     EXPECT_NE(mlt_properties_get_data(MLT_FRAME_PROPERTIES(changed.frame.get()), "DREND.TextImg", nullptr), pixels);
     EXPECT_EQ(std::memcmp(before.data(), pixels, before.size()), 0);
+    EXPECT_NE(serial(changed, "DREND.TextImg.serial"), serial(pulled, "DREND.TextImg.serial"));
+    EXPECT_NE(serial(changed, "DREND.TextImg.serial"), 0);
+    EXPECT_EQ(serial(changed, "vx.picture_serial"), serial(pulled, "vx.picture_serial"));
     pulled.frame.reset();
     again.frame.reset();
     changed.frame.reset();

@@ -290,11 +290,14 @@ TEST_F(DRPictureTest, MotionPictureHoldsOrRepeatsItsAnimation)
 // (readers keep their uploads by it): a still keeps one serial, an
 // animation's pictures each get their own even when a later picture is
 // drawn into the same pixels (each frame goes before the next is pulled),
-// and a writable copy carries none.
+// and a writable copy carries none. The motion picture's frame is a blank
+// of one serial, its picture beside it ("TEXImg.Data") named by
+// "TEXImg.serial" alike.
 struct SerialCase {
     const char* name;
     bool animated;
     std::vector<int> positions;
+    bool motion = false;
 };
 
 class DRPictureSerials : public DRPictureTest, public ::testing::WithParamInterface<SerialCase> {};
@@ -305,21 +308,34 @@ TEST_P(DRPictureSerials, NameWhatThePixelsShow)
     const std::string path = c.animated
                                  ? drtest::Pictures::FromFfmpeg("serials.gif", "testsrc=size=64x48:rate=10:duration=2")
                                  : drtest::Pictures::Solid("serials.png", 64, 48, QColor(0, 128, 255), "png");
-    mlt_producer producer = Open(path);
+    mlt_producer producer = Open(path, 0, c.motion ? "VXDRENDER.MTImg" : "VXDRENDER");
     ASSERT_NE(producer, nullptr);
     struct Shown {
         int64_t serial;
         std::vector<uint8_t> bytes;
     };
     std::vector<Shown> shown;
+    int64_t blank = 0;
     for (int position : c.positions) {
         drtest::Pulled pulled = drtest::Pull(producer, position, 64, 48);
         ASSERT_EQ(pulled.error, 0);
         ASSERT_EQ(pulled.width, 64);
         mlt_properties frame = MLT_FRAME_PROPERTIES(pulled.frame.get());
         EXPECT_EQ(mlt_properties_get_int64(frame, "vx.picture_at"), int64_t(reinterpret_cast<intptr_t>(pulled.image)));
-        shown.push_back({mlt_properties_get_int64(frame, "vx.picture_serial"),
-                         std::vector<uint8_t>(pulled.image, pulled.image + 64 * 48 * 4)});
+        const int64_t serial = mlt_properties_get_int64(frame, "vx.picture_serial");
+        if (c.motion) {
+            EXPECT_TRUE(drtest::AllZero(pulled.image, 64 * 48 * 4));
+            EXPECT_NE(serial, 0) << "position " << position;
+            EXPECT_TRUE(!blank || serial == blank) << "position " << position;
+            blank = serial;
+            int size = 0;
+            const auto* picture = static_cast<const uint8_t*>(mlt_properties_get_data(frame, "TEXImg.Data", &size));
+            ASSERT_NE(picture, nullptr);
+            shown.push_back({mlt_properties_get_int64(frame, "TEXImg.serial"),
+                             std::vector<uint8_t>(picture, picture + size)});
+        } else {
+            shown.push_back({serial, std::vector<uint8_t>(pulled.image, pulled.image + 64 * 48 * 4)});
+        }
         EXPECT_NE(shown.back().serial, 0) << "position " << position;
     }
     int pictures = 1;
@@ -344,7 +360,9 @@ TEST_P(DRPictureSerials, NameWhatThePixelsShow)
 
 INSTANTIATE_TEST_SUITE_P(Table, DRPictureSerials,
                          ::testing::Values(SerialCase{"Still", false, {0, 1, 7, 40, 3}},
-                                           SerialCase{"Animation", true, {0, 1, 3, 4, 6, 9, 9, 20, 0}}),
+                                           SerialCase{"Animation", true, {0, 1, 3, 4, 6, 9, 9, 20, 0}},
+                                           SerialCase{"MotionStill", false, {0, 1, 7, 40, 3}, true},
+                                           SerialCase{"MotionAnimation", true, {0, 1, 3, 4, 6, 9, 9, 20, 0}, true}),
                          [](const ::testing::TestParamInfo<SerialCase>& info) { return info.param.name; });
 
 } // namespace

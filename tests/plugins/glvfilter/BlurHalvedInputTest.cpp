@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ColorEffectLookSupport.h"
 #include "VXGLVFPhase.h"
+#include "VXGLVFYCbCrInput.h"
 
 namespace vxtest {
 // Named after the file: its helpers share unity batches with other tests.
@@ -15,6 +17,47 @@ namespace blurhalvedinput {
 
 constexpr int kWidth = 960;
 constexpr int kHeight = 540;
+
+// The picture as a decoder hands out H.264 video: 4:2:0 planes of Rec. 709
+// studio range, chroma sited left of each two columns and between each two
+// rows (each sample the mean of the two pixels it sits between).
+struct Planes420 {
+    explicit Planes420(const LookPicture& in) : width(in.width), height(in.height)
+    {
+        const auto luma = [](const uint8_t* p) { return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]; };
+        y.resize(static_cast<size_t>(width) * height);
+        for (int row = 0; row < height; ++row)
+            for (int x = 0; x < width; ++x)
+                y[static_cast<size_t>(row) * width + x] = Code(16.0 + 219.0 / 255.0 * luma(in.At(x, row)));
+        const int cw = width / 2, ch = height / 2;
+        cb.resize(static_cast<size_t>(cw) * ch);
+        cr.resize(cb.size());
+        for (int row = 0; row < ch; ++row)
+            for (int x = 0; x < cw; ++x) {
+                const uint8_t* a = in.At(2 * x, 2 * row);
+                const uint8_t* b = in.At(2 * x, 2 * row + 1);
+                const double l = (luma(a) + luma(b)) / 2;
+                cb[static_cast<size_t>(row) * cw + x] = Code(128.0 + 224.0 / 255.0 * ((a[2] + b[2]) / 2 - l) / 1.8556);
+                cr[static_cast<size_t>(row) * cw + x] = Code(128.0 + 224.0 / 255.0 * ((a[0] + b[0]) / 2 - l) / 1.5748);
+            }
+    }
+    static uint8_t Code(double v) { return static_cast<uint8_t>(std::clamp(static_cast<int>(v + 0.5), 0, 255)); }
+    CVXGLVFYCbCrInput* MakeInput(CVXGLVFRendPool* pool) const
+    {
+        STVXGLVF_YCBCR_FORMAT format;
+        format.lumaCoefficients = EVXGLVF_LUMA_REC709;
+        format.chromaSubsamplingX = format.chromaSubsamplingY = 2;
+        format.cbPositionX = format.crPositionX = 0.0f;
+        auto* input = new CVXGLVFYCbCrInput(format, 0, VXGLVF_GAMMA_REC709, static_cast<uint32_t>(width),
+                                            static_cast<uint32_t>(height), CVXGLVFYCbCrInput::kPlanar,
+                                            GL_UNSIGNED_BYTE, pool);
+        const uint8_t* data[3] = {y.data(), cb.data(), cr.data()};
+        input->SetPixelData(data, 3);
+        return input;
+    }
+    int width, height;
+    std::vector<uint8_t> y, cb, cr;
+};
 
 class BlurHalvedInput : public EffectLookTest {
 protected:
@@ -37,7 +80,9 @@ protected:
         effect->AppendServiceSamplers();
         return effect;
     }
-    LookPicture Blur(const LookPicture& in, int intensity, Front front, bool halves)
+    // planes: the input as Y'CbCr 4:2:0 planes instead of the RGBA picture
+    // (in gives the size).
+    LookPicture Blur(const LookPicture& in, int intensity, Front front, bool halves, const Planes420* planes = nullptr)
     {
         LookPicture out(in.width, in.height);
         const std::string size = std::to_string(in.width) + "," + std::to_string(in.height);
@@ -49,10 +94,15 @@ protected:
             return out;
         CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
                            &m_cache);
-        auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
-                                           GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
-        input->SetPixelData(in.rgba.data());
-        CVXGLVFNode* last = chain.AddInput(input);
+        CVXGLVFNode* last = nullptr;
+        if (planes) {
+            last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool()));
+        } else {
+            auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                               GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
+            input->SetPixelData(in.rgba.data());
+            last = chain.AddInput(input);
+        }
         const auto append = [&chain, &last](CVXGLVFEffect* effect) {
             CVXGLVFNode* node = chain.AddEffect(effect);
             CVXGLVFNode::Connect(last, node);
@@ -89,18 +139,26 @@ protected:
 // where the blur starts halving (3.5 pixels) up: the two halvings differ only
 // in the order of the box and the blur across. (A horizontal pass that took
 // the halved input's taps as the whole's misses by up to 53 levels.)
+// The same holds for a decoded picture's 4:2:0 planes, whose halved phase
+// works out each 2 x 2 block's four chroma values from the samples around
+// it. (With the rows above and below swapped it misses by 4 to 14 levels,
+// with the right column's chroma not halfway to the next sample by 9 to 23;
+// the block's chroma at its centre for all four, by up to 10.)
 TEST_F(BlurHalvedInput, LooksAsTheBlurOfTheWholeInput)
 {
     const LookPicture scene = Scene(kWidth, kHeight);
-    for (Front front : {kPassThrough, kSaturation})
-        for (int intensity : {47, 60, 100}) {
-            SCOPED_TRACE(testing::Message() << (front == kSaturation ? "saturation" : "pass-through") << " at "
-                                            << intensity);
-            const LookPicture halved = Blur(scene, intensity, front, true);
-            const LookPicture whole = Blur(scene, intensity, front, false);
-            EXPECT_LE(MaxDifference(halved, whole), 3);
-            EXPECT_LE(MeanDifference(halved, whole), 0.1);
-        }
+    const Planes420 planes(scene);
+    for (const Planes420* input : {static_cast<const Planes420*>(nullptr), &planes})
+        for (Front front : {kPassThrough, kSaturation})
+            for (int intensity : {47, 60, 100}) {
+                SCOPED_TRACE(testing::Message() << (input ? "4:2:0, " : "RGBA, ")
+                                                << (front == kSaturation ? "saturation" : "pass-through") << " at "
+                                                << intensity);
+                const LookPicture halved = Blur(scene, intensity, front, true, input);
+                const LookPicture whole = Blur(scene, intensity, front, false, input);
+                EXPECT_LE(MaxDifference(halved, whole), 3);
+                EXPECT_LE(MeanDifference(halved, whole), 0.1);
+            }
 }
 
 // From a deviation of 7 pixels a blur whose input is drawn halved blurs a

@@ -11,13 +11,21 @@
 // kernel is symmetric, so the chain's upward rows need no flip. The pass
 // defines BLUR_PAIRS, u_count as a constant, before this text: a loop of
 // known length unrolls, which llvmpipe runs far faster than a loop on a
-// uniform.
+// uniform; BLUR_CENTRE 0 leaves out the centre's fetch where it has no
+// weight (a pass reading between texels).
 #ifndef BLUR_PAIRS
 #define BLUR_PAIRS VXPFIX_u_count
 #endif
+#ifndef BLUR_CENTRE
+#define BLUR_CENTRE 1
+#endif
 vec4 FUNCNAME(vec2 tc)
 {
+#if BLUR_CENTRE
     vec4 sum = INPUT(tc) * VXPFIX_u_taps[0];
+#else
+    vec4 sum = vec4(0.0);
+#endif
     for (int i = 0; i < BLUR_PAIRS; ++i) {
         vec2 offset = VXPFIX_u_step * VXPFIX_u_taps[2 * i + 1];
         sum += (INPUT(tc + offset) + INPUT(tc - offset)) * VXPFIX_u_taps[2 * i + 2];
@@ -25,3 +33,4 @@ vec4 FUNCNAME(vec2 tc)
     return sum;
 }
 #undef BLUR_PAIRS
+#undef BLUR_CENTRE

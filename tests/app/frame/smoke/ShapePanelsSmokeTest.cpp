@@ -14,17 +14,17 @@
 // the player stands the line upright and sets its angle box to 90; OK and
 // Ctrl+S save VID100 = 90 (line-turned-xvfb.png). Duotone Texture: its tile
 // among the media page's background textures opens the pane of a new
-// background; the last picture of the pane's preset grid, scrolled to its
-// end by the wheel, changes the player's picture (duotone-preset-xvfb.png),
+// background; the last picture of the pane's preset grid, brought into view
+// by the wheel, changes the player's picture (duotone-preset-xvfb.png),
 // and OK and Ctrl+S save its variant and colours (VID100 = 30, VID104 =
 // 0xFFFFFF, VID105 = 0x0000D5), the sliders at their defaults.
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <tuple>
 
 #include "EffectTrial.h"
+#include "ListItems.h"
 #include "PlayerPane.h"
 
 namespace shape_panels_smoke { // named: the smoke files share one unity batch
@@ -54,6 +54,8 @@ constexpr int kShapesTab = 11299, kRuler = 3, kRowLabel = 10994, kRowSlider = 10
 // textures.
 constexpr int kTileWidth = 110, kTileHeight = 103, kAddX = 87, kAddY = 47, kLineTile = 0, kPieTile = 3,
               kDuotoneTile = 8;
+// The preset grid's last picture (Duotone Texture's thirtieth preset).
+constexpr int kLastDuotonePreset = 29;
 // The pie chart's count: 1-10.
 constexpr int kCountLow = 1, kCountHigh = 10;
 
@@ -306,53 +308,6 @@ protected:
                             clip.center().y() - m_rulerBox.top());
     }
 
-    // In box of a screen picture, the point 20 pixels left of the right end
-    // of the lowest band of pictures' rightmost one: pixels unlike the box's
-    // commonest colour (its background), 30 or more side by side.
-    static std::optional<QPoint> LastPicture(const QImage& shot, const QRect& box)
-    {
-        const QRect in = box & shot.rect();
-        std::map<QRgb, int> counts;
-        for (int y = in.top(); y <= in.bottom(); y += 2)
-            for (int x = in.left(); x <= in.right(); x += 2)
-                ++counts[shot.pixel(x, y) & 0xFFFFFF];
-        if (counts.empty())
-            return std::nullopt;
-        const QRgb back = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                              return a.second < b.second;
-                          })->first;
-        const auto picture = [&](int x, int y) {
-            const QRgb p = shot.pixel(x, y);
-            return std::abs(qRed(p) - qRed(back)) + std::abs(qGreen(p) - qGreen(back)) +
-                       std::abs(qBlue(p) - qBlue(back)) > 40;
-        };
-        const auto inRow = [&](int y) {
-            int n = 0;
-            for (int x = in.left(); x <= in.right(); ++x)
-                n += picture(x, y);
-            return n;
-        };
-        int bottom = in.bottom();
-        while (bottom >= in.top() && inRow(bottom) < 30)
-            --bottom;
-        int top = bottom;
-        while (top > in.top() && inRow(top - 1) >= 30)
-            --top;
-        if (bottom - top < 10)
-            return std::nullopt;
-        // The rightmost run of 30 picture pixels or more (a scroll bar's
-        // knob is narrower).
-        const int y = (top + bottom) / 2;
-        for (int right = in.right(); right >= in.left() + 30; --right) {
-            int run = 0;
-            while (run < 30 && picture(right - run, y))
-                ++run;
-            if (run == 30)
-                return QPoint(right - 20, y);
-        }
-        return std::nullopt;
-    }
-
     void Start();
     void PieChart();
     void Line();
@@ -578,8 +533,8 @@ void ShapePanels::Duotone()
     }
     ASSERT_TRUE(ok.has_value()) << "no pane from Duotone Texture's tile:\n" << Tree();
 
-    // The pane's preset grid scrolled to its end by the wheel; its last
-    // picture (the bottom right one) changes the player's picture.
+    // The pane's preset grid's last picture, brought into view by the wheel,
+    // changes the player's picture.
     const WindowQuery gridQuery = WindowQuery().Id(kPresetGrid).Class("CZEWND:400000:8:7f00:10");
     std::optional<TreeWindow> grid;
     for (const auto until = Clock::now() + kLimit; !grid && Clock::now() < until;) {
@@ -588,38 +543,19 @@ void ShapePanels::Duotone()
         grid = locator.Wait(gridQuery, std::chrono::seconds(10));
     }
     ASSERT_TRUE(grid.has_value()) << "the preset grid:\n" << Tree();
-    const std::optional<QPoint> corner = input.ToRoot(locator, *grid, 0, 0);
-    ASSERT_TRUE(corner.has_value());
-    const QRect gridBox(*corner, QSize(grid->Width(), grid->Height()));
-    QImage scrolled = GrabWindow(c, input.Root());
-    for (const auto until = Clock::now() + kLimit; Clock::now() < until;) {
-        for (int notch = 0; notch < 5; ++notch)
-            input.Click(gridBox.center(), 5);
-        QImage now;
-        for (const auto seen = Clock::now() + std::chrono::seconds(3); Clock::now() < seen;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            now = GrabWindow(c, input.Root());
-            if (!now.isNull() && Changed(now, scrolled, gridBox) > 0)
-                break;
-        }
-        if (now.isNull() || Changed(now, scrolled, gridBox) == 0)
-            break; // at the end: the wheel moves it no more
-        scrolled = now;
-    }
-    // The grid's last picture: in its lowest band of pictures, 20 pixels in
-    // from the right end of the band's rightmost one.
-    const std::optional<QPoint> last = LastPicture(scrolled, gridBox);
-    ASSERT_TRUE(last.has_value()) << "no pictures in the preset grid";
+    const std::optional<TreeWindow> presets = ListIn(locator, *grid);
+    ASSERT_TRUE(presets.has_value()) << "no list in the preset grid:\n" << Tree();
+    const QImage unpicked = GrabWindow(c, input.Root());
     const QRect player = m_onScreen;
-    input.Click(*last);
+    ASSERT_EQ(ClickListItem(input, locator, *presets, kLastDuotonePreset, kLimit), "") << Tree();
     QImage preset;
     for (const auto until = Clock::now() + kLimit; Clock::now() < until;) {
         preset = GrabWindow(c, input.Root());
-        if (!preset.isNull() && Changed(preset, scrolled, player) > player.width() * player.height() / 20)
+        if (!preset.isNull() && Changed(preset, unpicked, player) > player.width() * player.height() / 20)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    EXPECT_GT(Changed(preset, scrolled, player), player.width() * player.height() / 20)
+    EXPECT_GT(Changed(preset, unpicked, player), player.width() * player.height() / 20)
         << "the last preset did not change the player's picture";
     SaveShot(preset, "duotone-preset");
     ASSERT_TRUE(trial.ClickAway(kTrialPaneOk)) << "the pane stayed after OK";

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "EffectTrial.h"
+#include "ListItems.h"
 #include "PlayerPane.h"
 
 namespace unit_panes_smoke { // named: the smoke files share one unity batch
@@ -33,9 +34,8 @@ constexpr const char* kEmptied = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!
 constexpr int kBackgrounds = 10542, kBackgroundList = 3, kRuler = 3, kPreset = 10735, kPresetGrid = 2;
 constexpr int kRowLabel = 10994, kRowSlider = 10997, kRowValue = 10996, kColourLabel = 10539, kColourButton = 10426;
 // The backgrounds' tiles at scale 1: 110 wide, Two-Color Linear the second;
-// the preset grid's pictures 96 × 54 in steps of 107 × 64 from 2, 12, six a
-// row: the seventh (the second row's first) has the colours below.
-constexpr int kTileWidth = 110, kLinearTile = 1, kPresetX = 2 + 48, kPresetY = 12 + 64 + 27;
+// the preset grid's seventh picture has the colours below.
+constexpr int kTileWidth = 110, kLinearTile = 1, kSeventhPreset = 6;
 // The preset's colours, as the player shows them (red, green, blue) and as
 // the project saves them (0x00BBGGRR).
 constexpr QRgb kFirst = 0xFFC372, kSecond = 0xFF5F6F;
@@ -198,7 +198,10 @@ TEST_F(UnitPanes, LinearBackgroundPresetOnTheTimelineItsMidpointSavedUndoneAndSh
         locator.Wait(WindowQuery().Id(kPresetGrid).Class("CZEWND:400000:8:7f00:10"), std::chrono::seconds(5));
     }
     ASSERT_TRUE(grid().has_value()) << "no preset grid:\n" << Tree();
-    input.Click(*input.ToRoot(locator, *grid(), kPresetX, kPresetY));
+    const std::optional<TreeWindow> presets = ListIn(locator, *grid());
+    ASSERT_TRUE(presets.has_value()) << "no list in the preset grid:\n" << Tree();
+    const std::string missed = ClickListItem(input, locator, *presets, kSeventhPreset, kLimit);
+    ASSERT_EQ(missed, "") << Tree();
     const QRect leftEdge(preview.left() + 2, preview.top() + preview.height() / 4, 4, preview.height() / 2);
     const QRect rightEdge(preview.right() - 6, preview.top() + preview.height() / 4, 4, preview.height() / 2);
     QImage painted;

@@ -109,6 +109,40 @@ TEST_F(UnitPanes, EachBackgroundGetsItsPresetWindow)
     EXPECT_FALSE(pane->GetPresetButton().GetStyle() & ui::WS_VISIBLE);
 }
 
+// A preset window keeps its count of columns however wide the pane is: its
+// tiles share the width, their pictures keeping the tiles' shape.
+TEST_F(UnitPanes, APresetWindowKeepsItsColumnsAtEveryWidth)
+{
+    struct Case {
+        int sub, columns, thumbW, thumbH; // the thumbnail's shape
+    };
+    const Case cases[] = {{1, 3, 16, 9}, {29, 3, 16, 9}, {11, 4, 1, 1}};
+    for (const Case& c : cases)
+        for (const int width : {440, 700, 1000}) {
+            SCOPED_TRACE(testing::Message() << "subkind " << c.sub << " at " << width);
+            CZEBackgroundPropertyDlg* pane = Open(c.sub);
+            ASSERT_NE(pane, nullptr);
+            pane->MoveWindow(0, 0, width, 640, ui::TRUE);
+            pane->SendMessage(ui::WM_COMMAND, ZE_UNITPANE_PRESET_ID, 0);
+            CZEObjListCtrl* list = pane->GetPresetWnd()->GetList();
+            ASSERT_TRUE(pane->GetPresetWnd()->GetStyle() & ui::WS_VISIBLE);
+            const ui::RECT client = list->m_rcClient;
+            ASSERT_GT(client.Width(), width / 2);
+            const ui::RECT first = list->GetItemRect(0), last = list->GetItemRect(c.columns - 1);
+            EXPECT_EQ(last.top, first.top) << "one row holds every column";
+            EXPECT_GT(list->GetItemRect(c.columns).top, first.top) << "the next tile starts a row";
+            EXPECT_EQ(list->GetItemRect(c.columns).left, first.left);
+            // The row spans the width, short of it by less than a tile's
+            // share of the rounding.
+            EXPECT_LE(last.right, client.right);
+            EXPECT_LT(client.right - last.right, c.columns);
+            const ui::RECT thumb = list->m_rcThumb;
+            EXPECT_NEAR(double(thumb.Width()) * c.thumbH / c.thumbW, thumb.Height(), 1.0);
+            EXPECT_LE(thumb.right, first.Width());
+            EXPECT_LE(thumb.bottom, first.Height());
+        }
+}
+
 TEST_F(UnitPanes, PresetSwitchesAndAThumbnailApplies)
 {
     CZEBackgroundPropertyDlg* pane = Open(1);
