@@ -423,7 +423,15 @@ inline bool DoubleClickUntilShown(XInput& input, const WindowLocator& locator,
             if (line.rfind("input\t", 0) == 0)
                 state = line;
         std::cerr << "double click " << attempt + 1 << " at " << point.x() << "," << point.y() << ": window " << id
-                  << (came ? " came and went" : " never came") << "; " << state << std::endl;
+                  << (came ? " came and went" : " never came") << "; " << state << "; shown top-level windows:";
+        const size_t focus = state.find("focus ");
+        const uint64_t focused = focus == std::string::npos ? 0 : std::stoull(state.substr(focus + 6), nullptr, 16);
+        for (const TreeWindow& w : ReadWindowTree(locator.Path()))
+            if ((w.visible && w.parent == 0) || (focused && w.handle == focused))
+                std::cerr << " [" << std::hex << w.handle << std::dec << (w.handle == focused ? " focus " : " ")
+                          << w.className << " '" << w.title << "' id " << w.id << " " << w.left << "," << w.topEdge
+                          << "-" << w.right << "," << w.bottom << "]";
+        std::cerr << std::endl;
     }
     return false;
 }
