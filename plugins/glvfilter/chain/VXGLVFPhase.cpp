@@ -147,11 +147,6 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
             return false;
     // Its own draw ran its rows downward when it read no phase (the texel at
     // tc held its pixel at the mirror of tc) and upward when it read one.
-    // The value is the one its half-float texture kept, as Mesa's software
-    // renderer converts: toward zero, subnormals kept, clamped to the
-    // largest finite, the sign kept also where the value falls to zero, as
-    // the reader's unfiltered read hands it back (a GPU rounding to nearest
-    // differs by under a step of the half float).
     body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + folded->m_pOutput->m_strPrefix +
             (folded->m_inputs.empty() ? "(vec2(tc.x, 1.0 - tc.y));\n" : "(tc);\n");
     // An 8-bit picture alone hands out its codes, their curve's values or
@@ -163,12 +158,23 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
         m_strKey += name + "(half8)";
         return true;
     }
-    body += "\tvec4 a = min(abs(v), 65504.0);\n"
-            "\tvec4 normal = uintBitsToFloat(floatBitsToUint(a) & 0xFFFFE000u);\n"
-            "\tvec4 subnormal = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
-            "\tvec4 kept = mix(subnormal, normal, vec4(greaterThanEqual(a, vec4(6.103515625e-05))));\n"
-            "\treturn uintBitsToFloat(floatBitsToUint(kept) | (floatBitsToUint(v) & 0x80000000u));\n}\n\n";
-    m_strKey += name + "(half)";
+    // The value its half-float texture kept, as Mesa's software renderer
+    // converts: toward zero, subnormals on their steps of 2^-24, finite
+    // values past the largest half float clamped to it, infinities kept,
+    // NaNs made quiet with the top of their payload, the sign kept also
+    // where the value falls to zero, as the reader's unfiltered read hands it
+    // back (a GPU rounding to nearest differs by under a step of the half
+    // float). The driver's min answers the bound for a NaN, so what is not
+    // finite is its own bound; a NaN takes the subnormal path, whose
+    // arithmetic makes it quiet, before the mantissa's cut. On llvmpipe this
+    // costs a few hundredths of a six-level fold more than clamping what is
+    // not finite, and less than the rounding on the bits as integers.
+    body += "\tvec4 b = abs(v);\n"
+            "\tvec4 a = min(b, mix(vec4(65504.0), b, not(lessThanEqual(b, vec4(3.40282347e38)))));\n"
+            "\tvec4 steps = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
+            "\tvec4 kept = mix(steps, a, greaterThanEqual(a, vec4(6.103515625e-05)));\n"
+            "\treturn uintBitsToFloat((floatBitsToUint(kept) & 0xFFFFE000u) | (floatBitsToUint(v) & 0x80000000u));\n}\n\n";
+    m_strKey += name + "(half16)";
     return true;
 }
 
