@@ -251,14 +251,17 @@ protected:
             });
         return shot;
     }
-    // Ctrl+S (again while nothing comes) until the project, emptied first,
-    // satisfies done: a late write of an earlier press holds no such text;
-    // the last text read.
+    // A click on Main V1's empty end (the keys go to the frame again, a
+    // pane or pop-up closed before may have kept them) and Ctrl+S, again
+    // while nothing comes, until the project, emptied first, satisfies
+    // done: a late write of an earlier press holds no such text; the last
+    // text read.
     std::string SaveUntil(const std::function<bool(const std::string&)>& done)
     {
         std::string text;
         WaitFor([&] {
             std::ofstream(m_project) << kEmptied;
+            m_input->Click(m_keysTo);
             m_input->Key('s', {kControl});
             // The program writes only a changed project: a later press
             // writes nothing, and the last text written is kept.
@@ -309,6 +312,7 @@ protected:
     std::unique_ptr<WindowLocator> m_locator;
     std::string m_project;
     QRect m_preview; // the player's picture on the root
+    QPoint m_keysTo; // Main V1's empty end on the root
 };
 
 TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
@@ -321,7 +325,8 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
 
     // Main V1 made the active track; the Text tab's first tile added by its
     // add mark (drawn while the tile is hovered) at the cursor there.
-    m_input->Click(*m_input->ToRoot(Locator(), rows[1], rows[1].Width() - 40, rows[1].Height() / 2));
+    m_keysTo = *m_input->ToRoot(Locator(), rows[1], rows[1].Width() - 40, rows[1].Height() / 2);
+    m_input->Click(m_keysTo);
     const std::optional<TreeWindow> tab = Locator().Wait(WindowQuery().Id(kTextTab), kLimit);
     ASSERT_TRUE(tab.has_value()) << "the Text tab";
     const std::optional<TreeWindow> media = ShownTileList(0);
@@ -416,8 +421,6 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
 
     // OK, Ctrl+S: the text, the look and the new place.
     ASSERT_TRUE(ClickFor(kTitleOk, kTitleOk, true)) << "the pane stayed after OK";
-    // A click on the row's empty end: the keys go to the frame again.
-    m_input->Click(*m_input->ToRoot(Locator(), rows[1], rows[1].Width() - 40, rows[1].Height() / 2));
     const auto edited = [&](const std::string& t) {
         const SavedTitle title = TitleIn(t);
         return title.text == "Qor 2" && title.styled && title.x != old.x && title.y != old.y;
@@ -430,6 +433,7 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
     EXPECT_EQ(TitleOf(kTime), time) << "Space played";
 
     // Ctrl+Z, Ctrl+S: the old text, look and place.
+    m_input->Click(m_keysTo);
     ASSERT_TRUE(m_input->Key('z', {kControl}));
     text = SaveUntil([&](const std::string& t) { return TitleIn(t) == old; });
     ASSERT_EQ(TitleIn(text), old) << "Ctrl+Z:\n" << text;
