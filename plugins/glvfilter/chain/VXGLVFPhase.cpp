@@ -149,7 +149,8 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
     // tc held its pixel at the mirror of tc) and upward when it read one.
     // The value is the one its half-float texture kept, as Mesa's software
     // renderer converts: toward zero, subnormals kept, clamped to the
-    // largest finite, what falls to zero positive (a GPU rounding to nearest
+    // largest finite, the sign kept also where the value falls to zero, as
+    // the reader's unfiltered read hands it back (a GPU rounding to nearest
     // differs by under a step of the half float).
     body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + folded->m_pOutput->m_strPrefix +
             (folded->m_inputs.empty() ? "(vec2(tc.x, 1.0 - tc.y));\n" : "(tc);\n");
@@ -166,7 +167,7 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
             "\tvec4 normal = uintBitsToFloat(floatBitsToUint(a) & 0xFFFFE000u);\n"
             "\tvec4 subnormal = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
             "\tvec4 kept = mix(subnormal, normal, vec4(greaterThanEqual(a, vec4(6.103515625e-05))));\n"
-            "\treturn kept * (1.0 - 2.0 * vec4(lessThan(v, vec4(0.0))) * vec4(greaterThan(kept, vec4(0.0))));\n}\n\n";
+            "\treturn uintBitsToFloat(floatBitsToUint(kept) | (floatBitsToUint(v) & 0x80000000u));\n}\n\n";
     m_strKey += name + "(half)";
     return true;
 }
@@ -483,6 +484,18 @@ bool CVXGLVFPhase::ReadsWithMipmaps(const CVXGLVFPhase* input) const
     return false;
 }
 
+bool CVXGLVFPhase::DrawsAtTexelsOf(const CVXGLVFPhase* input) const
+{
+    // This phase draws (whole, when halved) at the size of the input's
+    // picture, which covers the input's whole frame.
+    const STVXGLVF_SIZE size = input->m_outputSize;
+    const uint32_t scale = m_bHalved ? 2 : 1;
+    return size == input->m_virtualSize && input->m_rect[0] == 0 && input->m_rect[1] == 0 &&
+           m_outputSize.width * scale == size.width && m_outputSize.height * scale == size.height &&
+           static_cast<uint32_t>(m_rect[2] - m_rect[0]) * scale == size.width &&
+           static_cast<uint32_t>(m_rect[3] - m_rect[1]) * scale == size.height;
+}
+
 bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
 {
     if (m_pCompute || input->m_pCompute || !input->ReadsOnlyFolded() || input->m_bHalved || input->m_nConsumers != 1 ||
@@ -493,16 +506,7 @@ bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
         for (size_t j = 0; j < node->m_incoming.size() && j < node->m_linkTypes.size(); ++j)
             links += node->m_incoming[j] == input->m_pOutput && node->m_linkTypes[j] == 1 ? 1 : 0;
     if (links != 1 || !std::all_of(m_nodes.begin(), m_nodes.end(), ReadsAtItsPixel) ||
-        !std::all_of(input->m_nodes.begin(), input->m_nodes.end(), ReadsAtItsPixel))
-        return false;
-    // Every read falls on a texel centre of the input's picture: this phase
-    // draws (whole, when halved) at that size.
-    const STVXGLVF_SIZE size = input->m_outputSize;
-    const uint32_t scale = m_bHalved ? 2 : 1;
-    if (!(size == input->m_virtualSize) || input->m_rect[0] != 0 || input->m_rect[1] != 0 ||
-        m_outputSize.width * scale != size.width || m_outputSize.height * scale != size.height ||
-        static_cast<uint32_t>(m_rect[2] - m_rect[0]) * scale != size.width ||
-        static_cast<uint32_t>(m_rect[3] - m_rect[1]) * scale != size.height)
+        !std::all_of(input->m_nodes.begin(), input->m_nodes.end(), ReadsAtItsPixel) || !DrawsAtTexelsOf(input))
         return false;
     // Its own pixel positions would be this phase's, which may run the rows
     // the other way.
@@ -782,10 +786,17 @@ bool CVXGLVFPhase::KeepsLastPicture()
 
 void CVXGLVFPhase::BindUnfilteredInputs()
 {
+    // A phase all of whose effects read at their pixel, drawn at an input's
+    // size, reads that input at its texel centres.
+    const bool pointReads = ReadsAtItsPixels();
     for (size_t i = 0; i < m_inputs.size(); ++i) {
         CVXGLVF2DTex* texture = m_inputs[i]->m_pOutputTex;
         if (!texture || ReadsWithMipmaps(m_inputs[i]))
             continue;
+        if (pointReads && DrawsAtTexelsOf(m_inputs[i])) {
+            texture->BindAt(static_cast<int>(i), 0, true);
+            continue;
+        }
         // Every reader of the input in this phase must read at texel centres.
         int readers = 0;
         bool centres = true;

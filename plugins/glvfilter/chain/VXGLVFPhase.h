@@ -132,6 +132,9 @@ private:
     void SetOrtho(const STVXGLVF_SIZE& size);
     // Whether a node of this phase that needs mipmaps reads input's texture.
     bool ReadsWithMipmaps(const CVXGLVFPhase* input) const;
+    // Whether this phase's pixels fall on the texel centres of input's
+    // picture (as both are sized this frame), when read at their own place.
+    bool DrawsAtTexelsOf(const CVXGLVFPhase* input) const;
     // Binds again, unfiltered, each input all of whose readers here read it
     // at its texel centres this frame.
     void BindUnfilteredInputs();

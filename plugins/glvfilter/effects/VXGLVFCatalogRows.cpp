@@ -4334,7 +4334,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
      .service = {.id = "VXGLVF.Zoom.Rect", .order = 85, .defaults = kDefaultsZoomRect, .reads = kReadsZoomRect}},
     Transition({.key = "BlendPhotoshop", .typeId = 192, .shader = "transitions/blend_photoshop.frag", .pointReads = true, .uniforms = kUniformsBlendPhotoshop,
                 .transition = {.id = "VXGLVF.TR.Blend.Photoshop", .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // BlendPhotoshop: blend mode and reverse
-    {.key = "Overlay", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 23, .coreSource = EVXGLVF_SRC_OVERLAY, .alphaHandling = 4, .inputs = 2, .flags = 0x100, .hook = EVXGLVF_HOOK_OVERLAY,
+    {.key = "Overlay", .family = EVXGLVF_FAMILY_TRANSITION, .typeId = 23, .coreSource = EVXGLVF_SRC_OVERLAY, .alphaHandling = 4, .inputs = 2, .flags = 0x100, .pointReads = true, .hook = EVXGLVF_HOOK_OVERLAY,
      .transition = {.id = "VXGLVF.Overlay", .form = EVXGLVF_TFORM_OVERLAY, .defaults = kTransitionDefaultsOverlay}}, // Overlay: composites, no values
     Transition({.key = "TRAlphaLumaMatte", .typeId = 193, .shader = "transitions/alpha_luma_matte.frag", .pointReads = true, .uniforms = kUniformsTRAlphaLumaMatte,
                 .transition = {.id = "VXGLVF.TR.Alpha.Luma.Matte", .form = EVXGLVF_TFORM_MODE, .defaults = kTransitionDefaultsMode}}), // TRAlphaLumaMatte: matte kind and reverse

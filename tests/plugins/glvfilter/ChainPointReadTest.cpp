@@ -2,14 +2,22 @@
 // reads at the pixel it draws and the phase draws at the plane's size: the
 // same bytes as a linear read (whose weights at a texel centre are 0 and 1),
 // for a quarter of the fetches. An effect reading between texels keeps the
-// linear read.
+// linear read. So is an earlier phase's picture: its texel itself, where a
+// linear read at a side that is no power of two mixes in a trace of the
+// neighbour (the interpolated coordinate misses the centre by a rounding).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ChainTestEffects.h"
+#include "ColorEffectLookSupport.h"
+#include "FloatTarget.h"
 #include "GLChainTest.h"
+#include "VXGLVFPhase.h"
 #include "Yuv420EffectDraw.h"
 
 namespace vxtest {
@@ -96,6 +104,128 @@ TEST_F(ChainPointRead, AnEffectReadingBetweenLumaTexelsGetsThemBlended)
         EXPECT_NEAR(p[1], 128, 6) << "column " << x;
     }
 }
+
+// The readers of an earlier phase's picture: a pass-through at its pixel, the
+// overlay of two phases (the tracks of a timeline), and a pass-through half
+// a texel off.
+enum PhaseReader { kPassAtPixel, kOverlay, kBetweenTexels };
+
+struct PhaseReadCase {
+    const char* name;
+    PhaseReader reader;
+    int width, height;
+};
+
+class PhaseTexelRead : public EffectLookTest, public ::testing::WithParamInterface<PhaseReadCase> {
+protected:
+    struct Drawn {
+        std::vector<float> values;
+        bool folded = false;
+    };
+
+    // A flat input through a multiply that ends its phase: the picture the
+    // reader's phase reads (or, folding, draws inside itself).
+    CVXGLVFNode* OwnPhase(CVXGLVFChain& chain, const LookPicture& in, float factor)
+    {
+        auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                           GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
+        input->SetPixelData(in.rgba.data());
+        CVXGLVFNode* multiply = chain.AddEffect(
+            new MultiplyTestEffect(factor, VXGLVF_EF_STRONG_ONE_TO_ONE | VXGLVF_EF_OWN_PHASE, VXGLVF_ALPHA_KEEP));
+        CVXGLVFNode::Connect(chain.AddInput(input), multiply);
+        return multiply;
+    }
+
+    Drawn Draw(const PhaseReadCase& c, const LookPicture& bottom, const LookPicture& top, bool folds)
+    {
+        Drawn drawn;
+        CVXGLVFChain chain(static_cast<float>(c.width), static_cast<float>(c.height), Manager()->GetRendPool(),
+                           &m_cache);
+        chain.SetFoldsPhases(folds);
+        CVXGLVFNode* first = OwnPhase(chain, bottom, 0.75f);
+        CVXGLVFEffect* reader = nullptr;
+        if (c.reader == kOverlay) {
+            const STVXGLVF_EFFECT_ROW* row = FindRow("Overlay");
+            EXPECT_NE(row, nullptr);
+            if (!row)
+                return drawn;
+            m_stores.push_back(std::make_unique<CVXGLVFEFParam>());
+            auto* overlay = new CVXGLVFCatalogEffect(*row, m_stores.back().get());
+            overlay->SetFlags(row->flags);
+            overlay->BindUniforms();
+            reader = overlay;
+        } else {
+            reader = new PassTestEffect(c.reader == kPassAtPixel ? 9104 : 9105, c.reader == kPassAtPixel,
+                                        c.reader == kPassAtPixel ? "INPUT(tc)"
+                                                                 : "INPUT(tc + vec2(0.5 / " + std::to_string(c.width) +
+                                                                       ".0, 0.0))");
+        }
+        CVXGLVFNode* node = chain.AddEffect(reader);
+        CVXGLVFNode::Connect(first, node);
+        if (c.reader == kOverlay)
+            CVXGLVFNode::Connect(OwnPhase(chain, top, 0.9f), node);
+        FloatTarget target(c.width, c.height);
+        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                    chain.RenderToTarget(target.FrameBuffer(), 0, 0, c.width, c.height));
+        for (const auto& phase : chain.GetPhases())
+            drawn.folded = drawn.folded || phase->m_pFolded != nullptr;
+        drawn.values = target.Read();
+        return drawn;
+    }
+};
+
+// The phase's picture read from its texture holds every bit of the one the
+// reader computes drawing that phase inside itself, which is each value
+// rounded as the half-float texture keeps it; a read between texels blends
+// its two neighbours.
+TEST_P(PhaseTexelRead, AtItsTexelCentresTheReaderGetsTheTexelsThemselves)
+{
+    const PhaseReadCase& c = GetParam();
+    // Neighbours differ in every channel; the top's alpha runs over the rows
+    // (transparent to opaque), as a logo's edge does.
+    LookPicture bottom(c.width, c.height), top(c.width, c.height);
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            bottom.Set(x, y, x % 2 ? 230 : 20, (x * 7 + y * 13) & 255, y * 5 & 255, 255);
+            top.Set(x, y, (x * 29) & 255, y % 2 ? 40 : 210, (x + y) & 255, y * 255 / (c.height - 1));
+        }
+    const Drawn apart = Draw(c, bottom, top, false);
+    ASSERT_FALSE(apart.folded);
+    if (c.reader == kBetweenTexels) {
+        // Red of the row in the middle: each pixel the mean of a dark and a
+        // light column, far from both.
+        const size_t row = size_t(c.height / 2) * c.width;
+        for (int x = 0; x + 1 < c.width; ++x) {
+            const float red = apart.values[(row + x) * 4];
+            EXPECT_GT(red, 0.3f) << "column " << x;
+            EXPECT_LT(red, 0.7f) << "column " << x;
+        }
+        return;
+    }
+    const Drawn folded = Draw(c, bottom, top, true);
+    EXPECT_TRUE(folded.folded);
+    ASSERT_EQ(folded.values.size(), apart.values.size());
+    size_t differ = 0, first = folded.values.size();
+    for (size_t i = 0; i < folded.values.size(); ++i)
+        if (std::memcmp(&folded.values[i], &apart.values[i], sizeof(float)) != 0) {
+            first = std::min(first, i);
+            ++differ;
+        }
+    EXPECT_EQ(differ, 0u) << "first at value " << first << ": " << (differ ? apart.values[first] : 0.0f)
+                          << " read, " << (differ ? folded.values[first] : 0.0f) << " as the texture held it";
+    // Something was drawn (the target holds -1 elsewhere).
+    EXPECT_GE(*std::min_element(apart.values.begin(), apart.values.end()), -0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhaseTexelRead,
+                         ::testing::Values(PhaseReadCase{"PassAt90x50", kPassAtPixel, 90, 50},
+                                           PhaseReadCase{"PassAt160x90", kPassAtPixel, 160, 90},
+                                           PhaseReadCase{"OverlayAt90x50", kOverlay, 90, 50},
+                                           PhaseReadCase{"OverlayAt160x90", kOverlay, 160, 90},
+                                           PhaseReadCase{"BetweenTexelsAt90x50", kBetweenTexels, 90, 50}),
+                         [](const ::testing::TestParamInfo<PhaseReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace vxtest
