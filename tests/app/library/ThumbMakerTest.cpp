@@ -417,9 +417,11 @@ TEST_F(ThumbMaker, CancelAndStopRunAHundredTimes)
         ui::testkit::DrainPosted(); // notifications of a gone maker find nothing to take
     }
     // A thread started beside the makers (a decoder's) may end a moment
-    // after them: the count is waited for, then checked.
-    WaitFor([&] { return threads() == before; });
-    EXPECT_EQ(threads(), before) << "a destroyed maker's worker is gone";
+    // after them, and threads an earlier test left (an idle pool's) may end
+    // during the run: the count is waited for, then checked not to exceed
+    // the start's. A worker left by each maker would add a hundred.
+    WaitFor([&] { return threads() <= before; });
+    EXPECT_LE(threads(), before) << "a destroyed maker's worker is gone";
 }
 
 TEST_F(ThumbMaker, MediaThumbImageFollowsTheKindsBoxes)
