@@ -3,6 +3,9 @@
 namespace {
 constexpr const char* kTokenProperty = "_vx_rest_gate";
 constexpr const char* kUndrawnProperty = "_vx_rest_undrawn";
+constexpr const char* kBlankProperty = "_vx_rest_blank";
+
+void ReleaseBlank(void* blank) { delete static_cast<std::shared_ptr<const std::vector<uint8_t>>*>(blank); }
 } // namespace
 
 void CVXRestGate::Mark(mlt_frame frame)
@@ -79,7 +82,7 @@ int CVXRestGate::GetImage(mlt_frame frame, uint8_t** image, mlt_image_format* fo
         }
         if (!drawn) {
             mlt_properties_set_int(properties, kUndrawnProperty, 1);
-            return 1;
+            return GiveBlank(shared, frame, image, *format, *width, *height, writable);
         }
         const int error = mlt_frame_get_image(frame, image, format, width, height, writable);
         std::lock_guard lock(shared.mutex);
@@ -87,6 +90,34 @@ int CVXRestGate::GetImage(mlt_frame frame, uint8_t** image, mlt_image_format* fo
         return error;
     }
     return mlt_frame_get_image(frame, image, format, width, height, writable);
+}
+
+int CVXRestGate::GiveBlank(Shared& shared, mlt_frame frame, uint8_t** image, mlt_image_format format, int width,
+                           int height, int writable)
+{
+    const bool plain = format == mlt_image_rgba || format == mlt_image_rgb || format == mlt_image_yuv422 ||
+                       format == mlt_image_yuv420p;
+    if (!image || writable || !plain || width <= 0 || height <= 0)
+        return 1;
+    const int size = mlt_image_format_size(format, width, height, nullptr);
+    if (size <= 0)
+        return 1;
+    std::shared_ptr<const std::vector<uint8_t>> blank;
+    {
+        std::lock_guard lock(shared.mutex);
+        if (!shared.blank || shared.blank->size() < size_t(size))
+            shared.blank = std::make_shared<const std::vector<uint8_t>>(size_t(size), uint8_t(0));
+        blank = shared.blank;
+    }
+    // The frame keeps the bytes it points at (a larger blank may replace
+    // the shared one meanwhile).
+    uint8_t* bytes = const_cast<uint8_t*>(blank->data());
+    mlt_properties properties = MLT_FRAME_PROPERTIES(frame);
+    mlt_properties_set_data(properties, kBlankProperty, new std::shared_ptr<const std::vector<uint8_t>>(std::move(blank)),
+                            0, ReleaseBlank, nullptr);
+    mlt_frame_set_image(frame, bytes, 0, nullptr);
+    *image = bytes;
+    return 0;
 }
 
 void CVXRestGate::Shown(mlt_frame frame)

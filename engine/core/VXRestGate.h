@@ -14,7 +14,9 @@
 // closes a queued frame) the read-ahead thread drops the next frame it queues
 // unshown: unless one is being drawn, that one is not drawn either. A frame
 // not drawn that is shown all the same is marked, and the shown-frame handler
-// asks for another.
+// asks for another. A frame not drawn carries a shared blank picture of the
+// size asked for: without one MLT draws its checkerboard test picture anew
+// for each, on the processors the next edit's frame needs.
 //
 // Mark runs where the consumer makes a frame (its read-ahead thread; the
 // owner's own fetches are never held), Shown on the consumer thread, the rest
@@ -27,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <framework/mlt.h>
 
@@ -69,6 +72,7 @@ private:
         std::thread::id reader; // the read-ahead thread
         int held = 0;
         int undrawn = 0;
+        std::shared_ptr<const std::vector<uint8_t>> blank; // zeros, handed to undrawn frames
     };
     struct Token {
         std::shared_ptr<Shared> shared;
@@ -76,6 +80,10 @@ private:
     };
     static void Release(void* token);
     static void Settle(Token& token);
+    // Hands frame the blank of format and size to read (0), or 1 (MLT's
+    // test picture then) for a picture to write or of no plain format.
+    static int GiveBlank(Shared& shared, mlt_frame frame, uint8_t** image, mlt_image_format format, int width,
+                         int height, int writable);
     static int GetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, int* width, int* height,
                         int writable);
 

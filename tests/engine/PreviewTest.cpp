@@ -17,6 +17,7 @@
 #include "VXMIConsumer.h"
 #include "VXMIEvent.h"
 #include "VXRTRTorProcucer.h"
+#include "VXRestGate.h"
 #include "VXServiceLock.h"
 
 namespace {
@@ -605,6 +606,59 @@ TEST_F(PreviewTest, ARestingPreviewDrawsOnlyWhatItShows)
     }
     StopPreview();
     clip->Release();
+}
+
+// A paused frame the gate leaves undrawn (the one after a shown frame) takes
+// no picture from its producers and none from MLT's test picture either (a
+// checkerboard drawn anew for each): it reads a shared blank of the size and
+// format asked for. A picture to write on still gets a test picture of its own.
+TEST_F(PreviewTest, AnUndrawnFrameReadsASharedBlank)
+{
+    CVXRestGate gate; // owned here: the frames are made on another thread
+    const struct {
+        mlt_image_format format;
+        int writable;
+        bool blank;
+    } cases[] = {{mlt_image_rgba, 0, true}, {mlt_image_yuv422, 0, true}, {mlt_image_rgba, 1, false}};
+    const uint8_t* first = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(mlt_image_format_name(c.format)) + (c.writable ? " writable" : ""));
+        mlt_frame shown = mlt_frame_init(nullptr);
+        gate.Shown(shown);
+        mlt_frame_close(shown);
+        mlt_frame frame = mlt_frame_init(nullptr);
+        std::atomic<int> drawn{0};
+        mlt_properties_set_data(MLT_FRAME_PROPERTIES(frame), "test.drawn", &drawn, 0, nullptr, nullptr);
+        mlt_frame_push_get_image(frame, [](mlt_frame f, uint8_t** image, mlt_image_format* format, int* width,
+                                           int* height, int writable) {
+            ++*static_cast<std::atomic<int>*>(mlt_properties_get_data(MLT_FRAME_PROPERTIES(f), "test.drawn", nullptr));
+            return mlt_frame_get_image(f, image, format, width, height, writable);
+        });
+        uint8_t* image = nullptr;
+        mlt_image_format format = c.format;
+        int width = 576, height = 324, error = -1;
+        std::thread([&] {
+            gate.Mark(frame);
+            error = mlt_frame_get_image(frame, &image, &format, &width, &height, c.writable);
+        }).join();
+        EXPECT_EQ(error, 0);
+        EXPECT_TRUE(CVXRestGate::IsUndrawn(frame));
+        EXPECT_EQ(drawn.load(), 0);
+        EXPECT_EQ(format, c.format);
+        EXPECT_EQ(width, 576);
+        EXPECT_EQ(height, 324);
+        EXPECT_EQ(mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test_image"), c.blank ? 0 : 1);
+        ASSERT_NE(image, nullptr);
+        if (c.blank) {
+            const int size = mlt_image_format_size(c.format, width, height, nullptr);
+            EXPECT_TRUE(std::all_of(image, image + size, [](uint8_t b) { return b == 0; }));
+            if (first)
+                EXPECT_EQ(image, first) << "each undrawn frame made a blank of its own";
+            first = image;
+        }
+        mlt_frame_close(frame);
+    }
+    EXPECT_EQ(gate.UndrawnCount(), 3);
 }
 
 // The resting preview's thread keeps drawing the shown clip and reads its

@@ -59,6 +59,11 @@ public:
     // drawn inside that one's program (CVXGLVFPhase::m_pFolded); off draws
     // every phase into a texture (for comparisons).
     void SetFoldsPhases(bool on) { m_bFoldsPhases = on; }
+    // A preview's chain (set before its effects are added) lets an effect
+    // draw more cheaply where the picture stays close to the export's: the
+    // blur halves from a smaller deviation. Off by default.
+    void SetPreview(bool on) { m_bPreview = on; }
+    bool IsPreview() const { return m_bPreview; }
 
     // Graph steps, public for the effects that add nodes and for tests.
     void InsertNodeBehind(CVXGLVFNode* sender, CVXGLVFNode* node);
@@ -114,4 +119,5 @@ private:
     float m_fAspectB;
     uint32_t m_nFlags = 0;
     bool m_bFoldsPhases = true;
+    bool m_bPreview = false;
 };

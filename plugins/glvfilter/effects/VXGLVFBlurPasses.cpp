@@ -8,9 +8,10 @@
 #include "VXGLVFSourceText.h"
 
 CVXGLVFBlurPassEffect::CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis,
-                                             const CVXGLVFBlurPassEffect* first)
+                                             const CVXGLVFBlurPassEffect* first, bool preview)
     : m_blur(blur), m_nAxis(axis == 0 ? 0 : 1), m_first(m_nAxis == 1 ? first : nullptr),
-      m_intensity(blur.Int("u_intensity")), m_resolution(blur.Vec("u_resolution"))
+      m_intensity(blur.Int("u_intensity")), m_resolution(blur.Vec("u_resolution")),
+      m_fHalveFrom(preview ? kVXGLVF_PreviewBlurHalveFrom : kVXGLVF_BlurHalveFrom)
 {
     // The class's flags (its output through a texture) and its input in a
     // texture of its own, in linear light: the fetches between two texels
@@ -48,7 +49,7 @@ void CVXGLVFBlurPassEffect::InformInputSize(int index, const STVXGLVF_SIZE& size
 bool CVXGLVFBlurPassEffect::Halves(const STVXGLVF_SIZE& size) const
 {
     return size.width >= 2 && size.height >= 2 && size.width % 2 == 0 && size.height % 2 == 0 &&
-           std::min(Deviation(size, 0), Deviation(size, 1)) >= kVXGLVF_BlurHalveFrom;
+           std::min(Deviation(size, 0), Deviation(size, 1)) >= m_fHalveFrom;
 }
 
 bool CVXGLVFBlurPassEffect::Quarters(const STVXGLVF_SIZE& size) const
@@ -165,9 +166,9 @@ bool VXGLVF_SplitBlur(CVXGLVFChain& chain, CVXGLVFNode& node, CVXGLVFCatalogEffe
     std::string source;
     if (!VXGLVF_AppendPackSource(source, blur.Row().shader))
         return false;
-    auto* first = new CVXGLVFBlurPassEffect(blur, 0);
+    auto* first = new CVXGLVFBlurPassEffect(blur, 0, nullptr, chain.IsPreview());
     CVXGLVFNode* horizontal = chain.AddEffect(first);
-    CVXGLVFNode* vertical = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 1, first));
+    CVXGLVFNode* vertical = chain.AddEffect(new CVXGLVFBlurPassEffect(blur, 1, first, chain.IsPreview()));
     CVXGLVFNode::Connect(horizontal, vertical);
     for (CVXGLVFNode* input : node.m_incoming) {
         std::replace(input->m_outgoing.begin(), input->m_outgoing.end(), &node, horizontal);

@@ -5,9 +5,9 @@
 // would need every texel of its disc. Added to a chain, the class's node
 // gives its place to the two passes, which read the class's values (the
 // service refreshes the class, not the passes). From a deviation of
-// kVXGLVF_BlurHalveFrom texels the horizontal pass draws half the picture's
-// size and the vertical pass's consumer enlarges its picture back
-// (VXGLVFBlurTaps.h); from kVXGLVF_BlurQuarterFrom, when its input's phase
+// kVXGLVF_BlurHalveFrom texels (a preview's: kVXGLVF_PreviewBlurHalveFrom)
+// the horizontal pass draws half the picture's size and the vertical pass's
+// consumer enlarges its picture back (VXGLVFBlurTaps.h); from kVXGLVF_BlurQuarterFrom, when its input's phase
 // is drawn halved, it halves that again and the pair blurs a quarter of the
 // size. The pair decides per frame. Rendering thread, under the manager
 // mutex.
@@ -25,7 +25,9 @@ public:
     // axis 0 horizontal, 1 vertical; blur outlives the pass (its node stays
     // in the chain, disabled). first: the vertical pass's horizontal pass,
     // which outlives it in the same chain; null for the horizontal pass.
-    CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis, const CVXGLVFBlurPassEffect* first = nullptr);
+    // preview: the pair halves from kVXGLVF_PreviewBlurHalveFrom.
+    CVXGLVFBlurPassEffect(CVXGLVFCatalogEffect& blur, int axis, const CVXGLVFBlurPassEffect* first = nullptr,
+                          bool preview = false);
 
     int GetTypeId() const override { return kTypeId; }
     int GetAlphaHandling() const override;
@@ -73,6 +75,7 @@ private:
     // passes).
     const int32_t* const m_intensity;
     const float* const m_resolution;
+    const float m_fHalveFrom;
     bool m_bHalved = false;
     bool m_bQuartered = false; // halves the halved input again this frame
     bool m_bHalvedInput = false; // the horizontal pass's input is drawn halved this frame
@@ -85,5 +88,6 @@ private:
 // horizontal -> vertical -> consumers) and disables node. False, with the
 // chain as it was, when the pack lacks the source: the class's own node
 // then fails the chain as any class without its source does, before any
-// phase is compiled.
+// phase is compiled. A preview chain's pair halves from the preview's
+// deviation.
 bool VXGLVF_SplitBlur(CVXGLVFChain& chain, CVXGLVFNode& node, CVXGLVFCatalogEffect& blur);

@@ -39,6 +39,14 @@ float VXGLVF_BlurDeviation(int32_t intensity, const float resolution[2], const u
 // tent would soften the picture more than the deviation asks for.
 inline constexpr float kVXGLVF_BlurHalveFrom = 3.5f;
 
+// A preview's blur halves from this deviation up: a preview is drawn at a
+// fraction of the export's size, where the export's blur would draw on the
+// whole (smaller) picture, and on a software renderer its two passes then
+// cost more than the rest of the clip's chain. The halving keeps the blur's
+// spread (its passes' deviations make up for the box and the enlargement)
+// and only its shape strays, within a few levels at hard edges.
+inline constexpr float kVXGLVF_PreviewBlurHalveFrom = 2.0f;
+
 // From twice that deviation up, and when the blur's input is drawn halved,
 // the horizontal pass halves the halved picture again: the blur runs on a
 // quarter of the picture's size, each pass with a deviation of at least

@@ -189,6 +189,11 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     char part[64];
     std::snprintf(part, sizeof part, "<%d>", curve);
     text += part;
+    // A preview's chain may draw some effects more cheaply; an export's
+    // frames build their own.
+    const bool preview = VXGLVF_ExportState() == 0;
+    if (!preview)
+        text += "<export>";
     if (const auto* region = static_cast<const STVXGLVF_RECT*>(
             mlt_properties_get_data(MLT_FRAME_PROPERTIES(frame), "rf_rect", nullptr))) {
         std::snprintf(part, sizeof part, "[%d,%d,%d,%d]", region->left, region->top, region->right, region->bottom);
@@ -204,6 +209,7 @@ CVXGLVFEFData* VXGLVF_GetChainData(CVXGLVFManager* manager, mlt_service service,
     const float aspectB = profile ? static_cast<float>(profile->display_aspect_den) : 1.0f;
     auto record = std::make_unique<CVXGLVFEFData>(
         text, std::make_unique<CVXGLVFChain>(aspectA, aspectB, manager->GetRendPool(), manager->GetProgramCache()));
+    record->GetChain()->SetPreview(preview);
     if (!BuildNodes(service, frame, record.get())) {
         VXI_LogOut(EVX_LOG_ERROR, "GL effects: the chain %s cannot be built", text.c_str());
         DiscardPending(service, frame);

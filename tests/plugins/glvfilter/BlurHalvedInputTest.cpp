@@ -94,8 +94,10 @@ protected:
     }
     // planes: the input as Y'CbCr 4:2:0 planes instead of the RGBA picture
     // (in gives the size).
+    // preview: the chain is a preview's. split: the planes as luma and one
+    // plane of Cb, Cr pairs.
     LookPicture Blur(const LookPicture& in, int intensity, Front front, bool halves, const Planes420* planes = nullptr,
-                     bool split = false)
+                     bool preview = false, bool split = false)
     {
         LookPicture out(in.width, in.height);
         const std::string size = std::to_string(in.width) + "," + std::to_string(in.height);
@@ -107,6 +109,7 @@ protected:
             return out;
         CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
                            &m_cache);
+        chain.SetPreview(preview);
         CVXGLVFNode* last = nullptr;
         if (planes) {
             last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool(), split));
@@ -172,8 +175,8 @@ TEST_F(BlurHalvedInput, LooksAsTheBlurOfTheWholeInput)
                 SCOPED_TRACE(testing::Message() << input.name << ", "
                                                 << (front == kSaturation ? "saturation" : "pass-through") << " at "
                                                 << intensity);
-                const LookPicture halved = Blur(scene, intensity, front, true, input.planes, input.split);
-                const LookPicture whole = Blur(scene, intensity, front, false, input.planes, input.split);
+                const LookPicture halved = Blur(scene, intensity, front, true, input.planes, false, input.split);
+                const LookPicture whole = Blur(scene, intensity, front, false, input.planes, false, input.split);
                 EXPECT_LE(MaxDifference(halved, whole), 3);
                 EXPECT_LE(MeanDifference(halved, whole), 0.1);
             }
@@ -202,6 +205,35 @@ TEST_F(BlurHalvedInput, AWideBlurOfAHalvedInputRunsOnAQuarter)
             EXPECT_LE(MeanDifference(out, whole), 0.1);
         }
     }
+}
+
+// A preview's blur halves from a deviation of 2 pixels, an export's from
+// 3.5: between them only the preview's draws on half the size, and it stays
+// within ten levels of the whole input's blur at the scene's hard edges,
+// about a tenth of a level on average, from RGBA as from 4:2:0 planes (at a
+// deviation of 2 pixels 10 and 0.10 levels, at 3.4 pixels 4 and 0.06; the
+// two side by side look the same). Below 2 both draw the whole.
+TEST_F(BlurHalvedInput, APreviewsBlurHalvesFromASmallerDeviation)
+{
+    const LookPicture scene = Scene(kWidth, kHeight);
+    const Planes420 planes(scene);
+    const struct {
+        int intensity; // deviation 15 * intensity / 100 / 2 pixels at 540 lines
+        bool previewHalves, exportHalves;
+    } cases[] = {{26, false, false}, {27, true, false}, {30, true, false}, {40, true, false}, {46, true, false},
+                 {47, true, true}};
+    for (const Planes420* input : {static_cast<const Planes420*>(nullptr), &planes})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (input ? "4:2:0" : "RGBA") << " at " << c.intensity);
+            // An export's chain, its blur's input kept whole: the passes
+            // themselves draw on half the size from 3.5 pixels.
+            const LookPicture whole = Blur(scene, c.intensity, kSaturation, false, input);
+            EXPECT_EQ(m_smallest.width, kWidth / (c.exportHalves ? 2 : 1)) << "the export's blur";
+            const LookPicture preview = Blur(scene, c.intensity, kSaturation, c.previewHalves, input, true);
+            EXPECT_EQ(m_smallest.width, kWidth / (c.previewHalves ? 2 : 1)) << "the preview's blur";
+            EXPECT_LE(MaxDifference(preview, whole), 10);
+            EXPECT_LE(MeanDifference(preview, whole), 0.11);
+        }
 }
 
 } // namespace blurhalvedinput
