@@ -1,11 +1,14 @@
 // The GL chain on one 1080p RGBA8 frame to an 8-bit dithered output through
 // 1, 3 and 6 multiply effects, each with and without an own phase per effect
 // (flag 0x200): milliseconds per frame and the shares of upload and
-// read-back. Movit runs the same chains as a reference when installed.
+// read-back, and the process's CPU milliseconds per frame (all threads, the
+// renderer's too: steadier than the wall time on a shared machine). Movit
+// runs the same chains as a reference when installed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,14 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The CPU time of the whole process so far, in milliseconds.
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 class BenchMultiply : public CVXGLVFEffect {
@@ -125,11 +136,12 @@ struct Bench {
     }
 };
 
-void ReportShares(benchmark::State& state, double upload, double render, double readBack)
+void ReportShares(benchmark::State& state, double upload, double render, double readBack, double cpu)
 {
     const double frames = static_cast<double>(state.iterations());
     const double total = upload + render + readBack;
     state.counters["ms_per_frame"] = total / frames;
+    state.counters["cpu_ms_per_frame"] = cpu / frames;
     state.counters["upload_share"] = total > 0 ? upload / total : 0;
     state.counters["readback_share"] = total > 0 ? readBack / total : 0;
 }
@@ -156,6 +168,7 @@ void BM_Chain(benchmark::State& state)
         return;
     }
     double upload = 0, render = 0, readBack = 0;
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         const auto t0 = Clock::now();
         input->SetPixelData(bench.pixels.data());
@@ -172,8 +185,9 @@ void BM_Chain(benchmark::State& state)
         render += Ms(t1, t2);
         readBack += Ms(t2, t3);
     }
+    const double cpuUsed = ProcessCpuMs() - cpu;
     state.counters["phases"] = static_cast<double>(chain->GetPhases().size());
-    ReportShares(state, upload, render, readBack);
+    ReportShares(state, upload, render, readBack, cpuUsed);
     chain.reset();
 }
 BENCHMARK(BM_Chain)
@@ -252,6 +266,7 @@ void BM_MovitReference(benchmark::State& state)
     }
     auto chain = MovitReferenceMakeChain(static_cast<int>(state.range(0)), kWidth, kHeight);
     double render = 0, readBack = 0;
+    const double cpu = ProcessCpuMs();
     for (auto _ : state) {
         const auto t0 = Clock::now();
         chain->Render(bench.pixels.data(), bench.frameBuffer);
@@ -262,7 +277,7 @@ void BM_MovitReference(benchmark::State& state)
         render += Ms(t0, t1);
         readBack += Ms(t1, t2);
     }
-    ReportShares(state, 0.0, render, readBack);
+    ReportShares(state, 0.0, render, readBack, ProcessCpuMs() - cpu);
     state.counters.erase("upload_share"); // inside movit's render, not measurable apart
 }
 BENCHMARK(BM_MovitReference)->ArgName("effects")->Arg(1)->Arg(3)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();

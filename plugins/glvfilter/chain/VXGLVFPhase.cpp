@@ -147,11 +147,6 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
             return false;
     // Its own draw ran its rows downward when it read no phase (the texel at
     // tc held its pixel at the mirror of tc) and upward when it read one.
-    // The value is the one its half-float texture kept, as Mesa's software
-    // renderer converts: toward zero, subnormals kept, clamped to the
-    // largest finite, the sign kept also where the value falls to zero, as
-    // the reader's unfiltered read hands it back (a GPU rounding to nearest
-    // differs by under a step of the half float).
     body += "vec4 " + name + "(vec2 tc)\n{\n\tvec4 v = " + folded->m_pOutput->m_strPrefix +
             (folded->m_inputs.empty() ? "(vec2(tc.x, 1.0 - tc.y));\n" : "(tc);\n");
     // An 8-bit picture alone hands out its codes, their curve's values or
@@ -163,12 +158,25 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
         m_strKey += name + "(half8)";
         return true;
     }
+    // The value its half-float texture kept, as Mesa's software renderer
+    // converts: toward zero, subnormals on their steps of 2^-24, finite
+    // values past the largest half float clamped to it, infinities kept,
+    // NaNs made quiet with the top of their payload, the sign kept also
+    // where the value falls to zero, as the reader's unfiltered read hands it
+    // back (a GPU rounding to nearest differs by under a step of the half
+    // float). The driver's min answers the bound for a NaN, so what is not
+    // finite takes its own cut bits after it. On llvmpipe this costs less
+    // than the same rounding on the bits as integers (a clamp of the
+    // magnitude), which took about a tenth more of a six-level fold.
     body += "\tvec4 a = min(abs(v), 65504.0);\n"
             "\tvec4 normal = uintBitsToFloat(floatBitsToUint(a) & 0xFFFFE000u);\n"
             "\tvec4 subnormal = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
             "\tvec4 kept = mix(subnormal, normal, vec4(greaterThanEqual(a, vec4(6.103515625e-05))));\n"
-            "\treturn uintBitsToFloat(floatBitsToUint(kept) | (floatBitsToUint(v) & 0x80000000u));\n}\n\n";
-    m_strKey += name + "(half)";
+            "\tkept = mix(kept, uintBitsToFloat(floatBitsToUint(abs(v)) & 0xFFFFE000u),\n"
+            "\t           not(lessThanEqual(abs(v), vec4(3.40282347e38))));\n"
+            "\treturn uintBitsToFloat(floatBitsToUint(kept) | (floatBitsToUint(v) & 0x80000000u) |\n"
+            "\t                       (uvec4(isnan(v)) << 22u));\n}\n\n";
+    m_strKey += name + "(half16)";
     return true;
 }
 

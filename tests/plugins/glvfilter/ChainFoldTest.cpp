@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +412,108 @@ TEST_F(ChainFold, RoundsAsTheTextureDoesOverTheWholeRange)
             ++differ;
         }
     EXPECT_EQ(differ, 0u);
+}
+
+// Values a float picture hands a phase of its own, and what its half-float
+// texture keeps of each (Mesa's software renderer: toward zero, the sign of
+// a zero kept, past the largest half clamped to it, NaNs made quiet).
+struct KeptValue {
+    const char* name;
+    uint32_t value;
+    uint32_t kept;
+};
+
+constexpr KeptValue kKeptValues[] = {
+    {"one", 0x3f800000, 0x3f800000},
+    {"tie between halves", 0x3f801000, 0x3f800000},
+    {"over a tie", 0x3f801001, 0x3f800000},
+    {"tie above an odd half", 0x3f803000, 0x3f802000},
+    {"under the next half", 0x3f803fff, 0x3f802000},
+    {"largest half", 0x477fe000, 0x477fe000},
+    {"past the largest half", 0x477fefff, 0x477fe000},
+    {"tie past the largest half", 0x477ff000, 0x477fe000},
+    {"2^16", 0x47800000, 0x477fe000},
+    {"largest float", 0x7f7fffff, 0x477fe000},
+    {"infinity", 0x7f800000, 0x7f800000},
+    {"quiet NaN", 0x7fc00000, 0x7fc00000},
+    {"quiet NaN with payload", 0x7fc12345, 0x7fc12000},
+    {"signalling NaN", 0x7f812345, 0x7fc12000},
+    {"signalling NaN, payload under a half's", 0x7f800001, 0x7fc00000},
+    {"signalling NaN, payload just under a half's", 0x7f801fff, 0x7fc00000},
+    {"smallest normal half", 0x38800000, 0x38800000},
+    {"under the smallest normal half", 0x387fffff, 0x387fc000},
+    {"a step under the smallest normal half", 0x387fe000, 0x387fc000},
+    {"smallest subnormal half", 0x33800000, 0x33800000},
+    {"a step and a half", 0x33c00000, 0x33800000},
+    {"under the smallest step", 0x337fffff, 0},
+    {"half a step", 0x33000000, 0},
+    {"smallest float", 0x00000001, 0},
+    {"zero", 0, 0},
+};
+
+// Passes its input through, encoded values, alpha as it comes.
+class PassEffect : public SourceTestEffect {
+public:
+    explicit PassEffect(uint32_t flags) : SourceTestEffect(9012, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc);\n}\n")
+    {
+        SetFlags(VXGLVF_EF_GAMMA_ENCODED | VXGLVF_EF_STRONG_ONE_TO_ONE | flags);
+    }
+    int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+};
+
+// A float picture of the values (each in two pixels, as it is and negated)
+// through a pass in a phase of its own, read by a pass at its pixel: drawn
+// apart and folded, each alpha is what the texture kept, and the colours,
+// which the output's dither moves, are the same bits in both.
+TEST_F(ChainFold, KeepsEachValueAsTheHalfFloatTextureDoes)
+{
+    constexpr int kPicture = 16;
+    constexpr size_t kCases = std::size(kKeptValues);
+    std::vector<uint32_t> bits(size_t(kPicture) * kPicture * 4);
+    for (size_t pixel = 0; pixel < bits.size() / 4; ++pixel) {
+        const uint32_t value = kKeptValues[pixel / 2 % kCases].value | (pixel % 2 ? 0x80000000u : 0u);
+        std::fill_n(bits.begin() + static_cast<std::ptrdiff_t>(pixel * 4), 4, value);
+    }
+    const auto draw = [this, &bits](bool folds) {
+        Drawn drawn;
+        CVXGLVFChain chain(static_cast<float>(kPicture), static_cast<float>(kPicture), Manager()->GetRendPool(),
+                           &m_cache);
+        chain.SetFoldsPhases(folds);
+        auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone, GL_FLOAT,
+                                           kPicture, kPicture, Manager()->GetRendPool());
+        input->SetPixelData(bits.data());
+        CVXGLVFNode* own = chain.AddEffect(new PassEffect(VXGLVF_EF_OWN_PHASE));
+        CVXGLVFNode::Connect(chain.AddInput(input), own);
+        CVXGLVFNode::Connect(own, chain.AddEffect(new PassEffect(0)));
+        FloatTarget target(kPicture, kPicture);
+        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                    chain.RenderToTarget(target.FrameBuffer(), 0, 0, kPicture, kPicture));
+        for (const auto& phase : chain.GetPhases())
+            drawn.folded += phase->m_pFolded != nullptr ? 1 : 0;
+        drawn.values = target.Read();
+        return drawn;
+    };
+    const Drawn apart = draw(false);
+    const Drawn folded = draw(true);
+    EXPECT_EQ(apart.folded, 0u);
+    EXPECT_EQ(folded.folded, 2u); // the input's phase inside the pass's, that inside its reader's
+    ASSERT_EQ(apart.values.size(), bits.size());
+    ASSERT_EQ(folded.values.size(), bits.size());
+    const auto bitsAt = [](const Drawn& drawn, size_t i) {
+        uint32_t value = 0;
+        std::memcpy(&value, &drawn.values[i], sizeof value);
+        return value;
+    };
+    for (size_t pixel = 0; pixel < 2 * kCases; ++pixel) {
+        const KeptValue& c = kKeptValues[pixel / 2];
+        const char* sign = pixel % 2 ? ", negated" : "";
+        const uint32_t kept = c.kept | (pixel % 2 ? 0x80000000u : 0u);
+        EXPECT_EQ(bitsAt(apart, pixel * 4 + 3), kept) << c.name << sign << ", drawn apart";
+        EXPECT_EQ(bitsAt(folded, pixel * 4 + 3), kept) << c.name << sign << ", folded";
+        for (size_t channel = 0; channel < 3; ++channel)
+            EXPECT_EQ(bitsAt(folded, pixel * 4 + channel), bitsAt(apart, pixel * 4 + channel))
+                << c.name << sign << ", channel " << channel;
+    }
 }
 
 } // namespace chainfold
