@@ -15,6 +15,10 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
         // A target shown anew has not reached its first frame yet.
         if (target && target->IsStale())
             return 0;
+        // A frame of an earlier request, shown after a newer one was made
+        // (its event queued behind the seek): the cursor stays where the
+        // newer request put it until that request's frame shows.
+        const uint32_t generation = target ? target->GetGeneration() : 0;
         int position = 0;
         SZE_PLAY_TIME time;
         if (target)
@@ -27,7 +31,8 @@ int CZEClipMgr::OnEngineEvent(int code, intptr_t argument)
         }
         if (m_pContents)
             m_pContents->SetPlayPosition(position);
-        if (m_pTimeline && m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && !m_pPlant->IsCursorPlacedSinceMove()) {
+        if (m_pTimeline && m_pPlant->GetPreviewMode() == ZE_PREVIEW_TIMELINE && !m_pPlant->IsCursorPlacedSinceMove() &&
+            !m_pPlant->AnswersEarlierRequest(generation)) {
             const CZEClipPlant::CZEFollowScope following(*m_pPlant);
             m_pTimeline->SetPlayCursorPos(position);
         }

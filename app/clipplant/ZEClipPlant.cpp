@@ -61,9 +61,10 @@ void CZEPlayTarget::GetPositionAndTime(int& position, SZE_PLAY_TIME& time) const
     time = UnpackTime(packed);
 }
 
-void CZEPlayTarget::StorePosition(int position, const SZE_PLAY_TIME& time, bool clearStale)
+void CZEPlayTarget::StorePosition(int position, const SZE_PLAY_TIME& time, bool clearStale, uint32_t generation)
 {
     m_positionTime.store(Pack(position, time));
+    m_generation.store(generation);
     if (clearStale)
         m_flags.fetch_and(uint8_t(~kStale));
 }
@@ -204,7 +205,7 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
         if (AnswersEarlierRequest(record.generation))
             return 1;
         if (m_pTarget)
-            m_pTarget->StorePosition(record.position, FromEngineTime(record.time), true);
+            m_pTarget->StorePosition(record.position, FromEngineTime(record.time), true, record.generation);
         SetFlags(ZE_PLANT_FRAME_SHOWN);
         if (m_flags.fetch_and(uint8_t(~ZE_PLANT_TRACKS_REMOVED)) & ZE_PLANT_TRACKS_REMOVED)
             Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_DELETE_TRACKS, 0);
@@ -235,7 +236,7 @@ int CZEClipPlant::OnEngineEvent(unsigned type, void* a, void* b)
             return 1;
         const int frame = record.position;
         if (m_pTarget)
-            m_pTarget->StorePosition(frame, FromEngineTime(record.time), true);
+            m_pTarget->StorePosition(frame, FromEngineTime(record.time), true, record.generation);
         if (GetPlayState() == ZE_PLAY_PLAYING)
             Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_PLAY_STATE, ZE_PLAY_PAUSED);
         Post(ui::ZE_ENGINE_EVENT, ZE_ENGINE_EVT_SEEK, frame);

@@ -81,9 +81,13 @@ public:
     SZE_PLAY_TIME GetPlayTime() const;
     // Position and play time read together.
     void GetPositionAndTime(int& position, SZE_PLAY_TIME& time) const;
-    // Stores both at once; clearStale also clears the stale bit (the
-    // callback's shown-frame and past-range steps).
-    void StorePosition(int position, const SZE_PLAY_TIME& time, bool clearStale);
+    // Stores both at once, then the request they answer (the shown frame's
+    // generation, 0 when not counted); clearStale also clears the stale bit
+    // (the callback's shown-frame and past-range steps).
+    void StorePosition(int position, const SZE_PLAY_TIME& time, bool clearStale, uint32_t generation = 0);
+    // The request the stored position answers. Read before the position: a
+    // newer request's count is stored after its position.
+    uint32_t GetGeneration() const { return m_generation.load(); }
 
     CZEClipPlant* m_pPlant;
     CVXIFObject* m_pProducer = nullptr; // not owned
@@ -99,6 +103,7 @@ private:
     std::atomic<uint8_t> m_flags {0};
     // Low 32 bits the position, high 32 bits the play time bytes.
     std::atomic<uint64_t> m_positionTime {0};
+    std::atomic<uint32_t> m_generation {0};
 };
 
 class CZEEIFObjProperty;

@@ -527,7 +527,9 @@ protected:
         ASSERT_TRUE(dropped.has_value()) << "the drop of " << file << ": " << trace;
         ASSERT_EQ(*dropped, 0) << "the drop of " << file << " was not taken";
     }
-    // Ctrl+S, then the project file once it has been written again.
+    // Ctrl+S, then the project file once it has been written again: its
+    // text read after its time changed and before it changes again (a text
+    // read before the write whose time is seen after it is the old file's).
     std::string Save()
     {
         std::error_code error;
@@ -543,9 +545,13 @@ protected:
                 pressed = Clock::now();
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const auto written = fs::last_write_time(m_project, error);
+            if (written == before)
+                continue;
             text = ReadFile(m_project);
-        } while ((fs::last_write_time(m_project, error) == before || text.find("</CBRANWEKP>") == std::string::npos) &&
-                 Clock::now() < until);
+            if (fs::last_write_time(m_project, error) == written && text.find("</CBRANWEKP>") != std::string::npos)
+                return text;
+        } while (Clock::now() < until);
         return text;
     }
     // The first x from `from` towards `to` (step +1 or -1) on line y where

@@ -15,6 +15,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <ctime>
+#include <fstream>
 
 #include "JourneySupport.h"
 #include "ListItems.h"
@@ -2054,11 +2056,12 @@ void JourneyValues::StepExported()
             exportButton = w;
     ASSERT_TRUE(exportButton.has_value()) << "step 9: the dialog's Export button";
     ASSERT_TRUE(ClickOn(WindowQuery().Title("HD (720p)"))) << "step 9: the HD (720p) preset";
-    ASSERT_TRUE(m_locator->Wait(WindowQuery().Id(10378).Title("1280  x  720"), kLong)) << "step 9: the preset's size";
-    const std::optional<TreeWindow> rateLabel = m_locator->Wait(WindowQuery().Id(10483), kLong);
-    ASSERT_TRUE(rateLabel.has_value()) << "step 9: the dialog's frame rate";
-    const double rate = std::atof(rateLabel->title.c_str());
-    ASSERT_GT(rate, 0);
+    // The project is 1280 x 720 at 25 fps: the dialog shows that size before
+    // the preset's click is handled, and only the preset's own 30 fps tells
+    // that it was (a rate read earlier maps every frame to the wrong one).
+    const std::optional<TreeWindow> rateLabel = m_locator->Wait(WindowQuery().Id(10483).Title("30.00"), kLong);
+    ASSERT_TRUE(rateLabel.has_value()) << "step 9: the preset's frame rate in the dialog";
+    ASSERT_TRUE(m_locator->Find(WindowQuery().Id(10378).Title("1280  x  720"))) << "step 9: the preset's size";
     m_input->Click(*m_input->CentreOf(*m_locator, *exportButton));
     std::optional<TreeWindow> close;
     for (const auto until = Clock::now() + std::chrono::seconds(540); !close && Clock::now() < until;) {
@@ -2076,7 +2079,23 @@ void JourneyValues::StepExported()
                                  [](const std::string& f) { return fs::path(f).parent_path().filename() == "proxy"; }),
                   outputs.end());
     ASSERT_EQ(outputs.size(), 1u) << "step 9: one exported file";
-    // The export's frame n shows timeline frame floor(n * 25 / rate).
+    // The export's frame n shows timeline frame floor(n * 25 / rate), at the
+    // file's own rate, which the dialog showed.
+    const ProbeResult probe = Probe(outputs[0]);
+    const size_t slash = probe.rate.find('/');
+    const double denominator = slash == std::string::npos ? 0 : std::atof(probe.rate.c_str() + slash + 1);
+    const double rate = denominator > 0 ? std::atof(probe.rate.c_str()) / denominator : 0;
+    ASSERT_GT(rate, 0) << "step 9: the exported file's rate " << probe.rate;
+    EXPECT_NEAR(rate, std::atof(rateLabel->title.c_str()), 0.01)
+        << "step 9: the file's rate " << probe.rate << ", the dialog's " << rateLabel->title;
+    // What a frame that disagrees is told by: its pictures, kept out of the
+    // shots folder (the next run empties it).
+    struct Compared {
+        int frame, exported;
+        double psnr;
+        QImage player;
+    };
+    std::vector<Compared> compared;
     std::string psnrs;
     std::optional<std::pair<int, double>> titleFrame; // the first title frame's text rows: frame, PSNR
     QImage titlePair;
@@ -2119,9 +2138,27 @@ void JourneyValues::StepExported()
         }
         psnrs += (psnrs.empty() ? "" : ", ") + std::to_string(frame) + ": " + std::to_string(psnr).substr(0, 5) + " dB";
         EXPECT_GE(psnr, 30) << "step 9: the export's frame " << n << " against the player's at " << frame;
+        compared.push_back({frame, n, psnr, picture});
     }
     Figure("step 9, the export's frames against the player's (timeline frame: PSNR; a title's frame without its "
            "text's rows): " + psnrs);
+    if (std::any_of(compared.begin(), compared.end(), [](const Compared& c) { return c.psnr < 30; })) {
+        const std::string kept = m_shotDir + "-failed/" + std::to_string(std::time(nullptr));
+        fs::create_directories(kept);
+        std::ofstream notes(kept + "/frames.txt");
+        notes << "dialog rate " << rateLabel->title << ", file rate " << probe.rate << ", " << probe.videoFrames
+              << " frames\n";
+        for (const Compared& c : compared) {
+            std::error_code error;
+            if (c.exported >= 0)
+                fs::copy_file(Media::FrameOf(outputs[0], c.exported),
+                              kept + "/export-" + std::to_string(c.exported) + ".png",
+                              fs::copy_options::overwrite_existing, error);
+            c.player.save(QString::fromStdString(kept + "/player-" + std::to_string(c.frame) + ".png"), "PNG");
+            notes << "timeline " << c.frame << ": export " << c.exported << ", " << c.psnr << " dB\n";
+        }
+        std::cout << "[journey] step 9's pictures and rates kept in " << kept << std::endl;
+    }
     // The title's text rows of its first compared frame: the player's
     // picture above, the export's below.
     if (titleFrame) {

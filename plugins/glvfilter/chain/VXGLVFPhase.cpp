@@ -165,17 +165,15 @@ bool CVXGLVFPhase::WriteFolded(const CVXGLVFPhase* folded, size_t level, const s
     // where the value falls to zero, as the reader's unfiltered read hands it
     // back (a GPU rounding to nearest differs by under a step of the half
     // float). The driver's min answers the bound for a NaN, so what is not
-    // finite takes its own cut bits after it. On llvmpipe this costs less
-    // than the same rounding on the bits as integers (a clamp of the
-    // magnitude), which took about a tenth more of a six-level fold.
-    body += "\tvec4 a = min(abs(v), 65504.0);\n"
-            "\tvec4 normal = uintBitsToFloat(floatBitsToUint(a) & 0xFFFFE000u);\n"
-            "\tvec4 subnormal = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
-            "\tvec4 kept = mix(subnormal, normal, vec4(greaterThanEqual(a, vec4(6.103515625e-05))));\n"
-            "\tkept = mix(kept, uintBitsToFloat(floatBitsToUint(abs(v)) & 0xFFFFE000u),\n"
-            "\t           not(lessThanEqual(abs(v), vec4(3.40282347e38))));\n"
-            "\treturn uintBitsToFloat(floatBitsToUint(kept) | (floatBitsToUint(v) & 0x80000000u) |\n"
-            "\t                       (uvec4(isnan(v)) << 22u));\n}\n\n";
+    // finite is its own bound; a NaN takes the subnormal path, whose
+    // arithmetic makes it quiet, before the mantissa's cut. On llvmpipe this
+    // costs a few hundredths of a six-level fold more than clamping what is
+    // not finite, and less than the rounding on the bits as integers.
+    body += "\tvec4 b = abs(v);\n"
+            "\tvec4 a = min(b, mix(vec4(65504.0), b, not(lessThanEqual(b, vec4(3.40282347e38)))));\n"
+            "\tvec4 steps = floor(a * 16777216.0) * (1.0 / 16777216.0);\n"
+            "\tvec4 kept = mix(steps, a, greaterThanEqual(a, vec4(6.103515625e-05)));\n"
+            "\treturn uintBitsToFloat((floatBitsToUint(kept) & 0xFFFFE000u) | (floatBitsToUint(v) & 0x80000000u));\n}\n\n";
     m_strKey += name + "(half16)";
     return true;
 }

@@ -917,4 +917,33 @@ TEST_F(ManagerSeeks, ACursorPlacedSinceTheLastEngineRequestStands)
     EXPECT_EQ(m_timeline.cursor, 6);
 }
 
+// The cursor moved to 20 and the engine asked to seek there while frame 10's
+// event still waits: that frame, made for an earlier request, moves the
+// player but not the cursor; the seek's own frames and frames the engine does
+// not count move both.
+TEST_F(ManagerSeeks, AFrameOfAnEarlierRequestLeavesTheCursorOfTheNewerOne)
+{
+    CZEPlayTarget* target = m_plant->GetPlayTarget();
+    const struct {
+        const char* name;
+        uint32_t generation; // the shown frame's; the seek to 20 notes 5
+        int cursor;
+    } cases[] = {
+        {"the request before the seek", 5, 20},
+        {"an older request", 3, 20},
+        {"a frame made for the seek", 6, 10},
+        {"not counted", 0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_engine.generation = 5;
+        m_timeline.SetPlayCursorPos(20);
+        m_plant->Seek(20, false);
+        target->StorePosition(10, {0, 0, 0, 10}, true, c.generation);
+        m_mgr->OnEngineEvent(ZE_ENGINE_EVT_FRAME_SHOWN, reinterpret_cast<intptr_t>(target));
+        EXPECT_EQ(m_timeline.cursor, c.cursor);
+        EXPECT_EQ(m_player.pos, 10);
+    }
+}
+
 } // namespace

@@ -118,6 +118,7 @@ TEST_F(PlantCallback, AFrameMadeAtRestBeforeAPlayLeavesItPlaying)
     EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
     EXPECT_TRUE(m_frame->Take().empty());
     ASSERT_EQ(Shown(11, 1, m_engine.generation), 1);
+    EXPECT_EQ(m_plant->GetPlayTarget()->GetGeneration(), m_engine.generation) << "the shown frame's request kept";
     EXPECT_EQ(m_frame->Take(), (std::vector<Posted> {Event(1, Target())}));
     EXPECT_EQ(m_plant->GetPlayState(), ZE_PLAY_PLAYING);
 }

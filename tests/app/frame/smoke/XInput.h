@@ -13,6 +13,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
 #include "ProgramHost.h"
@@ -409,9 +410,28 @@ inline bool DoubleClickUntilShown(XInput& input, const WindowLocator& locator,
 {
     const auto until = Clock::now() + limit;
     for (int attempt = 0; Clock::now() < until; ++attempt) {
-        input.DoubleClick(at(attempt));
-        if (locator.Wait(WindowQuery().Id(id), std::chrono::seconds(20)) && StaysShown(locator, id))
+        const QPoint point = at(attempt);
+        input.DoubleClick(point);
+        const bool came = locator.Wait(WindowQuery().Id(id), std::chrono::seconds(20)).has_value();
+        if (came && StaysShown(locator, id))
             return true;
+        // For the log of a run that fails: where the clicks went and who
+        // held the input then.
+        std::ifstream dump(locator.Path());
+        std::string line, state;
+        while (std::getline(dump, line))
+            if (line.rfind("input\t", 0) == 0)
+                state = line;
+        std::cerr << "double click " << attempt + 1 << " at " << point.x() << "," << point.y() << ": window " << id
+                  << (came ? " came and went" : " never came") << "; " << state << "; shown top-level windows:";
+        const size_t focus = state.find("focus ");
+        const uint64_t focused = focus == std::string::npos ? 0 : std::stoull(state.substr(focus + 6), nullptr, 16);
+        for (const TreeWindow& w : ReadWindowTree(locator.Path()))
+            if ((w.visible && w.parent == 0) || (focused && w.handle == focused))
+                std::cerr << " [" << std::hex << w.handle << std::dec << (w.handle == focused ? " focus " : " ")
+                          << w.className << " '" << w.title << "' id " << w.id << " " << w.left << "," << w.topEdge
+                          << "-" << w.right << "," << w.bottom << "]";
+        std::cerr << std::endl;
     }
     return false;
 }
