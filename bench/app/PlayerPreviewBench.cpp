@@ -21,9 +21,10 @@
 // the window, dropped (250 less those), painted / due (the 250 frames of the
 // 10 s), process CPU per presented or painted picture, the UI thread's busy
 // time per shown frame (99th percentile and mean: the messages, paints and
-// Qt events it handled between one shown-frame event and the next) and
-// painted / headless presented. The frame sits on a 1920 x 1080 screen in
-// its default layout. One case per process, alone
+// Qt events it handled between one shown-frame event and the next),
+// painted / headless presented and the longest wait for the next frame in
+// each run (a stall against steady drops). The frame sits on a 1920 x 1080
+// screen in its default layout. One case per process, alone
 // (--benchmark_filter=PlayerPreviewTwoTracks1080p, ...RealTimeline: the
 // program holds one clip plant, and the clip plant benchmark keeps its own):
 // offscreen, and under Xvfb with QT_QPA_PLATFORM=xcb (xvfb-run -s "-screen 0
@@ -128,8 +129,14 @@ public:
     TimedPump()
     {
         ui::SetPreTranslateHook([this](ui::MSG* msg) {
-            if (msg->message == ui::ZE_ENGINE_EVENT && msg->wParam == ZE_ENGINE_EVT_FRAME_SHOWN)
+            if (msg->message == ui::ZE_ENGINE_EVENT && msg->wParam == ZE_ENGINE_EVT_FRAME_SHOWN) {
                 ++m_shownNow;
+                const Clock::time_point now = Clock::now();
+                if (m_lastShown != Clock::time_point{})
+                    longestGapMs = std::max(longestGapMs,
+                                            std::chrono::duration<double, std::milli>(now - m_lastShown).count());
+                m_lastShown = now;
+            }
             return ui::WalkPreTranslateTree(msg);
         });
     }
@@ -162,8 +169,12 @@ public:
     }
 
     std::vector<double> samples; // ms of UI work per shown frame
+    // The longest time between two shown-frame events: a stall shows as
+    // one long gap, frames dropped all along as many short ones.
+    double longestGapMs = 0;
 
 private:
+    Clock::time_point m_lastShown;
     int m_shownNow = 0;
     double m_busy = 0;
 };
@@ -414,14 +425,21 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
         // no new frame for a second.
         int seen = target->GetPosition();
         Clock::time_point moved = start;
+        double headlessGapMs = 0; // the longest time the position stood still
         const bool headlessEnded = WaitWithoutUi([&] {
             const int now = target->GetPosition();
             if (now != seen) {
                 seen = now;
-                moved = Clock::now();
+                const Clock::time_point at = Clock::now();
+                headlessGapMs = std::max(headlessGapMs, std::chrono::duration<double, std::milli>(at - moved).count());
+                moved = at;
             }
             return now >= kFrames - 1 || (moved > start && Clock::now() - moved > std::chrono::seconds(1));
         }, std::chrono::seconds(60));
+        // A run ended by a second without a new frame stood still that long at its end.
+        if (seen < kFrames - 1)
+            headlessGapMs =
+                std::max(headlessGapMs, std::chrono::duration<double, std::milli>(Clock::now() - moved).count());
         const double headlessWall = std::chrono::duration<double>(moved - start).count();
         // The engine reports a frame before it draws it: the last picture lands after.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -479,6 +497,8 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
             sum += s;
         state.counters["ui_mean_ms_per_shown"] = pump.samples.empty() ? 0.0 : sum / double(pump.samples.size());
         state.counters["ui_shown_events"] = double(pump.samples.size());
+        state.counters["headless_longest_gap_ms"] = headlessGapMs;
+        state.counters["window_longest_gap_ms"] = pump.longestGapMs;
         state.counters["painted_to_headless"] = headless ? double(painted) / headless : 0.0;
         state.counters["preview_width"] = window->GetPixelSize().width();
         state.counters["preview_height"] = window->GetPixelSize().height();

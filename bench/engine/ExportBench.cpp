@@ -34,7 +34,9 @@
 // project (four tracks, a 4K clip, effects, a fade and a wipe, pictures, a
 // GIF, a title) against one ffmpeg -filter_complex command (see below).
 // VX_BENCH_RENDER_AHEAD=0 makes the engine's encoder wait for every
-// picture; an export that fails (a failed record) is a failed case.
+// picture, =1 renders ahead of it (by default the engine renders ahead on
+// more than two cores); an export that fails (a failed record) is a failed
+// case.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -213,10 +215,11 @@ bool TimeExport(benchmark::State& state, CVXGLController& controller, CVXTractor
                 const char* target, int width, int height)
 {
     CVXExportController exporter;
-    // VX_BENCH_RENDER_AHEAD=0: the encoder waits for every picture (to
-    // weigh the read-ahead's time and memory).
-    if (const char* ahead = std::getenv("VX_BENCH_RENDER_AHEAD"); ahead && std::strcmp(ahead, "0") == 0)
-        exporter.SetRenderAhead(false);
+    // VX_BENCH_RENDER_AHEAD=0 or 1: the encoder waits for every picture, or
+    // a frame is rendered ahead of it (to weigh the read-ahead's time and
+    // memory); unset, the engine's choice by the cores.
+    if (const char* ahead = std::getenv("VX_BENCH_RENDER_AHEAD"); ahead && *ahead)
+        exporter.SetRenderAhead(std::strcmp(ahead, "0") != 0);
     BenchFacts facts(exporter, width, height);
     const double cpu = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();

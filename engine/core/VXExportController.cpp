@@ -17,6 +17,7 @@
 #include "VXMIProfile.h"
 #include "VXPreviewEngine.h"
 #include "VXRProducer.h"
+#include "VXSysFunc.h"
 #include "VXTractor.h"
 #include "VXXController.h"
 #include "vxmlcore.h"
@@ -159,11 +160,16 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     return 1;
 }
 
+bool CVXExportController::RendersAhead() const
+{
+    return m_nRenderAhead < 0 ? VXI_GetMaxThreadsPerProcess() > 2 : m_nRenderAhead != 0;
+}
+
 void CVXExportController::SetEncoderProperties(CVXMIProperty& p, const SVX_EXPORT_VIDEO& video, int singleClip)
 {
     const ST_SIZE size = VXExport_OutputSize(video, {m_pProfile->GetWidth(), m_pProfile->GetHeight()});
     VXExport_SetVideoProperties(p, video, size);
-    if (!m_bRenderAhead)
+    if (!RendersAhead())
         p.Set("real_time", 0);
 
     CVXRProducer* shown = m_pController->GetShownProducer();

@@ -105,9 +105,14 @@ public:
     CVXMIProperty* GetPresets() const { return m_pPresets.get(); }
 
     // Whether the export renders on its own thread a frame ahead of the
-    // encoder (the default) or on the encoder's thread; read at the start.
-    // The pictures are the same either way (the tests compare them).
-    void SetRenderAhead(bool on) { m_bRenderAhead = on; }
+    // encoder or on the encoder's thread; read at the start. The pictures
+    // are the same either way (the tests compare them). By default it renders
+    // ahead when the process may run on more than two cores: on two the
+    // encoder's own threads already keep both busy, and the frames rendered
+    // ahead (two more alive, each with its pictures) only cost memory.
+    void SetRenderAhead(bool on) { m_nRenderAhead = on ? 1 : 0; }
+    void SetRenderAheadByCores() { m_nRenderAhead = -1; }
+    bool RendersAhead() const;
     // Whether the timeline's frames reach the encoder in its Y'CbCr, drawn by
     // the GL chain's last pass (the default), or as RGBA that the encoder's
     // own converter turns into Y'CbCr (the path exports took before); read at
@@ -163,7 +168,7 @@ private:
     Queue m_queue;
     std::unique_ptr<CVXMIProperty> m_pPresets;
     std::string m_presetsStamp; // both folders' stamps when the list was read
-    bool m_bRenderAhead = true;
+    int m_nRenderAhead = -1; // 1 on, 0 off, -1 by the cores
     bool m_bYCbCrHandOver = true;
 
     static inline int32_t s_nRemaining = 0;

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "VXAvformatFacts.h"
+#include "VXSysFunc.h"
 
 namespace {
 
@@ -21,6 +23,16 @@ constexpr Decoder kDecoders[] = {
     {"cuda", "/dev/nvidia0"},
     {"nvdec", "/dev/nvidia0"},
 };
+
+// The decoder's threads: one per core the process may run on, at most
+// FFmpeg's own cap of 16. FFmpeg's automatic count takes one more, and each
+// thread of a frame-threaded decoder holds a picture of its own in flight
+// (3 MiB at 1080p, 12 MiB at 2160p, per clip): the extra thread only takes
+// turns on the same cores.
+int DecoderThreads()
+{
+    return std::clamp(VXI_GetMaxThreadsPerProcess(), 1, 16);
+}
 
 const Decoder* FindDecoder(const std::string& name)
 {
@@ -155,6 +167,8 @@ void* CVXAvformatProducer::Create(mlt_profile profile, mlt_service_type, const c
     // showed last, and its sound was lost. The preview is silent at rest by
     // its own volume.
     mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "mute_on_pause", 0);
+    if (!mlt_properties_get(MLT_PRODUCER_PROPERTIES(producer), "threads"))
+        mlt_properties_set_int(MLT_PRODUCER_PROPERTIES(producer), "threads", DecoderThreads());
     TakeWholePictures(producer);
     // The decoder asked of MLT; empty for software.
     mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "vxcore.hwaccel",

@@ -71,7 +71,7 @@ protected:
         m_if->StartExport(file.c_str());
         EXPECT_TRUE(WaitForExportEnd(std::chrono::seconds(600)));
         m_if->StopExport();
-        exporter->SetRenderAhead(true);
+        exporter->SetRenderAheadByCores();
         const std::string sums = file + ".framemd5";
         EXPECT_TRUE(RunProgram({VX_FFMPEG_PROGRAM, "-v", "error", "-i", file, "-map", "0:v", "-f", "framemd5", "-"},
                                sums));

@@ -4,6 +4,8 @@
 // resume and stop while paused. Output checked with ffprobe.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -154,6 +156,51 @@ TEST_F(ExportTest, TimelineExportsToMp4AndFlvWithH264AndAac)
     EXPECT_EQ(ExportState(nullptr), 0);
     EXPECT_TRUE(Controller()->GetConsumer()->IsConnected(Controller()->GetShownProducer()));
     EXPECT_TRUE(LengthApplied());
+}
+
+// The encoder's frames are rendered a frame ahead of it only where the
+// process may run on more than two cores (the cores of the thread starting
+// the export), unless the choice is made; every frame reaches the file.
+TEST_F(ExportTest, FramesAreRenderedAheadOnlyOnMoreThanTwoCores)
+{
+    SetVideoSettings();
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    const auto firstCores = [&all](int n) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < n; ++cpu)
+            if (CPU_ISSET(cpu, &all))
+                CPU_SET(cpu, &set), ++taken;
+        return set;
+    };
+    CVXExportController* exporter = g_pVXIFHandler->GetExportController();
+    struct Row {
+        int cores;
+        int choice; // -1 by the cores, 0 off, 1 on
+        const char* realTime;
+    };
+    for (const Row& row : {Row{2, -1, "0"}, Row{3, -1, "-1"}, Row{2, 1, "-1"}, Row{3, 0, "0"}}) {
+        if (CPU_COUNT(&all) < row.cores)
+            continue;
+        SCOPED_TRACE(std::to_string(row.cores) + " cores, choice " + std::to_string(row.choice));
+        if (row.choice < 0)
+            exporter->SetRenderAheadByCores();
+        else
+            exporter->SetRenderAhead(row.choice == 1);
+        const cpu_set_t cores = firstCores(row.cores);
+        ASSERT_EQ(sched_setaffinity(0, sizeof cores, &cores), 0);
+        const std::string file = m_dir.File("ahead.mp4");
+        m_if->StartExport(file.c_str());
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        ASSERT_NE(exporter->GetConsumer(), nullptr);
+        EXPECT_STREQ(exporter->GetConsumer()->Get("real_time"), row.realTime);
+        EXPECT_TRUE(WaitForEnd());
+        m_if->StopExport();
+        EXPECT_EQ(vxtest::Probe(file).videoFrames, kFrames);
+    }
+    exporter->SetRenderAheadByCores();
 }
 
 TEST_F(ExportTest, AudioOnlyExportWritesMp3)

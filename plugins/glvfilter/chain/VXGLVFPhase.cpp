@@ -103,6 +103,17 @@ bool CVXGLVFPhase::WriteInputSamplers(std::string& body)
                 return false;
             continue;
         }
+        const int colour = i < m_compiledConstants.size() ? m_compiledConstants[i] : -1;
+        if (colour >= 0) {
+            // A one-colour picture read at its texels is that colour: a
+            // constant, which the compiler carries through the effects.
+            std::string value;
+            for (int c = 0; c < 4; ++c)
+                value += std::string(c ? ", " : "") + ((colour >> c) & 1 ? "1.0" : "0.0");
+            body += "vec4 " + name + "(vec2 tc) {\n\treturn vec4(" + value + ");\n}\n\n";
+            m_strKey += name + "(one" + std::to_string(colour) + ")";
+            continue;
+        }
         body += "uniform sampler2D tex_" + name + ";\nvec4 " + name + "(vec2 tc) {\n\tvec4 tmp = tex2D(tex_" + name +
                 ", tc);\n\treturn tmp;\n}\n\n";
         m_strKey += name;
@@ -273,6 +284,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         m_variants.push_back(node->GetEffect()->GetVariant());
     if (compute)
         m_pFolded = nullptr;
+    m_compiledConstants = ConstantInputs();
     m_foldedVariants.clear();
     for (const CVXGLVFPhase* folded : FoldedPhases())
         for (const CVXGLVFNode* node : folded->m_nodes)
@@ -502,6 +514,26 @@ bool CVXGLVFPhase::DrawsAtTexelsOf(const CVXGLVFPhase* input) const
            static_cast<uint32_t>(m_rect[3] - m_rect[1]) * scale == size.height;
 }
 
+std::vector<int> CVXGLVFPhase::ConstantInputs() const
+{
+    // A colour whose every channel is 0 or 1 is the same value in any
+    // texture format and rounding, so the constant is the texel exactly.
+    std::vector<int> colours(m_inputs.size(), -1);
+    if (m_pCompute || !ReadsAtItsPixels())
+        return colours;
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        const CVXGLVFPhase* input = m_inputs[i];
+        float rgba[4];
+        if (input == m_pFolded || ReadsWithMipmaps(input) || !DrawsAtTexelsOf(input) || !input->DrawsOneColour(rgba))
+            continue;
+        int colour = 0;
+        for (int c = 0; c < 4 && colour >= 0; ++c)
+            colour = rgba[c] == 1.0f ? colour | 1 << c : rgba[c] == 0.0f ? colour : -1;
+        colours[i] = colour;
+    }
+    return colours;
+}
+
 bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
 {
     if (m_pCompute || input->m_pCompute || !input->ReadsOnlyFolded() || input->m_bHalved || input->m_nConsumers != 1 ||
@@ -546,7 +578,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     }
     // Values that change an effect's source (its variant) on a kept chain
     // take the program of that source: compiled once, then from the cache.
-    if (!m_pCompute && (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_pFolded != m_pCompiledFolded) &&
+    if (!m_pCompute &&
+        (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_pFolded != m_pCompiledFolded ||
+         ConstantInputs() != m_compiledConstants) &&
         !Compile(cache))
         return false;
     const uint32_t program = cache->TakeInstance(m_pProgram);

@@ -135,6 +135,10 @@ private:
     // Whether this phase's pixels fall on the texel centres of input's
     // picture (as both are sized this frame), when read at their own place.
     bool DrawsAtTexelsOf(const CVXGLVFPhase* input) const;
+    // Per input, the colour (a bit per channel that is 1) of one drawn in a
+    // single colour of 0s and 1s and read here only at its texels, which
+    // the program takes as a constant; -1 where it reads the texture.
+    std::vector<int> ConstantInputs() const;
     // Binds again, unfiltered, each input all of whose readers here read it
     // at its texel centres this frame.
     void BindUnfilteredInputs();
@@ -159,6 +163,7 @@ private:
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
     const CVXGLVFPhase* m_pCompiledFolded = nullptr; // the phase the program draws inside
+    std::vector<int> m_compiledConstants; // ConstantInputs when compiled
     std::vector<int> m_foldedVariants; // the folded phases' GetVariant when compiled
     int32_t m_nHalfStepLocation = -1;
     std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];

@@ -227,5 +227,132 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PhaseTexelRead,
                              return std::string(info.param.name);
                          });
 
+// A picture of one colour under an overlay, as a timeline's empty
+// background is: drawn by a clear into its own phase and read by the
+// overlay at its texels.
+struct OneColourCase {
+    const char* name;
+    uint8_t rgba[4];
+    bool constant; // read as a constant (every channel 0 or 1)
+};
+
+constexpr OneColourCase kOneColours[] = {
+    {"OpaqueBlack", {0, 0, 0, 255}, true},  {"Transparent", {0, 0, 0, 0}, true},
+    {"White", {255, 255, 255, 255}, true},  {"OpaqueBlue", {0, 0, 255, 255}, true},
+    {"Grey", {128, 128, 128, 255}, false},  {"HalfRed", {255, 0, 0, 128}, false},
+};
+
+class OneColourRead : public EffectLookTest, public ::testing::WithParamInterface<OneColourCase> {
+protected:
+    static constexpr int kW = 90, kH = 50;
+
+    // The overlay's chain: the bottom a flat input in its own phase, the top
+    // a picture whose alpha runs from transparent to opaque.
+    class Overlaid {
+    public:
+        Overlaid(OneColourRead& test) : m_chain(float(kW), float(kH), test.Manager()->GetRendPool(), &test.m_cache)
+        {
+            m_bottom = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                            GL_UNSIGNED_BYTE, kW, kH, test.Manager()->GetRendPool());
+            m_bottom->AddFlags(VXGLVF_EF_OWN_PHASE);
+            LookPicture top(kW, kH);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    top.Set(x, y, (x * 29) & 255, y % 2 ? 40 : 210, (x + y) & 255, y * 255 / (kH - 1));
+            m_top = top.rgba;
+            auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                               GL_UNSIGNED_BYTE, kW, kH, test.Manager()->GetRendPool());
+            input->SetPixelData(m_top.data());
+            input->AddFlags(VXGLVF_EF_OWN_PHASE);
+            const STVXGLVF_EFFECT_ROW* row = FindRow("Overlay");
+            EXPECT_NE(row, nullptr);
+            test.m_stores.push_back(std::make_unique<CVXGLVFEFParam>());
+            auto* overlay = new CVXGLVFCatalogEffect(*row, test.m_stores.back().get());
+            overlay->SetFlags(row->flags);
+            overlay->BindUniforms();
+            CVXGLVFNode* node = m_chain.AddEffect(overlay);
+            CVXGLVFNode::Connect(m_chain.AddInput(m_bottom), node);
+            CVXGLVFNode::Connect(m_chain.AddInput(input), node);
+            m_ready = m_chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr);
+        }
+
+        // The bottom all of rgba, its first pixel one code off if marked.
+        std::vector<float> Render(const uint8_t rgba[4], bool marked = false)
+        {
+            m_pixels.resize(size_t(kW) * kH * 4);
+            for (size_t i = 0; i < m_pixels.size(); ++i)
+                m_pixels[i] = rgba[i % 4];
+            if (marked)
+                m_pixels[3] = uint8_t(m_pixels[3] ? m_pixels[3] - 1 : 1);
+            m_bottom->SetPixelData(m_pixels.data());
+            FloatTarget target(kW, kH);
+            EXPECT_TRUE(m_ready && m_chain.RenderToTarget(target.FrameBuffer(), 0, 0, kW, kH));
+            return target.Read();
+        }
+
+        // Whether the overlay's program took the bottom as a constant.
+        bool ReadAsConstant() const
+        {
+            return m_chain.GetPhases().back()->GetKey().find("(one") != std::string::npos;
+        }
+
+    private:
+        CVXGLVFChain m_chain;
+        CVXGLVFFlatInput* m_bottom = nullptr; // owned by the chain
+        std::vector<uint8_t> m_top, m_pixels;
+        bool m_ready = false;
+    };
+
+    // The pixels whose values differ in any bit.
+    static size_t DifferentPixels(const std::vector<float>& a, const std::vector<float>& b)
+    {
+        EXPECT_EQ(a.size(), b.size());
+        size_t differ = 0;
+        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+            differ += std::memcmp(&a[i], &b[i], 4 * sizeof(float)) != 0;
+        return differ;
+    }
+};
+
+// The constant is every bit of what the clear left in the texture: the
+// picture equals the texture read's (a bottom one code off in one pixel,
+// so not one colour) everywhere but that pixel, on the first frame and on
+// the next, whose bottom is the kept clear.
+TEST_P(OneColourRead, TheConstantIsTheTexelTheClearHolds)
+{
+    const OneColourCase& c = GetParam();
+    Overlaid read(*this);
+    const std::vector<float> texels = read.Render(c.rgba, true);
+    EXPECT_FALSE(read.ReadAsConstant());
+    Overlaid one(*this);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const std::vector<float> drawn = one.Render(c.rgba);
+        EXPECT_EQ(one.ReadAsConstant(), c.constant);
+        EXPECT_LE(DifferentPixels(drawn, texels), 1u);
+        EXPECT_GE(*std::min_element(drawn.begin(), drawn.end()), -0.5f); // drawn everywhere
+    }
+}
+
+// One chain whose bottom changes colour from frame to frame takes each
+// frame's colour, not the program of the last.
+TEST_F(OneColourRead, EachFrameTakesItsOwnColour)
+{
+    Overlaid chain(*this);
+    for (int round = 0; round < 2; ++round)
+        for (const OneColourCase& c : kOneColours) {
+            SCOPED_TRACE(std::string(c.name) + " round " + std::to_string(round));
+            const std::vector<float> drawn = chain.Render(c.rgba);
+            EXPECT_EQ(chain.ReadAsConstant(), c.constant);
+            Overlaid fresh(*this);
+            EXPECT_EQ(DifferentPixels(drawn, fresh.Render(c.rgba)), 0u);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, OneColourRead, ::testing::ValuesIn(kOneColours),
+                         [](const ::testing::TestParamInfo<OneColourCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
 } // namespace vxtest

@@ -1,12 +1,15 @@
 // The normalising resize and resample filters and the motion and text
 // filters on real MLT and the GL chain: a 4:3 picture padded into a 16:9
-// frame, a picture scaled by "factor", the motion record's values in the
-// motion and text effects, and the text filter's texture limit.
+// frame, a colour clip's phase kept while its colour and size stay, a
+// picture scaled by "factor", the motion record's values in the motion and
+// text effects, and the text filter's texture limit.
 #include "ServiceTestSupport.h"
 
 #include "VXInterfaceHostFacts.h"
 #include "VXGLVFBitmapEffect.h"
+#include "VXGLVFFlatInput.h"
 #include "VXGLVFMotionEffect.h"
+#include "VXGLVFPhase.h"
 #include "VXGLVFServiceGlue.h"
 #include "VXGLVFTextEffect.h"
 #include "VXMotionData.h"
@@ -139,6 +142,53 @@ TEST_F(CoreFilterTest, AChainIsKeptForOneOutputCurve)
     ASSERT_EQ(freshSrgb.size(), bt709.size());
     EXPECT_GT(std::abs(green(freshSrgb) - green(bt709)), 4);
     EXPECT_NEAR(green(srgb), green(freshSrgb), 1);
+}
+
+// A colour clip resized to its own size, as the timeline's background is:
+// MLT's colour producer hands every frame a fresh copy of its picture, and
+// the phase of the chain's input keeps what it drew while the colour and
+// the size stay. A new colour (an edit, a key frame), a new opacity or a
+// new size draws anew; each frame is what a fresh clip of that colour
+// gives at that size.
+TEST_F(CoreFilterTest, AColourClipIsDrawnAgainOnlyWhenItsColourOrSizeChanges)
+{
+    struct Step {
+        const char* colour;
+        int width, height;
+        bool kept;
+    };
+    constexpr Step kSteps[] = {
+        {"0x000000ff", kWidth, kHeight, false}, {"0x000000ff", kWidth, kHeight, true},
+        {"0x204060ff", kWidth, kHeight, false}, {"0x204060ff", kWidth, kHeight, true},
+        {"0x20406080", kWidth, kHeight, false}, {"0x20406080", 64, 36, false},
+        {"0x20406080", 64, 36, true},
+    };
+    // The preview's curve.
+    const auto srgb = [](mlt_properties props) { mlt_properties_set(props, "consumer.color_trc", "iec61966-2-1"); };
+    mlt_producer producer = nullptr;
+    mlt_filter resize = Clip("VXGLVF.Resize", &producer, kSteps[0].colour);
+    ASSERT_NE(resize, nullptr);
+    for (size_t i = 0; i < std::size(kSteps); ++i) {
+        const Step& step = kSteps[i];
+        SCOPED_TRACE(i);
+        mlt_properties_set(MLT_PRODUCER_PROPERTIES(producer), "resource", step.colour);
+        int width = step.width, height = step.height;
+        const std::vector<uint8_t> pixels = Frame(producer, &width, &height, 0, 0, srgb);
+        ASSERT_EQ(pixels.size(), size_t(step.width * step.height * 4));
+        mlt_producer fresh = nullptr;
+        ASSERT_NE(Clip("VXGLVF.Resize", &fresh, step.colour), nullptr);
+        EXPECT_EQ(pixels, Frame(fresh, &width, &height, 0, 0, srgb));
+        ASSERT_NE(ChainData(resize), nullptr);
+        const CVXGLVFChain* chain = ChainData(resize)->GetChain();
+        ASSERT_NE(chain, nullptr);
+        const CVXGLVFPhase* holder = nullptr;
+        for (const auto& phase : chain->GetPhases())
+            for (const CVXGLVFNode* node : phase->m_nodes)
+                if (node->GetTypeId() == CVXGLVFFlatInput::kTypeId)
+                    holder = phase.get();
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->KeptLastPicture(), step.kept);
+    }
 }
 
 // "factor" 0.5 scales the picture to half the request; 0 or less counts as 1.

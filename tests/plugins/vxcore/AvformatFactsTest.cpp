@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -331,5 +334,46 @@ INSTANTIATE_TEST_SUITE_P(Media, AvformatFactsTest, ::testing::ValuesIn(kCases),
                                      c = '_';
                              return name;
                          });
+
+// A clip's decoder gets one thread per core the opening thread may run on
+// (at most 16), not FFmpeg's automatic one more, each holding a decoded
+// picture in flight; the clip still decodes.
+class AvformatDecoderThreads : public vxtest::MltTest {};
+
+TEST_F(AvformatDecoderThreads, OnePerCoreTheProcessMayUse)
+{
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    const int cores = CPU_COUNT(&all);
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &all))
+            CPU_SET(cpu, &some), ++taken;
+    const std::string file = vxtest::Media::Pattern();
+    vxtest::ProfilePtr profile = vxtest::SmallProfile();
+    struct Row {
+        const cpu_set_t* set;
+        int threads;
+    };
+    for (const Row& row : {Row{&some, std::min(cores, 2)}, Row{&all, std::min(cores, 16)}}) {
+        ASSERT_EQ(sched_setaffinity(0, sizeof *row.set, row.set), 0);
+        mlt_producer producer = mlt_factory_producer(profile.get(), "VXCORE.avformat", file.c_str());
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        ASSERT_NE(producer, nullptr);
+        EXPECT_EQ(mlt_properties_get_int(MLT_PRODUCER_PROPERTIES(producer), "threads"), row.threads);
+        mlt_frame frame = nullptr;
+        ASSERT_EQ(mlt_service_get_frame(MLT_PRODUCER_SERVICE(producer), &frame, 0), 0);
+        mlt_image_format format = mlt_image_yuv420p;
+        int width = 0, height = 0;
+        uint8_t* image = nullptr;
+        EXPECT_EQ(mlt_frame_get_image(frame, &image, &format, &width, &height, 0), 0);
+        EXPECT_NE(image, nullptr);
+        EXPECT_EQ(width, 160);
+        mlt_frame_close(frame);
+        mlt_producer_close(producer);
+    }
+}
 
 } // namespace

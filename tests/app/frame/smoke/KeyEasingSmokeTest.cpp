@@ -101,7 +101,10 @@ TEST_F(KeyEasing, TheEasingPopupChangesTheKeysCurveAndThePicture)
     input.Click(*input.CentreOf(locator, *curve));
     const QImage after = WaitForChange(c, m_run.frame, before, preview, 50, std::chrono::seconds(20));
     SaveShot(after, "key-easing");
-    EXPECT_GT(Changed(after, before, preview), 50) << "the curve left the picture between the keys as it was";
+    if (Changed(after, before, preview) <= 50)
+        SaveShot(before, "key-easing-before");
+    EXPECT_GT(Changed(after, before, preview), 50) << "the curve left the picture between the keys as it was:\n"
+                                                   << ReadFile(m_dump);
     ASSERT_TRUE(trial.ClickAway(kTrialPaneOk));
 }
 
