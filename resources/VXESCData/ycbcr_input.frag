@@ -22,21 +22,21 @@ vec4 FUNCNAME(vec2 tc)
 	// between each two rows has one sample to a block: each read's chroma is
 	// that of linear filtering, worked out from the six samples nearest the
 	// block, which all four reads fetch alike (so once), where filtering
-	// fetches four texels for each read.
+	// fetches four texels for each read. The pixel's centre is its block's
+	// sample's: the planes are read nearest there and a sample away (the
+	// texture's edge clamps a neighbour beyond it), cheaper on llvmpipe than
+	// fetches by texel number.
 	vec2 centre = vec2(PHASE_CENTRE.x, VXPFIX_FlipRows != 0 ? 1.0 - PHASE_CENTRE.y : PHASE_CENTRE.y);
-	ivec2 size = textureSize(VXPFIX_TexSV1, 0);
-	ivec2 at = ivec2(centre * vec2(size));
-	int next = min(at.x + 1, size.x - 1);
-	int below = max(at.y - 1, 0), above = min(at.y + 1, size.y - 1);
+	vec2 texel = 1.0 / vec2(textureSize(VXPFIX_TexSV1, 0));
+	vec2 next = vec2(centre.x + texel.x, centre.y);
+	vec2 down = vec2(0.0, texel.y);
 #if CB_CR_SAME_TEXTURE
-#define BLOCK_CHROMA(column, row) texelFetch(VXPFIX_TexSV1, ivec2(column, row), 0).xy
+#define BLOCK_CHROMA(at) tex2D(VXPFIX_TexSV1, at).xy
 #else
-#define BLOCK_CHROMA(column, row) \
-	vec2(texelFetch(VXPFIX_TexSV1, ivec2(column, row), 0).x, texelFetch(VXPFIX_TexSV2, ivec2(column, row), 0).x)
+#define BLOCK_CHROMA(at) vec2(tex2D(VXPFIX_TexSV1, at).x, tex2D(VXPFIX_TexSV2, at).x)
 #endif
-	vec2 own = BLOCK_CHROMA(at.x, at.y), ownBelow = BLOCK_CHROMA(at.x, below), ownAbove = BLOCK_CHROMA(at.x, above);
-	vec2 beside = BLOCK_CHROMA(next, at.y), besideBelow = BLOCK_CHROMA(next, below),
-		besideAbove = BLOCK_CHROMA(next, above);
+	vec2 own = BLOCK_CHROMA(centre), ownBelow = BLOCK_CHROMA(centre - down), ownAbove = BLOCK_CHROMA(centre + down);
+	vec2 beside = BLOCK_CHROMA(next), besideBelow = BLOCK_CHROMA(next - down), besideAbove = BLOCK_CHROMA(next + down);
 #undef BLOCK_CHROMA
 	// The block's upper luma row lies a quarter of a sample from the
 	// block's sample toward the row above, its lower row toward the row

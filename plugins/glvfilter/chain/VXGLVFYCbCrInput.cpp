@@ -140,9 +140,12 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
                            phase->m_outputSize.height * scale == m_planes[0].height &&
                            static_cast<uint32_t>(phase->m_rect[2] - phase->m_rect[0]) * scale == m_planes[0].width &&
                            static_cast<uint32_t>(phase->m_rect[3] - phase->m_rect[1]) * scale == m_planes[0].height;
+    // So is chroma in a phase drawn halved that works it out per block
+    // (PHASE_HALVED, defined where it folds no phase), at its samples.
+    const bool blockChroma = ChromaPerBlock() && phase && phase->m_bHalved && !phase->m_pFolded && !phase->IsCompute();
     for (int i = 0; i < m_nTextures; ++i) {
         const Plane& plane = m_planes[i];
-        const bool nearest = i == 0 && pointLuma;
+        const bool nearest = i == 0 ? pointLuma : blockChroma;
         if (m_textures[i] || !plane.pixels) {
             if (m_textures[i])
                 m_textures[i]->BindAt(*unit + i, m_bNeedsMipmaps, nearest);
@@ -169,6 +172,14 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
     *unit += m_nTextures;
 }
 
+bool CVXGLVFYCbCrInput::ChromaPerBlock() const
+{
+    const auto leftSited = [](float x, float y) { return x == 0.0f && y == 0.5f; };
+    return (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr) && m_format.chromaSubsamplingX == 2 &&
+           m_format.chromaSubsamplingY == 2 && leftSited(m_format.cbPositionX, m_format.cbPositionY) &&
+           leftSited(m_format.crPositionX, m_format.crPositionY);
+}
+
 const std::string* CVXGLVFYCbCrInput::GetShaderSource(std::string& key)
 {
     std::string* source = VXGLVF_BeginSource(*this, key, "CVXGLVFYCbCrInput");
@@ -190,13 +201,7 @@ const std::string* CVXGLVFYCbCrInput::GetShaderSource(std::string& key)
     } else {
         *source = "#define Y_CB_CR_SAME_TEXTURE 0\n#define CB_CR_SAME_TEXTURE 0\n";
     }
-    // 4:2:0 chroma sited as decoders hand it out (left of each two columns,
-    // between each two rows): one sample to each 2 x 2 block of luma, whose
-    // reads a halved phase works out from the samples around the block.
-    const auto leftSited = [](float x, float y) { return x == 0.0f && y == 0.5f; };
-    const bool block = m_nSplitting != kInterleaved && m_format.chromaSubsamplingX == 2 &&
-                       m_format.chromaSubsamplingY == 2 && leftSited(m_format.cbPositionX, m_format.cbPositionY) &&
-                       leftSited(m_format.crPositionX, m_format.crPositionY);
+    const bool block = ChromaPerBlock();
     *source += block ? "#define CHROMA_PER_BLOCK 1\n" : "#define CHROMA_PER_BLOCK 0\n";
     if (block)
         key += "(block)";

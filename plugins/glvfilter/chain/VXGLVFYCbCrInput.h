@@ -57,6 +57,11 @@ private:
 
     uint32_t PlaneFormat(int plane) const;
     uint32_t PlaneClientFormat(int plane) const;
+    // 4:2:0 chroma in planes of its own, sited as decoders hand it out (left
+    // of each two columns, between each two rows): one sample to each 2 x 2
+    // block of luma, whose reads a phase drawn halved works out from the
+    // samples around the block.
+    bool ChromaPerBlock() const;
 
     int32_t m_nColorSpace;
     int32_t m_nGammaCurve;

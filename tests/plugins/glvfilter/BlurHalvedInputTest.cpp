@@ -40,23 +40,35 @@ struct Planes420 {
                 cb[static_cast<size_t>(row) * cw + x] = Code(128.0 + 224.0 / 255.0 * ((a[2] + b[2]) / 2 - l) / 1.8556);
                 cr[static_cast<size_t>(row) * cw + x] = Code(128.0 + 224.0 / 255.0 * ((a[0] + b[0]) / 2 - l) / 1.5748);
             }
+        cbcr.resize(2 * cb.size());
+        for (size_t i = 0; i < cb.size(); ++i) {
+            cbcr[2 * i] = cb[i];
+            cbcr[2 * i + 1] = cr[i];
+        }
     }
     static uint8_t Code(double v) { return static_cast<uint8_t>(std::clamp(static_cast<int>(v + 0.5), 0, 255)); }
-    CVXGLVFYCbCrInput* MakeInput(CVXGLVFRendPool* pool) const
+    // split: luma and one plane of Cb, Cr pairs, as NV12 hands them out.
+    CVXGLVFYCbCrInput* MakeInput(CVXGLVFRendPool* pool, bool split) const
     {
         STVXGLVF_YCBCR_FORMAT format;
         format.lumaCoefficients = EVXGLVF_LUMA_REC709;
         format.chromaSubsamplingX = format.chromaSubsamplingY = 2;
         format.cbPositionX = format.crPositionX = 0.0f;
         auto* input = new CVXGLVFYCbCrInput(format, 0, VXGLVF_GAMMA_REC709, static_cast<uint32_t>(width),
-                                            static_cast<uint32_t>(height), CVXGLVFYCbCrInput::kPlanar,
+                                            static_cast<uint32_t>(height),
+                                            split ? CVXGLVFYCbCrInput::kSplitYAndCbCr : CVXGLVFYCbCrInput::kPlanar,
                                             GL_UNSIGNED_BYTE, pool);
-        const uint8_t* data[3] = {y.data(), cb.data(), cr.data()};
-        input->SetPixelData(data, 3);
+        if (split) {
+            const uint8_t* data[2] = {y.data(), cbcr.data()};
+            input->SetPixelData(data, 2);
+        } else {
+            const uint8_t* data[3] = {y.data(), cb.data(), cr.data()};
+            input->SetPixelData(data, 3);
+        }
         return input;
     }
     int width, height;
-    std::vector<uint8_t> y, cb, cr;
+    std::vector<uint8_t> y, cb, cr, cbcr;
 };
 
 class BlurHalvedInput : public EffectLookTest {
@@ -82,9 +94,10 @@ protected:
     }
     // planes: the input as Y'CbCr 4:2:0 planes instead of the RGBA picture
     // (in gives the size).
-    // preview: the chain is a preview's.
+    // preview: the chain is a preview's. split: the planes as luma and one
+    // plane of Cb, Cr pairs.
     LookPicture Blur(const LookPicture& in, int intensity, Front front, bool halves, const Planes420* planes = nullptr,
-                     bool preview = false)
+                     bool preview = false, bool split = false)
     {
         LookPicture out(in.width, in.height);
         const std::string size = std::to_string(in.width) + "," + std::to_string(in.height);
@@ -99,7 +112,7 @@ protected:
         chain.SetPreview(preview);
         CVXGLVFNode* last = nullptr;
         if (planes) {
-            last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool()));
+            last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool(), split));
         } else {
             auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
                                                GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
@@ -142,23 +155,28 @@ protected:
 // where the blur starts halving (3.5 pixels) up: the two halvings differ only
 // in the order of the box and the blur across. (A horizontal pass that took
 // the halved input's taps as the whole's misses by up to 53 levels.)
-// The same holds for a decoded picture's 4:2:0 planes, whose halved phase
-// works out each 2 x 2 block's four chroma values from the samples around
-// it. (With the rows above and below swapped it misses by 4 to 14 levels,
+// The same holds for a decoded picture's 4:2:0 planes (three, or luma and
+// one plane of Cb, Cr pairs), whose halved phase works out each 2 x 2
+// block's four chroma values from the samples around it. (With the rows above and below swapped it misses by 4 to 14 levels,
 // with the right column's chroma not halfway to the next sample by 9 to 23;
 // the block's chroma at its centre for all four, by up to 10.)
 TEST_F(BlurHalvedInput, LooksAsTheBlurOfTheWholeInput)
 {
     const LookPicture scene = Scene(kWidth, kHeight);
     const Planes420 planes(scene);
-    for (const Planes420* input : {static_cast<const Planes420*>(nullptr), &planes})
+    const struct {
+        const Planes420* planes;
+        bool split;
+        const char* name;
+    } inputs[] = {{nullptr, false, "RGBA"}, {&planes, false, "4:2:0 planes"}, {&planes, true, "4:2:0, Cb Cr plane"}};
+    for (const auto& input : inputs)
         for (Front front : {kPassThrough, kSaturation})
             for (int intensity : {47, 60, 100}) {
-                SCOPED_TRACE(testing::Message() << (input ? "4:2:0, " : "RGBA, ")
+                SCOPED_TRACE(testing::Message() << input.name << ", "
                                                 << (front == kSaturation ? "saturation" : "pass-through") << " at "
                                                 << intensity);
-                const LookPicture halved = Blur(scene, intensity, front, true, input);
-                const LookPicture whole = Blur(scene, intensity, front, false, input);
+                const LookPicture halved = Blur(scene, intensity, front, true, input.planes, false, input.split);
+                const LookPicture whole = Blur(scene, intensity, front, false, input.planes, false, input.split);
                 EXPECT_LE(MaxDifference(halved, whole), 3);
                 EXPECT_LE(MeanDifference(halved, whole), 0.1);
             }
