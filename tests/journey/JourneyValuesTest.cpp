@@ -884,13 +884,20 @@ void JourneyValues::StepPlayerFrame()
     framed = cursorAt(0.9);
     ASSERT_NO_FATAL_FAILURE(addKey("the key near the end"));
     // The player once it holds still showing the mask's circle: a busy
-    // machine may hold a picture drawn without the mask for a moment.
+    // machine may hold a picture drawn without the mask for a moment, and
+    // may take longer than one shot's interval to show a drag's last frame,
+    // so still is the same picture for a second and a half.
     const int whole = preview->width() * preview->height();
     const auto maskedStill = [&] {
         QImage last;
+        auto since = Clock::now();
         return WaitForRoot([&](const QImage& s) {
             const QImage now = s.copy(*preview);
-            return Lit(s, *preview) < whole / 2 && std::exchange(last, now) == now;
+            if (Lit(s, *preview) >= whole / 2 || std::exchange(last, now) != now) {
+                since = Clock::now();
+                return false;
+            }
+            return Clock::now() - since >= std::chrono::milliseconds(1500);
         });
     };
     framed = maskedStill();
