@@ -20,6 +20,8 @@
 #include "ZEPropertyWnd.h"
 #include "ZETextPropertyDlg.h"
 #include "ZETrackData.h"
+#include "ui/Input.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -62,13 +64,44 @@ void CZEMainContentsWnd::ShowPane(ui::Wnd* pane, int32_t bits)
     if (!pane)
         return;
     if (pane != m_pShown) {
+        NoteKeysHolder();
         if (m_pShown)
             m_pShown->ShowWindow(ui::SW_HIDE);
         pane->ShowWindow(ui::SW_SHOW);
         m_pShown = pane;
+        ReturnKeys();
     }
     if (bits)
         ZE_ChangeContentsWord(bits, 0);
+}
+
+void CZEMainContentsWnd::NoteKeysHolder()
+{
+    if (m_pShown && m_pShown != m_pContents.get())
+        return;
+    const ui::HWND focus = ui::GetFocus(), top = ui::GetAncestorTopLevel(m_hWnd);
+    if (!focus || focus == top || ui::GetAncestorTopLevel(focus) != top || !ui::IsWindowVisible(focus))
+        return;
+    for (const auto& pane : m_panes)
+        if (pane && pane->GetSafeHwnd() && (focus == pane->GetSafeHwnd() || ui::IsChild(pane->GetSafeHwnd(), focus)))
+            return;
+    m_hKeysHolder = focus;
+}
+
+void CZEMainContentsWnd::ReturnKeys()
+{
+    const ui::HWND focus = ui::GetFocus(), top = ui::GetAncestorTopLevel(m_hWnd);
+    // A modal dialog keeps them; a shown window of the main window or of
+    // another window that takes the keyboard keeps them too.
+    if (!top || !ui::IsWindowEnabled(top))
+        return;
+    if (focus && focus != top && ui::IsWindow(focus) && ui::IsWindowVisible(focus) &&
+        (ui::GetAncestorTopLevel(focus) == top ||
+         !(ui::GetWindowLong(ui::GetAncestorTopLevel(focus), ui::GWL_EXSTYLE) & (ui::WS_EX_LAYERED | ui::WS_EX_NOACTIVATE))))
+        return;
+    const bool holder = m_hKeysHolder && ui::IsWindow(m_hKeysHolder) && ui::IsWindowVisible(m_hKeysHolder) &&
+                        ui::GetAncestorTopLevel(m_hKeysHolder) == top;
+    ui::SetFocus(holder ? m_hKeysHolder : top);
 }
 
 ui::BOOL CZEMainContentsWnd::ShowContentsPane(int keepTab)
@@ -86,6 +119,7 @@ ui::BOOL CZEMainContentsWnd::ShowContentsPane(int keepTab)
 
 void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
 {
+    NoteKeysHolder();
     if (!unit)
         return;
     CZEPropertyPaneDlg* pane = UnitPane(unit->GetKind());
@@ -141,6 +175,7 @@ void CZEMainContentsWnd::EditContentsUnit(CZEItemData* unit)
 
 void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
 {
+    NoteKeysHolder();
     auto* pane = static_cast<CZEEffectPropertyDlg*>(GetPane(PANE_EFFECT));
     if (!effect || !pane)
         return;
@@ -161,6 +196,7 @@ void CZEMainContentsWnd::ShowEffectPane(CZEItemData* effect)
 
 void CZEMainContentsWnd::ShowTransitionPane(CZEItemData* transition)
 {
+    NoteKeysHolder();
     auto* pane = static_cast<CZETransitionPropertyDlg*>(GetPane(PANE_TRANSITION));
     if (!pane)
         return;
@@ -240,6 +276,7 @@ void CZEMainContentsWnd::OnPresetEnd(int result)
 
 void CZEMainContentsWnd::JoinEdit(CZEClipEditAnchor* anchor, CZEObjEditModeData* record)
 {
+    NoteKeysHolder();
     const int kind = record ? record->GetKind() : 0;
     if (!anchor || kind < 2 || kind > 4)
         return;

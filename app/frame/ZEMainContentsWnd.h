@@ -147,6 +147,13 @@ private:
     void Layout(int cx, int cy);
     // Hides the shown pane and shows pane; bits are set in the contents word.
     void ShowPane(ui::Wnd* pane, int32_t bits);
+    // While the contents show: the main window's focused window outside the
+    // panes (the timeline or the player) is where the keys go back to.
+    void NoteKeysHolder();
+    // The keys back to that window (else the main window) when the focus
+    // went with what was hidden or destroyed: a pane, its pop-up, the
+    // player's frame.
+    void ReturnKeys();
     // The pane of a unit kind (8, 9, 11, 12, 13), else null.
     CZEPropertyPaneDlg* UnitPane(int kind) const;
     ui::LRESULT OnCtrlNotify(ui::WPARAM code, ui::LPARAM lParam);
@@ -160,5 +167,6 @@ private:
     ui::Wnd* m_pShown = nullptr;
     CZEClipEditAnchor* m_pAnchor = nullptr; // the clip manager's, while joined
     CZEPreSetAnchor* m_pPreset = nullptr;   // while joined to a preset edit
+    ui::HWND m_hKeysHolder = nullptr;       // see NoteKeysHolder
     int m_nPosition = 0;
 };

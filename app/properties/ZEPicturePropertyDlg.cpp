@@ -15,7 +15,6 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUnitValueStep.h"
-#include "ui/Input.h"
 #include "ui/Screen.h"
 #include "ui/Window.h"
 
@@ -310,13 +309,6 @@ void CZEPicturePropertyDlg::OnFrameChange(int code)
 void CZEPicturePropertyDlg::EndEdit(int cancel)
 {
     CZEPropertyPaneDlg::EndEdit(cancel);
-    // The keys go back to the main window: the pane is about to hide.
-    if (const ui::HWND focus = ui::GetFocus(); focus && ui::IsChild(GetSafeHwnd(), focus)) {
-        ui::HWND top = GetSafeHwnd();
-        for (ui::HWND up = ui::GetParent(top); up; up = ui::GetParent(up))
-            top = up;
-        ui::SetFocus(top);
-    }
     CZEPictureAttDlg* att = GetAttDlg();
     CVXIFObjUnit* engine = m_pUnit ? m_pUnit->GetUnit() : nullptr;
     if (!m_bOpen || !engine || !att)

@@ -18,7 +18,6 @@
 #include "ZEUIFont.h"
 #include "ZEUIResources.h"
 #include "ZEUnitValueStep.h"
-#include "ui/Input.h"
 #include "ui/Window.h"
 
 namespace {
@@ -349,14 +348,6 @@ void CZETextPropertyDlg::OnTextLayout()
 void CZETextPropertyDlg::EndEdit(int result)
 {
     CZEPropertyPaneDlg::EndEdit(result);
-    // The keys go back to the main window: the pane is about to hide, and
-    // its edit would keep Ctrl+Z and the frame's other keys.
-    if (const ui::HWND focus = ui::GetFocus(); focus && ui::IsChild(GetSafeHwnd(), focus)) {
-        ui::HWND top = GetSafeHwnd();
-        for (ui::HWND up = ui::GetParent(top); up; up = ui::GetParent(up))
-            top = up;
-        ui::SetFocus(top);
-    }
     CVXIFObjUnit* engine = m_pUnit ? m_pUnit->GetUnit() : nullptr;
     if (!engine || !m_bOpen)
         return;

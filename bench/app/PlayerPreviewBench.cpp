@@ -23,7 +23,13 @@
 // time per shown frame (99th percentile and mean: the messages, paints and
 // Qt events it handled between one shown-frame event and the next),
 // painted / headless presented and the longest wait for the next frame in
-// each run (a stall against steady drops). The frame sits on a 1920 x 1080
+// each run (a stall against steady drops) with the position it waited after.
+// A paint or present count takes a picture shown twice (the start's frame 0
+// shown at rest and again as the play starts) twice and counts those after
+// the last due frame: the shown counters count the distinct positions of
+// the 250 frames due that were presented (headless) or painted (the window),
+// each picture's position being the one the play target held as it was
+// presented. The frame sits on a 1920 x 1080
 // screen in its default layout. One case per process, alone
 // (--benchmark_filter=PlayerPreviewTwoTracks1080p, ...RealTimeline: the
 // program holds one clip plant, and the clip plant benchmark keeps its own):
@@ -36,6 +42,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -92,20 +99,61 @@ double CpuSeconds()
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The headless run's target: the window's pixel size, each picture dropped.
-class DiscardingTarget : public IVXHostTarget {
+// The frames due that were shown, by position. Marked on any thread.
+class ShownPositions {
 public:
-    explicit DiscardingTarget(QSize size) : m_size(size) {}
+    void Mark(int position)
+    {
+        if (position >= 0 && position < kFrames)
+            m_shown[size_t(position)].store(true, std::memory_order_relaxed);
+    }
+    void Clear()
+    {
+        for (std::atomic<bool>& shown : m_shown)
+            shown.store(false, std::memory_order_relaxed);
+    }
+    int Count() const
+    {
+        return int(std::count_if(m_shown.begin(), m_shown.end(), [](const std::atomic<bool>& shown) {
+            return shown.load(std::memory_order_relaxed);
+        }));
+    }
+
+private:
+    std::array<std::atomic<bool>, kFrames> m_shown{};
+};
+
+// Between the engine and a run's target: each picture's position is the play
+// target's as the picture is presented (the engine stores a frame's position
+// on its consumer thread just before it presents the frame's picture).
+// Without a window the picture is dropped.
+class RecordingTarget : public IVXHostTarget {
+public:
+    RecordingTarget(QSize size, const CZEPlayTarget* play, IVXHostTarget* window = nullptr)
+        : m_size(size), m_play(play), m_window(window)
+    {
+    }
     QSize GetPixelSize() const override { return m_size; }
     void Present(QImage image) override
     {
-        benchmark::DoNotOptimize(image.constBits());
+        const int position = m_play->GetPosition();
+        lastPresented.store(position);
+        if (m_window) {
+            m_window->Present(std::move(image));
+        } else {
+            benchmark::DoNotOptimize(image.constBits());
+            shown.Mark(position);
+        }
         ++presented;
     }
     std::atomic<int> presented{0};
+    std::atomic<int> lastPresented{-1};
+    ShownPositions shown; // without a window
 
 private:
     QSize m_size;
+    const CZEPlayTarget* m_play;
+    IVXHostTarget* m_window;
 };
 
 // Polls (without touching the UI thread's queue) until done or the limit.
@@ -126,17 +174,26 @@ bool WaitWithoutUi(Done done, std::chrono::seconds limit)
 // is one sample per shown frame.
 class TimedPump {
 public:
-    TimedPump()
+    // With a recorder, each picture the window paints marks its position.
+    explicit TimedPump(const RecordingTarget* recorder = nullptr, const CZEPlayTarget* play = nullptr)
     {
-        ui::SetPreTranslateHook([this](ui::MSG* msg) {
+        ui::SetPreTranslateHook([this, recorder, play](ui::MSG* msg) {
             if (msg->message == ui::ZE_ENGINE_EVENT && msg->wParam == ZE_ENGINE_EVT_FRAME_SHOWN) {
                 ++m_shownNow;
                 const Clock::time_point now = Clock::now();
-                if (m_lastShown != Clock::time_point{})
-                    longestGapMs = std::max(longestGapMs,
-                                            std::chrono::duration<double, std::milli>(now - m_lastShown).count());
+                if (m_lastShown != Clock::time_point{}) {
+                    const double gap = std::chrono::duration<double, std::milli>(now - m_lastShown).count();
+                    if (gap > longestGapMs) {
+                        longestGapMs = gap;
+                        longestGapAfter = m_lastPosition;
+                    }
+                }
                 m_lastShown = now;
+                m_lastPosition = play ? play->GetPosition() : -1;
             }
+            // The window paints the picture presented last.
+            if (recorder && msg->message == ZE_PREVIEW_PRESENTED)
+                painted.Mark(recorder->lastPresented.load());
             return ui::WalkPreTranslateTree(msg);
         });
     }
@@ -170,11 +227,15 @@ public:
 
     std::vector<double> samples; // ms of UI work per shown frame
     // The longest time between two shown-frame events: a stall shows as
-    // one long gap, frames dropped all along as many short ones.
+    // one long gap, frames dropped all along as many short ones; and the
+    // position shown before it.
     double longestGapMs = 0;
+    int longestGapAfter = -1;
+    ShownPositions painted;
 
 private:
     Clock::time_point m_lastShown;
+    int m_lastPosition = -1;
     int m_shownNow = 0;
     double m_busy = 0;
 };
@@ -407,7 +468,7 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
     CZEPlayTarget* target = rig.plant->GetPlayTarget();
     for (auto _ : state) {
         // Headless: the engine's own target swapped for one that drops.
-        DiscardingTarget discard(window->GetPixelSize());
+        RecordingTarget discard(window->GetPixelSize(), target);
         if (!rig.Rewind()) {
             state.SkipWithError("frame 0 was not shown");
             break;
@@ -418,6 +479,8 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
         engine->SetPreviewWindow(static_cast<IVXHostTarget*>(&discard), 0, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         discard.presented = 0;
+        discard.shown.Clear();
+        discard.shown.Mark(0); // the rest's picture, on screen as the play starts
         double cpu = CpuSeconds();
         Clock::time_point start = Clock::now();
         rig.plant->PlayFrom(-1); // from frame 0, where it stands (a start would wait for the UI)
@@ -426,38 +489,53 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
         int seen = target->GetPosition();
         Clock::time_point moved = start;
         double headlessGapMs = 0; // the longest time the position stood still
+        int headlessGapAfter = -1; // the position it stood at
         const bool headlessEnded = WaitWithoutUi([&] {
             const int now = target->GetPosition();
             if (now != seen) {
-                seen = now;
                 const Clock::time_point at = Clock::now();
-                headlessGapMs = std::max(headlessGapMs, std::chrono::duration<double, std::milli>(at - moved).count());
+                const double gap = std::chrono::duration<double, std::milli>(at - moved).count();
+                if (gap > headlessGapMs) {
+                    headlessGapMs = gap;
+                    headlessGapAfter = moved > start ? seen : -1;
+                }
+                seen = now;
                 moved = at;
             }
             return now >= kFrames - 1 || (moved > start && Clock::now() - moved > std::chrono::seconds(1));
         }, std::chrono::seconds(60));
         // A run ended by a second without a new frame stood still that long at its end.
-        if (seen < kFrames - 1)
-            headlessGapMs =
-                std::max(headlessGapMs, std::chrono::duration<double, std::milli>(Clock::now() - moved).count());
+        if (seen < kFrames - 1) {
+            const double gap = std::chrono::duration<double, std::milli>(Clock::now() - moved).count();
+            if (gap > headlessGapMs) {
+                headlessGapMs = gap;
+                headlessGapAfter = seen;
+            }
+        }
         const double headlessWall = std::chrono::duration<double>(moved - start).count();
         // The engine reports a frame before it draws it: the last picture lands after.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const int headless = discard.presented.load();
+        const int headlessShown = discard.shown.Count();
         const int headlessLast = target->GetPosition();
         const double headlessCpu = CpuSeconds() - cpu;
         rig.plant->Pause();
+        // The window's pictures pass a recorder of their positions.
+        RecordingTarget recorder(window->GetPixelSize(), target, window);
         engine->SetPreviewWindow(nullptr, 0, 0);
-        engine->SetPreviewWindow(static_cast<IVXHostTarget*>(window), 0, 0);
+        engine->SetPreviewWindow(static_cast<IVXHostTarget*>(&recorder), 0, 0);
         ui::testkit::DrainPosted();
 
         // The window: the play button, the UI thread pumping.
         if (!rig.Rewind()) {
             state.SkipWithError("frame 0 was not shown again");
+            engine->SetPreviewWindow(nullptr, 0, 0);
+            engine->SetPreviewWindow(static_cast<IVXHostTarget*>(window), 0, 0);
             break;
         }
         const int painted0 = window->GetPaintedCount(), presented0 = window->GetPresentedCount();
-        TimedPump pump;
+        TimedPump pump(&recorder, target);
+        pump.painted.Mark(0);
         cpu = CpuSeconds();
         start = Clock::now();
         rig.frame->m_pPreview->GetCtrlPanel()->OnCommand(ZE_PLAYER_ID_PLAY);
@@ -475,6 +553,8 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
         const int windowLast = target->GetPosition();
         if (rig.plant->GetPlayState() == ZE_PLAY_PLAYING)
             rig.plant->Pause();
+        engine->SetPreviewWindow(nullptr, 0, 0);
+        engine->SetPreviewWindow(static_cast<IVXHostTarget*>(window), 0, 0);
         ui::testkit::DrainPosted();
 
         // A run that did not reach the last frame within its limit shows as 0.
@@ -499,6 +579,12 @@ void PlayTimeline(benchmark::State& state, const PlaceTimeline& place)
         state.counters["ui_shown_events"] = double(pump.samples.size());
         state.counters["headless_longest_gap_ms"] = headlessGapMs;
         state.counters["window_longest_gap_ms"] = pump.longestGapMs;
+        state.counters["headless_longest_gap_after"] = headlessGapAfter;
+        state.counters["window_longest_gap_after"] = pump.longestGapAfter;
+        state.counters["headless_shown"] = headlessShown;
+        state.counters["headless_shown_to_due"] = double(headlessShown) / kFrames;
+        state.counters["window_shown"] = pump.painted.Count();
+        state.counters["window_shown_to_due"] = double(pump.painted.Count()) / kFrames;
         state.counters["painted_to_headless"] = headless ? double(painted) / headless : 0.0;
         state.counters["preview_width"] = window->GetPixelSize().width();
         state.counters["preview_height"] = window->GetPixelSize().height();

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "HandleDrag.h"
 #include "JourneySupport.h"
 #include "ListItems.h"
 #include "PlayerPane.h"
@@ -103,35 +104,6 @@ protected:
         m_steps.back().found = true;
         std::cout << "[journey] " << file << " found a defect: " << what << std::endl;
     }
-    // The centres of a frame's move handle and, when it shows, its rotation
-    // handle above it on the player: the pixels of their face, the upper
-    // ones the rotation handle's.
-    struct Handles {
-        QPoint move;
-        std::optional<QPoint> rotate;
-    };
-    std::optional<Handles> FrameHandles(const QImage& root, const QRect& preview) const
-    {
-        std::vector<QPoint> face;
-        for (int y = preview.top(); y <= preview.bottom(); ++y)
-            for (int x = preview.left(); x <= preview.right(); ++x)
-                if ((root.pixel(x, y) & 0xFFFFFF) == kFrameHandleFace)
-                    face.push_back({x, y});
-        if (face.size() < 9)
-            return std::nullopt;
-        const auto [low, high] = std::minmax_element(face.begin(), face.end(),
-                                                     [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-        const int split = high->y() - low->y() > 12 ? (low->y() + high->y()) / 2 : low->y() - 1;
-        const auto centre = [&](bool upper) -> std::optional<QPoint> {
-            long long sx = 0, sy = 0, n = 0;
-            for (const QPoint& p : face)
-                if ((p.y() <= split) == upper)
-                    sx += p.x(), sy += p.y(), ++n;
-            return n ? std::optional<QPoint>(QPoint(int(sx / n), int(sy / n))) : std::nullopt;
-        };
-        return Handles{*centre(false), centre(true)};
-    }
-
     // The player's pixels that are not dark (a frame's handles and dashes
     // apart: only coloured ones count), and their bounds.
     static bool IsLit(QRgb p) { return qGray(p) > 40 && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) && (p & 0xFFFFFF) != kFrameHandleFace; }
@@ -1147,32 +1119,14 @@ void JourneyValues::StepTitle()
     // Dragged on the player by its frame's move handle towards the middle;
     // the position boxes follow.
     // The boxes are the read-outs right of the X and Y labels.
-    const auto position = [&]() -> std::optional<std::pair<std::string, std::string>> {
-        const std::vector<TreeWindow> windows = ReadWindowTree(m_locator->Path());
-        const auto after = [&](long long label) -> std::optional<TreeWindow> {
-            const auto l = std::find_if(windows.begin(), windows.end(),
-                                        [&](const TreeWindow& w) { return w.visible && w.id == label; });
-            if (l == windows.end())
-                return std::nullopt;
-            std::optional<TreeWindow> box;
-            for (const TreeWindow& w : windows)
-                if (w.visible && w.id == 0 && w.parent == l->parent && w.topEdge == l->topEdge && w.left >= l->right &&
-                    (!box || w.left < box->left))
-                    box = w;
-            return box;
-        };
-        const std::optional<TreeWindow> x = after(kTitleX), y = after(kTitleY);
-        if (!x || !y)
-            return std::nullopt;
-        return std::make_pair(x->title, y->title);
-    };
+    const auto position = [&] { return BoxesRightOf(ReadWindowTree(m_locator->Path()), kTitleX, kTitleY); };
     const std::optional<std::pair<std::string, std::string>> placed = position();
     ASSERT_TRUE(placed.has_value()) << "step 3: the position boxes";
     before = StillRoot();
     // A drag the busy machine lost is done again.
     std::optional<std::pair<std::string, std::string>> moved;
     const auto move = [&](const QImage& s) {
-        const std::optional<Handles> grip = FrameHandles(s, *preview);
+        const std::optional<MoveRotateHandles> grip = FindMoveRotateHandles(s, *preview);
         return grip ? std::optional<QPoint>(grip->move) : std::nullopt;
     };
     ASSERT_TRUE(DragHandleUntil(move, QPoint(preview->width() * 3 / 10, preview->height() * 4 / 10), [&] {
@@ -1188,14 +1142,14 @@ void JourneyValues::StepTitle()
     // up to 30 degrees right of it; the text turns about its middle, which
     // stays where it was dragged.
     before = StillRoot();
-    const std::optional<Handles> handles = FrameHandles(before, *preview);
+    const std::optional<MoveRotateHandles> handles = FindMoveRotateHandles(before, *preview);
     ASSERT_TRUE(handles && handles->rotate) << "step 3: the title's rotation handle on the player";
     const QPoint middle = handles->move, radius = *handles->rotate - middle;
     const double r = std::hypot(radius.x(), radius.y()) * 3;
     DragUntil(*m_input, *handles->rotate, middle + QPoint(int(r / 2), -int(r * 0.866)),
               [&] { return RootChanged(before, *preview) > enough; });
     shot = followed(before, "the rotation");
-    const std::optional<Handles> turned = FrameHandles(shot, *preview);
+    const std::optional<MoveRotateHandles> turned = FindMoveRotateHandles(shot, *preview);
     EXPECT_TRUE(turned && (turned->move - middle).manhattanLength() <= 4) << "step 3: the rotation moved the title";
     Record("03-title-rotated.png", "The title rotated by its handle: it turns about its middle.", shot);
     // The rows of the player's picture the title's text lies in, as

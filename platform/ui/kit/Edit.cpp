@@ -798,7 +798,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         NotifyEdit(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
-        if (s->Inner()->hasFocus())
+        // Qt counts a widget focused only while its window is Qt's active
+        // one: a window system that moved the activation away (a pop-up
+        // came and went with no window manager) leaves the inner widget its
+        // window's focus widget, and Qt would hand it the window's next keys
+        // (pulling the keyboard back, into an edit its pane has hidden since).
+        if (s->Inner()->hasFocus() || s->Inner()->window()->focusWidget() == s->Inner())
             s->Inner()->clearFocus();
         RedrawEdit(hwnd);
         NotifyEdit(hwnd, EN_KILLFOCUS);

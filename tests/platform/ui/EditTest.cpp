@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
+#include "ElsewhereActive.h"
 #include "UiTestSupport.h"
 #include "gdi/GdiObjects.h"
 #include "ui/Window.h"
@@ -396,6 +398,38 @@ TEST_F(EditTest, AParentThatDestroysTheEditOnAChangeSurvivesTheKey)
     EXPECT_FALSE(IsWindow(edit.GetSafeHwnd()));
     spy->onMessage = nullptr;
     testkit::DrainPosted();
+}
+
+// The keyboard left the edit while the window system had moved Qt's active
+// window elsewhere (a pop-up that came and went with no window manager): a
+// key Qt then hands the edit's window goes to the window holding the focus,
+// whether the edit still shows or its pane has hidden it since.
+TEST_F(EditTest, AKeyAfterTheFocusLeftWhileTheWindowWasInactiveGoesToTheFocus)
+{
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "edit hidden" : "edit shown");
+        Make();
+        edit.SetFocus();
+        const vxtest::ElsewhereActive elsewhere;
+        ASSERT_TRUE(elsewhere.Active());
+        SetFocus(*spy);
+        if (hidden)
+            edit.ShowWindow(SW_HIDE);
+        spy->Clear();
+        edit.seen.clear();
+        QWindow* window = GetWindowWidget(*spy)->window()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QCoreApplication::sendEvent(window, &key);
+        }
+        EXPECT_EQ(GetFocus(), spy->GetSafeHwnd());
+        EXPECT_EQ(spy->Of(WM_KEYDOWN).size(), 1u);
+        EXPECT_EQ(std::count(edit.seen.begin(), edit.seen.end(), UINT(WM_KEYDOWN)), 0);
+        EXPECT_EQ(Text(), u"");
+        edit.DestroyWindow();
+        testkit::DrainPosted();
+    }
 }
 
 } // namespace

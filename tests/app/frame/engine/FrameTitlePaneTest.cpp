@@ -7,13 +7,17 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "../FrameKeyInput.h"
+#include "ElsewhereActive.h"
 #include "EngineFrame.h"
 #include "EngineTimeline.h"
 #include "MainFrm.h"
@@ -25,6 +29,9 @@
 #include "ZEMainContentsWnd.h"
 #include "ZEMediaData.h"
 #include "ZEObjFrame.h"
+#include "ZEObjFrmHandler.h"
+#include "ZEPlayerWnd.h"
+#include "ZEPreviewPanel.h"
 #include "ZETextAttrDlg.h"
 #include "ZETextPropertyDlg.h"
 #include "ZETrackData.h"
@@ -34,6 +41,7 @@
 #include "ZEUndoRun.h"
 #include "ui/kit/Edit.h"
 #include "ui/kit/ScrollBars.h"
+#include "ui/Input.h"
 #include "ui/testkit/TestKit.h"
 
 namespace frame_title_pane { // named: the engine tests share unity batches
@@ -220,6 +228,66 @@ TEST_F(FrameTitlePane, OkIsOneUndoStepThatUndoAndRedoReplay)
     frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(Text(), typed);
     EXPECT_EQ(std::u16string(media->GetName()), typed);
+}
+
+// OK and Cancel give the keys back to the timeline that had them before the
+// pane opened, whether the pane's edit or the player's frame (pressed last)
+// held them, and while the window system had moved Qt's active window away
+// (a pop-up that came and went with no window manager): the next Ctrl+Z the
+// window system hands the main window undoes at once.
+TEST_F(FrameTitlePane, OkAndCancelGiveTheKeysBackToTheTimeline)
+{
+    struct Case {
+        const char* name;
+        int button;
+        bool framePressed; // the player's frame holds the keys, else the edit
+    };
+    constexpr Case kCases[] = {
+        {"OK, the edit typed in last", CZETextPropertyDlg::ID_OK, false},
+        {"OK, the frame pressed last", CZETextPropertyDlg::ID_OK, true},
+        {"Cancel, the edit typed in last", CZETextPropertyDlg::ID_CANCEL, false},
+        {"Cancel, the frame pressed last", CZETextPropertyDlg::ID_CANCEL, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(AddTitle(u"Title", 0));
+    CZEUndoMgr* history = ZE_GetUndoHistory();
+    QWindow* window = ui::GetWindowWidget(m_frame->GetSafeHwnd())->window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        // A double click on the clip gives the row the keys, then opens the pane.
+        Row()->SetFocus();
+        ASSERT_NO_FATAL_FAILURE(EditTitle());
+        ASSERT_EQ(ui::GetFocus(), Pane()->GetPage()->GetEdit().GetSafeHwnd());
+        Type("Q");
+        const vxtest::ElsewhereActive elsewhere;
+        ASSERT_TRUE(elsewhere.Active());
+        if (c.framePressed) {
+            CZEObjFrmHandler* handler = m_frame->Player()->GetPreviewPanel()->GetFrameHandler();
+            ASSERT_TRUE(handler && handler->GetFrame());
+            handler->GetFrame()->SetFocus();
+        }
+        Click(c.button);
+        ASSERT_EQ(Contents()->GetShownPane(), Contents()->GetContentsWnd());
+        EXPECT_EQ(ui::GetFocus(), Row()->GetSafeHwnd());
+        const int done = history->GetDoneCount();
+        for (const auto& [type, key, mods] : {std::tuple{QEvent::KeyPress, Qt::Key_Control, Qt::NoModifier},
+                                              std::tuple{QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier},
+                                              std::tuple{QEvent::KeyRelease, Qt::Key_Z, Qt::ControlModifier},
+                                              std::tuple{QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier}}) {
+            QKeyEvent event(type, key, mods);
+            QCoreApplication::sendEvent(window, &event);
+        }
+        ui::testkit::DrainPosted();
+        EXPECT_EQ(ui::GetFocus(), Row()->GetSafeHwnd());
+        EXPECT_EQ(history->GetDoneCount(), done - 1) << "Ctrl+Z did not reach the frame";
+        frametest::ReleaseModifiers(m_frame.get());
+        // The step undone comes back (OK's edit, or the title's add).
+        frametest::TypeKey(m_frame.get(), Qt::Key_Y, Qt::ControlModifier);
+        ASSERT_EQ(history->GetDoneCount(), done);
+        ASSERT_GT(Row()->GetItemCount(), 0);
+        ui::GetWindowWidget(m_frame->GetSafeHwnd())->window()->activateWindow();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The pane opened at the title's first frame, where its fade-in starts: the

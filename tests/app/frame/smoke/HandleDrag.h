@@ -1,12 +1,15 @@
 // A frame's move and rotation handles over the player as the screen shows
-// them, and a handle dragged until what the drag should do holds: what the
-// program tests of the panes with a frame on the player share. Test thread
+// them, a handle dragged until what the drag should do holds, and the pane's
+// position read-outs: what the program tests of the panes with a frame on the
+// player share. Test thread
 // only.
 #pragma once
 
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -64,6 +67,30 @@ inline bool DragHandleUntil(XInput& input, const std::function<QImage()>& grab,
             return DragPath{*at, *at + by};
         },
         done);
+}
+
+// The texts of the boxes right of two labels (a pane's X and Y read-outs):
+// of the shown windows without an id on each label's row, the nearest one
+// right of it; nullopt while either is missing.
+inline std::optional<std::pair<std::string, std::string>> BoxesRightOf(const std::vector<TreeWindow>& windows,
+                                                                        long long first, long long second)
+{
+    const auto after = [&](long long label) -> std::optional<TreeWindow> {
+        const auto l =
+            std::find_if(windows.begin(), windows.end(), [&](const TreeWindow& w) { return w.visible && w.id == label; });
+        if (l == windows.end())
+            return std::nullopt;
+        std::optional<TreeWindow> box;
+        for (const TreeWindow& w : windows)
+            if (w.visible && w.id == 0 && w.parent == l->parent && w.topEdge == l->topEdge && w.left >= l->right &&
+                (!box || w.left < box->left))
+                box = w;
+        return box;
+    };
+    const std::optional<TreeWindow> x = after(first), y = after(second);
+    if (!x || !y)
+        return std::nullopt;
+    return std::make_pair(x->title, y->title);
 }
 
 } // namespace smoke

@@ -20,6 +20,7 @@
 
 #include "PictureInTheBin.h"
 #include "PlayerPane.h"
+#include "PollUntil.h"
 
 namespace object_panes_smoke { // named: the smoke files share one unity batch
 
@@ -134,16 +135,9 @@ protected:
         const std::optional<TreeWindow> w = Shown(id, top);
         return w ? w->title : std::string();
     }
-    // Waits until done holds, checking every 100 ms.
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = kLimit)
     {
-        const auto until = Clock::now() + limit;
-        while (!done()) {
-            if (Clock::now() >= until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return true;
+        return vxtest::PollUntil(done, limit);
     }
     QImage Grab() const { return GrabWindow(m_input->Connection(), m_frame); }
     // Grabs until the preview differs from before in more than `more` pixels.
@@ -315,19 +309,11 @@ protected:
             return WaitFor([&] { return TitleOf(id, top) == shown; }, std::chrono::seconds(10));
         });
     }
-    // Ctrl+S (again while nothing comes) until the project, emptied first,
-    // satisfies done; the last text read.
+    // Ctrl+S until the project, emptied first, satisfies done; the last
+    // text read.
     std::string SaveUntil(const std::function<bool(const std::string&)>& done)
     {
-        std::string text;
-        WaitFor([&] {
-            std::ofstream(m_project) << kEmptied;
-            m_input->Key('s', {kControl});
-            WaitFor([&] { return (text = ReadFile(m_project)).find("<!-- emptied -->") == std::string::npos; },
-                    std::chrono::seconds(10));
-            return done(text);
-        });
-        return text;
+        return SaveProjectUntil(*m_input, m_project, kEmptied, done, kLimit);
     }
 
     std::unique_ptr<WindowLocator> m_locator;

@@ -1,10 +1,11 @@
 // What the program-level tests read off the player pane and the saved
 // project: a dumped window's box in its top window's picture, the player's
-// preview and time read-out, and Ctrl+S until the file holds a clip. Test
-// thread only.
+// preview and time read-out, and Ctrl+S until the file holds what a test
+// checks. Test thread only.
 #pragma once
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include <QRect>
 
+#include "PollUntil.h"
 #include "SmokeSupport.h"
 
 namespace smoke {
@@ -94,25 +96,39 @@ inline FrameHandleBlobs FindFrameHandles(const QImage& shot, const QRect& box)
     return found;
 }
 
-// Ctrl+S (again while a busy cover takes the keys) until the file holds a
-// clip on its tracks and done(text) holds, within limit.
+// What a project file emptied as a save's target holds: a write of the
+// program's is told from it.
+constexpr const char* kEmptiedMark = "<!-- emptied -->";
+
+// The project at path written as emptied (a text holding kEmptiedMark), then
+// Ctrl+S, again every 10 s (a busy cover may take the keys) while no write
+// holds what done checks, until one does or limit passes; the last text read.
+// The file is emptied only once: the program writes only a changed project,
+// so a press after a write may write nothing, and a write that came late is
+// kept.
+template <class Done>
+std::string SaveProjectUntil(XInput& input, const std::string& path, const std::string& emptied, Done done,
+                             std::chrono::milliseconds limit)
+{
+    std::ofstream(path) << emptied;
+    std::string text;
+    const auto written = [&] {
+        text = ReadFile(path);
+        return text.find(kEmptiedMark) == std::string::npos && text.find("</CBRANWEKP>") != std::string::npos &&
+               done(text);
+    };
+    vxtest::PollUntil([&] { return !input.Key('s', {kControl}) || vxtest::PollUntil(written, std::chrono::seconds(10)); },
+                      limit);
+    return text;
+}
+
+// Ctrl+S until the file holds a clip on its tracks and done(text) holds,
+// within limit.
 template <class Done>
 bool SaveUntil(XInput& input, const std::string& path, std::chrono::seconds limit, Done done)
 {
-    const auto until = Clock::now() + limit;
-    while (Clock::now() < until) {
-        if (!input.Key('s', {kControl}))
-            return false;
-        const auto written = Clock::now() + std::chrono::seconds(8);
-        while (Clock::now() < written) {
-            const std::string text = ReadFile(path);
-            if (text.find("<CRTrackClip") != std::string::npos && text.find("</CBRANWEKP>") != std::string::npos &&
-                done(text))
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-    }
-    return false;
+    const auto holds = [&](const std::string& text) { return text.find("<CRTrackClip") != std::string::npos && done(text); };
+    return holds(SaveProjectUntil(input, path, std::string(kEmptiedMark) + "\n", holds, limit));
 }
 
 } // namespace smoke

@@ -8,6 +8,7 @@
 // place; Ctrl+Z, Ctrl+S: the old ones; a second start on the file shows the
 // old title on the player.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "HandleDrag.h"
 #include "PlayerPane.h"
+#include "PollUntil.h"
 
 namespace title_edit_smoke { // named: the smoke files share one unity batch
 
@@ -31,8 +33,9 @@ constexpr long long kTextTab = 11298, kTitleOk = 11389, kTitleEdit = 10085, kTit
 // 41 px 46 apart from 5): a solid fill and a border, as the project keeps
 // them.
 constexpr int kStyleTileCentre = 5 + 46 + 20;
-// FF2544 and FFF584, opaque, as signed numbers in either channel order.
-constexpr const char* kStyleFill[] = {"-55996", "-12311041"}, *kStyleBorder[] = {"-2684", "-8063489"};
+// FF2544 and FFF584, opaque, as the project keeps colours: signed numbers
+// of alpha, blue, green, red from the top byte down.
+constexpr const char* kStyleFill = "-12311041", *kStyleBorder = "-8063489";
 // The drag of the move handle on the player.
 const QPoint kDragBy(80, 40);
 
@@ -88,11 +91,7 @@ SavedTitle TitleIn(const std::string& text)
 {
     const size_t unit = text.find("<CROwneUnit ");
     const std::string owned = unit == std::string::npos ? std::string() : text.substr(unit);
-    const auto holds = [&](const char* const (&colour)[2]) {
-        return std::any_of(std::begin(colour), std::end(colour), [&](const char* c) {
-            return owned.find("=\"" + std::string(c) + "\"") != std::string::npos;
-        });
-    };
+    const auto holds = [&](const char* colour) { return owned.find("=\"" + std::string(colour) + "\"") != std::string::npos; };
     return {Saved(owned, "GPString", "VID7"), Saved(owned, "CRCUnitArr", "VID600"), Saved(owned, "CRCUnitArr", "VID601"),
             holds(kStyleFill) && holds(kStyleBorder)};
 }
@@ -126,13 +125,7 @@ protected:
     }
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = kLimit)
     {
-        const auto until = Clock::now() + limit;
-        while (!done()) {
-            if (Clock::now() >= until)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return true;
+        return vxtest::PollUntil(done, limit);
     }
     QImage Grab() const { return GrabWindow(m_input->Connection(), m_input->Root()); }
     // Grabs until check holds for a picture whose preview the grab before
@@ -168,6 +161,11 @@ protected:
                 if (const std::optional<QPoint> at = m_input->ToRoot(Locator(), child, 0, 0))
                     m_preview = QRect(*at, QSize(child.Width(), child.Height()));
         ASSERT_FALSE(m_preview.isEmpty()) << "the player's picture";
+        // The timeline's ruler (the panes have windows of its id and class).
+        const std::optional<TreeWindow> ruler = Locator().Wait(WindowQuery().Id(kRuler).Class("CQFWnd:400000:8:7f00:10"), kLimit);
+        const std::optional<QPoint> origin = ruler ? m_input->ToRoot(Locator(), *ruler, 0, 0) : std::nullopt;
+        ASSERT_TRUE(origin.has_value()) << "the timeline's ruler";
+        m_ruler = QRect(*origin, QSize(ruler->Width(), ruler->Height()));
     }
     // The contents window's shown tile list (class "CZEObjListCtrl:…", id
     // 1, it and all its parents visible) that is not `other`, within limit.
@@ -237,62 +235,48 @@ protected:
         }, std::chrono::seconds(60));
         return found;
     }
-    // Clicks the ruler at row-relative x (again while the player's picture
-    // stays as it was) until a still picture satisfies check; that picture.
+    // Clicks the ruler at row-relative x (again while the cursor's red mark
+    // on the ruler stays where it was) until the mark is there and a still
+    // picture satisfies check; that picture (null when the cursor never came).
     QImage CursorTo(int x, const std::function<bool(const QImage&)>& check)
     {
         QImage shot;
-        const std::optional<TreeWindow> ruler = Locator().Find(WindowQuery().Id(kRuler).Class("CQFWnd:400000:8:7f00:10"));
-        const std::optional<QPoint> at = ruler ? m_input->ToRoot(Locator(), *ruler, x, ruler->Height() - 4) : std::nullopt;
-        if (at)
-            WaitFor([&] {
-                m_input->Click(*at);
-                return !(shot = StillUntil(check)).isNull() && check(shot);
-            });
+        const QPoint at(m_ruler.left() + x, m_ruler.bottom() - 4);
+        const auto there = [&] {
+            const std::optional<int> mark = CursorMark(Grab());
+            return mark && std::abs(*mark - at.x()) <= 3;
+        };
+        if (WaitFor([&] {
+                m_input->Click(at);
+                return WaitFor(there, std::chrono::seconds(10));
+            }))
+            shot = StillUntil(check);
         return shot;
     }
-    // A click on Main V1's empty end (the keys go to the frame again, a
-    // pane or pop-up closed before may have kept them) and Ctrl+S, again
-    // while nothing comes, until the project, emptied first, satisfies
-    // done: a late write of an earlier press holds no such text; the last
-    // text read.
+    // The middle column of the timeline cursor's red mark on the ruler in a
+    // screen picture; nullopt when it does not show.
+    std::optional<int> CursorMark(const QImage& shot) const
+    {
+        long long sum = 0, count = 0;
+        const QRect in = m_ruler & shot.rect();
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            for (int x = in.left(); x <= in.right(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qRed(p) > 180 && qGreen(p) < 100 && qBlue(p) < 120)
+                    sum += x, ++count;
+            }
+        return count ? std::optional<int>(int(sum / count)) : std::nullopt;
+    }
+    // Ctrl+S until the project, emptied first, satisfies done: a late write
+    // of an earlier press holds no such text; the last text read.
     std::string SaveUntil(const std::function<bool(const std::string&)>& done)
     {
-        std::string text;
-        WaitFor([&] {
-            std::ofstream(m_project) << kEmptied;
-            m_input->Click(m_keysTo);
-            m_input->Key('s', {kControl});
-            // The program writes only a changed project: a later press
-            // writes nothing, and the last text written is kept.
-            WaitFor([&] {
-                const std::string now = ReadFile(m_project);
-                return now.find("<!-- emptied -->") == std::string::npos && !(text = now).empty();
-            }, std::chrono::seconds(10));
-            return done(text);
-        });
-        return text;
+        return SaveProjectUntil(*m_input, m_project, kEmptied, done, kLimit);
     }
-    // The title pane's X and Y read-outs: the boxes right of their labels.
+    // The title pane's X and Y read-outs.
     std::optional<std::pair<std::string, std::string>> Position() const
     {
-        const std::vector<TreeWindow> windows = ReadWindowTree(m_dump);
-        const auto after = [&](long long label) -> std::optional<TreeWindow> {
-            const auto l = std::find_if(windows.begin(), windows.end(),
-                                        [&](const TreeWindow& w) { return w.visible && w.id == label; });
-            if (l == windows.end())
-                return std::nullopt;
-            std::optional<TreeWindow> box;
-            for (const TreeWindow& w : windows)
-                if (w.visible && w.id == 0 && w.parent == l->parent && w.topEdge == l->topEdge && w.left >= l->right &&
-                    (!box || w.left < box->left))
-                    box = w;
-            return box;
-        };
-        const std::optional<TreeWindow> x = after(kTitleX), y = after(kTitleY);
-        if (!x || !y)
-            return std::nullopt;
-        return std::make_pair(x->title, y->title);
+        return BoxesRightOf(ReadWindowTree(m_dump), kTitleX, kTitleY);
     }
     // Clicks the window's centre until the window with id shows (or, with
     // gone, until it is gone), each click waited on for 10 s.
@@ -312,6 +296,7 @@ protected:
     std::unique_ptr<WindowLocator> m_locator;
     std::string m_project;
     QRect m_preview; // the player's picture on the root
+    QRect m_ruler;   // the timeline's ruler on the root
     QPoint m_keysTo; // Main V1's empty end on the root
 };
 
@@ -349,6 +334,7 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
     m_input->Click(mark);
     const std::optional<int> end = ClipEnd(rows[1]);
     ASSERT_TRUE(end && *end > 20) << "the title on Main V1";
+    m_input->Click(m_keysTo);
     const std::string added = SaveUntil([](const std::string& t) { return MainClips(t) == 1 && !TitleIn(t).x.empty(); });
     const SavedTitle old = TitleIn(added);
     ASSERT_EQ(MainClips(added), 1u) << added;
@@ -419,7 +405,8 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
     EXPECT_LE((now->move - grip->move - kDragBy).manhattanLength(), 6) << "the frame on the player did not follow";
     EXPECT_GT(Changed(dragged, styled, m_preview), 200) << "the player's title did not move";
 
-    // OK, Ctrl+S: the text, the look and the new place.
+    // OK, Ctrl+S: the text, the look and the new place. The keys reach the
+    // frame at once, with no click on the timeline first.
     ASSERT_TRUE(ClickFor(kTitleOk, kTitleOk, true)) << "the pane stayed after OK";
     const auto edited = [&](const std::string& t) {
         const SavedTitle title = TitleIn(t);
@@ -433,7 +420,6 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
     EXPECT_EQ(TitleOf(kTime), time) << "Space played";
 
     // Ctrl+Z, Ctrl+S: the old text, look and place.
-    m_input->Click(m_keysTo);
     ASSERT_TRUE(m_input->Key('z', {kControl}));
     text = SaveUntil([&](const std::string& t) { return TitleIn(t) == old; });
     ASSERT_EQ(TitleIn(text), old) << "Ctrl+Z:\n" << text;
