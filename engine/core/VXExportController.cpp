@@ -104,6 +104,11 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     m_pConsumer = std::move(consumer);
     m_pProducer = new CVXRProducer(shown->GetProducerHandle());
     controller->SetExportProducer(true);
+    // The encoder reads each picture once: the clips' decoders keep no
+    // copies of their last pictures while it runs (the preview's backward
+    // steps have them again after it).
+    vxmlcore_set_image_caches(0);
+    m_bImageCachesOff = true;
 
     shown->SetRun(0);
     m_pProducer->Seek(0);
@@ -350,6 +355,10 @@ void CVXExportController::ReleaseProducer()
     rate.reset();
     if (producer)
         producer->Release();
+    if (m_bImageCachesOff) {
+        m_bImageCachesOff = false;
+        vxmlcore_set_image_caches(1);
+    }
     if (m_pController)
         m_pController->SetExportProducer(false);
 }

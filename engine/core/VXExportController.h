@@ -170,6 +170,7 @@ private:
     std::string m_presetsStamp; // both folders' stamps when the list was read
     int m_nRenderAhead = -1; // 1 on, 0 off, -1 by the cores
     bool m_bYCbCrHandOver = true;
+    bool m_bImageCachesOff = false; // from the start until the producer is released
 
     static inline int32_t s_nRemaining = 0;
 };

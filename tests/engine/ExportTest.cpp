@@ -30,6 +30,7 @@
 #include "VXMIProperty.h"
 #include "VXRProducer.h"
 #include "VXVEFrameCenter.h"
+#include "vxmlcore.h"
 
 namespace {
 
@@ -201,6 +202,38 @@ TEST_F(ExportTest, FramesAreRenderedAheadOnlyOnMoreThanTwoCores)
         EXPECT_EQ(vxtest::Probe(file).videoFrames, kFrames);
     }
     exporter->SetRenderAheadByCores();
+}
+
+// The clips' decoders keep no copies of their last pictures while an export
+// runs (it reads each picture once), and have them again after it, whether
+// the encoder ended on its own or was stopped while paused.
+TEST_F(ExportTest, ClipsKeepNoPictureCopiesWhileAnExportRuns)
+{
+    SetVideoSettings();
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped while paused" : "ended on its own");
+        s_host->ClearCalls();
+        s_host->SetOnCall([](const vxtest::HostCall& call) {
+            if (call.type == 0 && call.position == kPauseAt)
+                VXExport_EncodePause();
+        });
+        ASSERT_EQ(vxmlcore_image_caches(), 1);
+        const std::string file = m_dir.File(stopped ? "stopped.mp4" : "ended.mp4");
+        m_if->StartExport(file.c_str());
+        ASSERT_TRUE(s_host->WaitFor([](const std::vector<vxtest::HostCall>& calls) {
+            return !calls.empty() && calls.back().type == 0 && calls.back().position == kPauseAt;
+        }));
+        s_host->SetOnCall(nullptr);
+        EXPECT_EQ(vxmlcore_image_caches(), 0);
+        if (!stopped) {
+            EXPECT_EQ(VXExport_EncodePlay(), 1);
+            ASSERT_TRUE(WaitForEnd());
+        }
+        m_if->StopExport();
+        EXPECT_EQ(vxmlcore_image_caches(), 1);
+        if (!stopped)
+            EXPECT_EQ(vxtest::Probe(file).videoFrames, kFrames);
+    }
 }
 
 TEST_F(ExportTest, AudioOnlyExportWritesMp3)

@@ -60,6 +60,21 @@ VX_API int vxmlcore_module_directory(char *buffer, size_t size);
 #define VXMLCORE_OPEN_DECODERS 16
 VX_API int vxmlcore_open_decoders(void);
 
+/* The avformat producers' picture caches. Each avformat decoder keeps copies
+ * of its last four pictures (at 1080p 4:2:2 some 16 MB), which a backward
+ * step of the preview reads back; MLT makes that cache with its first
+ * picture and keeps it while the decoder stays open. vxmlcore_set_image_caches(0)
+ * (counted: caches stay off until each caller has set them on again) sets
+ * "noimagecache" on every avformat producer, those made later too, and closes
+ * their decoders that may hold a cache, at once when no frame holds them,
+ * else at their next frame: each opens again at its next frame without a
+ * cache. (1) clears the flags it set, and the caches come back with the next
+ * pictures; a producer whose "noimagecache" its owner set keeps it. For work
+ * that reads each picture once, such as an export. vxmlcore_image_caches
+ * answers 1 while they are on. */
+VX_API void vxmlcore_set_image_caches(int on);
+VX_API int vxmlcore_image_caches(void);
+
 /* ------------------------------------------------------------------------ */
 /* Data properties whose destructor can be taken back                         */
 /* ------------------------------------------------------------------------ */

@@ -13,6 +13,8 @@ constexpr const char* kFrameItem = "avformat_cache";
 constexpr const char* kFrameHold = "_vxmlcore.decoder_hold";
 constexpr const char* kProducerDecoder = "_vxmlcore.decoder";
 constexpr const char* kInstalled = "_vxmlcore.decoder_cache";
+// Read by MLT's avformat producer when it makes a decoder's picture cache.
+constexpr const char* kNoImageCache = "noimagecache";
 
 bool IsAvformat(const char* service)
 {
@@ -66,6 +68,55 @@ int CVXDecoderCache::Room() const
     return std::max(1, std::min(VXMLCORE_OPEN_DECODERS, size - 1));
 }
 
+void CVXDecoderCache::SetImageCaches(bool on)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const int before = m_cachesOff;
+    m_cachesOff = std::max(0, m_cachesOff + (on ? -1 : 1));
+    if ((before > 0) == (m_cachesOff > 0))
+        return;
+    for (auto& [producer, decoder] : m_decoders) {
+        if (m_cachesOff > 0) {
+            Uncache(decoder.get());
+            // MLT makes a picture cache with the decoder and keeps it as long:
+            // an idle decoder closes now, one whose frames are in flight at
+            // its next frame once they are gone (Use).
+            if (decoder->open && decoder->cached && decoder->inFlight.load() == 0)
+                Close(decoder.get());
+        } else if (decoder->uncached) {
+            mlt_properties_clear(MLT_PRODUCER_PROPERTIES(producer), kNoImageCache);
+            decoder->uncached = false;
+            // Its cache is made at its next picture.
+            decoder->cached = decoder->open;
+        }
+    }
+}
+
+bool CVXDecoderCache::ImageCaches()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_cachesOff == 0;
+}
+
+void CVXDecoderCache::Uncache(Decoder* decoder)
+{
+    mlt_properties properties = MLT_PRODUCER_PROPERTIES(decoder->producer);
+    // A producer its owner set without a cache stays so.
+    if (decoder->uncached || mlt_properties_get_int(properties, kNoImageCache))
+        return;
+    mlt_properties_set_int(properties, kNoImageCache, 1);
+    decoder->uncached = true;
+}
+
+void CVXDecoderCache::Close(Decoder* decoder)
+{
+    m_open.erase(decoder->place);
+    decoder->open = false;
+    decoder->cached = false;
+    // No frame holds it and none is being made (that takes m_lock).
+    mlt_service_cache_purge(MLT_PRODUCER_SERVICE(decoder->producer));
+}
+
 void CVXDecoderCache::CreateRequest(mlt_properties, void*, mlt_event_data data)
 {
     // The producer opens its decoder into MLT's cache while it is made.
@@ -99,6 +150,10 @@ void CVXDecoderCache::Adopt(mlt_producer producer)
         m_decoders[producer] = decoder;
         decoder->open = true;
         decoder->place = m_open.insert(m_open.end(), decoder.get());
+        // Its cache comes with its first picture.
+        decoder->cached = m_cachesOff == 0;
+        if (m_cachesOff > 0)
+            Uncache(decoder.get());
         CloseIdleDownTo(Room());
     }
     mlt_properties_set_data(MLT_PRODUCER_PROPERTIES(producer), kProducerDecoder, new DecoderPtr(decoder), 0,
@@ -108,6 +163,10 @@ void CVXDecoderCache::Adopt(mlt_producer producer)
 
 void CVXDecoderCache::Use(const DecoderPtr& decoder)
 {
+    // A decoder that may hold a picture cache while caches are off opens
+    // again without one, once no frame holds it.
+    if (m_cachesOff > 0 && decoder->open && decoder->cached && decoder->inFlight.load() == 0)
+        Close(decoder.get());
     decoder->inFlight.fetch_add(1);
     if (decoder->open) {
         m_open.splice(m_open.end(), m_open, decoder->place);
@@ -116,6 +175,7 @@ void CVXDecoderCache::Use(const DecoderPtr& decoder)
     // MLT opens the decoder again into its cache.
     CloseIdleDownTo(Room() - 1);
     decoder->open = true;
+    decoder->cached = m_cachesOff == 0;
     decoder->place = m_open.insert(m_open.end(), decoder.get());
 }
 
@@ -127,11 +187,8 @@ void CVXDecoderCache::CloseIdleDownTo(int count)
             ++it;
             continue;
         }
-        it = m_open.erase(it);
-        decoder->open = false;
-        // No frame holds it and none is being made (that takes m_lock):
-        // MLT destroys the decoder now.
-        mlt_service_cache_purge(MLT_PRODUCER_SERVICE(decoder->producer));
+        ++it;
+        Close(decoder);
     }
 }
 
@@ -186,4 +243,14 @@ void CVXDecoderCache::ProducerClosed(void* data)
 extern "C" int vxmlcore_open_decoders(void)
 {
     return CVXDecoderCache::Instance().OpenDecoders();
+}
+
+extern "C" void vxmlcore_set_image_caches(int on)
+{
+    CVXDecoderCache::Instance().SetImageCaches(on != 0);
+}
+
+extern "C" int vxmlcore_image_caches(void)
+{
+    return CVXDecoderCache::Instance().ImageCaches() ? 1 : 0;
 }

@@ -33,6 +33,11 @@ public:
     // Decoders open by this cache's count.
     int OpenDecoders();
 
+    // Counted: while any caller has them off, every avformat producer keeps
+    // no copies of its last pictures (see vxmlcore.h).
+    void SetImageCaches(bool on);
+    bool ImageCaches();
+
 private:
     using GetFrame = int (*)(mlt_producer, mlt_frame_ptr, int);
 
@@ -42,6 +47,10 @@ private:
         // Frames holding the decoder, and frames being made.
         std::atomic<int> inFlight{0};
         bool open = false;
+        // Opened while image caches were on: its picture copies may exist.
+        bool cached = false;
+        // "noimagecache" set by this cache (undone when caches come back).
+        bool uncached = false;
         std::list<Decoder*>::iterator place; // in m_open while open
     };
     using DecoderPtr = std::shared_ptr<Decoder>;
@@ -60,9 +69,14 @@ private:
     void Use(const DecoderPtr& decoder);
     // Closes idle decoders until at most count are open (under m_lock).
     void CloseIdleDownTo(int count);
+    // Closes decoder (open, idle) under m_lock: MLT destroys it now.
+    void Close(Decoder* decoder);
+    // While image caches are off: the producer's flag (under m_lock).
+    void Uncache(Decoder* decoder);
     int Room() const;
 
     std::mutex m_lock;
     std::unordered_map<mlt_producer, DecoderPtr> m_decoders;
     std::list<Decoder*> m_open; // least recently used first
+    int m_cachesOff = 0;         // callers holding image caches off
 };

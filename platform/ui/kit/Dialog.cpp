@@ -231,7 +231,15 @@ BOOL Dialog::CreateFromTemplate(HWND parentOrOwner)
         return FALSE; // destroyed by its own initialisation
     if (focusDefault && firstTab && !child)
         ui::SetFocus(firstTab);
+    NoteFocusedControl();
     return TRUE;
+}
+
+void Dialog::NoteFocusedControl()
+{
+    const HWND focus = ui::GetFocus();
+    if (focus && ui::IsChild(m_hWnd, focus))
+        m_focusedControl = focus;
 }
 
 BOOL Dialog::Create(UINT templateId, Wnd* parent)
@@ -464,6 +472,23 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // As the dialog manager does: closing is the cancel command.
         SendMessage(WM_COMMAND, IDCANCEL, 0);
         return 0;
+    case WM_ACTIVATE:
+        // As the dialog manager does: the control that had the keyboard when
+        // the dialog lost the activation (or that its initialisation chose)
+        // gets it back, rather than the dialog itself.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            NoteFocusedControl();
+            return 0;
+        }
+        if (const HWND focus = ui::GetFocus(); focus == m_hWnd || !focus || !ui::IsChild(m_hWnd, focus)) {
+            const HWND control = m_focusedControl;
+            if (control && ui::IsWindow(control) && ui::IsChild(m_hWnd, control) && ui::IsWindowVisible(control) &&
+                ui::IsWindowEnabled(control)) {
+                ui::SetFocus(control);
+                return 0;
+            }
+        }
+        break;
     case WM_SETFONT:
         m_font = reinterpret_cast<gdi::HFONT>(wParam);
         return 0;

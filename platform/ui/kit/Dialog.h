@@ -118,12 +118,14 @@ protected:
 private:
     BOOL CreateFromTemplate(HWND parentOrOwner);
     void RunModal();
+    void NoteFocusedControl();
 
     const DialogTemplate* FindTemplate() const;
 
     UINT m_templateId = 0;
     Wnd* m_parent = nullptr;
     HWND m_ownerHwnd = nullptr;
+    HWND m_focusedControl = nullptr; // given back on activation
     std::unique_ptr<DialogTemplate> m_ownTemplate;
     std::unique_ptr<gdi::Font, void (*)(gdi::Font*)> m_templateFont;
     gdi::HFONT m_font = nullptr; // WM_SETFONT's, not owned

@@ -773,10 +773,14 @@ bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
     // The means are exact only when every effect of the phase reads at its
     // pixel (the corners of a quarter pixel are the whole's texel centres,
     // in its inputs' textures too, so its input pictures have its size) and
-    // none draws by the pixel's position.
+    // none draws by the pixel's position or takes a derivative (which would
+    // see twice the whole's step: a wipe's soft edge twice as wide).
     const STVXGLVF_SIZE size = phase->m_outputSize;
+    const std::string& source = phase->GetSource();
     bool halves = !phase->IsCompute() && size == phase->m_virtualSize && phase->m_rect[0] == 0 &&
-                  phase->m_rect[1] == 0 && phase->GetSource().find("gl_FragCoord") == std::string::npos;
+                  phase->m_rect[1] == 0 && source.find("gl_FragCoord") == std::string::npos &&
+                  source.find("dFdx") == std::string::npos && source.find("dFdy") == std::string::npos &&
+                  source.find("fwidth") == std::string::npos;
     for (const CVXGLVFNode* node : phase->m_nodes)
         halves = halves && (node->IsInput() ? node->m_outputSize == size : node->GetEffect()->ReadsAtItsPixel());
     for (const CVXGLVFPhase* input : phase->m_inputs)

@@ -101,11 +101,11 @@ struct STVXGLVF_EFFECT_ROW {
     uint32_t flags = 0x201; // the flag word the service (or a constructor with arguments) sets
     // The full source reads its inputs only at its pixel (or its mirror
     // across the picture's middle): set on rows whose source was read for
-    // it: every read of an input at the draw's own coordinate, never moved,
-    // and no derivative of it (a phase drawn on half its size, each pixel
-    // the mean of four of the whole, would see twice the whole's step). The
-    // flag word does not tell (transitions that read elsewhere carry 0x100
-    // too).
+    // it: every read of an input at the draw's own coordinate, never moved.
+    // A derivative of the coordinate may size an edge (the chain then draws
+    // the phase whole, never on half its size, where each pixel is the mean
+    // of four of the whole and the step twice the whole's). The flag word
+    // does not tell (transitions that read elsewhere carry 0x100 too).
     bool pointReads = false;
     std::span<const STVXGLVF_UNIFORM_ROW> uniforms = {};
     // Store sizes (int, float, vec2, vec3, vec4): derived from the uniforms'

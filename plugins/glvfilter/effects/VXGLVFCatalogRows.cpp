@@ -4408,7 +4408,7 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
                 .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .defaults = kTransitionDefaultsEased}}), // TRWipeGentlyTo: progress
     Transition({.key = "TRWipePinWheel", .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .defaults = kTransitionDefaultsEased}}), // TRWipePinWheel: progress
-    Transition({.key = "TRWipeTo", .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .uniforms = kUniformsReverseProgressDirectionType,
+    Transition({.key = "TRWipeTo", .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .pointReads = true, .uniforms = kUniformsReverseProgressDirectionType,
                 .transition = {.id = "VXGLVF.TR.Wipe.To", .defaults = kTransitionDefaultsEased}}), // TRWipeTo: progress, direction as a float
     {.key = "BG2ColorCircle", .family = EVXGLVF_FAMILY_BACKGROUND, .typeId = 138, .shader = "backgrounds/color_mats/2_colors_circle.frag", .uniforms = kUniformsBG2ColorCircle,
      .generator = {.id = "VXGLVF.BG.2Color.Circle", .order = 2, .defaults = vxglvf_bg::k2ColorCircleSet, .reads = vxglvf_bg::k2ColorCircleGet}},

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ChainTestEffects.h"
 #include "ColorEffectLookSupport.h"
 #include "VXGLVFPhase.h"
 #include "VXGLVFYCbCrInput.h"
@@ -255,6 +256,49 @@ TEST_F(BlurHalvedInput, APreviewsBlurHalvesFromASmallerDeviation)
             EXPECT_LE(MaxDifference(preview, whole), 10);
             EXPECT_LE(MeanDifference(preview, whole), 0.11);
         }
+}
+
+// Reads its input at its pixel and scales the colour by the draw's step
+// across the picture times its width: 1 drawn whole, 2 drawn on half the
+// size (as a wipe's soft edge, sized by the step, would be twice as wide).
+class StepScaleEffect : public SourceTestEffect {
+public:
+    explicit StepScaleEffect(int width)
+        : SourceTestEffect(9021, "vec4 FUNCNAME(vec2 tc)\n{\n\tvec4 c = INPUT(tc);\n\treturn vec4(c.rgb * (dFdx(tc.x) * " +
+                                     std::to_string(width) + ".0), c.a);\n}\n")
+    {
+        AddFlags(VXGLVF_EF_GAMMA_ENCODED | VXGLVF_EF_STRONG_ONE_TO_ONE);
+    }
+    int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+};
+
+// An effect that reads at its pixel but takes a derivative keeps the wide
+// blur's input whole, and the blur looks as that of the input itself.
+// (Drawn halved, the step doubles and the picture with it.)
+TEST_F(BlurHalvedInput, AnEffectTakingADerivativeKeepsTheBlursInputWhole)
+{
+    const LookPicture scene = Scene(kWidth, kHeight);
+    const LookPicture plain = Blur(scene, 100, kPassThrough, false);
+    CVXGLVFCatalogEffect* blur =
+        Catalogued("Blur", {{"u_resolution", std::to_string(kWidth) + "," + std::to_string(kHeight)},
+                            {"u_intensity", "100"}});
+    ASSERT_NE(blur, nullptr);
+    CVXGLVFChain chain(static_cast<float>(kWidth), static_cast<float>(kHeight), Manager()->GetRendPool(), &m_cache);
+    auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                       GL_UNSIGNED_BYTE, kWidth, kHeight, Manager()->GetRendPool());
+    input->SetPixelData(scene.rgba.data());
+    CVXGLVFNode* step = chain.AddEffect(new StepScaleEffect(kWidth));
+    CVXGLVFNode::Connect(chain.AddInput(input), step);
+    CVXGLVFNode::Connect(step, chain.AddEffect(blur));
+    RenderTarget target(kWidth, kHeight);
+    ASSERT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                chain.RenderToTarget(target.FrameBuffer(), 0, 0, kWidth, kHeight));
+    for (const auto& phase : chain.GetPhases())
+        EXPECT_FALSE(phase->m_bHalved) << phase->GetKey();
+    LookPicture out(kWidth, kHeight);
+    out.rgba = target.Read();
+    EXPECT_LE(MaxDifference(out, plain), 3);
+    EXPECT_LE(MeanDifference(out, plain), 0.1);
 }
 
 } // namespace blurhalvedinput
