@@ -36,9 +36,12 @@ extern "C" {
 /* Starts MLT on one module folder: directory when given, else the
  * MLT_REPOSITORY environment variable when set, else the folder
  * VXMLCORE_MODULE_FOLDER beside the running executable. Also makes our loader
- * the default producer when the core module was loaded. Answers the
- * repository, or NULL when MLT could not start. A second call while MLT runs
- * answers the running repository (MLT keeps its first folder). */
+ * the default producer when the core module was loaded. Each module the
+ * program needs that did not load is named in MLT's log (error level), with
+ * what fails without it. Answers the repository, or NULL when MLT could not
+ * start or the folder lacks the avformat or core module (MLT is closed
+ * again). A second call while MLT runs answers the running repository (MLT
+ * keeps its first folder). */
 VX_API mlt_repository vxmlcore_factory_init(const char *directory);
 
 /* Writes into buffer (size bytes, zero-terminated) the folder that

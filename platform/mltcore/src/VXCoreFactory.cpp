@@ -27,6 +27,57 @@ bool HasProducer(mlt_repository repository, const char* id)
     return mlt_properties_get_data(mlt_repository_producers(repository), id, nullptr) != nullptr;
 }
 
+// The modules the program's folder holds (platform/mltcore/CMakeLists.txt),
+// each known by a service it registers. MLT skips a module it cannot load
+// with no word: without the first two the core starts but opens and exports
+// nothing, so it does not start; without another, what it serves fails.
+struct NeededModule {
+    const char* module;
+    mlt_service_type type;
+    const char* service;
+    const char* without; // what fails without it, or null: the start fails
+};
+
+constexpr NeededModule kNeededModules[] = {
+    {"avformat", mlt_service_producer_type, "avformat", nullptr},
+    {"core", mlt_service_producer_type, "color", nullptr},
+    {"xml", mlt_service_consumer_type, "xml", "MLT XML documents do not open"},
+    {"sdl2", mlt_service_consumer_type, "sdl2_audio", "the preview does not start"},
+    {"rubberband", mlt_service_filter_type, "rbpitch", "the pitch filter (\"VXAF.STPitch\") is missing"},
+    {"xine", mlt_service_filter_type, "deinterlace", "interlaced clips are deinterlaced by blending"},
+    {"vxcore", mlt_service_producer_type, VXMLCORE_LOADER, "clips open without their loader"},
+    {"vxglvfilter", mlt_service_filter_type, "VXGLVFilter", "effects are not drawn and exports do not start"},
+    {"vxdrender", mlt_service_producer_type, "VXDRENDER", "pictures and titles do not open"},
+};
+
+bool Registered(mlt_repository repository, const NeededModule& needed)
+{
+    mlt_properties services = nullptr;
+    switch (needed.type) {
+    case mlt_service_producer_type: services = mlt_repository_producers(repository); break;
+    case mlt_service_filter_type: services = mlt_repository_filters(repository); break;
+    case mlt_service_consumer_type: services = mlt_repository_consumers(repository); break;
+    default: break;
+    }
+    return services && mlt_properties_get_data(services, needed.service, nullptr) != nullptr;
+}
+
+// Names each needed module missing from folder; false when the core cannot
+// work without one of them.
+bool CheckModules(mlt_repository repository, const char* folder)
+{
+    bool usable = true;
+    for (const NeededModule& needed : kNeededModules) {
+        if (Registered(repository, needed))
+            continue;
+        mlt_log_error(nullptr, "[VXMLCore] the MLT module \"%s\" (libmlt%s.so) is missing from %s or did not load: %s\n",
+                      needed.module, needed.module, folder && *folder ? folder : "MLT's folder",
+                      needed.without ? needed.without : "the framework core does not start");
+        usable = usable && needed.without;
+    }
+    return usable;
+}
+
 // MLT's avformat producers share one cache of open decoders (4 by default).
 // A producer pushed out of it while its frames are in flight gets a new
 // decoder, which the release of those frames then frees under the newer ones
@@ -66,6 +117,8 @@ extern "C" mlt_repository vxmlcore_factory_init(const char* directory)
             mlt_log_warning(nullptr, "[VXMLCore] no module folder found; MLT's own is used\n");
     }
 
+    // Only the first start loads the modules (a second answers the running core).
+    const bool starting = mlt_factory_repository() == nullptr;
     mlt_repository repository = nullptr;
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -76,6 +129,10 @@ extern "C" mlt_repository vxmlcore_factory_init(const char* directory)
         __lsan::ScopedDisabler startingMlt;
 #endif
         repository = mlt_factory_init(folder.empty() ? nullptr : folder.c_str());
+    }
+    if (repository && starting && !CheckModules(repository, mlt_factory_directory())) {
+        mlt_factory_close();
+        return nullptr;
     }
     if (repository) {
         mlt_service_cache_set_size(nullptr, "producer_avformat", kAvformatDecoders);

@@ -220,8 +220,10 @@ public:
         WaitReleased();
     }
     // Two left clicks at p the program reads as one double click: sent at
-    // once, so that a busy server or test thread cannot part them by more
-    // than the double-click time, and only once that time has passed since
+    // once in one write, so that a busy server or test thread cannot part
+    // them by more than the double-click time (each event flushed alone, the
+    // server could read the second pair after a pause and the program took
+    // two single clicks), and only once that time has passed since
     // this input's last press, so that the first cannot pair with an earlier
     // click there (the third click of such a triple lands after what the
     // double click opened, as a click away from it). Returns once the server
@@ -233,11 +235,13 @@ public:
         const auto free = m_lastPress + kApart;
         if (std::chrono::steady_clock::now() < free)
             std::this_thread::sleep_until(free);
-        MoveTo(p);
+        m_lastPress = std::chrono::steady_clock::now();
+        Fake(XCB_MOTION_NOTIFY, 0, p, false);
         for (int i = 0; i < 2; ++i) {
-            Press(1);
-            Release(1);
+            Fake(XCB_BUTTON_PRESS, 1, {}, false);
+            Fake(XCB_BUTTON_RELEASE, 1, {}, false);
         }
+        xcb_flush(m_x.c);
         WaitReleased();
     }
     // Presses, moves in steps and releases at the end point. The moves wait
@@ -323,11 +327,12 @@ public:
     }
 
 private:
-    void Fake(uint8_t type, uint8_t detail, QPoint p = {})
+    void Fake(uint8_t type, uint8_t detail, QPoint p = {}, bool flush = true)
     {
         xcb_test_fake_input(m_x.c, type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? Root() : XCB_NONE,
                             int16_t(p.x()), int16_t(p.y()), 0);
-        xcb_flush(m_x.c);
+        if (flush)
+            xcb_flush(m_x.c);
     }
     uint8_t KeyCode(uint32_t keysym) const
     {
