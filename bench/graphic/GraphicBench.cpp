@@ -8,6 +8,7 @@
 #include "IVXHostTarget.h"
 #include "VXData.h"
 #include "VXGLEffect.h"
+#include "VXGPDevice.h"
 #include "VXGPEffectDonor.h"
 #include "VXGraphic.h"
 #include "VXIFFrame.h"
@@ -30,8 +31,12 @@ CVXGraphic* Graphic()
 
 class CDiscardingTarget : public IVXHostTarget {
 public:
-    QSize GetPixelSize() const override { return {1280, 720}; }
+    explicit CDiscardingTarget(QSize size = {1280, 720}) : m_size(size) {}
+    QSize GetPixelSize() const override { return m_size; }
     void Present(QImage image) override { benchmark::DoNotOptimize(image.constBits()); }
+
+private:
+    QSize m_size;
 };
 
 // An engine frame holding one RGBA picture.
@@ -116,3 +121,38 @@ void BM_ShowFrame1080p(benchmark::State& state)
 BENCHMARK(BM_ShowFrame1080p)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The preview's 576 x 324 picture shown in the player's window (552 x 311 at
+// UI scale 1.0, 444 x 250 at 1.5): copied and scaled on the CPU, or drawn
+// through GL's two passes and read-back (range 1 = 0).
+void BM_ShowPreviewInPlayer(benchmark::State& state)
+{
+    if (!Graphic()) {
+        state.SkipWithError("no graphics device");
+        return;
+    }
+    const QSize window = state.range(0) ? QSize(444, 250) : QSize(552, 311);
+    QImage picture(576, 324, QImage::Format_RGBA8888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, (x + y) & 0xFF));
+    CDiscardingTarget target(window);
+    CVXIFGPDevice* device = VXIGP_CreateDevice();
+    CVXIFGPSource* source = VXIGP_CreateSource();
+    CVXIFGPFrame* frame = VXIGP_CreateFrame(new CPictureFrame(picture));
+    device->Create(&target, window.width(), window.height());
+    static_cast<CVXGPDevice*>(device)->SetCopiesPictures(state.range(1) != 0);
+    device->DrawSource(source); // tells the source which copy to keep
+    for (auto _ : state) {
+        if (!source->Upload(frame)) {
+            state.SkipWithError("the frame was not taken");
+            break;
+        }
+        device->DrawSource(source);
+    }
+    state.SetLabel(state.range(1) ? "copied" : "drawn");
+    VXIGP_DeleteFrame(&frame);
+    VXIGP_DeleteSource(&source);
+    VXIGP_DeleteDevice(&device);
+}
+BENCHMARK(BM_ShowPreviewInPlayer)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);

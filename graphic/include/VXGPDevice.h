@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include "VXDefs.h"
+#include "VXGeometry.h"
 #include "VXIFGPDevice.h"
 
 class CVXGLWinSwapChain;
@@ -30,12 +31,14 @@ public:
     void DrawSource(CVXIFGPSource* source) override;
     int SetSize(int width, int height) override;
 
-    // On (the default), a source of this graphics device whose picture fits
-    // the window at its own size is copied into the window's picture; off
-    // draws every picture through GL (for comparisons).
-    void SetCopiesUnscaled(bool on) { m_bCopiesUnscaled = on; }
-    // The pictures presented so by DrawSource.
+    // On (the default), the picture of a source of this graphics device is
+    // copied into the window's picture, scaled on the CPU where it does not
+    // fit at its own size; off draws every picture through GL (for
+    // comparisons).
+    void SetCopiesPictures(bool on) { m_bCopiesPictures = on; }
+    // The pictures presented so by DrawSource: at their own size, scaled.
     int GetUnscaledCopies() const { return m_nUnscaledCopies; }
+    int GetScaledCopies() const { return m_nScaledCopies; }
     IVXHostTarget* GetWindow() const { return m_pWindow; }
     CVXGLWinSwapChain* GetSwapChain() const { return m_pSwapChain.get(); }
 
@@ -47,16 +50,18 @@ private:
     // Hands the picture to the window and leaves the swap chain.
     void EndFrame();
     void ReleaseSwapChain();
-    // The copy of SetCopiesUnscaled; false (presenting nothing) when the
-    // picture is not of the fitted size or not inside the window.
-    bool PresentUnscaled(const QImage& picture, int x, int y);
+    // The copy of SetCopiesPictures into the fitted box at position; false
+    // (presenting nothing) without a picture or when the box is not inside
+    // the window.
+    bool PresentPicture(const QImage& picture, ST_POINT position, ST_SIZE fitted);
 
     IVXHostTarget* m_pWindow = nullptr;
     uint32_t m_nBackground = kBackground;
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
     int m_nUnscaledCopies = 0;
-    bool m_bCopiesUnscaled = true;
+    int m_nScaledCopies = 0;
+    bool m_bCopiesPictures = true;
     CVXGraphic* m_pGraphic;
     std::unique_ptr<CVXGLWinSwapChain> m_pSwapChain;
 };

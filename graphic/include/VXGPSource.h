@@ -41,8 +41,8 @@ public:
     // The last picture taken as the window shows it: opaque, red first, top
     // row first (null before the first Upload, and while no copy is kept).
     const QImage& GetPicture() const { return m_picture; }
-    // Whether Upload keeps that copy: the window asks for it only while it
-    // shows the picture at its own size, so a scaled preview pays no copy.
+    // Whether Upload keeps that copy: the window asks for it while it copies
+    // pictures on the CPU, so a preview drawn through GL pays no copy.
     void SetKeepsPicture(bool keeps) { m_bKeepsPicture = keeps; }
     // Whether Convert and Draw would draw the picture taken.
     bool CanDraw() const;

@@ -9,6 +9,7 @@
 #include "IVXHostTarget.h"
 #include "VXGLWinDevice.h"
 #include "VXGLWinSwapChain.h"
+#include "VXGPScale.h"
 #include "VXGPSource.h"
 #include "VXGraphic.h"
 #include "VXIFGPSource.h"
@@ -124,15 +125,19 @@ void CVXGPDevice::DrawSource(CVXIFGPSource* source)
     ST_POINT position;
     ST_SIZE fitted;
     VXI_GetMaxSize(sourceSize, {m_nWidth, m_nHeight}, position, fitted);
-    // At its own size the draw would sample each texel at its centre: the
-    // same values, without two passes and a read-back.
-    auto* own = m_bCopiesUnscaled ? dynamic_cast<CVXGPSource*>(source) : nullptr;
-    const bool ownSize = fitted.width == sourceSize.width && fitted.height == sourceSize.height;
+    // The picture scaled on the CPU as the GL draw samples it (at its own
+    // size at each texel's centre, the same values) costs a fraction of two
+    // GL passes and a read-back on a software rasteriser.
+    auto* own = dynamic_cast<CVXGPSource*>(source);
     if (own)
-        own->SetKeepsPicture(ownSize);
-    if (own && ownSize && own->CanDraw() && m_pGraphic->IsReady() &&
-        PresentUnscaled(own->GetPicture(), position.x, position.y)) {
-        ++m_nUnscaledCopies;
+        own->SetKeepsPicture(m_bCopiesPictures);
+    if (!m_bCopiesPictures)
+        own = nullptr;
+    const QImage* picture = own ? &own->GetPicture() : nullptr;
+    if (picture && picture->width() == sourceSize.width && picture->height() == sourceSize.height &&
+        own->CanDraw() && m_pGraphic->IsReady() && PresentPicture(*picture, position, fitted)) {
+        const bool ownSize = fitted.width == sourceSize.width && fitted.height == sourceSize.height;
+        ++(ownSize ? m_nUnscaledCopies : m_nScaledCopies);
         return;
     }
     m_pGraphic->MakeCurrent();
@@ -153,11 +158,13 @@ void CVXGPDevice::DrawSource(CVXIFGPSource* source)
     m_pGraphic->DoneCurrent();
 }
 
-bool CVXGPDevice::PresentUnscaled(const QImage& picture, int x, int y)
+bool CVXGPDevice::PresentPicture(const QImage& picture, ST_POINT position, ST_SIZE fitted)
 {
     // The draw's rows run top first in its viewport, as in the window's picture.
-    if (!m_pWindow || !m_pSwapChain || picture.isNull() || x < 0 || y < 0 || x + picture.width() > m_nWidth ||
-        y + picture.height() > m_nHeight)
+    const int x = position.x;
+    const int y = position.y;
+    if (!m_pWindow || !m_pSwapChain || picture.isNull() || x < 0 || y < 0 || fitted.width <= 0 ||
+        fitted.height <= 0 || x + fitted.width > m_nWidth || y + fitted.height > m_nHeight)
         return false;
     const ST_SIZE stored = m_pSwapChain->GetStoredSize();
     if (stored.width != m_nWidth || stored.height != m_nHeight)
@@ -165,11 +172,15 @@ bool CVXGPDevice::PresentUnscaled(const QImage& picture, int x, int y)
     QImage image(m_nWidth, m_nHeight, QImage::Format_RGBA8888_Premultiplied);
     if (image.isNull())
         return false;
-    if (picture.width() != m_nWidth || picture.height() != m_nHeight)
+    if (fitted.width != m_nWidth || fitted.height != m_nHeight)
         image.fill(QColor::fromRgba(m_nBackground));
-    const size_t row = static_cast<size_t>(picture.width()) * 4;
-    for (int line = 0; line < picture.height(); ++line)
-        std::memcpy(image.scanLine(y + line) + static_cast<size_t>(x) * 4, picture.constScanLine(line), row);
+    if (picture.width() == fitted.width && picture.height() == fitted.height) {
+        const size_t row = static_cast<size_t>(picture.width()) * 4;
+        for (int line = 0; line < picture.height(); ++line)
+            std::memcpy(image.scanLine(y + line) + static_cast<size_t>(x) * 4, picture.constScanLine(line), row);
+    } else {
+        VXGP_ScaleInto(picture, image, x, y, fitted.width, fitted.height);
+    }
     m_pWindow->Present(std::move(image));
     return true;
 }

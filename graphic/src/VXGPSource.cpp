@@ -1,6 +1,7 @@
 #include "VXGPSource.h"
 
 #include <climits>
+#include <cstring>
 
 #include "VXGLEffect.h"
 #include "VXGLTables.h"
@@ -130,18 +131,21 @@ void CVXGPSource::KeepPicture(const SVX_FRAME_IMAGE& image, ST_SIZE size)
         m_picture = QImage(size.width, size.height, QImage::Format_RGBA8888_Premultiplied);
     if (m_picture.isNull())
         return;
-    // As the draw shows it: its render target keeps no alpha.
-    const int red = image.nColorOrder ? 2 : 0;
-    const int blue = 2 - red;
+    // As the draw shows it: its render target keeps no alpha. Whole pixels
+    // at a time, on the copy's own aligned rows.
+    const bool blueFirst = image.nColorOrder != 0;
+    const size_t row = static_cast<size_t>(size.width) * kBytesPerPixel;
     for (int y = 0; y < size.height; ++y) {
-        const uint8_t* from = image.pPixels + static_cast<size_t>(y) * static_cast<size_t>(image.nStride);
-        uint8_t* to = m_picture.scanLine(y);
-        for (int x = 0; x < size.width; ++x, from += kBytesPerPixel, to += kBytesPerPixel) {
-            to[0] = from[red];
-            to[1] = from[1];
-            to[2] = from[blue];
-            to[3] = 0xFF;
-        }
+        auto* to = reinterpret_cast<uint32_t*>(m_picture.scanLine(y));
+        std::memcpy(to, image.pPixels + static_cast<size_t>(y) * static_cast<size_t>(image.nStride), row);
+        if (blueFirst)
+            for (int x = 0; x < size.width; ++x) {
+                const uint32_t p = to[x];
+                to[x] = (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p << 16 & 0x00FF0000u) | 0xFF000000u;
+            }
+        else
+            for (int x = 0; x < size.width; ++x)
+                to[x] |= 0xFF000000u;
     }
 }
 

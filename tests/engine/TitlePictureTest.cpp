@@ -422,6 +422,63 @@ TEST_F(TitlePictureTest, ATurnedTitleIsDrawnTurnedAboutItsMiddle)
     }
 }
 
+// The text filter draws a title only inside its turned box, as its frame is
+// the raster module's transparent blank: the picture is byte for byte the
+// one drawn over the whole frame (VXGLVF_WHOLE_PHASES), upright and turned,
+// in edit mode and at rest between its fades, in the middle and against the
+// frame's edges, at the player's size and the export's. Each draw is of a
+// title of its own: a phase keeps its picture while nothing changes.
+TEST_F(TitlePictureTest, ATitleDrawnInItsBoxIsThePictureDrawnWhole)
+{
+    struct Case {
+        int width, height, posType;
+        int32_t degrees, editMode;
+    };
+    const Case cases[] = {
+        {576, 324, 5, 0, 1},   {576, 324, 3, 30, 0},   {576, 324, 7, -40, 1},
+        {576, 324, 9, 90, 0},  {1920, 1080, 1, 0, 0},  {1920, 1080, 5, 75, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", cell " +
+                     std::to_string(c.posType) + ", " + std::to_string(c.degrees) + " degrees, edit mode " +
+                     std::to_string(c.editMode));
+        PreviewSize size(c.width, c.height);
+        auto draw = [&](bool whole) {
+            Handle title = Title(c.posType);
+            if (!title)
+                return Picture();
+            CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
+            EXPECT_NE(unit, nullptr);
+            if (!unit)
+                return Picture();
+            const int32_t turn = c.degrees < 0 ? c.degrees + 360 : c.degrees;
+            EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
+            EXPECT_EQ(unit->SetValue(513, &c.editMode, 0), 1);
+            unit->UpdateData();
+            m_if->ReleaseObjUnit(&unit);
+            if (whole)
+                setenv("VXGLVF_WHOLE_PHASES", "1", 1);
+            UnitPicture drawn;
+            Picture picture = Render(m_if, title, kSteady, drawn);
+            unsetenv("VXGLVF_WHOLE_PHASES");
+            return picture;
+        };
+        const Picture whole = draw(true);
+        const Picture boxed = draw(false);
+        ASSERT_EQ(whole.size(), size_t(c.width) * c.height * 4);
+        ASSERT_EQ(boxed.size(), whole.size());
+        size_t inked = 0;
+        for (size_t i = 3; i < whole.size(); i += 4)
+            inked += whole[i] != 0 ? 1 : 0;
+        EXPECT_GT(inked, size_t(c.width) * c.height / 1000) << "the title is drawn";
+        const auto differs = std::mismatch(whole.begin(), whole.end(), boxed.begin());
+        if (differs.first != whole.end()) {
+            const size_t pixel = size_t(differs.first - whole.begin()) / 4;
+            ADD_FAILURE() << "first differing pixel at " << pixel % size_t(c.width) << "," << pixel / size_t(c.width);
+        }
+    }
+}
+
 // The title on V2 over a clip on V1 in an exported file: the file's frame is
 // the clip's colour with the unit's picture over it in place, within what
 // H.264 at constant quality 30 changes.

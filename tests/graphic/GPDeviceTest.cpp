@@ -269,12 +269,28 @@ TEST_F(VXGPDeviceTest, DrawsFromAnotherThreadOnceReleased)
     EXPECT_TRUE(Near(image.pixel(kWidth / 2, kHeight / 2), 0xFF3366CC));
 }
 
+// Every pixel its own colour and a translucent alpha, blue first when order
+// is 1: sharp steps where the red wraps, smooth runs between.
+QImage Patterned(int width, int height, int order)
+{
+    QImage picture(width, height, QImage::Format_RGBA8888);
+    for (int y = 0; y < height; ++y) {
+        uchar* pixel = picture.scanLine(y);
+        for (int x = 0; x < width; ++x, pixel += 4) {
+            pixel[0] = uchar(x * 7);
+            pixel[1] = uchar(y * 5 + 1);
+            pixel[2] = uchar(x ^ y);
+            pixel[3] = uchar(x + 3 * y);
+        }
+    }
+    return order ? picture.rgbSwapped() : picture;
+}
+
 // A picture at the fitted size is copied into the window's picture rather
 // than drawn: byte for byte what the GL draw shows (its alpha dropped, its
 // rows and bars where GL puts them), for pictures that fill the window, that
 // leave bars at the sides or below and above (an odd number of rows: the
-// lower bar takes the extra row), blue-first ones; a picture to be scaled is
-// still drawn.
+// lower bar takes the extra row), blue-first ones.
 TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
 {
     struct {
@@ -287,25 +303,16 @@ TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
         {"bars at the sides", 182, kHeight, 0, true},
         {"one row short", kWidth, kHeight - 1, 0, true},
         {"three rows short, blue first", kWidth, kHeight - 3, 1, true},
-        {"scaled", 1920, 1080, 0, false},
     };
     auto* device = static_cast<CVXGPDevice*>(m_pDevice);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // Every pixel its own colour and a translucent alpha.
-        QImage picture(c.width, c.height, QImage::Format_RGBA8888);
-        for (int y = 0; y < c.height; ++y) {
-            uchar* pixel = picture.scanLine(y);
-            for (int x = 0; x < c.width; ++x, pixel += 4) {
-                pixel[0] = uchar(x * 7);
-                pixel[1] = uchar(y * 5 + 1);
-                pixel[2] = uchar(x ^ y);
-                pixel[3] = uchar(x + 3 * y);
-            }
-        }
-        const QImage bytes = c.order ? picture.rgbSwapped() : picture;
+        const QImage bytes = Patterned(c.width, c.height, c.order);
         auto show = [&](bool copies) {
-            device->SetCopiesUnscaled(copies);
+            // A first draw tells the source which copy to keep.
+            device->SetCopiesPictures(copies);
+            m_pDevice->DrawSource(m_pSource);
+            m_window.Take();
             VXIGP_DeleteFrame(&m_pFrame);
             m_pEngineFrame = new CTestFrame(bytes);
             m_pEngineFrame->Image().nColorOrder = c.order;
@@ -317,10 +324,10 @@ TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
         const int before = device->GetUnscaledCopies();
         const QImage copied = show(true);
         EXPECT_EQ(device->GetUnscaledCopies() - before, c.copied ? 1 : 0);
-        // The next upload keeps its copy only where the window can use it.
-        EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
-        EXPECT_EQ(static_cast<CVXGPSource*>(m_pSource)->GetPicture().isNull(), !c.copied);
         const QImage drawn = show(false);
+        // A window drawn through GL keeps no copy of the next upload.
+        EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
+        EXPECT_TRUE(static_cast<CVXGPSource*>(m_pSource)->GetPicture().isNull());
         ASSERT_EQ(drawn.size(), QSize(kWidth, kHeight));
         ASSERT_EQ(copied.format(), drawn.format());
         EXPECT_NE(drawn.pixel(kWidth / 2, kHeight / 2), kBackground);
@@ -328,5 +335,74 @@ TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
             ASSERT_EQ(std::memcmp(copied.constScanLine(y), drawn.constScanLine(y), size_t(kWidth) * 4), 0)
                 << "row " << y;
     }
-    device->SetCopiesUnscaled(true);
+    device->SetCopiesPictures(true);
+}
+
+// A picture that does not fit at its own size is scaled on the CPU as the GL
+// draw samples it: within 2 of its values at every pixel (the texture unit's
+// own weight rounding), the bars exactly the background, for pictures made
+// smaller (by a third, near 1 as the preview into the player, into a window
+// the player's size at 1.5), made larger, and fitted with bars at the sides
+// or above and below; a redraw after a resize scales the kept picture.
+TEST_F(VXGPDeviceTest, APictureToBeScaledIsCopiedAsTheDrawShowsIt)
+{
+    struct {
+        const char* what;
+        int width, height, order;
+        QSize window;
+    } const cases[] = {
+        {"a third", 1920, 1080, 0, QSize(kWidth, kHeight)},
+        {"near 1, blue first", kWidth, kHeight, 1, QSize(552, 311)},
+        {"the player at 1.5", kWidth, kHeight, 0, QSize(444, 250)},
+        {"a pixel larger", kWidth + 1, kHeight + 1, 0, QSize(kWidth, kHeight)},
+        {"made larger", 480, 270, 0, QSize(kWidth, kHeight)},
+        {"bars at the sides", 1080, 1920, 1, QSize(kWidth, kHeight)},
+        {"bars above and below, odd", 300, 101, 0, QSize(kWidth, kHeight)},
+    };
+    auto* device = static_cast<CVXGPDevice*>(m_pDevice);
+    auto* source = static_cast<CVXGPSource*>(m_pSource);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(m_pDevice->SetSize(c.window.width(), c.window.height()), 1);
+        auto show = [&](bool copies) {
+            // A first draw tells the source which copy to keep.
+            device->SetCopiesPictures(copies);
+            m_pDevice->DrawSource(m_pSource);
+            m_window.Take();
+            VXIGP_DeleteFrame(&m_pFrame);
+            m_pEngineFrame = new CTestFrame(Patterned(c.width, c.height, c.order));
+            m_pEngineFrame->Image().nColorOrder = c.order;
+            m_pFrame = VXIGP_CreateFrame(m_pEngineFrame);
+            EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
+            m_pDevice->DrawSource(m_pSource);
+            return m_window.Take();
+        };
+        const QImage drawn = show(false);
+        const int before = device->GetScaledCopies();
+        const QImage copied = show(true);
+        EXPECT_EQ(device->GetScaledCopies() - before, 1);
+        ASSERT_FALSE(source->GetPicture().isNull());
+        ASSERT_EQ(drawn.size(), c.window);
+        ASSERT_EQ(copied.size(), c.window);
+        ASSERT_EQ(copied.format(), drawn.format());
+        int worst = 0;
+        for (int y = 0; y < c.window.height(); ++y)
+            for (int x = 0; x < c.window.width(); ++x) {
+                const QRgb want = drawn.pixel(x, y);
+                const QRgb got = copied.pixel(x, y);
+                const int tolerance = want == kBackground ? 0 : 2;
+                ASSERT_TRUE(Near(got, want, tolerance)) << "at " << x << "," << y;
+                worst = std::max({worst, std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                  std::abs(qBlue(got) - qBlue(want))});
+            }
+        RecordProperty(c.what, worst);
+        // The window resized redraws from the kept picture, scaled anew.
+        ASSERT_EQ(m_pDevice->SetSize(c.window.width() / 2, c.window.height() / 2), 1);
+        m_pDevice->DrawSource(m_pSource);
+        const QImage redrawn = m_window.Take();
+        ASSERT_EQ(redrawn.size(), QSize(c.window.width() / 2, c.window.height() / 2));
+        EXPECT_EQ(device->GetScaledCopies() - before, 2);
+    }
+    device->SetCopiesPictures(true);
+    m_pDevice->SetSize(kWidth, kHeight);
 }

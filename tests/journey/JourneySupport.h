@@ -33,6 +33,8 @@ using vxtest::ProbeResult;
 namespace fs = std::filesystem;
 
 constexpr auto kLong = std::chrono::seconds(180);
+// The player's time read-out.
+constexpr long long kPlayerTime = 10394;
 constexpr int kX = 100, kY = 300; // the home's new-project tile; the contents window in the editor
 
 inline int Count(const std::string& text, const std::string& what)
@@ -425,8 +427,10 @@ protected:
     // show them); the player's picture once it changed, holds still for a
     // second and shows what `shows` expects (a late frame of the playback
     // before holds still too on a busy machine); the last picture that held
-    // still when it never does, none when none did. The screen's grab goes
-    // to m_seekShots.
+    // still when it never does, none when none did. A frame that looks as
+    // the one shown before (a still background under both) counts once the
+    // player's time read-out moved and the picture held for five seconds.
+    // The screen's grab goes to m_seekShots.
     std::optional<QImage> SeekPreview(int frame, int zero, double pixels,
                                       const std::function<bool(const QImage&)>& shows)
     {
@@ -439,6 +443,11 @@ protected:
         if (!at)
             return std::nullopt;
         const QImage before = GrabWindow(C(), m_input->Root()).copy(*box);
+        const auto time = [&]() -> std::string {
+            const std::optional<TreeWindow> readOut = m_locator->Find(WindowQuery().Id(kPlayerTime));
+            return readOut ? readOut->title : std::string();
+        };
+        const std::string timeBefore = time();
         m_input->Click(*at);
         QImage last, still, stillScreen;
         auto lastSince = Clock::now();
@@ -450,7 +459,9 @@ protected:
             if (now != last) {
                 last = now;
                 lastSince = Clock::now();
-            } else if (!now.isNull() && now != before && Clock::now() - lastSince >= std::chrono::seconds(1)) {
+            } else if (!now.isNull() && Clock::now() - lastSince >= std::chrono::seconds(1) &&
+                       (now != before ||
+                        (Clock::now() - lastSince >= std::chrono::seconds(5) && time() != timeBefore))) {
                 still = now;
                 stillScreen = screen;
                 if (shows(now))

@@ -145,6 +145,8 @@ int CVXDRProducer::GiveBlank(mlt_frame frame, uint8_t** image, int* width, int* 
         return 1;
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "width", *width);
     mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "height", *height);
+    // The GL filter that draws the object over it need draw nothing else.
+    mlt_properties_set_int(MLT_FRAME_PROPERTIES(frame), "_vxdr.blank", 1);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "VXGLVFBitmapEffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include <framework/mlt.h>
@@ -60,7 +61,7 @@ constexpr FloatRow kFloats[] = {
 };
 
 // The bitmap's serial lies in the two int slots after the fields, low half
-// first.
+// first; the blank's mark in the one after.
 void StoreSerial(CVXGLVFEFParam& param, int slot, uint64_t serial)
 {
     param.SetInt(slot, static_cast<int32_t>(static_cast<uint32_t>(serial)));
@@ -152,7 +153,7 @@ void CVXGLVFBitmapEffect::WriteParams()
     const int ints = StoredInts(m_bMotion);
     if (m_pParam->NeedsSizing()) {
         m_pParam->SetPtrCount(1);
-        m_pParam->SetIntCount(ints + 2);
+        m_pParam->SetIntCount(ints + 3);
         m_pParam->SetFloatCount(static_cast<int>(std::size(kFloats)));
         m_pParam->SetVtxCount(m_bMotion ? 3 : 2);
     }
@@ -160,6 +161,7 @@ void CVXGLVFBitmapEffect::WriteParams()
     for (int i = 0; i < ints; ++i)
         m_pParam->SetInt(i, m_fields.*kInts[i].field);
     StoreSerial(*m_pParam, ints, m_fields.bitmapSerial);
+    m_pParam->SetInt(ints + 2, m_fields.blankUnder);
     for (size_t i = 0; i < std::size(kFloats); ++i)
         m_pParam->SetFloat(static_cast<int>(i), m_fields.*kFloats[i].field);
     m_pParam->SetVtx(0, {m_fields.resolution[0], m_fields.resolution[1]});
@@ -176,6 +178,7 @@ int CVXGLVFBitmapEffect::RefreshParams()
         for (int i = 0; i < ints; ++i)
             m_fields.*kInts[i].field = m_pParam->GetInt(i);
         m_fields.bitmapSerial = StoredSerial(*m_pParam, ints);
+        m_fields.blankUnder = m_pParam->GetInt(ints + 2);
         for (size_t i = 0; i < std::size(kFloats); ++i)
             m_fields.*kFloats[i].field = m_pParam->GetFloat(static_cast<int>(i));
         const STVXGLVF_VERTEX resolution = m_pParam->GetVtx(0);
@@ -200,6 +203,36 @@ int CVXGLVFBitmapEffect::RefreshParams()
 uint64_t CVXGLVFBitmapEffect::GetContentStamp() const
 {
     return m_pTexture ? m_nUploads << 1 | 1u : 0;
+}
+
+bool CVXGLVFBitmapEffect::GetDrawnBox(const STVXGLVF_SIZE& output, int32_t box[4]) const
+{
+    // At rest the footer draws the box (the bitmap's size, or the picture's
+    // scaled size) turned by "u_angle" about its resting centre, in square
+    // pixels, and its input everywhere else.
+    const float width = m_bMotion ? m_fields.outVector[0] : m_fields.bitmapSize[0];
+    const float height = m_bMotion ? m_fields.outVector[1] : m_fields.bitmapSize[1];
+    if (!m_fields.blankUnder || !AtRest(m_fields.time) || output.IsEmpty() ||
+        m_fields.resolution[0] != static_cast<float>(output.width) ||
+        m_fields.resolution[1] != static_cast<float>(output.height) || !(width > 0.0f) || !(height > 0.0f))
+        return false;
+    const double turn = static_cast<double>(m_fields.angle) * 3.14159265358979 / 180.0;
+    const double c = std::abs(std::cos(turn));
+    const double s = std::abs(std::sin(turn));
+    const double halfX = 0.5 * (c * width + s * height) + 2.0;
+    const double halfY = 0.5 * (s * width + c * height) + 2.0;
+    const double x = static_cast<double>(m_fields.endPosX) * output.width;
+    const double y = static_cast<double>(m_fields.endPosY) * output.height;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(halfX) || !std::isfinite(halfY))
+        return false;
+    auto clamp = [](double v, uint32_t most) {
+        return static_cast<int32_t>(std::clamp(v, 0.0, static_cast<double>(most)));
+    };
+    box[0] = clamp(std::floor(x - halfX), output.width);
+    box[1] = clamp(std::floor(y - halfY), output.height);
+    box[2] = clamp(std::ceil(x + halfX), output.width);
+    box[3] = clamp(std::ceil(y + halfY), output.height);
+    return true;
 }
 
 bool CVXGLVFBitmapEffect::AtRest(float now) const

@@ -42,6 +42,9 @@ public:
         uint64_t bitmapSerial = 0;
         int32_t preview = 0;
         int32_t bitmapBGR = 0; // motion only
+        // The object's frame comes as a transparent blank (the raster
+        // module's own picture), so nothing shows outside the object.
+        int32_t blankUnder = 0;
     };
 
     ~CVXGLVFBitmapEffect() override;
@@ -55,6 +58,9 @@ public:
     // Changes with each upload of the bitmap: the draw depends on nothing
     // else but the uniforms (the animations' time only while they move).
     uint64_t GetContentStamp() const override;
+    // At rest, the object's turned box (and two pixels around it for the
+    // bitmap's filtering) when its frame is a blank of output's size.
+    bool GetDrawnBox(const STVXGLVF_SIZE& output, int32_t box[4]) const override;
     // VXGLVF_OPT_FLIP_ROWS: how the phase's coordinates run over the bitmap's
     // rows (stored top row first), for "u_flip_rows".
     void SetInputOption(int option, int value) override;

@@ -176,6 +176,16 @@ public:
     // that picture; an input answers a stamp that changes with its texture.
     // 0: drawn anew every frame.
     virtual uint64_t GetContentStamp() const { return 0; }
+    // True, with box (left, top, right, bottom in pixels of output, rows top
+    // first), when the effect's picture of that size is transparent black
+    // outside box given that its input is transparent black there (asked
+    // after SetGLState): a phase it ends may then draw only the box.
+    virtual bool GetDrawnBox(const STVXGLVF_SIZE& output, int32_t box[4]) const
+    {
+        (void)output;
+        (void)box;
+        return false;
+    }
 
     // Appends "<type id> " to key, formatting it once.
     void AppendTypeKey(std::string& key);

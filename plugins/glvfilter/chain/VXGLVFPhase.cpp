@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <locale>
 #include <sstream>
 
 #include <glad/gl.h>
 
+#include "VXGLVFAlphaEffect.h"
 #include "VXGLVFFlatInput.h"
 #include "VXGLVFFrmBuffer.h"
+#include "VXGLVFGammaEffect.h"
 #include "VXGLVFInput.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFProgramCache.h"
 #include "VXGLVFRendPool.h"
+#include "VXGLVFResizeEffect.h"
 #include "VXGLVFShaderLib.h"
 #include "VXGLVFTexture.h"
 #include "VXLog.h"
@@ -699,6 +703,14 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             glMemoryBarrier(GL_TEXTURE_FETCH_BARRIER_BIT | GL_TEXTURE_UPDATE_BARRIER_BIT);
         } else {
             STVXGLVF_VTXARRAY* array = m_pPool->GetVertexArray(vertexBuffer, m_attributes);
+            int32_t box[4];
+            const bool boxed = DrawnBox(box);
+            if (boxed) {
+                // The target is cleared to transparent black and holds its
+                // rows in GL's order, the box's bottom row first.
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(box[0], static_cast<GLint>(m_outputSize.height) - box[3], box[2] - box[0], box[3] - box[1]);
+            }
             if (array) {
                 glBindVertexArray(array->name);
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -707,6 +719,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             } else {
                 drawn = false;
             }
+            if (boxed)
+                glDisable(GL_SCISSOR_TEST);
         }
         // A phase drawing a folded one inside reads more than its nodes.
         if (drawn && m_pOutputTex && !m_pFolded)
@@ -735,6 +749,29 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         if (--input->m_nConsumers <= 0)
             input->ReleaseOutput();
     return drawn;
+}
+
+bool CVXGLVFPhase::DrawnBox(int32_t box[4]) const
+{
+    // Into its own target (cleared), whole, drawing nothing inside itself,
+    // ended by an effect that knows where it draws over a transparent
+    // input, read through conversions that keep transparent black so.
+    if (std::getenv("VXGLVF_WHOLE_PHASES") || !m_pFrameBuffer || !m_pOutputTex || m_pCompute || m_bHalved || m_pFolded || m_nodes.empty() ||
+        m_nodes.back() != m_pOutput)
+        return false;
+    for (const CVXGLVFNode* node : m_nodes) {
+        if (node == m_pOutput || node->IsInput())
+            continue;
+        const CVXGLVFEffect* effect = node->GetEffect();
+        const auto* resize = dynamic_cast<const CVXGLVFResizeEffect*>(effect);
+        if (!dynamic_cast<const CVXGLVFGammaEffect*>(effect) && !dynamic_cast<const CVXGLVFAlphaEffect*>(effect) &&
+            !(resize && resize->HasClearBorder()))
+            return false;
+    }
+    if (!m_pOutput->GetEffect()->GetDrawnBox(m_outputSize, box))
+        return false;
+    return box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<int32_t>(m_outputSize.width) &&
+           box[3] <= static_cast<int32_t>(m_outputSize.height) && box[0] <= box[2] && box[1] <= box[3];
 }
 
 bool CVXGLVFPhase::ReadsAtItsPixels() const

@@ -148,6 +148,11 @@ private:
     // phase's size (input phases from unit 0).
     void PrepareNodes(bool pointReads);
     bool ReadsAtItsPixels() const;
+    // The box (left, top, right, bottom, rows top first) outside of which
+    // the phase's picture is transparent black, as its last effect says
+    // (GetDrawnBox): the draw then goes only there. False to draw it whole,
+    // always with VXGLVF_WHOLE_PHASES set (for comparisons).
+    bool DrawnBox(int32_t box[4]) const;
     // What the draw depends on, as bytes, asked after PrepareNodes; empty
     // when a node answers no content stamp.
     std::vector<uint8_t> DrawState() const;

@@ -44,9 +44,12 @@ layout(location = 0) out vec4 first;
 layout(location = 1) out vec4 second;
 
 // Clamped: the last chroma sample of an odd size has one column or row.
+// A nearest read at the texel's centre: on llvmpipe a texelFetch costs
+// about three times as much for the same texel.
 vec3 At(int x, int y)
 {
-    return texelFetch(source, ivec2(min(x, last.x), sourceHeight - 1 - min(y, last.y)), 0).rgb;
+    vec2 p = vec2(float(min(x, last.x)), float(sourceHeight - 1 - min(y, last.y)));
+    return texture(source, (p + 0.5) * texelSize).rgb;
 }
 
 void main()
@@ -151,6 +154,8 @@ CVXGLVFYuvPass::~CVXGLVFYuvPass()
         glDeleteFramebuffers(1, &m_nFrameBuffer);
     if (m_nVertexArray)
         glDeleteVertexArrays(1, &m_nVertexArray);
+    if (m_nSampler)
+        glDeleteSamplers(1, &m_nSampler);
     for (const Linked& linked : m_linked)
         glDeleteProgram(linked.program);
     if (m_nVertex)
@@ -168,7 +173,8 @@ uint32_t CVXGLVFYuvPass::Program(int pass, int samples)
     text.precision(9);
     text << std::showpoint << "#version 330 core\n#define PASS " << pass << "\n#define PACK " << samples
          << "\nconst int sourceHeight = " << m_nHeight << ";\nconst ivec2 last = ivec2(" << m_nWidth - 1 << ", "
-         << m_nHeight - 1 << ");\n";
+         << m_nHeight - 1 << ");\nconst vec2 texelSize = vec2(" << 1.0f / static_cast<float>(m_nWidth) << ", "
+         << 1.0f / static_cast<float>(m_nHeight) << ");\n";
     const char* names[3] = {"lumaRow", "cbRow", "crRow"};
     for (int row = 0; row < 3; ++row)
         text << "const vec4 " << names[row] << " = vec4(" << m_rows[row][0] << ", " << m_rows[row][1] << ", "
@@ -219,8 +225,13 @@ bool CVXGLVFYuvPass::Ready()
     glGenVertexArrays(1, &m_nVertexArray);
     glGenFramebuffers(1, &m_nFrameBuffer);
     glGenTextures(kTextures, m_textures);
-    if (!m_nVertex || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
-        !m_textures[3]) {
+    glGenSamplers(1, &m_nSampler);
+    glSamplerParameteri(m_nSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(m_nSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(m_nSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m_nSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (!m_nVertex || !m_nVertexArray || !m_nFrameBuffer || !m_nSampler || !m_textures[0] || !m_textures[1] ||
+        !m_textures[2] || !m_textures[3]) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the 4:2:0 pass cannot be made; pictures are converted on the CPU");
         return false;
     }
@@ -305,7 +316,7 @@ bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLV
     glBindVertexArray(m_nVertexArray);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
-    glBindSampler(0, 0);
+    glBindSampler(0, m_nSampler);
     const float rows[3][4] = {
         {float(lumaScale * set->kr), float(lumaScale * kg), float(lumaScale * set->kb), float(lumaOffset)},
         {float(-cb * set->kr), float(-cb * kg), float(cb * (1.0 - set->kb)), float(chromaOffset)},
@@ -316,6 +327,7 @@ bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLV
 
 void CVXGLVFYuvPass::End()
 {
+    glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
     glUseProgram(0);

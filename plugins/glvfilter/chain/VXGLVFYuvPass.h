@@ -93,6 +93,7 @@ private:
     float m_rows[3][4] = {}; // the luma, Cb and Cr rows of the matrix, offset last
     uint32_t m_nVertexArray = 0;
     uint32_t m_nFrameBuffer = 0;
+    uint32_t m_nSampler = 0; // nearest, for the source
     // Luma, Cb, Cr targets; four samples a texel where the plane's width
     // allows (RGBA8), else one (R8); the packed 4:2:2 target (RGBA8).
     uint32_t m_textures[kTextures] = {};

@@ -79,6 +79,7 @@ int MotionGetImage(mlt_frame frame, uint8_t** image, mlt_image_format* format, i
     f.bitmapSerial = f.bitmap ? static_cast<uint64_t>(mlt_properties_get_int64(
                                     props, Text ? "DREND.TextImg.serial" : "TEXImg.serial"))
                               : 0;
+    f.blankUnder = mlt_properties_get_int(props, "_vxdr.blank") != 0 ? 1 : 0;
     f.bitmapSize[0] = static_cast<float>(pictureWidth);
     f.bitmapSize[1] = static_cast<float>(pictureHeight);
     const float frameWidth = *width > 0 ? static_cast<float>(*width) : 1.0f;
