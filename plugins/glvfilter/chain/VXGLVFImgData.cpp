@@ -92,7 +92,8 @@ bool CVXGLVFImgData::CreateYCbCrInput(mlt_properties frame, int verticalSubsampl
     format.chromaSubsamplingY = verticalSubsampling == 2 ? 2 : 1;
     format.cbPositionX = format.crPositionX = 0.0f;
     format.cbPositionY = format.crPositionY = 0.5f;
-    const int32_t splitting = packed ? CVXGLVFYCbCrInput::kPacked422 : CVXGLVFYCbCrInput::kPlanar;
+    // The decoder's planes, whose chroma goes up as pairs: one fetch a read.
+    const int32_t splitting = packed ? CVXGLVFYCbCrInput::kPacked422 : CVXGLVFYCbCrInput::kPlanarCbCrTogether;
     m_pInput = new CVXGLVFYCbCrInput(format, ColorSpaceOf(frame), GammaCurveOf(frame),
                                      static_cast<uint32_t>(m_nWidth), static_cast<uint32_t>(m_nHeight),
                                      splitting, GL_UNSIGNED_BYTE, m_pPool);

@@ -14,8 +14,8 @@ CVXGLVFYCbCrInput::CVXGLVFYCbCrInput(const STVXGLVF_YCBCR_FORMAT& format, int32_
                                      int32_t gammaCurve, uint32_t width, uint32_t height,
                                      int32_t splitting, uint32_t componentType, CVXGLVFRendPool* pool)
     : CVXGLVFYUVInput(width, height), m_nColorSpace(colorSpace), m_nGammaCurve(gammaCurve),
-      m_format(format), m_nSplitting(std::clamp(splitting, 0, 3)), m_nComponentType(componentType),
-      m_pPool(pool), m_nTextures(m_nSplitting == kPacked422 ? 1 : 3 - m_nSplitting),
+      m_format(format), m_nSplitting(std::clamp(splitting, 0, 4)), m_nComponentType(componentType),
+      m_pPool(pool), m_nTextures(m_nSplitting == kPacked422 ? 1 : m_nSplitting == kPlanarCbCrTogether ? 2 : 3 - m_nSplitting),
       m_textures{VXGLVFPooledTex(nullptr, {pool}), VXGLVFPooledTex(nullptr, {pool}),
                  VXGLVFPooledTex(nullptr, {pool})}
 {
@@ -33,7 +33,7 @@ CVXGLVFYCbCrInput::CVXGLVFYCbCrInput(const STVXGLVF_YCBCR_FORMAT& format, int32_
         m_planes[0] = {(width + 1) / 2, height, static_cast<int32_t>((width + 1) / 2), nullptr};
 
     BindUniform(EVXGLVF_U_SAMPLER, "TexY", &m_nUnitY);
-    if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr)
+    if (m_nSplitting == kPlanar || CbCrTogether())
         BindUniform(EVXGLVF_U_SAMPLER, "TexSV1", &m_nUnitSV1);
     if (m_nSplitting == kPlanar)
         BindUniform(EVXGLVF_U_SAMPLER, "TexSV2", &m_nUnitSV2);
@@ -64,7 +64,7 @@ void CVXGLVFYCbCrInput::SetPixelData(const uint8_t* const* planes, int count)
 {
     if (!planes)
         return;
-    const int n = std::min(count, m_nTextures);
+    const int n = std::min(count, m_nSplitting == kPlanarCbCrTogether ? 3 : m_nTextures);
     for (int i = 0; i < n; ++i)
         m_planes[i].pixels = planes[i];
     ReleaseTextures();
@@ -96,7 +96,7 @@ uint32_t CVXGLVFYCbCrInput::PlaneFormat(int plane) const
             return GL_RGB10_A2;
         return wide ? GL_RGB16 : GL_RGB8;
     }
-    if (plane == 1 && m_nSplitting == kSplitYAndCbCr)
+    if (plane == 1 && CbCrTogether())
         return wide ? GL_RG16 : GL_RG8;
     return wide ? GL_R16 : GL_R8;
 }
@@ -107,7 +107,7 @@ uint32_t CVXGLVFYCbCrInput::PlaneClientFormat(int plane) const
         return GL_RGBA;
     if (plane == 0 && m_nSplitting == kInterleaved)
         return m_nComponentType == GL_UNSIGNED_INT_2_10_10_10_REV ? GL_RGBA : GL_RGB;
-    if (plane == 1 && m_nSplitting == kSplitYAndCbCr)
+    if (plane == 1 && CbCrTogether())
         return GL_RG;
     return GL_RED;
 }
@@ -121,7 +121,7 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
     m_cbOffset[1] = ChromaOffset(m_format.cbPositionY, m_format.chromaSubsamplingY, m_planes[1].height);
     m_crOffset[0] = ChromaOffset(m_format.crPositionX, m_format.chromaSubsamplingX, m_planes[2].width);
     m_crOffset[1] = ChromaOffset(m_format.crPositionY, m_format.chromaSubsamplingY, m_planes[2].height);
-    if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr) {
+    if (m_nSplitting == kPlanar || CbCrTogether()) {
         const double sx = std::max(m_format.chromaSubsamplingX, 1), sy = std::max(m_format.chromaSubsamplingY, 1);
         m_cbCrScale[0] = static_cast<float>(m_planes[0].width / sx / m_planes[1].width);
         m_cbCrScale[1] = static_cast<float>(m_planes[0].height / sy / m_planes[1].height);
@@ -133,7 +133,7 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
     // one read by a phase drawn halved from that size, whose four reads a
     // pixel fall on the whole's texel centres. Chroma is read between its
     // texels.
-    const bool lumaPlane = m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr;
+    const bool lumaPlane = m_nSplitting == kPlanar || CbCrTogether();
     const uint32_t scale = phase && phase->m_bHalved ? 2 : 1;
     const bool pointLuma = lumaPlane && m_bPointReads && phase &&
                            phase->m_outputSize.width * scale == m_planes[0].width &&
@@ -161,21 +161,58 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
         }
         texture->m_nPixelFormat = PlaneClientFormat(i);
         texture->m_nPixelType = m_nComponentType;
-        texture->Upload(*unit + i, m_bNeedsMipmaps, plane.pixels, plane.rowLength, nearest);
+        const bool together = i == 1 && m_nSplitting == kPlanarCbCrTogether;
+        const void* pixels = together ? InterleaveChroma() : plane.pixels;
+        if (pixels)
+            texture->Upload(*unit + i, m_bNeedsMipmaps, pixels, together ? static_cast<int>(plane.width) : plane.rowLength,
+                            nearest);
     }
     glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
     m_nUnitY = *unit;
-    if (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr)
+    if (m_nSplitting == kPlanar || CbCrTogether())
         m_nUnitSV1 = *unit + 1;
     if (m_nSplitting == kPlanar)
         m_nUnitSV2 = *unit + 2;
     *unit += m_nTextures;
 }
 
+namespace {
+
+template <typename Sample>
+void InterleaveRows(const void* cb, const void* cr, int32_t rowLength, uint32_t width, uint32_t height, void* pairs)
+{
+    auto* out = static_cast<Sample*>(pairs);
+    for (uint32_t y = 0; y < height; ++y) {
+        const Sample* b = static_cast<const Sample*>(cb) + static_cast<size_t>(y) * rowLength;
+        const Sample* r = static_cast<const Sample*>(cr) + static_cast<size_t>(y) * rowLength;
+        for (uint32_t x = 0; x < width; ++x) {
+            *out++ = b[x];
+            *out++ = r[x];
+        }
+    }
+}
+
+} // namespace
+
+const void* CVXGLVFYCbCrInput::InterleaveChroma()
+{
+    const Plane& cb = m_planes[1];
+    const Plane& cr = m_planes[2];
+    if (!cb.pixels || !cr.pixels)
+        return nullptr;
+    const bool wide = m_nComponentType == GL_UNSIGNED_SHORT;
+    m_cbcr.resize(static_cast<size_t>(cb.width) * cb.height * 2 * (wide ? 2 : 1));
+    if (wide)
+        InterleaveRows<uint16_t>(cb.pixels, cr.pixels, cb.rowLength, cb.width, cb.height, m_cbcr.data());
+    else
+        InterleaveRows<uint8_t>(cb.pixels, cr.pixels, cb.rowLength, cb.width, cb.height, m_cbcr.data());
+    return m_cbcr.data();
+}
+
 bool CVXGLVFYCbCrInput::ChromaPerBlock() const
 {
     const auto leftSited = [](float x, float y) { return x == 0.0f && y == 0.5f; };
-    return (m_nSplitting == kPlanar || m_nSplitting == kSplitYAndCbCr) && m_format.chromaSubsamplingX == 2 &&
+    return (m_nSplitting == kPlanar || CbCrTogether()) && m_format.chromaSubsamplingX == 2 &&
            m_format.chromaSubsamplingY == 2 && leftSited(m_format.cbPositionX, m_format.cbPositionY) &&
            leftSited(m_format.crPositionX, m_format.crPositionY);
 }
@@ -192,7 +229,7 @@ const std::string* CVXGLVFYCbCrInput::GetShaderSource(std::string& key)
     if (m_nSplitting == kInterleaved) {
         *source = "#define Y_CB_CR_SAME_TEXTURE 1\n";
         key += "(same_tex)";
-    } else if (m_nSplitting == kSplitYAndCbCr) {
+    } else if (CbCrTogether()) {
         const bool equal = std::fabs(m_format.cbPositionX - m_format.crPositionX) < 1e-6f &&
                            std::fabs(m_format.cbPositionY - m_format.crPositionY) < 1e-6f;
         key += equal ? "(equal_tex:1)" : "(equal_tex:0)";

@@ -1,9 +1,13 @@
 // CVXGLVFYCbCrInput: a chain input that uploads a YCbCr image (three planes,
-// Y plus interleaved CbCr, one interleaved texture, or packed 4:2:2) into
+// Y plus interleaved CbCr, one interleaved texture, packed 4:2:2, or three
+// planes whose chroma it interleaves as it uploads) into
 // pooled textures and converts it to RGB with the format's matrix. Owned by
 // its image record, then by the chain node; used on the rendering consumer
 // thread under the manager mutex. The planes are not owned.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "VXGLVFYCbCrMatrix.h"
 #include "VXGLVFYUVInput.h"
@@ -15,6 +19,11 @@ public:
         kSplitYAndCbCr = 1,     // Y plane and one interleaved CbCr plane
         kInterleaved = 2,       // one texture of Y, Cb, Cr texels
         kPacked422 = 3,         // one texture of Y0 Cb Y1 Cr texels (MLT's 4:2:2)
+        // Y, Cb and Cr planes handed in, Cb and Cr uploaded as one texture of
+        // pairs (then drawn as kSplitYAndCbCr): a read of both is one fetch
+        // where the planes take two, each costing a software renderer about
+        // as much as the other, for a copy of the chroma on the CPU.
+        kPlanarCbCrTogether = 4,
     };
     static constexpr int kTypeId = 20;
 
@@ -62,6 +71,10 @@ private:
     // block of luma, whose reads a phase drawn halved works out from the
     // samples around the block.
     bool ChromaPerBlock() const;
+    // Cb and Cr in one texture of pairs, as handed in or interleaved here.
+    bool CbCrTogether() const { return m_nSplitting == kSplitYAndCbCr || m_nSplitting == kPlanarCbCrTogether; }
+    // The pairs of the Cb and Cr planes, for kPlanarCbCrTogether.
+    const void* InterleaveChroma();
 
     int32_t m_nColorSpace;
     int32_t m_nGammaCurve;
@@ -77,6 +90,7 @@ private:
     int m_nTextures;
     VXGLVFPooledTex m_textures[3];
     Plane m_planes[3];
+    std::vector<uint8_t> m_cbcr; // the interleaved chroma's rows, kept for the next picture
     int32_t m_nUnitSV1 = 0;
     int32_t m_nUnitSV2 = 0;
     float m_offset[3] = {};

@@ -89,16 +89,20 @@ void VXGLVF_BlurTaps(float sigma, STVXGLVF_BLUR_TAPS& taps, bool betweenTexels, 
     // side: they pair with their neighbours like the others, and the centre
     // has no weight of its own. Pairs read about the centre texel instead
     // would land on every other texel there.
+    // Either way the texels read lie within the radius of the pixel: between
+    // texels the last sits half a texel inside it (one more, at most 0.04 %
+    // of the weight on each side, would cost a fetch of its own).
     const double shift = betweenTexels ? 0.5 : 0.0;
     const int nearest = betweenTexels ? 0 : 1;
+    const int last = betweenTexels ? radius - 1 : radius;
     const double centre = betweenTexels ? 0.0 : kernel.At(0);
     double total = centre;
-    for (int j = nearest; j <= radius; ++j)
+    for (int j = nearest; j <= last; ++j)
         total += 2.0 * kernel.At(j + shift);
     taps.values[0] = static_cast<float>(centre / total);
-    for (int first = nearest; first <= radius; first += span) {
+    for (int first = nearest; first <= last; first += span) {
         double sum = 0.0, moment = 0.0;
-        for (int j = first; j < first + span && j <= radius; ++j) {
+        for (int j = first; j < first + span && j <= last; ++j) {
             sum += kernel.At(j + shift);
             moment += (j + shift) * kernel.At(j + shift);
         }

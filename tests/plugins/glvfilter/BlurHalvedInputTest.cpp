@@ -49,7 +49,8 @@ struct Planes420 {
     }
     static uint8_t Code(double v) { return static_cast<uint8_t>(std::clamp(static_cast<int>(v + 0.5), 0, 255)); }
     // split: luma and one plane of Cb, Cr pairs, as NV12 hands them out.
-    CVXGLVFYCbCrInput* MakeInput(CVXGLVFRendPool* pool, bool split) const
+    // together: the three planes handed in, their chroma uploaded as pairs.
+    CVXGLVFYCbCrInput* MakeInput(CVXGLVFRendPool* pool, bool split, bool together = false) const
     {
         STVXGLVF_YCBCR_FORMAT format;
         format.lumaCoefficients = EVXGLVF_LUMA_REC709;
@@ -57,7 +58,9 @@ struct Planes420 {
         format.cbPositionX = format.crPositionX = 0.0f;
         auto* input = new CVXGLVFYCbCrInput(format, 0, VXGLVF_GAMMA_REC709, static_cast<uint32_t>(width),
                                             static_cast<uint32_t>(height),
-                                            split ? CVXGLVFYCbCrInput::kSplitYAndCbCr : CVXGLVFYCbCrInput::kPlanar,
+                                            split      ? CVXGLVFYCbCrInput::kSplitYAndCbCr
+                                            : together ? CVXGLVFYCbCrInput::kPlanarCbCrTogether
+                                                       : CVXGLVFYCbCrInput::kPlanar,
                                             GL_UNSIGNED_BYTE, pool);
         if (split) {
             const uint8_t* data[2] = {y.data(), cbcr.data()};
@@ -96,9 +99,10 @@ protected:
     // planes: the input as Y'CbCr 4:2:0 planes instead of the RGBA picture
     // (in gives the size).
     // preview: the chain is a preview's. split: the planes as luma and one
-    // plane of Cb, Cr pairs.
+    // plane of Cb, Cr pairs; together: three planes whose chroma the input
+    // uploads as pairs.
     LookPicture Blur(const LookPicture& in, int intensity, Front front, bool halves, const Planes420* planes = nullptr,
-                     bool preview = false, bool split = false)
+                     bool preview = false, bool split = false, bool together = false)
     {
         LookPicture out(in.width, in.height);
         const std::string size = std::to_string(in.width) + "," + std::to_string(in.height);
@@ -113,7 +117,7 @@ protected:
         chain.SetPreview(preview);
         CVXGLVFNode* last = nullptr;
         if (planes) {
-            last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool(), split));
+            last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool(), split, together));
         } else {
             auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
                                                GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
@@ -181,6 +185,23 @@ TEST_F(BlurHalvedInput, LooksAsTheBlurOfTheWholeInput)
                 EXPECT_LE(MaxDifference(halved, whole), 3);
                 EXPECT_LE(MeanDifference(halved, whole), 0.1);
             }
+}
+
+// Three planes whose chroma the input uploads as Cb, Cr pairs (as it does
+// a decoder's pictures) draw what the three planes draw, bit for bit: read
+// filtered by a phase of the whole size and per block by a halved one.
+// (Cb and Cr swapped as they are paired misses by 255 levels.)
+TEST_F(BlurHalvedInput, ChromaUploadedInPairsDrawsAsThePlanes)
+{
+    const LookPicture scene = Scene(kWidth, kHeight);
+    const Planes420 planes(scene);
+    for (bool halves : {true, false})
+        for (int intensity : {47, 100}) {
+            SCOPED_TRACE(testing::Message() << (halves ? "halved" : "whole") << " at " << intensity);
+            const LookPicture pairs = Blur(scene, intensity, kSaturation, halves, &planes, false, false, true);
+            const LookPicture three = Blur(scene, intensity, kSaturation, halves, &planes);
+            EXPECT_EQ(MaxDifference(pairs, three), 0);
+        }
 }
 
 // From a deviation of 7 pixels a blur whose input is drawn halved blurs a

@@ -75,6 +75,28 @@ TEST(BlurTaps, OneFetchATexelReadsThePairedKernel)
     }
 }
 
+// The texels read lie within the kernel's radius of the pixel (three
+// deviations and a texel, rounded up), each of them with a weight, on a
+// texel as between texels. (Between texels a last texel half a texel past
+// the radius cost a pass of a wide blur one fetch in seven.)
+TEST(BlurTaps, ReadTheTexelsWithinTheRadius)
+{
+    for (float sigma : {1.8f, 3.634f, 5.0f, 7.45f, 20.0f})
+        for (bool betweenTexels : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "sigma " << sigma << (betweenTexels ? " between texels" : ""));
+            STVXGLVF_BLUR_TAPS taps;
+            VXGLVF_BlurTaps(sigma, taps, betweenTexels, false);
+            const double radius = std::ceil(3.0 * sigma) + 1.0;
+            const std::map<int, double> weights = TexelWeights(taps, betweenTexels);
+            ASSERT_FALSE(weights.empty());
+            EXPECT_LE(weights.rbegin()->first / 2.0, radius);
+            EXPECT_GT(weights.rbegin()->first / 2.0, radius - 1.0);
+            EXPECT_EQ(-weights.begin()->first, weights.rbegin()->first);
+            for (const auto& [at, weight] : weights)
+                EXPECT_GT(weight, 0.0) << "texel " << at / 2.0;
+        }
+}
+
 constexpr int kWidth = 480;
 constexpr int kHeight = 270;
 

@@ -199,7 +199,8 @@ TEST(YCbCrProperties, ChooseCoefficientsPrimariesAndCurve)
     EXPECT_EQ(input->GetFormat().chromaSubsamplingY, 2);
     EXPECT_EQ(input->GetGammaCurve(), VXGLVF_GAMMA_SRGB);
     EXPECT_EQ(input->GetColorSpace(), 2);
-    EXPECT_EQ(input->GetTextureCount(), 3);
+    // Luma, and Cb and Cr uploaded together as pairs.
+    EXPECT_EQ(input->GetTextureCount(), 2);
     EXPECT_EQ(input->GetAlphaHandling(), VXGLVF_ALPHA_BLANK);
 }
 
@@ -240,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Table, YCbCrSplitting,
                          ::testing::Values(SplittingCase{0, 0.0f, "20 ", 3}, SplittingCase{1, 0.0f, "20 (equal_tex:1)", 2},
                                            SplittingCase{1, 0.5f, "20 (equal_tex:0)", 2},
                                            SplittingCase{2, 0.0f, "20 (same_tex)", 1},
-                                           SplittingCase{3, 0.0f, "20 (packed)", 1}));
+                                           SplittingCase{3, 0.0f, "20 (packed)", 1},
+                                           SplittingCase{4, 0.0f, "20 (equal_tex:1)", 2}));
 
 TEST(YCbCrProperties, TextureNamesAreNotPixels)
 {
