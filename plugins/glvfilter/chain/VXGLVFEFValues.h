@@ -34,6 +34,10 @@ const char* VXGLVF_UniformTypeName(EVXGLVF_UNIFORM kind);
 class CVXGLVFEFValue {
 public:
     static constexpr uint32_t kOwnedName = 0x1;
+    // A float array a phase may write into its program as constants while
+    // it holds the values of the last draw (a recompile when they change,
+    // another when they settle): llvmpipe loads a uniform anew at each use.
+    static constexpr uint32_t kConstantWhileHeld = 0x2;
 
     CVXGLVFEFValue() = default;
     CVXGLVFEFValue(const char* name, void* value) : m_pName(const_cast<char*>(name)), m_pValue(value) {}

@@ -44,12 +44,15 @@ bool CVXGLVFEffect::BindUniform(EVXGLVF_UNIFORM kind, const char* name, void* fi
     return m_tables[kind]->Append(name, field) != nullptr;
 }
 
-bool CVXGLVFEffect::BindFloatArray(const char* name, float* field, int32_t count)
+bool CVXGLVFEffect::BindFloatArray(const char* name, float* field, int32_t count, uint32_t flags)
 {
     if (!name || !field || count < 1) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFEffect::BindFloatArray: bad binding of \"%s\" (%d elements)",
                    name ? name : "", count);
         return false;
     }
-    return m_tables[EVXGLVF_U_FLOATARRAY]->Append(name, field, count) != nullptr;
+    CVXGLVFEFValue* value = m_tables[EVXGLVF_U_FLOATARRAY]->Append(name, field, count);
+    if (value)
+        value->m_nFlags |= flags & ~CVXGLVFEFValue::kOwnedName;
+    return value != nullptr;
 }

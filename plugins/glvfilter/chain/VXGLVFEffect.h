@@ -113,6 +113,10 @@ public:
     virtual const std::string* GetShaderSource(std::string& key) = 0;
     // Binds the effect's textures: each takes *unit as its unit, stores it in
     // its sampler field and raises *unit.
+    // Works out the values that depend on the bound ones alone for a draw
+    // of output's size, as SetGLState does: the phase asks before it picks
+    // its program, which may hold them as constants.
+    virtual void DeriveValues(const STVXGLVF_SIZE& output) { (void)output; }
     virtual void SetGLState(CVXGLVFPhase* phase, int* unit)
     {
         (void)phase;
@@ -178,7 +182,8 @@ public:
 
     // Appends a binding to the table of kind; false when it cannot grow.
     bool BindUniform(EVXGLVF_UNIFORM kind, const char* name, void* field);
-    bool BindFloatArray(const char* name, float* field, int32_t count);
+    // flags: the value's own (CVXGLVFEFValue::kConstantWhileHeld).
+    bool BindFloatArray(const char* name, float* field, int32_t count, uint32_t flags = 0);
 
     CVXGLVFEFValues& GetValues(EVXGLVF_UNIFORM kind) { return *m_tables[kind]; }
     const CVXGLVFEFValues& GetValues(EVXGLVF_UNIFORM kind) const { return *m_tables[kind]; }

@@ -1,7 +1,10 @@
 #include "VXGLVFPhase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <locale>
+#include <sstream>
 
 #include <glad/gl.h>
 
@@ -55,6 +58,35 @@ bool HasBitEncoding()
 bool ReadsAtItsPixel(const CVXGLVFNode* node)
 {
     return node->IsInput() || node->GetEffect()->ReadsAtItsPixel();
+}
+
+// A held float array as the program's constant: nine significant digits
+// give back each float exactly (the values are zero or normal), the point
+// kept so that each is a float literal.
+std::string ConstantArrayText(const std::string& name, const std::vector<float>& values)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << std::showpoint << "const float " << name << "[" << values.size() << "] = float[" << values.size() << "](";
+    for (size_t i = 0; i < values.size(); ++i)
+        text << (i ? ", " : "") << values[i];
+    text << ");\n";
+    return text.str();
+}
+
+// The values' bits, for the program's key.
+std::string BitsText(const std::vector<float>& values)
+{
+    std::string text;
+    for (float v : values) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        char part[12];
+        snprintf(part, sizeof part, "%08x", static_cast<unsigned>(bits));
+        text += part;
+    }
+    return text;
 }
 
 std::string Numbered(const char* format, size_t n)
@@ -235,7 +267,7 @@ bool CVXGLVFPhase::WriteFunction(CVXGLVFNode* node, std::string& body)
     return true;
 }
 
-void CVXGLVFPhase::WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, std::string& header)
+void CVXGLVFPhase::WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, size_t& held, std::string& header)
 {
     for (CVXGLVFNode* node : nodes) {
         const CVXGLVFEffect* effect = node->GetEffect();
@@ -246,6 +278,13 @@ void CVXGLVFPhase::WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nod
             CVXGLVFMDValues values{node->m_strPrefix, {}};
             for (int i = 0; i < table.GetCount(); ++i) {
                 const CVXGLVFEFValue& value = table.Get(i);
+                if (kind == EVXGLVF_U_FLOATARRAY && (value.m_nFlags & CVXGLVFEFValue::kConstantWhileHeld) &&
+                    held++ < m_compiledHeld.size() && !m_compiledHeld[held - 1].empty()) {
+                    const std::string name = node->m_strPrefix + "_" + value.GetName();
+                    header += ConstantArrayText(name, m_compiledHeld[held - 1]);
+                    m_strKey += name + "=" + BitsText(m_compiledHeld[held - 1]);
+                    continue;
+                }
                 header.append("uniform ").append(VXGLVF_UniformTypeName(kind)).append(" ");
                 header.append(node->m_strPrefix).append("_").append(value.GetName());
                 if (kind == EVXGLVF_U_FLOATARRAY)
@@ -285,6 +324,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     if (compute)
         m_pFolded = nullptr;
     m_compiledConstants = ConstantInputs();
+    m_compiledHeld = HeldArrays();
     m_foldedVariants.clear();
     for (const CVXGLVFPhase* folded : FoldedPhases())
         for (const CVXGLVFNode* node : folded->m_nodes)
@@ -350,9 +390,10 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     }
     m_bCompiledHalved = m_bHalved && !compute;
     m_pCompiledFolded = m_pFolded;
-    WriteUniformDeclarations(m_nodes, header);
+    size_t held = 0;
+    WriteUniformDeclarations(m_nodes, held, header);
     for (const CVXGLVFPhase* folded : FoldedPhases())
-        WriteUniformDeclarations(folded->m_nodes, header);
+        WriteUniformDeclarations(folded->m_nodes, held, header);
     m_strSource = header + body;
     if (compute) {
         m_pProgram = cache->GetComputeProgram(m_strSource, m_strKey);
@@ -576,11 +617,18 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         }
         m_samplerUnits[i] = static_cast<int32_t>(i);
     }
+    // The values this draw derives, which the program may hold.
+    for (CVXGLVFPhase* phase : FoldedPhases())
+        for (CVXGLVFNode* node : phase->m_nodes)
+            node->GetEffect()->DeriveValues(phase->m_outputSize);
+    for (CVXGLVFNode* node : m_nodes)
+        node->GetEffect()->DeriveValues(m_outputSize);
     // Values that change an effect's source (its variant) on a kept chain
     // take the program of that source: compiled once, then from the cache.
+    // So do held values that change or settle.
     if (!m_pCompute &&
         (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_pFolded != m_pCompiledFolded ||
-         ConstantInputs() != m_compiledConstants) &&
+         ConstantInputs() != m_compiledConstants || HeldArrays() != m_compiledHeld) &&
         !Compile(cache))
         return false;
     const uint32_t program = cache->TakeInstance(m_pProgram);
@@ -663,6 +711,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         // A phase drawing a folded one inside reads more than its nodes.
         if (drawn && m_pOutputTex && !m_pFolded)
             state = DrawState();
+        if (drawn)
+            NoteDrawnArrays();
         for (CVXGLVFNode* node : m_nodes)
             node->GetEffect()->ClearGLState(this);
         for (CVXGLVFPhase* phase : folded)
@@ -791,6 +841,10 @@ std::vector<uint8_t> CVXGLVFPhase::DrawState() const
                 put(entry.value->m_pValue, n);
             }
     }
+    // Held arrays are constants of the program, no uniforms.
+    ForEachHoldable([&put](const CVXGLVFEFValue& value) {
+        put(value.m_pValue, sizeof(float) * static_cast<size_t>(std::max(value.m_nCount, 0)));
+    });
     return state;
 }
 
@@ -849,6 +903,50 @@ void CVXGLVFPhase::BindUnfilteredInputs()
         if (readers > 0 && centres)
             texture->BindAt(static_cast<int>(i), 0, true);
     }
+}
+
+template <class F>
+void CVXGLVFPhase::ForEachHoldable(F&& f) const
+{
+    const auto walk = [&f](const std::vector<CVXGLVFNode*>& nodes) {
+        for (const CVXGLVFNode* node : nodes) {
+            const CVXGLVFEFValues& table = node->GetEffect()->GetValues(EVXGLVF_U_FLOATARRAY);
+            for (int i = 0; i < table.GetCount(); ++i)
+                if (table.Get(i).m_nFlags & CVXGLVFEFValue::kConstantWhileHeld)
+                    f(table.Get(i));
+        }
+    };
+    walk(m_nodes);
+    for (const CVXGLVFPhase* folded : FoldedPhases())
+        walk(folded->m_nodes);
+}
+
+std::vector<std::vector<float>> CVXGLVFPhase::HeldArrays() const
+{
+    std::vector<std::vector<float>> held;
+    if (m_pCompute)
+        return held;
+    ForEachHoldable([this, &held](const CVXGLVFEFValue& value) {
+        const auto* values = static_cast<const float*>(value.m_pValue);
+        const size_t n = static_cast<size_t>(std::max(value.m_nCount, 0));
+        const auto last = std::find_if(m_drawnArrays.begin(), m_drawnArrays.end(),
+                                       [&value](const auto& drawn) { return drawn.first == &value; });
+        const bool same = last != m_drawnArrays.end() && last->second.size() == n &&
+                          std::memcmp(last->second.data(), values, n * sizeof(float)) == 0;
+        const bool literal =
+            std::all_of(values, values + n, [](float v) { return v == 0.0f || std::isnormal(v); });
+        held.push_back(same && literal ? std::vector<float>(values, values + n) : std::vector<float>());
+    });
+    return held;
+}
+
+void CVXGLVFPhase::NoteDrawnArrays()
+{
+    m_drawnArrays.clear();
+    ForEachHoldable([this](const CVXGLVFEFValue& value) {
+        const auto* values = static_cast<const float*>(value.m_pValue);
+        m_drawnArrays.emplace_back(&value, std::vector<float>(values, values + std::max(value.m_nCount, 0)));
+    });
 }
 
 bool CVXGLVFPhase::VariantsChanged() const

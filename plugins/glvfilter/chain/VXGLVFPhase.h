@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VXDefs.h"
@@ -121,7 +122,8 @@ private:
     bool WriteFolded(const CVXGLVFPhase* folded, size_t level, const std::string& name, std::string& body);
     // The phases drawn inside this one's program, the one it reads first.
     std::vector<CVXGLVFPhase*> FoldedPhases() const;
-    void WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, std::string& header);
+    // held: the index of the next array that may be held (see HeldArrays).
+    void WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, size_t& held, std::string& header);
     void ResolveLocations();
     // Binds the phase's target and clears it to clear (null: transparent black).
     bool BindOutput(const float* clear = nullptr);
@@ -154,6 +156,16 @@ private:
     // Whether a node's effect now answers another variant than the program
     // was written for.
     bool VariantsChanged() const;
+    // Calls f on each float array of this phase's effects and the folded
+    // ones' that may be held as constants, in declaration order.
+    template <class F>
+    void ForEachHoldable(F&& f) const;
+    // Per such array, its values where every one equals the last draw's and
+    // is a finite float a literal gives back bit for bit (zero or normal),
+    // which the program then takes as constants; else empty, a uniform.
+    std::vector<std::vector<float>> HeldArrays() const;
+    // Remembers the values of those arrays as this draw used them.
+    void NoteDrawnArrays();
 
     CVXGLVFRendPool* m_pPool;
     CVXGLVFProgramCache* m_pCache = nullptr;
@@ -164,6 +176,9 @@ private:
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
     const CVXGLVFPhase* m_pCompiledFolded = nullptr; // the phase the program draws inside
     std::vector<int> m_compiledConstants; // ConstantInputs when compiled
+    std::vector<std::vector<float>> m_compiledHeld; // HeldArrays when compiled
+    // The holdable arrays' values at the last draw.
+    std::vector<std::pair<const CVXGLVFEFValue*, std::vector<float>>> m_drawnArrays;
     std::vector<int> m_foldedVariants; // the folded phases' GetVariant when compiled
     int32_t m_nHalfStepLocation = -1;
     std::vector<CVXGLVFMDValues> m_maps[EVXGLVF_U_KINDS];

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include <glad/gl.h>
@@ -32,17 +34,14 @@ void main()
 // three read the packed pass's two texels, the luma loop's and the chroma
 // loop's sixteen; and a loop of known length unrolls, where one on a uniform
 // runs as a loop with each sample's place chosen at run time.
+// The matrix's rows and the sizes are constants of the program (written
+// before this text): llvmpipe loads a uniform anew at each use, a third of
+// the luma pass's time.
 constexpr const char* kFragment = R"(
 uniform sampler2D source;
 const int pack = PACK;
-uniform int sourceHeight;
-uniform vec4 lumaRow;
-uniform vec4 cbRow;
-uniform vec4 crRow;
 layout(location = 0) out vec4 first;
 layout(location = 1) out vec4 second;
-
-uniform ivec2 last;
 
 // Clamped: the last chroma sample of an odd size has one column or row.
 vec3 At(int x, int y)
@@ -152,23 +151,40 @@ CVXGLVFYuvPass::~CVXGLVFYuvPass()
         glDeleteFramebuffers(1, &m_nFrameBuffer);
     if (m_nVertexArray)
         glDeleteVertexArrays(1, &m_nVertexArray);
-    for (const auto& programs : m_programs)
-        for (uint32_t program : programs)
-            if (program)
-                glDeleteProgram(program);
+    for (const Linked& linked : m_linked)
+        glDeleteProgram(linked.program);
+    if (m_nVertex)
+        glDeleteShader(m_nVertex);
 }
 
 bool CVXGLVFYuvPass::Supports(const STVXGLVF_YUV_SPACE& space) { return FindLumaSet(space.colorspace) != nullptr; }
 
-// The program of one pass with samples a texel, or 0.
-uint32_t CVXGLVFYuvPass::LinkPass(uint32_t vertex, int pass, int samples)
+// The program of one pass with samples a texel for the constants of
+// Begin (found by its text, else linked), or 0.
+uint32_t CVXGLVFYuvPass::Program(int pass, int samples)
 {
-    const std::string text = "#version 330 core\n#define PASS " + std::to_string(pass) + "\n#define PACK " +
-                             std::to_string(samples) + "\n" + kFragment;
-    const GLuint fragment = CVXGLVFProgramCache::CompileShader(text.c_str(), GL_FRAGMENT_SHADER);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << std::showpoint << "#version 330 core\n#define PASS " << pass << "\n#define PACK " << samples
+         << "\nconst int sourceHeight = " << m_nHeight << ";\nconst ivec2 last = ivec2(" << m_nWidth - 1 << ", "
+         << m_nHeight - 1 << ");\n";
+    const char* names[3] = {"lumaRow", "cbRow", "crRow"};
+    for (int row = 0; row < 3; ++row)
+        text << "const vec4 " << names[row] << " = vec4(" << m_rows[row][0] << ", " << m_rows[row][1] << ", "
+             << m_rows[row][2] << ", " << m_rows[row][3] << ");\n";
+    text << kFragment;
+    const std::string source = text.str();
+    const auto found =
+        std::find_if(m_linked.begin(), m_linked.end(), [&source](const Linked& l) { return l.text == source; });
+    if (found != m_linked.end()) {
+        std::rotate(m_linked.begin(), found, found + 1);
+        return m_linked.front().program;
+    }
+    const GLuint fragment = CVXGLVFProgramCache::CompileShader(source, GL_FRAGMENT_SHADER);
     GLuint program = fragment ? glCreateProgram() : 0;
     if (program) {
-        glAttachShader(program, vertex);
+        glAttachShader(program, m_nVertex);
         glAttachShader(program, fragment);
         glLinkProgram(program);
         GLint linked = GL_FALSE;
@@ -180,39 +196,32 @@ uint32_t CVXGLVFYuvPass::LinkPass(uint32_t vertex, int pass, int samples)
     }
     if (fragment)
         glDeleteShader(fragment);
-    if (program) {
-        glUseProgram(program);
-        glUniform1i(glGetUniformLocation(program, "source"), 0);
-        glUseProgram(0);
+    if (!program) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the program of pass %d cannot be made", pass);
+        return 0;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "source"), 0);
+    m_linked.insert(m_linked.begin(), {source, program});
+    if (m_linked.size() > kKeptPrograms) {
+        glDeleteProgram(m_linked.back().program);
+        m_linked.pop_back();
     }
     return program;
 }
 
 bool CVXGLVFYuvPass::Ready()
 {
-    if (m_programs[0][0] || m_bFailed)
-        return m_programs[0][0] != 0;
+    if (m_nVertex || m_bFailed)
+        return !m_bFailed;
     m_bFailed = true;
-    const GLuint vertex = CVXGLVFProgramCache::CompileShader(kVertex, GL_VERTEX_SHADER);
-    bool linked = vertex != 0;
-    // The packed pass always has four samples a texel.
-    for (int pass = 0; linked && pass < kPasses; ++pass)
-        for (int i = 0; linked && i < (pass == 2 ? 1 : 2); ++i)
-            linked = (m_programs[pass][i] = LinkPass(vertex, pass, i == 0 ? 4 : 1)) != 0;
-    if (vertex)
-        glDeleteShader(vertex);
+    m_nVertex = CVXGLVFProgramCache::CompileShader(kVertex, GL_VERTEX_SHADER);
     glGenVertexArrays(1, &m_nVertexArray);
     glGenFramebuffers(1, &m_nFrameBuffer);
     glGenTextures(kTextures, m_textures);
-    if (!linked || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
+    if (!m_nVertex || !m_nVertexArray || !m_nFrameBuffer || !m_textures[0] || !m_textures[1] || !m_textures[2] ||
         !m_textures[3]) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass: the 4:2:0 pass cannot be made; pictures are converted on the CPU");
-        for (auto& programs : m_programs)
-            for (uint32_t& program : programs) {
-                if (program)
-                    glDeleteProgram(program);
-                program = 0;
-            }
         return false;
     }
     m_bFailed = false;
@@ -253,13 +262,10 @@ bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int ta
     glDrawBuffers(planeCount, attachments);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         return false;
-    const GLuint program = m_programs[pass][samplesPerTexel == 4 ? 0 : 1];
+    const GLuint program = Program(pass, samplesPerTexel);
+    if (!program)
+        return false;
     glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "sourceHeight"), m_nHeight);
-    glUniform2i(glGetUniformLocation(program, "last"), m_nWidth - 1, m_nHeight - 1);
-    glUniform4fv(glGetUniformLocation(program, "lumaRow"), 1, m_rows[0]);
-    glUniform4fv(glGetUniformLocation(program, "cbRow"), 1, m_rows[1]);
-    glUniform4fv(glGetUniformLocation(program, "crRow"), 1, m_rows[2]);
     const int texels = targetWidth / samplesPerTexel;
     glViewport(0, 0, texels, targetHeight);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <framework/mlt.h>
 
@@ -63,9 +65,14 @@ public:
 
 private:
     static constexpr int kTextures = 4;
-    static constexpr int kPasses = 3; // luma, chroma, packed 4:2:2
+    // Programs kept: the five of a size and space (luma and chroma at four
+    // samples a texel and one, packed 4:2:2), and those of another.
+    static constexpr size_t kKeptPrograms = 10;
     bool Ready();
-    static uint32_t LinkPass(uint32_t vertex, int pass, int samples);
+    // The program of pass (0 luma, 1 chroma, 2 packed 4:2:2) with samples a
+    // texel, the matrix of Begin and the size written in as constants; 0
+    // when it cannot be made.
+    uint32_t Program(int pass, int samples);
     // Binds the source and works out the matrix for a picture of width x
     // height, keeping the caller's frame buffer and viewport for End.
     bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space);
@@ -77,7 +84,12 @@ private:
     bool Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
               const int strides[2], int planeCount);
 
-    uint32_t m_programs[kPasses][2] = {}; // four samples a texel, one
+    struct Linked {
+        std::string text;
+        uint32_t program = 0;
+    };
+    std::vector<Linked> m_linked; // newest first
+    uint32_t m_nVertex = 0;
     float m_rows[3][4] = {}; // the luma, Cb and Cr rows of the matrix, offset last
     uint32_t m_nVertexArray = 0;
     uint32_t m_nFrameBuffer = 0;

@@ -155,7 +155,7 @@ void CVXGLVFCatalogEffect::BindUniforms()
             BindUniform(value.kind, value.name, &m_values[k]);
     }
     if (m_derived)
-        BindFloatArray(kVXGLVFDerivedName, m_derivedValues, m_derived->count);
+        BindFloatArray(kVXGLVFDerivedName, m_derivedValues, m_derived->count, CVXGLVFEFValue::kConstantWhileHeld);
     CVXGLVFEFParam* param = GetParam();
     if (!param)
         return;

@@ -121,7 +121,7 @@ public:
     const float* DerivedValues() const { return m_derivedValues; }
     // Recomputes the derived values for an output of the given size (the
     // draw does this itself).
-    void DeriveValues(const STVXGLVF_SIZE& output);
+    void DeriveValues(const STVXGLVF_SIZE& output) override;
     int GetLoadedPicture(int k) const { return m_pictures[k] ? m_pictures[k]->loaded : -1; }
     // Places the picture (Transform): M x scale, translate, turn about the
     // placed centre, for an output of width x height.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -14,12 +15,14 @@
 
 #include "ChainTestEffects.h"
 #include "EffectRender.h"
+#include "FloatTarget.h"
 #include "GLChainTest.h"
 #include "VXGLVFCatalogEffect.h"
 #include "VXGLVFChain.h"
 #include "CatalogRowByKey.h"
 #include "VXGLVFEFParam.h"
 #include "VXGLVFNode.h"
+#include "VXGLVFPhase.h"
 #include "VXGLVFProgramCache.h"
 
 namespace vxtest {
@@ -252,6 +255,138 @@ TEST_F(CatalogDerivedDraw, AKeptChainDrawsTheValuesOfEachFrame)
     EXPECT_LE(pixel(Draw(vg), 0, 0)[1], 2);
     EXPECT_LE(pixel(Draw(vg), kW - 1, kH - 1)[1], 2);
 }
+
+// A kept chain whose values hold, change from frame to frame and hold
+// again (a key-framed effect between its keys) draws each frame bit for bit
+// as a fresh chain given that frame's values draws it (its first draw, on
+// uniforms): the program holds the values as constants only from the
+// second frame with the same ones, and leaves them the frame they change.
+// A program that kept the constants of an earlier frame would draw another
+// radius, centre or colour.
+struct HeldCase {
+    const char* name;
+    const char* key;
+    VXEffectValues base;
+    std::vector<VXEffectValues> frames; // each frame's values over the base
+    std::vector<bool> held;             // whether its program holds them
+};
+
+const VXEffectValues kDarkRed = {{"u_color1", {0.5f, 0.1f, 0.2f, 1}}};
+const HeldCase kHeldCases[] = {
+    {"VignetteCircle", "VignetteCircle", kVignette,
+        {{}, {}, {}, {{"u_radius", {30}}}, {{"u_radius", {20}}}, {{"u_radius", {20}}}, {{"u_radius", {20}}}, {}, {}},
+        {false, true, true, false, false, true, true, false, true}},
+    {"VignetteEllipseTinted", "VignetteCircle", kVignette,
+        {{{"u_use_ellipse", {1}}}, {{"u_use_ellipse", {1}}}, {{"u_use_ellipse", {1}}, {"u_pos_x", {350}}},
+            kDarkRed, kDarkRed, {{"u_color1", {0.5f, 0.1f, 0.2f, 1}}, {"u_color2", {0.9f, 0.8f, 0.1f, 1}}}},
+        {false, true, false, false, true, false}},
+    {"WhiteBalance", "WhiteBalance", kWhiteBalance,
+        {{}, {}, {{"u_kelvin_temp", {3000}}}, {{"u_kelvin_temp", {3000}}}, {{"u_kelvin_temp", {3000}}}, {}},
+        {false, true, false, true, true, false}},
+};
+
+bool Same(const VXEffectValues& a, const VXEffectValues& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const STVXEFFECT_VALUE& x, const STVXEFFECT_VALUE& y) {
+        return x.name == y.name && x.numbers == y.numbers;
+    });
+}
+
+class CatalogDerivedHeld : public GLChainTest, public ::testing::WithParamInterface<HeldCase> {
+protected:
+    static constexpr int kW = 48, kH = 30;
+
+    CatalogDerivedHeld()
+    {
+        m_picture = {kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 4)};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                uint8_t* p = &m_picture.rgba[(size_t(y) * kW + x) * 4];
+                p[0] = uint8_t(40 + x * 4), p[1] = uint8_t(230 - y * 6), p[2] = uint8_t((x * 7 + y * 11) & 255);
+                p[3] = 255;
+            }
+    }
+
+    STVXEFFECT_CHAIN Build(const HeldCase& c)
+    {
+        std::string error;
+        STVXEFFECT_CHAIN built = VXBuildCatalogChain(Manager()->GetRendPool(), &m_cache, RowOf(c.key), c.base,
+            std::span(&m_picture, 1), kW, kH, {}, 0, error);
+        EXPECT_TRUE(built.chain) << error;
+        return built;
+    }
+
+    static void SetValues(STVXEFFECT_CHAIN& built, const HeldCase& c, const VXEffectValues& frame)
+    {
+        for (const auto& node : built.chain->GetNodes())
+            if (auto* effect = dynamic_cast<CVXGLVFCatalogEffect*>(node->GetEffect())) {
+                for (const STVXEFFECT_VALUE& value : c.base)
+                    Set(*effect, value);
+                for (const STVXEFFECT_VALUE& value : frame)
+                    Set(*effect, value);
+            }
+    }
+
+    static std::vector<float> Draw(STVXEFFECT_CHAIN& built)
+    {
+        FloatTarget target(kW, kH);
+        EXPECT_TRUE(built.chain->RenderToTarget(target.FrameBuffer(), 0, 0, kW, kH));
+        return target.Read();
+    }
+
+    // Whether the last phase's program holds the derived values as constants.
+    static bool Holds(const STVXEFFECT_CHAIN& built)
+    {
+        const std::string& source = built.chain->GetPhases().back()->GetSource();
+        const size_t at = source.find(std::string("_") + kVXGLVFDerivedName + "[");
+        const size_t line = at == std::string::npos ? 0 : source.rfind('\n', at) + 1;
+        EXPECT_NE(at, std::string::npos);
+        return at != std::string::npos && source.compare(line, 12, "const float ") == 0;
+    }
+
+    CVXGLVFProgramCache m_cache;
+    STVXEFFECT_PICTURE m_picture;
+};
+
+TEST_P(CatalogDerivedHeld, EachFrameDrawsAsAFreshChainOfItsValues)
+{
+    const HeldCase& c = GetParam();
+    ASSERT_EQ(c.frames.size(), c.held.size());
+    STVXEFFECT_CHAIN kept = Build(c);
+    ASSERT_TRUE(kept.chain);
+    std::vector<float> last;
+    for (size_t f = 0; f < c.frames.size(); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        SetValues(kept, c, c.frames[f]);
+        const std::vector<float> drawn = Draw(kept);
+        EXPECT_EQ(Holds(kept), c.held[f]);
+        STVXEFFECT_CHAIN fresh = Build(c);
+        ASSERT_TRUE(fresh.chain);
+        SetValues(fresh, c, c.frames[f]);
+        const std::vector<float> expected = Draw(fresh);
+        EXPECT_FALSE(Holds(fresh));
+        ASSERT_EQ(drawn.size(), expected.size());
+        // Held as constants, the compiler may regroup the arithmetic of a
+        // value and a constant ((a + b) * c as a * c + b * c, fused): the
+        // values then agree within a few float steps, far under an 8-bit
+        // level; on uniforms every bit.
+        float most = 0.0f;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            most = std::max(most, std::abs(drawn[i] - expected[i]));
+        if (c.held[f])
+            EXPECT_LE(most, 1.0e-6f);
+        else
+            EXPECT_EQ(std::memcmp(drawn.data(), expected.data(), drawn.size() * sizeof(float)), 0);
+        EXPECT_GE(*std::min_element(drawn.begin(), drawn.end()), -0.5f); // drawn everywhere
+        // Each change of the values shows in the picture.
+        if (f > 0 && !Same(c.frames[f], c.frames[f - 1]))
+            EXPECT_NE(drawn, last);
+        last = drawn;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, CatalogDerivedHeld, ::testing::ValuesIn(kHeldCases),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vxtest

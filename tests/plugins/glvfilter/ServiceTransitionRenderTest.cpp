@@ -232,8 +232,12 @@ TEST_F(TransitionRenderTest, AClipUnderEffectsThatKeepItOpaquePassesTheOverlayAs
             if (std::string(id) == "VXGLVF.Saturation")
                 mlt_properties_set_int(MLT_FILTER_PROPERTIES(effect), "ivalue", 150);
         }
+        // The clip's kept chain takes values it drew twice as constants of
+        // a program of its own: the count starts after that draw.
+        const auto first = Picture(clip, 0);
         const auto alone = Picture(clip, 0);
         ASSERT_EQ(alone.size(), static_cast<size_t>(kWidth) * kHeight * 4u);
+        EXPECT_EQ(first, alone);
 
         mlt_tractor tractor = mlt_tractor_new();
         m_tractors.push_back(tractor);
