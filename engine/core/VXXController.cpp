@@ -274,6 +274,8 @@ mlt_frame CVXXController::StampFrame(mlt_filter stamp, mlt_frame frame)
     if (!self->m_bExportProducer.load()) {
         self->m_restGate.Mark(frame);
         self->m_playLead.Mark(frame);
+        if (std::this_thread::get_id() != self->m_owner)
+            self->m_lateDraw.Mark(frame, self->RangeLast());
         // A paused frame of the silent preview would only hold the consumer
         // up while its buffer plays out (VXRestSound.h).
         if (self->m_bSilent.load() && CVXRestGate::IsGated(frame))
@@ -306,7 +308,10 @@ void CVXXController::SetConsumerProperties()
     AttachGenerationStamp();
     consumer.Set("mlt_image_format", "rgba");
     m_pFrameShowEvent.reset(consumer.SetEvtListener("consumer-frame-show", this, FrameShowListener));
-    consumer.Set("real_time", 1);
+    // Every frame is made, none skipped by MLT: a skipped frame's pictures
+    // are decoded only when the next one is drawn, which made that one late
+    // in turn. Late frames are left undrawn instead (CVXLateDraw).
+    consumer.Set("real_time", -1);
     consumer.Set("rescale", "nearest");
     consumer.Set("deinterlace_method", "onefield");
     consumer.Set("buffer", 25);
@@ -325,6 +330,7 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
         return;
     auto* controller = static_cast<CVXXController*>(self);
     if (mlt_properties_get_double(MLT_FRAME_PROPERTIES(frame), "_speed") == 0) {
+        controller->m_lateDraw.Reset();
         controller->m_restGate.Shown(frame);
         {
             std::lock_guard lock(controller->m_parkMutex);
@@ -345,7 +351,20 @@ void CVXXController::FrameShowListener(mlt_properties, void* self, mlt_event_dat
     }
     controller->m_restGate.Reset();
     controller->m_playLead.Shown();
+    mlt_profile profile = mlt_service_profile(controller->m_pConsumer->GetServiceHandle());
+    controller->m_lateDraw.Shown(frame, profile ? mlt_profile_fps(profile) : 0);
+    // Made late and not drawn: the picture on screen stays.
+    if (CVXLateDraw::IsUnshown(frame))
+        return;
     controller->OnFrameShow(frame);
+}
+
+int CVXXController::RangeLast() const
+{
+    // The consumer's producer, read under the consumer's lock as it makes a
+    // frame.
+    mlt_service producer = mlt_service_producer(m_pConsumer->GetServiceHandle());
+    return producer ? static_cast<int>(mlt_producer_get_out(reinterpret_cast<mlt_producer>(producer))) : -1;
 }
 
 void CVXXController::AnswerLatestRequest(mlt_frame frame)

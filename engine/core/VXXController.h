@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <framework/mlt.h>
 
 #include "VXControllerMutex.h"
 #include "VXDefs.h"
 #include "VXFrmPosition.h"
+#include "VXLateDraw.h"
 #include "VXGeometry.h"
 #include "VXMIDefs.h"
 #include "VXPlayDrain.h"
@@ -137,6 +139,7 @@ public:
     // it tells the host it answers the earlier one.
     uint32_t GetGeneration() const { return m_nGeneration.load(); }
     const CVXRestGate& GetRestGate() const { return m_restGate; }
+    CVXLateDraw& GetLateDraw() { return m_lateDraw; }
     // A request that changed nothing (the shown producer shown again): a new
     // count, and the frame shown again for it.
     void RenewRequest();
@@ -206,6 +209,8 @@ protected:
     // makes with the request count.
     void AttachGenerationStamp();
     static mlt_frame StampFrame(mlt_filter stamp, mlt_frame frame);
+    // The last position of the producer the consumer plays.
+    int RangeLast() const;
     // On the consumer thread, before the paused frame the producer makes at
     // its out point while playing is shown: the frames made before it are
     // shown first, each at its time.
@@ -245,6 +250,9 @@ protected:
     CVXRestGate m_restGate;
     // Keeps the frames after the picture on screen at a play's start.
     CVXPlayLead m_playLead;
+    // Leaves playing frames made past their time undrawn and unshown.
+    CVXLateDraw m_lateDraw;
+    std::thread::id m_owner = std::this_thread::get_id();
     // Refreshes the consumer for AnswerLatestRequest; stopped before the
     // consumer goes.
     CVXRefreshRelay m_relay{[this] { RefreshFromRelay(); }};

@@ -13,9 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "EngineTestServices.h"
 #include "PreviewTestSupport.h"
+#include "VXLateDraw.h"
 #include "VXMIConsumer.h"
 #include "VXMIEvent.h"
+#include "VXMIFilter.h"
 #include "VXRTRTorProcucer.h"
 #include "VXRestGate.h"
 #include "VXServiceLock.h"
@@ -659,6 +662,126 @@ TEST_F(PreviewTest, AnUndrawnFrameReadsASharedBlank)
         mlt_frame_close(frame);
     }
     EXPECT_EQ(gate.UndrawnCount(), 3);
+}
+
+// The frames the consumer showed while playing: whether the late rule left
+// each unshown and whether its clip's picture was asked for (a filter below
+// the clip's effect marks it). Recorded on the consumer thread.
+class ShownLate {
+public:
+    struct Frame {
+        int position;
+        bool unshown;
+        bool decoded;
+    };
+    explicit ShownLate(CVXMIConsumer* consumer) : m_event(consumer->SetEvtListener("consumer-frame-show", this, Shown))
+    {
+    }
+    std::vector<Frame> Frames() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_frames;
+    }
+    int Unshown() const
+    {
+        const std::vector<Frame> frames = Frames();
+        return int(std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return f.unshown; }));
+    }
+
+private:
+    static void Shown(mlt_properties, void* self, mlt_event_data data)
+    {
+        mlt_frame frame = mlt_event_data_to_frame(data);
+        if (!frame || mlt_properties_get_double(MLT_FRAME_PROPERTIES(frame), "_speed") != 1.0)
+            return;
+        auto* recorder = static_cast<ShownLate*>(self);
+        std::lock_guard lock(recorder->m_mutex);
+        recorder->m_frames.push_back({int(mlt_frame_get_position(frame)), CVXLateDraw::IsUnshown(frame),
+                                      mlt_properties_get_int(MLT_FRAME_PROPERTIES(frame), "test.decoded") != 0});
+    }
+
+    mutable std::mutex m_mutex;
+    std::vector<Frame> m_frames;
+    std::unique_ptr<CVXMIEvent> m_event;
+};
+
+// A playing frame made past its time is still made and its clip's picture
+// read (a decoder keeps pace), but its effects draw nothing and the host
+// hears nothing of it: the picture on screen stays. Frames made on time are
+// drawn and shown, also between late ones and once the play is on time
+// again. The rule's clock runs an hour ahead while the play is to be late.
+TEST_F(PreviewTest, APlayingFrameMadeLateIsReadButNeitherDrawnNorShown)
+{
+    if (vxtest::IsStandIn("VXGLVF.Invert") || vxtest::IsStandIn("VXGLVFilter"))
+        GTEST_SKIP() << "the effects module does not serve Invert";
+    if (!vxtest::ShaderSourceLanded("effects/color_adjust/invert.frag"))
+        GTEST_SKIP() << "the Invert shader source has not landed";
+    m_controller->SetManagerFilter(new CVXMIFilter(Profile(), "VXGLVFilter"));
+    CVXRProducer* clip = NewClip("color:red", 2000);
+    mlt_filter decoded = mlt_filter_new();
+    decoded->process = [](mlt_filter, mlt_frame frame) {
+        mlt_frame_push_get_image(frame, [](mlt_frame f, uint8_t** image, mlt_image_format* format, int* width,
+                                           int* height, int writable) {
+            mlt_properties_set_int(MLT_FRAME_PROPERTIES(f), "test.decoded", 1);
+            return mlt_frame_get_image(f, image, format, width, height, writable);
+        });
+        return frame;
+    };
+    mlt_producer_attach(clip->GetProducerHandle(), decoded);
+    mlt_filter_close(decoded);
+    mlt_filter invert = mlt_factory_filter(Profile()->GetHandle(), "VXGLVF.Invert", nullptr);
+    ASSERT_NE(invert, nullptr);
+    mlt_producer_attach(clip->GetProducerHandle(), invert);
+    mlt_filter_close(invert);
+    std::atomic<bool> late{false};
+    m_controller->GetLateDraw().SetClock([&late] {
+        const auto now = std::chrono::steady_clock::now();
+        return late ? now + std::chrono::hours(1) : now;
+    });
+
+    ASSERT_EQ(m_controller->ShowProducer(clip), 1);
+    ASSERT_TRUE(WaitForCall(EVX_HOST_FRAME_SHOWN, 0, 0));
+    ShownLate shown(m_controller->GetConsumer());
+    m_host.ClearCalls();
+    const auto playedTo = [this](int position) {
+        return m_host.WaitFor([position](const std::vector<HostCall>& calls) {
+            return std::any_of(calls.begin(), calls.end(), [position](const HostCall& call) {
+                return call.type == EVX_HOST_FRAME_SHOWN && call.playing == 1 && call.position >= position;
+            });
+        });
+    };
+    LockedPlay();
+    ASSERT_TRUE(playedTo(5));
+    EXPECT_EQ(shown.Unshown(), 0) << "frames made on time were left unshown";
+    late = true;
+    ASSERT_TRUE(vxtest::WaitFor([&] { return shown.Unshown() >= 2 * CVXLateDraw::kMaxSkips; }));
+    late = false;
+    const std::vector<ShownLate::Frame> lateFrames = shown.Frames();
+    ASSERT_FALSE(lateFrames.empty());
+    ASSERT_TRUE(playedTo(lateFrames.back().position + 10)) << "the play did not go on once on time";
+    LockedPause();
+
+    std::vector<int> told; // the playing positions the host heard of
+    for (const HostCall& call : m_host.Calls())
+        if (call.type == EVX_HOST_FRAME_SHOWN && call.playing == 1)
+            told.push_back(call.position);
+    int run = 0;
+    for (const ShownLate::Frame& frame : lateFrames) {
+        SCOPED_TRACE(frame.position);
+        EXPECT_TRUE(frame.decoded);
+        const bool heard = std::find(told.begin(), told.end(), frame.position) != told.end();
+        EXPECT_NE(heard, frame.unshown);
+        run = frame.unshown ? run + 1 : 0;
+        EXPECT_LE(run, CVXLateDraw::kMaxSkips) << "late frames in a row";
+    }
+    // What the host was shown was drawn through the effect (red inverted).
+    const QImage picture = m_host.LastPicture();
+    ASSERT_FALSE(picture.isNull());
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_LT(centre.red(), 60);
+    EXPECT_GT(centre.green(), 200);
+    StopPreview();
+    clip->Release();
 }
 
 // The resting preview's thread keeps drawing the shown clip and reads its

@@ -24,6 +24,12 @@ inline constexpr const char* VXGLVF_KEPT_BLUE_FIRST = "_vxglvf.kept_bgr";
 // also the engine's (CVXMIFrame).
 inline constexpr const char* VXGLVF_UNDRAWN = "vx.effects_undrawn";
 
+// 1 on a frame made past its time: its inputs are read as ever (the decoders
+// advance), but its chain draws nothing; 2 once it carries a transparent
+// picture in place of the drawing, which the player does not show. The name
+// is also the engine's (CVXLateDraw).
+inline constexpr const char* VXGLVF_SKIP_DRAW = "vx.effects_skip";
+
 // Image handle of the frame's own CPU image in an effect's source list.
 inline void* const VXGLVF_FRAME_IMAGE = reinterpret_cast<void*>(intptr_t{-1});
 

@@ -365,7 +365,9 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         auto service = reinterpret_cast<mlt_service>(*image);
         CVXGLVFContextLock hold(manager);
         CVXGLVFClipLock clip(frame);
-        CVXGLVFEFData* data = VXGLVF_GetChainData(manager, service, frame);
+        // A frame the player will not show has read its inputs already.
+        const bool skip = mlt_properties_get_int(properties, VXGLVF_SKIP_DRAW) != 0;
+        CVXGLVFEFData* data = skip ? nullptr : VXGLVF_GetChainData(manager, service, frame);
         if (data) {
             // Also a chain that cannot draw takes the frame's values, which
             // its effects report.
@@ -379,8 +381,11 @@ int VXGLVF_ConvertImage(mlt_frame frame, uint8_t** image, mlt_image_format* form
         // handle; the frame says it was not drawn, so that the engine tells
         // the host instead of showing it as the picture.
         if (result != 0) {
-            VXGLVF_NoteUndrawn(manager, frame);
+            if (!skip)
+                VXGLVF_NoteUndrawn(manager, frame);
             result = BlankPicture(frame, image, &current, wanted, width, height);
+            if (skip && result == 0)
+                mlt_properties_set_int(properties, VXGLVF_SKIP_DRAW, 2);
         }
         if (result == 0 && useRegion) {
             // Drawn into the rectangle of the output: the picture now has its size.
