@@ -475,14 +475,16 @@ LRESULT Dialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         // As the dialog manager does: the control that had the keyboard when
         // the dialog lost the activation (or that its initialisation chose)
-        // gets it back, rather than the dialog itself.
+        // gets it back, rather than the dialog itself. Only a control of the
+        // dialog's own: one inside a dialog it holds keeps its keys (Escape)
+        // from the outer dialog.
         if (LOWORD(wParam) == WA_INACTIVE) {
             NoteFocusedControl();
             return 0;
         }
         if (const HWND focus = ui::GetFocus(); focus == m_hWnd || !focus || !ui::IsChild(m_hWnd, focus)) {
             const HWND control = m_focusedControl;
-            if (control && ui::IsWindow(control) && ui::IsChild(m_hWnd, control) && ui::IsWindowVisible(control) &&
+            if (control && ui::IsWindow(control) && ui::GetParent(control) == m_hWnd && ui::IsWindowVisible(control) &&
                 ui::IsWindowEnabled(control)) {
                 ui::SetFocus(control);
                 return 0;
