@@ -75,26 +75,6 @@ std::string Project(const std::string& red, const std::string& blue)
            "Count=\"0\"/></CRAudioTrackArr></CRTrackArr></CBRANWEKP>\n";
 }
 
-// An attribute of the first element named tag (after `after` when given) of
-// a saved project; empty before the file is written whole with it.
-std::string Saved(const std::string& text, const std::string& tag, const std::string& name,
-                  const std::string& after = {})
-{
-    if (text.find("</CBRANWEKP>") == std::string::npos || text.find("<!-- emptied -->") != std::string::npos)
-        return {};
-    const size_t from = after.empty() ? 0 : text.find(after);
-    const size_t at = from == std::string::npos ? from : text.find("<" + tag + " ", from);
-    if (at == std::string::npos)
-        return {};
-    const std::string element = text.substr(at, text.find('>', at) - at);
-    const std::string key = " " + name + "=\"";
-    const size_t value = element.find(key);
-    if (value == std::string::npos)
-        return {};
-    const size_t start = value + key.size();
-    return element.substr(start, element.find('"', start) - start);
-}
-
 // The red clip's saved attribute (Main V1's first clip).
 std::string SavedRed(const std::string& text, const std::string& name)
 {

@@ -100,6 +100,26 @@ inline FrameHandleBlobs FindFrameHandles(const QImage& shot, const QRect& box)
 // program's is told from it.
 constexpr const char* kEmptiedMark = "<!-- emptied -->";
 
+// An attribute of the first element named tag (after `after` when given) of
+// a saved project; empty before the file is written whole with it.
+inline std::string Saved(const std::string& text, const std::string& tag, const std::string& name,
+                         const std::string& after = {})
+{
+    if (text.find("</CBRANWEKP>") == std::string::npos || text.find(kEmptiedMark) != std::string::npos)
+        return {};
+    const size_t from = after.empty() ? 0 : text.find(after);
+    const size_t at = from == std::string::npos ? from : text.find("<" + tag + " ", from);
+    if (at == std::string::npos)
+        return {};
+    const std::string element = text.substr(at, text.find('>', at) - at);
+    const std::string key = " " + name + "=\"";
+    const size_t value = element.find(key);
+    if (value == std::string::npos)
+        return {};
+    const size_t start = value + key.size();
+    return element.substr(start, element.find('"', start) - start);
+}
+
 // The project at path written as emptied (a text holding kEmptiedMark), then
 // Ctrl+S, again every 10 s (a busy cover may take the keys) while no write
 // holds what done checks, until one does or limit passes; the last text read.

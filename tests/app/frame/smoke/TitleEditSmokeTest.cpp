@@ -50,24 +50,6 @@ constexpr const char* kProject =
     "<CRTrackEFList State=\"0\" Count=\"0\"/></CRVideoEFTrackArr><CRAudioTrackArr Count=\"1\">"
     "<CRTrackList Name=\"Main A1\" State=\"41\" Count=\"0\"/></CRAudioTrackArr></CRTrackArr></CBRANWEKP>\n";
 
-// An attribute of the first element named tag of a saved project; empty
-// before the file is written whole with it.
-std::string Saved(const std::string& text, const std::string& tag, const std::string& name)
-{
-    if (text.find("</CBRANWEKP>") == std::string::npos || text.find("<!-- emptied -->") != std::string::npos)
-        return {};
-    const size_t at = text.find("<" + tag + " ");
-    if (at == std::string::npos)
-        return {};
-    const std::string element = text.substr(at, text.find('>', at) - at);
-    const std::string key = " " + name + "=\"";
-    const size_t value = element.find(key);
-    if (value == std::string::npos)
-        return {};
-    const size_t start = value + key.size();
-    return element.substr(start, element.find('"', start) - start);
-}
-
 // Main V1's clips in a saved project.
 size_t MainClips(const std::string& text)
 {
