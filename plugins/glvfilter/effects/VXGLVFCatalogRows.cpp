@@ -4398,15 +4398,15 @@ constexpr STVXGLVF_EFFECT_ROW kRecords[] = {
                 .transition = {.id = "VXGLVF.TR.Sprinkle", .defaults = kTransitionDefaultsEased}}), // TRSprinkle: progress and frame size
     Transition({.key = "TRSwapRotate", .typeId = 190, .shader = "transitions/tr_swap_rotate.frag", .uniforms = kUniformsTRBlindCollect01Shared,
                 .transition = {.id = "VXGLVF.TR.Swap.Rotate", .defaults = kTransitionDefaultsEased}}), // TRSwapRotate: progress and frame size
-    Transition({.key = "TRWipe2WayDiagonal", .typeId = 276, .shader = "transitions/tr_wipe_2way_diagonal.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+    Transition({.key = "TRWipe2WayDiagonal", .typeId = 276, .shader = "transitions/tr_wipe_2way_diagonal.frag", .pointReads = true, .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Wipe.2Way.Diagonal", .defaults = kTransitionDefaultsEased}}), // TRWipe2WayDiagonal: progress
-    Transition({.key = "TRWipeBowTie", .typeId = 277, .shader = "transitions/tr_wipe_bow_tie.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+    Transition({.key = "TRWipeBowTie", .typeId = 277, .shader = "transitions/tr_wipe_bow_tie.frag", .pointReads = true, .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Wipe.Bow.Tie", .defaults = kTransitionDefaultsEased}}), // TRWipeBowTie: progress
-    Transition({.key = "TRWipeCircle", .typeId = 275, .shader = "transitions/tr_wipe_circle.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+    Transition({.key = "TRWipeCircle", .typeId = 275, .shader = "transitions/tr_wipe_circle.frag", .pointReads = true, .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Wipe.Circle", .defaults = kTransitionDefaultsEased}}), // TRWipeCircle: progress
-    Transition({.key = "TRWipeGentlyTo", .typeId = 274, .shader = "transitions/tr_wipe_gently_to.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+    Transition({.key = "TRWipeGentlyTo", .typeId = 274, .shader = "transitions/tr_wipe_gently_to.frag", .pointReads = true, .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Wipe.Gently.To", .defaults = kTransitionDefaultsEased}}), // TRWipeGentlyTo: progress
-    Transition({.key = "TRWipePinWheel", .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .uniforms = kUniformsReverseDirectionTypeProgress,
+    Transition({.key = "TRWipePinWheel", .typeId = 278, .shader = "transitions/tr_wipe_pin_wheel.frag", .pointReads = true, .uniforms = kUniformsReverseDirectionTypeProgress,
                 .transition = {.id = "VXGLVF.TR.Wipe.Pin.Wheel", .defaults = kTransitionDefaultsEased}}), // TRWipePinWheel: progress
     Transition({.key = "TRWipeTo", .typeId = 178, .shader = "transitions/tr_wipe_to.frag", .pointReads = true, .uniforms = kUniformsReverseProgressDirectionType,
                 .transition = {.id = "VXGLVF.TR.Wipe.To", .defaults = kTransitionDefaultsEased}}), // TRWipeTo: progress, direction as a float
