@@ -6,6 +6,7 @@
 // fill the output.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,44 @@ TEST_F(ExportPictureTest, APictureAloneExportsAtTheOutputsSizeInItsColour)
         const auto mean = MeanOf(picture, 4, kWidth - 4, 4, kHeight - 4);
         EXPECT_LE(ColourDistance(mean, {48.0, 128.0, 208.0}), 12.0)
             << "mean " << mean[0] << " " << mean[1] << " " << mean[2];
+    }
+}
+
+// A logo (a picture transparent but for a small box) on V2 over the clip:
+// the export draws the overlay's program in the box and, around it, one
+// without the logo's reads; the frames are those of the whole draw
+// (VXGLVF_WHOLE_PHASES) to the bit, the logo in its place.
+TEST_F(ExportPictureTest, ALogoOverAClipExportsAsDrawnWhole)
+{
+    MakeTimeline();
+    const std::string png = Media::Make(
+        "logo_box_320x180.png",
+        {"-f", "lavfi", "-i",
+         "color=c=black@0.0:s=320x180,format=rgba,geq=r='if(between(X,220,299)*between(Y,20,59),255,0)':"
+         "g='if(between(X,220,299)*between(Y,20,59),160,0)':b=0:a='if(between(X,220,299)*between(Y,20,59),204,0)'",
+         "-frames:v", "1"});
+    constexpr int kPictureType = 1;
+    Handle logoTrack = VideoTrack();
+    Handle logo(m_if->CreateClip(png.c_str(), kPictureType, 0, 0.0f, 25, 0, 1));
+    ASSERT_TRUE(logo);
+    ASSERT_GE(m_if->InsertClip(logoTrack.get(), logo.get(), 0, 4, -1), 0);
+    SetSmallVideoExport(1, 320, 180);
+    setenv("VXGLVF_WHOLE_PHASES", "1", 1);
+    const std::string whole = ExportProject({320, 180}, "logo-whole.mp4");
+    unsetenv("VXGLVF_WHOLE_PHASES");
+    const std::string split = ExportProject({320, 180}, "logo-split.mp4");
+    ASSERT_FALSE(whole.empty());
+    ASSERT_FALSE(split.empty());
+    for (int frame : {0, 2, 4}) {
+        SCOPED_TRACE(frame);
+        const Picture a = ExportedPicture(whole, frame, 320, 180);
+        const Picture b = ExportedPicture(split, frame, 320, 180);
+        ASSERT_FALSE(a.empty());
+        EXPECT_TRUE(a == b) << "the split draw's frame differs from the whole draw's";
+        // Orange at 80 % over red inside the box, the clip's red outside.
+        const auto at = [&b](int x, int y) { return b.begin() + (y * 320 + x) * 4; };
+        EXPECT_GT(at(260, 40)[1], 90) << "the logo is drawn";
+        EXPECT_LT(at(100, 120)[1], 40) << "the clip shows around it";
     }
 }
 

@@ -97,6 +97,23 @@ void CVXGLVFFlatInput::SetPixelData(const void* pixels, uint64_t serial)
     m_nSerial = serial;
     m_texture.reset();
     m_nOneColour = -1;
+    m_nClearBox = -1;
+}
+
+bool CVXGLVFFlatInput::GetClearBox(int32_t box[4])
+{
+    if (m_nClearBox < 0) {
+        m_nClearBox = 0;
+        if (m_nComponentType == GL_UNSIGNED_BYTE && m_pPixels &&
+            (m_nPixelFormat == kRGBAPremultiplied || m_nPixelFormat == kRGBAPostmultiplied))
+            m_nClearBox = VXGLVF_ClearBox(static_cast<const uint8_t*>(m_pPixels), m_nWidth, m_nHeight,
+                                          4 * static_cast<size_t>(m_nRowLength), m_clearBox)
+                              ? 1
+                              : 0;
+    }
+    if (m_nClearBox == 1)
+        std::copy(std::begin(m_clearBox), std::end(m_clearBox), box);
+    return m_nClearBox == 1;
 }
 
 bool CVXGLVFFlatInput::GetOneColour(float rgba[4])

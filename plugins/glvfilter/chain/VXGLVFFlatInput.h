@@ -38,6 +38,10 @@ public:
     int GetGammaCurve() const override { return m_nGammaCurve; }
     // 8-bit pictures only; the answer is kept until new pixels come.
     bool GetOneColour(float rgba[4]) override;
+    // The box (left, top, right, bottom, rows top first) outside of which
+    // every pixel is transparent black (all its bytes 0): 8-bit pictures
+    // with alpha only; kept until new pixels come.
+    bool GetClearBox(int32_t box[4]);
     // Changes with each upload and with how the texture is read.
     uint64_t GetContentStamp() const override;
 
@@ -75,4 +79,6 @@ private:
     uint64_t m_nSerial = 0; // of m_pPixels, 0 unknown
     int32_t m_nOneColour = -1; // for m_pPixels: -1 not asked yet, 0 no, 1 m_oneColour
     float m_oneColour[4] = {};
+    int32_t m_nClearBox = -1; // for m_pPixels: -1 not asked yet, 0 none, 1 m_clearBox
+    int32_t m_clearBox[4] = {};
 };

@@ -14,3 +14,10 @@
 // early (most do, in their first row) costs a few comparisons.
 VX_API bool VXGLVF_IsOneColour(const uint8_t* pixels, size_t pixelBytes, uint32_t width, uint32_t height,
                                size_t rowBytes);
+
+// The box (left, top, right, bottom, rows top first) of the pixels of four
+// bytes not all 0 in a picture of height rows of width pixels (rowBytes
+// apart): outside it the picture is transparent black. An empty box (all
+// 0 0 0 0) when every pixel is; false without pixels.
+VX_API bool VXGLVF_ClearBox(const uint8_t* pixels, uint32_t width, uint32_t height, size_t rowBytes,
+                            int32_t box[4]);

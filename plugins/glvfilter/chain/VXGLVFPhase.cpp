@@ -125,6 +125,7 @@ CVXGLVFPhase::~CVXGLVFPhase()
 {
     if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
+    ReleaseOutside();
     if (m_pCache && m_pProgram)
         m_pCache->ReleaseProgram(m_pProgram);
 }
@@ -134,8 +135,16 @@ bool CVXGLVFPhase::WriteInputSamplers(std::string& body)
     for (size_t i = 0; i < m_inputs.size(); ++i) {
         const std::string name = Numbered("LKvID%u", i);
         m_inputs[i]->m_pOutput->m_strPhaseInput = name;
+        // An input written as transparent black keeps its uniforms (unused),
+        // so that both programs of a split draw have the same ones.
+        const bool clear = (m_nClearMask >> i & 1) != 0;
+        const std::string written = clear ? name + "_whole" : name;
+        if (clear) {
+            body += "vec4 " + name + "(vec2 tc) {\n\treturn vec4(0.0);\n}\n\n";
+            m_strKey += name + "(clear)";
+        }
         if (m_inputs[i] == m_pFolded) {
-            if (!WriteFolded(m_pFolded, 1, name, body))
+            if (!WriteFolded(m_pFolded, 1, written, body))
                 return false;
             continue;
         }
@@ -150,9 +159,11 @@ bool CVXGLVFPhase::WriteInputSamplers(std::string& body)
             m_strKey += name + "(one" + std::to_string(colour) + ")";
             continue;
         }
-        body += "uniform sampler2D tex_" + name + ";\nvec4 " + name + "(vec2 tc) {\n\tvec4 tmp = tex2D(tex_" + name +
-                ", tc);\n\treturn tmp;\n}\n\n";
-        m_strKey += name;
+        if (!clear) {
+            body += "uniform sampler2D tex_" + name + ";\nvec4 " + name + "(vec2 tc) {\n\tvec4 tmp = tex2D(tex_" +
+                    name + ", tc);\n\treturn tmp;\n}\n\n";
+            m_strKey += name;
+        }
         auto value = std::make_unique<CVXGLVFEFValue>();
         value->SetName(name.c_str(), true);
         value->m_pValue = &m_samplerUnits[i];
@@ -314,7 +325,10 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         return false;
     }
     const bool compute = m_pCompute != nullptr;
-    // A phase compiled again (another source variant) starts afresh.
+    // A phase compiled again (another source variant) starts afresh; so
+    // does the program of its split draws.
+    if (!m_nClearMask)
+        ReleaseOutside();
     if (m_pProgram)
         cache->ReleaseProgram(m_pProgram);
     m_pProgram = nullptr;
@@ -635,6 +649,14 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
          ConstantInputs() != m_compiledConstants || HeldArrays() != m_compiledHeld) &&
         !Compile(cache))
         return false;
+    // Inputs transparent outside small boxes: the program without their
+    // reads for the rest, compiled once for them.
+    std::vector<std::array<int32_t, 4>> boxes;
+    const uint32_t clearMask = ClearInputs(boxes);
+    const bool split = clearMask && ((m_outside.mask == clearMask && m_outside.program) ||
+                                     (m_outside.mask != clearMask && CompileOutside(cache, clearMask)));
+    m_bDrewBox = false;
+    m_nSplitNow = 0;
     const uint32_t program = cache->TakeInstance(m_pProgram);
     if (!program)
         return false;
@@ -704,23 +726,27 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         } else {
             STVXGLVF_VTXARRAY* array = m_pPool->GetVertexArray(vertexBuffer, m_attributes);
             int32_t box[4];
-            const bool boxed = DrawnBox(box);
-            if (boxed) {
-                // The target is cleared to transparent black and holds its
-                // rows in GL's order, the box's bottom row first.
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(box[0], static_cast<GLint>(m_outputSize.height) - box[3], box[2] - box[0], box[3] - box[1]);
-            }
-            if (array) {
+            // The target is cleared to transparent black: a boxed draw
+            // leaves the rest so.
+            m_bDrewBox = DrawnBox(box);
+            if (m_bDrewBox)
+                std::copy(box, box + 4, m_drewBox);
+            if (!array) {
+                drawn = false;
+            } else if (m_bDrewBox) {
+                DrawRects(*array, {{box[0], box[1], box[2], box[3]}});
+            } else if (split) {
+                m_nSplitNow = clearMask;
+                DrawRects(*array, boxes);
+                drawn = DrawOutside(cache, vertexBuffer, boxes, vproj);
+                glUseProgram(program);
+            } else {
                 glBindVertexArray(array->name);
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
                 glBindVertexArray(0);
-                m_pPool->PutVertexArray(array);
-            } else {
-                drawn = false;
             }
-            if (boxed)
-                glDisable(GL_SCISSOR_TEST);
+            if (array)
+                m_pPool->PutVertexArray(array);
         }
         // A phase drawing a folded one inside reads more than its nodes.
         if (drawn && m_pOutputTex && !m_pFolded)
@@ -749,6 +775,217 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         if (--input->m_nConsumers <= 0)
             input->ReleaseOutput();
     return drawn;
+}
+
+namespace {
+
+// The rectangles (left, top, right, bottom) that tile what of [0, width) x
+// [0, height) no box covers: band by band between the boxes' rows.
+std::vector<std::array<int32_t, 4>> Uncovered(const std::vector<std::array<int32_t, 4>>& boxes, int32_t width,
+                                              int32_t height)
+{
+    std::vector<int32_t> rows{0, height};
+    for (const auto& box : boxes)
+        rows.insert(rows.end(), {box[1], box[3]});
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::array<int32_t, 4>> rects;
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+        const int32_t top = rows[r], bottom = rows[r + 1];
+        std::vector<std::pair<int32_t, int32_t>> spans;
+        for (const auto& box : boxes)
+            if (box[1] <= top && box[3] >= bottom)
+                spans.emplace_back(box[0], box[2]);
+        std::sort(spans.begin(), spans.end());
+        int32_t x = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > x)
+                rects.push_back({x, top, from, bottom});
+            x = std::max(x, to);
+        }
+        if (x < width)
+            rects.push_back({x, top, width, bottom});
+    }
+    return rects;
+}
+
+} // namespace
+
+void CVXGLVFPhase::DrawRects(const STVXGLVF_VTXARRAY& array, const std::vector<std::array<int32_t, 4>>& rects) const
+{
+    // A phase's own target holds its rows in GL's order (bottom first), the
+    // chain's target top first.
+    const int32_t height = m_rect[3] - m_rect[1];
+    glEnable(GL_SCISSOR_TEST);
+    glBindVertexArray(array.name);
+    for (const auto& r : rects) {
+        if (r[0] >= r[2] || r[1] >= r[3])
+            continue;
+        const int32_t y = m_pFrameBuffer ? height - r[3] : r[1];
+        glScissor(m_rect[0] + r[0], m_rect[1] + y, r[2] - r[0], r[3] - r[1]);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool CVXGLVFPhase::DrawOutside(CVXGLVFProgramCache* cache, uint32_t vertexBuffer,
+                               const std::vector<std::array<int32_t, 4>>& boxes, const VXMatrix4& vproj)
+{
+    const uint32_t outside = cache->TakeInstance(m_outside.program);
+    if (!outside)
+        return false;
+    glUseProgram(outside);
+    const std::vector<int32_t> locations = Locations();
+    const std::vector<int32_t> attributes = m_attributes;
+    SetLocations(m_outside.locations);
+    m_attributes = m_outside.attributes;
+    UploadUniforms();
+    if (m_nProjLocation >= 0)
+        glUniformMatrix4fv(m_nProjLocation, 1, GL_FALSE, vproj.m);
+    STVXGLVF_VTXARRAY* array = m_pPool->GetVertexArray(vertexBuffer, m_attributes);
+    if (array) {
+        DrawRects(*array, Uncovered(boxes, m_rect[2] - m_rect[0], m_rect[3] - m_rect[1]));
+        m_pPool->PutVertexArray(array);
+    }
+    SetLocations(locations);
+    m_attributes = attributes;
+    cache->PutInstance(m_outside.program, outside);
+    return array != nullptr;
+}
+
+uint32_t CVXGLVFPhase::ClearInputs(std::vector<std::array<int32_t, 4>>& boxes) const
+{
+    boxes.clear();
+    if (std::getenv("VXGLVF_WHOLE_PHASES") || m_pCompute || m_bHalved || m_inputs.size() > 32 || !ReadsAtItsPixels())
+        return 0;
+    const int32_t width = m_rect[2] - m_rect[0], height = m_rect[3] - m_rect[1];
+    struct Candidate {
+        uint32_t bit;
+        std::array<int32_t, 4> box;
+        int64_t area;
+    };
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        const CVXGLVFPhase* input = m_inputs[i];
+        int32_t box[4];
+        if ((i < m_compiledConstants.size() && m_compiledConstants[i] >= 0) || ReadsWithMipmaps(input) ||
+            !DrawsAtTexelsOf(input) || !input->ClearOutside(box, input == m_pFolded))
+            continue;
+        const std::array<int32_t, 4> clipped{std::clamp(box[0], 0, width), std::clamp(box[1], 0, height),
+                                             std::clamp(box[2], 0, width), std::clamp(box[3], 0, height)};
+        const int64_t area = clipped[0] < clipped[2] && clipped[1] < clipped[3]
+                                 ? int64_t{clipped[2] - clipped[0]} * (clipped[3] - clipped[1])
+                                 : 0;
+        candidates.push_back({1u << i, clipped, 2 * area});
+    }
+    // The smallest boxes first, while they leave most of the phase outside
+    // (a second program is then worth its compile).
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.area < b.area; });
+    uint32_t mask = 0;
+    int64_t covered = 0;
+    for (const Candidate& c : candidates) {
+        if ((covered + c.area) * 2 > int64_t{width} * height)
+            break;
+        covered += c.area;
+        mask |= c.bit;
+        // Whether the reader meets the box's rows as they are or turned
+        // over depends on how the chain turned each picture on its way
+        // (uploads, its own phase, a fold): the whole program draws both,
+        // which is the whole draw's picture either way.
+        if (c.area) {
+            boxes.push_back(c.box);
+            boxes.push_back({c.box[0], height - c.box[3], c.box[2], height - c.box[1]});
+        }
+    }
+    return mask;
+}
+
+bool CVXGLVFPhase::ClearOutside(int32_t box[4], bool folded) const
+{
+    if (m_pCompute || m_bHalved)
+        return false;
+    if (!folded && m_bDrewBox) {
+        std::copy(m_drewBox, m_drewBox + 4, box);
+        return true;
+    }
+    if (m_nodes.size() != 1 || !m_nodes[0]->IsInput())
+        return false;
+    auto* flat = dynamic_cast<CVXGLVFFlatInput*>(m_nodes[0]->GetEffect());
+    return flat && m_outputSize == flat->GetSize() && m_virtualSize == m_outputSize && flat->GetClearBox(box);
+}
+
+bool CVXGLVFPhase::CompileOutside(CVXGLVFProgramCache* cache, uint32_t mask)
+{
+    // The same text but for those inputs, under the main program's state:
+    // its uniforms are the same ones, found at their own locations.
+    ReleaseOutside();
+    CVXGLVFMDObject* main = m_pProgram;
+    const std::string key = m_strKey, source = m_strSource;
+    const std::vector<int32_t> locations = Locations();
+    const std::vector<int32_t> attributes = m_attributes;
+    m_pProgram = nullptr;
+    m_nClearMask = mask;
+    const bool ok = Compile(cache);
+    m_nClearMask = 0;
+    const bool same = ok && Locations().size() == locations.size();
+    if (same) {
+        m_outside.program = m_pProgram;
+        m_outside.locations = Locations();
+        m_outside.attributes = m_attributes;
+    } else if (m_pProgram) {
+        cache->ReleaseProgram(m_pProgram);
+    }
+    m_pProgram = main;
+    m_strKey = key;
+    m_strSource = source;
+    m_attributes = attributes;
+    if (same) {
+        SetLocations(locations);
+    } else {
+        // The main program's uniforms again; no second try for these inputs.
+        m_pProgram = nullptr;
+        cache->ReleaseProgram(main);
+        Compile(cache);
+    }
+    m_outside.mask = mask;
+    return same;
+}
+
+void CVXGLVFPhase::ReleaseOutside()
+{
+    if (m_outside.program && m_pCache)
+        m_pCache->ReleaseProgram(m_outside.program);
+    m_outside = {};
+}
+
+std::vector<int32_t> CVXGLVFPhase::Locations() const
+{
+    std::vector<int32_t> locations;
+    for (const STVXGLVF_MD_VALUE& fixed : m_fixed)
+        locations.push_back(fixed.location);
+    for (const auto& map : m_maps)
+        for (const CVXGLVFMDValues& values : map)
+            for (const STVXGLVF_MD_VALUE& entry : values.entries)
+                locations.push_back(entry.location);
+    locations.push_back(m_nProjLocation);
+    locations.push_back(m_nHalfStepLocation);
+    return locations;
+}
+
+void CVXGLVFPhase::SetLocations(const std::vector<int32_t>& locations)
+{
+    size_t at = 0;
+    const auto next = [&] { return at < locations.size() ? locations[at++] : -1; };
+    for (STVXGLVF_MD_VALUE& fixed : m_fixed)
+        fixed.location = next();
+    for (auto& map : m_maps)
+        for (CVXGLVFMDValues& values : map)
+            for (STVXGLVF_MD_VALUE& entry : values.entries)
+                entry.location = next();
+    m_nProjLocation = next();
+    m_nHalfStepLocation = next();
 }
 
 bool CVXGLVFPhase::DrawnBox(int32_t box[4]) const

@@ -5,6 +5,7 @@
 // current.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@ class CVXGLVFNode;
 class CVXGLVFProgramCache;
 class CVXGLVFRendPool;
 class CVXGLVF2DTex;
+struct STVXGLVF_VTXARRAY;
 
 // A uniform of the program: its value record and location (-1 not found).
 struct STVXGLVF_MD_VALUE {
@@ -61,6 +63,9 @@ public:
     bool KeepsLastPicture();
     // Whether this frame's output is the kept picture (for tests).
     bool KeptLastPicture() const { return m_bKeptNow; }
+    // The inputs (a bit each) this frame's draw took as transparent black
+    // around their boxes (ClearInputs), for tests.
+    uint32_t SplitInputsNow() const { return m_nSplitNow; }
 
     bool IsCompute() const { return m_pCompute != nullptr; }
     const std::string& GetKey() const { return m_strKey; }
@@ -109,6 +114,13 @@ public:
     // reads none): it may then be drawn inside its reader.
     bool ReadsOnlyFolded() const;
 
+    // The box (left, top, right, bottom, rows top first) outside of which
+    // this frame's picture is transparent black: the box its draw went to
+    // (DrawnBox), also while it keeps that picture, or the bytes' box of the
+    // 8-bit picture it draws alone at that picture's size. folded: the phase
+    // is drawn inside its reader this frame (the first way does not hold).
+    bool ClearOutside(int32_t box[4], bool folded) const;
+
     // The vertex matrix of the draw under way: effects that place their
     // picture (the catalogue's Transform) multiply it in SetGLState.
     VXMatrix4& GetModelMatrix() { return m_model; }
@@ -153,6 +165,30 @@ private:
     // (GetDrawnBox): the draw then goes only there. False to draw it whole,
     // always with VXGLVF_WHOLE_PHASES set (for comparisons).
     bool DrawnBox(int32_t box[4]) const;
+    // The inputs (a bit each) read at their texels here whose pictures are
+    // transparent black outside their boxes (ClearOutside), when the boxes,
+    // clipped to the phase, leave most of it outside: the draw then runs the
+    // whole program only in the boxes (each also turned over) and, around
+    // them, the program with
+    // those inputs as constant transparent black (no reads of theirs),
+    // which gives the same bits there. 0 none; never with
+    // VXGLVF_WHOLE_PHASES set.
+    uint32_t ClearInputs(std::vector<std::array<int32_t, 4>>& boxes) const;
+    // Compiles m_outside: the program with the inputs of mask as transparent
+    // black. False (no program) when it fails.
+    bool CompileOutside(CVXGLVFProgramCache* cache, uint32_t mask);
+    void ReleaseOutside();
+    // Draws the array's quad into each of rects (left, top, right, bottom),
+    // scissored.
+    void DrawRects(const STVXGLVF_VTXARRAY& array, const std::vector<std::array<int32_t, 4>>& rects) const;
+    // Draws around boxes with m_outside (the uniforms uploaded to it too);
+    // false when it could not.
+    bool DrawOutside(CVXGLVFProgramCache* cache, uint32_t vertexBuffer, const std::vector<std::array<int32_t, 4>>& boxes,
+                     const VXMatrix4& vproj);
+    // Every uniform location of the program in use, in one order, to swap
+    // between the two programs of a split draw.
+    std::vector<int32_t> Locations() const;
+    void SetLocations(const std::vector<int32_t>& locations);
     // What the draw depends on, as bytes, asked after PrepareNodes; empty
     // when a node answers no content stamp.
     std::vector<uint8_t> DrawState() const;
@@ -197,6 +233,19 @@ private:
     CVXGLVF2DTex* m_pKept = nullptr;
     std::vector<uint8_t> m_keptState;
     bool m_bKeptNow = false; // this frame's output is m_pKept
+    // The box of the last draw (DrawnBox), while its picture stands.
+    bool m_bDrewBox = false;
+    int32_t m_drewBox[4] = {};
+    // The program for outside the boxes of a split draw (ClearInputs).
+    struct OutsideProgram {
+        CVXGLVFMDObject* program = nullptr; // a reference held in the cache
+        uint32_t mask = 0;                  // its inputs as transparent black
+        std::vector<int32_t> locations;     // as Locations gives them
+        std::vector<int32_t> attributes;
+    };
+    OutsideProgram m_outside;
+    uint32_t m_nClearMask = 0; // the inputs written as transparent black while compiling
+    uint32_t m_nSplitNow = 0;
 };
 
 // The orthographic projection of rect (left, top, right, bottom) with depth
