@@ -279,7 +279,7 @@ TEST_F(ServiceYuvOutputTest, TheLastPhasesPackedPictureIsThePasss)
             differ += gap ? 1 : 0;
         }
         EXPECT_LE(most, 1);
-        EXPECT_LE(double(differ) / double(pass.size()), 0.01) << differ << " bytes of " << pass.size() << " differ";
+        EXPECT_LE(double(differ) / double(pass.size()), 0.002) << differ << " bytes of " << pass.size() << " differ";
         Release();
     }
     m_effects = {"VXGLVF.Saturation"};
