@@ -3,7 +3,8 @@
 // (150) and "VXGLVF.Vignette.Circle" on real MLT with the conversion service
 // (the chain the services build and keep), then
 // - the whole frame through the services, read back as RGBA;
-// - the kept chain rendered and read back bare (its renderer, no MLT);
+// - the kept chain rendered and read back bare (its renderer, no MLT), as
+//   RGBA and as packed 4:2:2 (by the Y'CbCr pass or by the last phase);
 // - the kept chain's phases drawn one by one, each followed by glFinish, the
 //   first once with a new picture (upload and draw) and once without (draw
 //   only: the input keeps its textures until it is given a new picture), and
@@ -321,6 +322,41 @@ void BM_StageBareFrame(benchmark::State& state)
     mlt_frame_close(frame);
 }
 BENCHMARK(BM_StageBareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The kept chain rendered bare into the encoder's packed 4:2:2, as the
+// export asks: by the Y'CbCr pass after the chain's RGBA picture (0) or by
+// the chain's last phase itself, a fragment per pixel pair (1).
+void BM_StageBarePacked(benchmark::State& state)
+{
+    Stages& s = Stages::Get();
+    CVXGLVFEFData* data = s.Kept();
+    if (!data || data->GetImages().empty()) {
+        state.SkipWithError("no GL side or no chain");
+        return;
+    }
+    CVXGLVFImgData* input = data->GetImages().begin()->second.get();
+    mlt_frame frame = mlt_frame_init(nullptr);
+    {
+        CVXGLVFContextLock hold(s.manager);
+        CVXGLVFRender* render = s.manager->GetRender();
+        render->SetPacksInLastPhase(state.range(0) != 0);
+        for (auto _ : state) {
+            input->SetImage(s.picture.data());
+            void* picture = nullptr;
+            if (render->PrepareTarget({kWidth, kHeight}, mlt_image_yuv422)) {
+                picture = render->RenderAndRead(data->GetChain(), frame);
+                render->ReleaseTarget();
+            }
+            if (!picture || render->GetReadFormat() != mlt_image_yuv422)
+                state.SkipWithError("no packed picture");
+            benchmark::DoNotOptimize(picture);
+        }
+        state.counters["last_phase"] = render->DrewPackedInLastPhase() ? 1 : 0;
+        render->SetPacksInLastPhase(true);
+    }
+    mlt_frame_close(frame);
+}
+BENCHMARK(BM_StageBarePacked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // An RGBA8 target of the output size with a pixel buffer for its read-back.
 struct Target {
