@@ -6,7 +6,9 @@
 // chroma the pair's mean. The bytes are read back straight into the
 // caller's picture: 1.5 or 2 bytes a pixel instead of 4, and no
 // RGBA-to-YCbCr conversion on the CPU. Alpha is not read: the planes carry the colour as a
-// CPU conversion of the RGBA picture would. Owned by the render object; used
+// CPU conversion of the RGBA picture would. Packed 4:2:2 may instead end the
+// chain's last phase itself (BeginPackedPhase): no RGBA picture, no draw of
+// the pass's own. Owned by the render object; used
 // under the manager mutex with the GL context current.
 #pragma once
 
