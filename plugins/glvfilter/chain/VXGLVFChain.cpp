@@ -21,6 +21,17 @@
 
 namespace {
 
+// Whether a phase's program draws by the pixel's position or takes a
+// derivative: drawn at another resolution than its pixels (halved, or a
+// fragment a pixel pair), it would see another position or step.
+bool DrawsByPositionOrSlope(const std::string& source)
+{
+    for (const char* word : {"gl_FragCoord", "dFdx", "dFdy", "fwidth"})
+        if (source.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 // The type ids of the conversions the fix-up inserts, as the effects answer them.
 constexpr int kAlphaDivision = CVXGLVFAlphaEffect::kDivide;
 constexpr int kAlphaMultiplication = CVXGLVFAlphaEffect::kMultiply;
@@ -776,11 +787,8 @@ int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
     // none draws by the pixel's position or takes a derivative (which would
     // see twice the whole's step: a wipe's soft edge twice as wide).
     const STVXGLVF_SIZE size = phase->m_outputSize;
-    const std::string& source = phase->GetSource();
     bool halves = !phase->IsCompute() && size == phase->m_virtualSize && phase->m_rect[0] == 0 &&
-                  phase->m_rect[1] == 0 && source.find("gl_FragCoord") == std::string::npos &&
-                  source.find("dFdx") == std::string::npos && source.find("dFdy") == std::string::npos &&
-                  source.find("fwidth") == std::string::npos;
+                  phase->m_rect[1] == 0 && !DrawsByPositionOrSlope(phase->GetSource());
     for (const CVXGLVFNode* node : phase->m_nodes)
         halves = halves && (node->IsInput() ? node->m_outputSize == size : node->GetEffect()->ReadsAtItsPixel());
     for (const CVXGLVFPhase* input : phase->m_inputs)
@@ -790,7 +798,7 @@ int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
     // where every picture the phase reads is filtered so: its inputs' own
     // planes (no texel picked by number, as a packed 4:2:2 input does) and
     // no texture of an effect's own.
-    const bool quarters = source.find("texelFetch") == std::string::npos &&
+    const bool quarters = phase->GetSource().find("texelFetch") == std::string::npos &&
                           std::all_of(phase->m_nodes.begin(), phase->m_nodes.end(), [](const CVXGLVFNode* node) {
                               return node->IsInput() || node->GetEffect()->GetValues(EVXGLVF_U_SAMPLER).GetCount() == 0;
                           });
@@ -798,6 +806,20 @@ int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
         halvings = 1;
     reader->GetEffect()->SetInputHalved(index, halvings);
     return halvings;
+}
+
+bool CVXGLVFChain::PacksItsOutput(const CVXGLVFPhase* phase, int width, int height) const
+{
+    const STVXGLVF_SIZE size{static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    return !m_strPackedFooter.empty() && !phase->IsCompute() && width % 2 == 0 && phase->m_outputSize == size &&
+           phase->m_virtualSize == size && phase->m_rect[0] == 0 && phase->m_rect[1] == 0 &&
+           phase->m_rect[2] == width && phase->m_rect[3] == height && !DrawsByPositionOrSlope(phase->GetSource());
+}
+
+void CVXGLVFChain::SetPackedOutput(uint32_t frameBuffer, const std::string& footer)
+{
+    m_nPackedFrameBuffer = frameBuffer;
+    m_strPackedFooter = frameBuffer ? footer : std::string();
 }
 
 bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height)
@@ -845,6 +867,7 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         return phase->m_pOutputTex && phase->Execute(m_pCache, m_nVertexBuffer);
     };
     bool ok = true;
+    m_bDrewPacked = false;
     for (size_t i = 0; ok && i < m_phases.size(); ++i) {
         CVXGLVFPhase* phase = m_phases[i].get();
         const bool last = i + 1 == m_phases.size();
@@ -887,8 +910,11 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             ok = drawIntoTexture(phase);
             continue;
         }
+        const bool packs = x == 0 && y == 0 && PacksItsOutput(phase, width, height);
+        phase->m_strPacking = packs ? m_strPackedFooter : std::string();
+        m_bDrewPacked = packs;
         if (!phase->IsCompute()) {
-            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, packs ? m_nPackedFrameBuffer : frameBuffer);
             const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
             if (status != GL_FRAMEBUFFER_COMPLETE) {
                 VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::RenderToTarget: target frame buffer %u incomplete (0x%x)",

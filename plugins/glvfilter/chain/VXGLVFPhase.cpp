@@ -403,6 +403,10 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
             body += "\tPHASE_CENTRE = tc;\n";
         body += "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
                 "INPUT(tc + q));\n}\n";
+    } else if (!m_strPacking.empty()) {
+        body += last + "\n";
+        m_strKey += last + " packed " + m_strPacking;
+        body += m_strPacking;
     } else {
         body += last + "\n";
         m_strKey += last;
@@ -410,6 +414,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     }
     m_bCompiledHalved = m_bHalved && !compute;
     m_bCompiledQuartered = m_bCompiledHalved && m_bQuartered;
+    m_strCompiledPacking = m_strPacking;
     m_pCompiledFolded = m_pFolded;
     size_t held = 0;
     WriteUniformDeclarations(m_nodes, held, header);
@@ -460,7 +465,8 @@ void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
     m_model.Identity();
     VXGLVF_OrthoMatrix(m_projection, 0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height),
                        -100.0f, 100.0f);
-    glViewport(m_rect[0], m_rect[1], m_rect[2] - m_rect[0], m_rect[3] - m_rect[1]);
+    // Drawn packed, a fragment stands for a pixel pair.
+    glViewport(m_rect[0], m_rect[1], (m_rect[2] - m_rect[0]) / (m_strPacking.empty() ? 1 : 2), m_rect[3] - m_rect[1]);
 }
 
 bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
@@ -649,7 +655,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     // So do held values that change or settle.
     if (!m_pCompute &&
         (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_bQuartered != m_bCompiledQuartered ||
-         m_pFolded != m_pCompiledFolded ||
+         m_pFolded != m_pCompiledFolded || m_strPacking != m_strCompiledPacking ||
          ConstantInputs() != m_compiledConstants || HeldArrays() != m_compiledHeld) &&
         !Compile(cache))
         return false;
@@ -683,7 +689,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         // over where a phase reads earlier phases into its own target; the
         // inputs this phase reads directly turn theirs over unless it draws
         // only from inputs into its own target.
-        const bool flip = m_pFrameBuffer && !m_inputs.empty();
+        const bool flip = (m_pFrameBuffer && !m_inputs.empty()) || !m_strPacking.empty();
         const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
         int unit = static_cast<int>(m_inputs.size());
         // A folded phase's effects state as for their own draw into its

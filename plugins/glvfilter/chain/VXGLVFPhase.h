@@ -109,6 +109,11 @@ public:
     // read does not.
     CVXGLVFPhase* m_pFolded = nullptr;
     std::vector<int32_t> m_samplerUnits;  // one per input phase
+    // Set by the chain each frame on its last phase: the text that ends the
+    // program where the phase draws packed 4:2:2 itself, a fragment per
+    // pixel pair (CVXGLVFYuvPass::BeginPackedPhase), its rows turned over
+    // into a viewport of half its width; empty to draw its RGBA picture.
+    std::string m_strPacking;
 
     // Whether input, a phase read by this one, may be drawn inside this
     // phase this frame (both sized): it reads no phase but the one it draws
@@ -223,6 +228,7 @@ private:
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
     bool m_bCompiledQuartered = false; // ... by filtered reads, of m_bQuartered
+    std::string m_strCompiledPacking; // the m_strPacking the program ends with
     const CVXGLVFPhase* m_pCompiledFolded = nullptr; // the phase the program draws inside
     std::vector<int> m_compiledConstants; // ConstantInputs when compiled
     std::vector<std::vector<float>> m_compiledHeld; // HeldArrays when compiled
