@@ -832,7 +832,8 @@ void CVXGLVFPhase::DrawRects(const STVXGLVF_VTXARRAY& array, const std::vector<s
         if (r[0] >= r[2] || r[1] >= r[3])
             continue;
         const int32_t y = m_pFrameBuffer ? height - r[3] : r[1];
-        glScissor(m_rect[0] + r[0], m_rect[1] + y, r[2] - r[0], r[3] - r[1]);
+        const int32_t pair = m_strPacking.empty() ? 1 : 2; // a packed fragment's pixels
+        glScissor(m_rect[0] + r[0] / pair, m_rect[1] + y, (r[2] - r[0]) / pair, r[3] - r[1]);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     glBindVertexArray(0);
@@ -882,8 +883,12 @@ uint32_t CVXGLVFPhase::ClearInputs(std::vector<std::array<int32_t, 4>>& boxes) c
         if ((i < m_compiledConstants.size() && m_compiledConstants[i] >= 0) || ReadsWithMipmaps(input) ||
             !DrawsAtTexelsOf(input) || !input->ClearOutside(box, input == m_pFolded))
             continue;
-        const std::array<int32_t, 4> clipped{std::clamp(box[0], 0, width), std::clamp(box[1], 0, height),
-                                             std::clamp(box[2], 0, width), std::clamp(box[3], 0, height)};
+        // Drawn packed, a fragment stands for a pixel pair: whole pairs.
+        const bool packed = !m_strPacking.empty();
+        const std::array<int32_t, 4> clipped{std::clamp(packed ? box[0] & ~1 : box[0], 0, width),
+                                             std::clamp(box[1], 0, height),
+                                             std::clamp(packed ? (box[2] + 1) & ~1 : box[2], 0, width),
+                                             std::clamp(box[3], 0, height)};
         const int64_t area = clipped[0] < clipped[2] && clipped[1] < clipped[3]
                                  ? int64_t{clipped[2] - clipped[0]} * (clipped[3] - clipped[1])
                                  : 0;
