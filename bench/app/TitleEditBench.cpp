@@ -1,8 +1,8 @@
 // A title edited in the real main frame over the real engine (FramePaneRig.h),
 // its text pane opened as a double click opens it, its frame on the player:
 // - characters typed into the pane's edit as the keyboard posts them (a key
-//   press and release to the edit's widget), 60 of them, each over the
-//   text's first character: each one's UI time
+//   press and release to the edit's widget), 60 of them, each at the
+//   text's start: each one's UI time
 //   (the edit, the engine's text, the refresh, the pane drawn), p50 and p99,
 //   and until the player painted the new picture (a paint of the picture
 //   before the character does not count): p50, p99, the frames it painted
@@ -83,12 +83,11 @@ void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         state.SkipWithError("no edit widget");
         return;
     }
-    // Each over the first character, selected before it as a drag selects
-    // it: the text keeps its length (typed at its end, the line runs past
-    // the picture's edge after some 50 characters) and each one changes the
-    // picture.
-    const auto selectFirst = [page](int) {
-        page->GetEdit().SetSel(0, 1);
+    // Each at the start of the text, the caret put there before it as a
+    // click puts it: typed at the end, the line runs past the picture's edge
+    // after some 50 characters and the picture no longer changes.
+    const auto caretAtStart = [page](int) {
+        page->GetEdit().SetSel(0, 0);
         page->SyncSelection(false);
     };
     StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
@@ -98,7 +97,7 @@ void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         QCoreApplication::sendEvent(inner, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(inner, &release);
-    }, true, selectFirst).Report(state);
+    }, true, caretAtStart).Report(state);
 }
 
 void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
