@@ -53,7 +53,11 @@ public:
     bool Finalize();
     // Renders every phase, the last into frameBuffer with the given viewport.
     // False (drawing nothing) when the chain is not finalized or failed.
-    bool RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height);
+    // content, when given, names the picture the target holds (0 unknown)
+    // and is set to the one drawn: when the target holds this chain's last
+    // picture, the last phase draws only what changed (CVXGLVFPhase::
+    // ChangedPart).
+    bool RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height, uint64_t* content = nullptr);
 
     // On (the default), a phase that only the next reads at its pixels is
     // drawn inside that one's program (CVXGLVFPhase::m_pFolded); off draws
@@ -119,5 +123,6 @@ private:
     float m_fAspectB;
     uint32_t m_nFlags = 0;
     bool m_bFoldsPhases = true;
+    uint64_t m_nDrawnContent = 0; // the name of the picture last drawn into a target, 0 none
     bool m_bPreview = false;
 };

@@ -10,6 +10,7 @@
 #include <glad/gl.h>
 
 #include "VXGLVFAlphaEffect.h"
+#include "VXGLVFFFixEffect.h"
 #include "VXGLVFFlatInput.h"
 #include "VXGLVFFrmBuffer.h"
 #include "VXGLVFGammaEffect.h"
@@ -458,7 +459,7 @@ bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
     return static_cast<CVXGLVFInput*>(m_nodes[0]->GetEffect())->GetOneColour(rgba);
 }
 
-bool CVXGLVFPhase::BindOutput(const float* clear)
+bool CVXGLVFPhase::BindOutput(const float* clear, bool clears)
 {
     if (m_pCompute) {
         if (m_pOutputTex) {
@@ -483,7 +484,8 @@ bool CVXGLVFPhase::BindOutput(const float* clear)
         glClearColor(clear[0], clear[1], clear[2], clear[3]);
     else
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clears)
+        glClear(GL_COLOR_BUFFER_BIT);
     SetOrtho(m_outputSize);
     const VXVector3 scale{static_cast<float>(m_outputSize.width), static_cast<float>(m_outputSize.height), 1.0f};
     m_model.Scale_i(&scale, &m_model);
@@ -639,9 +641,17 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     if (!program)
         return false;
     glUseProgram(program);
+    // The picture the phase holds until this draw, and its box.
+    m_bLastBoxed = m_bBoxed;
+    std::copy(m_box, m_box + 4, m_lastBox);
+    m_bBoxed = false;
+    m_bDrewPart = false;
     float colour[4];
     const bool oneColour = DrawsOneColour(colour);
-    bool drawn = BindOutput(oneColour ? colour : nullptr);
+    // The chain's target is cleared as it is drawn, whole or in part.
+    const bool intoTarget = !m_pOutputTex && !m_pCompute && !oneColour;
+    std::vector<uint8_t> targetState;
+    bool drawn = BindOutput(oneColour ? colour : nullptr, !intoTarget);
     std::vector<uint8_t> state;
     if (drawn && oneColour && m_pOutputTex)
         state = OneColourState(colour);
@@ -710,6 +720,22 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
                 // rows in GL's order, the box's bottom row first.
                 glEnable(GL_SCISSOR_TEST);
                 glScissor(box[0], static_cast<GLint>(m_outputSize.height) - box[3], box[2] - box[0], box[3] - box[1]);
+                m_bBoxed = true;
+                std::copy(box, box + 4, m_box);
+            }
+            if (intoTarget) {
+                // What the target holds outside the part that changes is what
+                // this draw would give there.
+                if (!m_pFolded)
+                    targetState = DrawState();
+                int32_t part[4];
+                m_bDrewPart = m_bTargetHeld && !targetState.empty() && targetState == m_targetState &&
+                              ChangedPart(part);
+                if (m_bDrewPart) {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(part[0], part[1], part[2] - part[0], part[3] - part[1]);
+                }
+                glClear(GL_COLOR_BUFFER_BIT);
             }
             if (array) {
                 glBindVertexArray(array->name);
@@ -719,7 +745,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             } else {
                 drawn = false;
             }
-            if (boxed)
+            if (boxed || m_bDrewPart)
                 glDisable(GL_SCISSOR_TEST);
         }
         // A phase drawing a folded one inside reads more than its nodes.
@@ -733,6 +759,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             for (CVXGLVFNode* node : phase->m_nodes)
                 node->GetEffect()->ClearGLState(phase);
     }
+    m_targetState = drawn && intoTarget ? std::move(targetState) : std::vector<uint8_t>();
     // A picture drawn from nothing but stamped nodes is kept for the next
     // frames while their state stays.
     if (m_pKept && m_pKept != m_pOutputTex)
@@ -772,6 +799,54 @@ bool CVXGLVFPhase::DrawnBox(int32_t box[4]) const
         return false;
     return box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<int32_t>(m_outputSize.width) &&
            box[3] <= static_cast<int32_t>(m_outputSize.height) && box[0] <= box[2] && box[1] <= box[3];
+}
+
+bool CVXGLVFPhase::ChangedPart(int32_t part[4]) const
+{
+    if (std::getenv("VXGLVF_WHOLE_PHASES") || m_pCompute || m_pFolded || m_bHalved || m_pOutputTex ||
+        !ReadsAtItsPixels() || m_rect[0] != 0 || m_rect[1] != 0 ||
+        m_rect[2] != static_cast<int32_t>(m_outputSize.width) || m_rect[3] != static_cast<int32_t>(m_outputSize.height))
+        return false;
+    // Rows top first, as the inputs' boxes.
+    int32_t box[4] = {static_cast<int32_t>(m_outputSize.width), static_cast<int32_t>(m_outputSize.height), 0, 0};
+    const auto add = [&box](const int32_t b[4]) {
+        if (b[0] >= b[2] || b[1] >= b[3])
+            return;
+        box[0] = std::min(box[0], b[0]);
+        box[1] = std::min(box[1], b[1]);
+        box[2] = std::max(box[2], b[2]);
+        box[3] = std::max(box[3], b[3]);
+    };
+    for (const CVXGLVFPhase* input : m_inputs) {
+        if (!DrawsAtTexelsOf(input) || ReadsWithMipmaps(input))
+            return false;
+        if (input->m_bKeptNow)
+            continue;
+        if (!input->m_bBoxed || !input->m_bLastBoxed)
+            return false;
+        add(input->m_box);
+        add(input->m_lastBox);
+    }
+    if (box[0] >= box[2] || box[1] >= box[3]) {
+        std::fill(part, part + 4, 0);
+        return true;
+    }
+    // The boxes are the picture's rows top first; the chain's output flip
+    // leaves the target's rows in GL's order, the bottom one first. Without
+    // that one flip the rows would not be known.
+    size_t flips = 0;
+    for (const CVXGLVFNode* node : m_nodes)
+        if (!node->IsInput() && node->GetEffect()->GetTypeId() == CVXGLVFFFixEffect::kFlipVertical &&
+            dynamic_cast<const CVXGLVFFFixEffect*>(node->GetEffect()))
+            ++flips;
+    if (flips != 1)
+        return false;
+    const int32_t height = static_cast<int32_t>(m_outputSize.height);
+    part[0] = box[0];
+    part[1] = height - box[3];
+    part[2] = box[2];
+    part[3] = height - box[1];
+    return true;
 }
 
 bool CVXGLVFPhase::ReadsAtItsPixels() const

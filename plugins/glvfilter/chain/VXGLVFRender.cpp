@@ -149,7 +149,7 @@ void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
     // (the pixel buffer's size belongs to the last read-back).
     const int width = static_cast<int>(m_pFrmTex->m_nWidth);
     const int height = static_cast<int>(m_pFrmTex->m_nHeight);
-    if (!chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height))
+    if (!chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height, &m_pFrmTex->m_nContent))
         return nullptr;
 
     if (m_nFormat == VXGLVF_FORMAT_TEXTURE) {
