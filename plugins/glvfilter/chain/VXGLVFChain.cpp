@@ -755,7 +755,7 @@ void CVXGLVFChain::ComputePhaseSize(CVXGLVFPhase* phase, bool last)
     phase->m_rect[3] = static_cast<int32_t>(size.height);
 }
 
-bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
+int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
 {
     CVXGLVFNode* reader = nullptr;
     int index = -1;
@@ -765,12 +765,12 @@ bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
                 if (node->m_incoming[j] != phase->m_pOutput || node->m_linkTypes[j] != 1)
                     continue;
                 if (reader)
-                    return false; // read more than once: the whole is needed
+                    return 0; // read more than once: the whole is needed
                 reader = node;
                 index = static_cast<int>(j);
             }
     if (!reader)
-        return false;
+        return 0;
     // The means are exact only when every effect of the phase reads at its
     // pixel (the corners of a quarter pixel are the whole's texel centres,
     // in its inputs' textures too, so its input pictures have its size) and
@@ -786,9 +786,19 @@ bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
         halves = halves && (node->IsInput() ? node->m_outputSize == size : node->GetEffect()->ReadsAtItsPixel());
     for (const CVXGLVFPhase* input : phase->m_inputs)
         halves = halves && input->m_outputSize == size;
-    halves = halves && reader->GetEffect()->ReadsInputHalved(index, size);
-    reader->GetEffect()->SetInputHalved(index, halves ? 1 : 0);
-    return halves;
+    int halvings = halves ? std::clamp(reader->GetEffect()->ReadsInputHalved(index, size), 0, 2) : 0;
+    // A quarter's filtered reads give the means of the texels around them
+    // where every picture the phase reads is filtered so: its inputs' own
+    // planes (no texel picked by number, as a packed 4:2:2 input does) and
+    // no texture of an effect's own.
+    const bool quarters = source.find("texelFetch") == std::string::npos &&
+                          std::all_of(phase->m_nodes.begin(), phase->m_nodes.end(), [](const CVXGLVFNode* node) {
+                              return node->IsInput() || node->GetEffect()->GetValues(EVXGLVF_U_SAMPLER).GetCount() == 0;
+                          });
+    if (halvings > 1 && !quarters)
+        halvings = 1;
+    reader->GetEffect()->SetInputHalved(index, halvings);
+    return halvings;
 }
 
 bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height, uint64_t* content)
@@ -850,9 +860,12 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             m_pDither->SetOutputSize(0, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
         InformPhaseInputSizes(phase);
         ComputePhaseSize(phase, last);
-        phase->m_bHalved = !last && HalvesForItsReader(phase);
+        const int halvings = last ? 0 : HalvesForItsReader(phase);
+        phase->m_bHalved = halvings > 0;
+        phase->m_bQuartered = halvings > 1;
         if (phase->m_bHalved) {
-            phase->m_outputSize = {phase->m_outputSize.width / 2, phase->m_outputSize.height / 2};
+            const uint32_t divisor = 1u << halvings;
+            phase->m_outputSize = {phase->m_outputSize.width / divisor, phase->m_outputSize.height / divisor};
             phase->m_rect[2] = static_cast<int32_t>(phase->m_outputSize.width);
             phase->m_rect[3] = static_cast<int32_t>(phase->m_outputSize.height);
         }

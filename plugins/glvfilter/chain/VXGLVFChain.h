@@ -102,9 +102,10 @@ private:
     bool StartsNewPhase(CVXGLVFPhase* phase, CVXGLVFNode* consumer, CVXGLVFNode* input);
     void ComputePhaseSize(CVXGLVFPhase* phase, bool last);
     void InformPhaseInputSizes(CVXGLVFPhase* phase);
-    // Whether phase (not the last) draws on half its size for its one
-    // reader, which takes it so; tells the reader. Decided per frame.
-    bool HalvesForItsReader(CVXGLVFPhase* phase);
+    // How many times phase (not the last) halves its size for its one
+    // reader, which takes it so: 0, 1 (the 2 x 2 means) or 2 (a quarter, the
+    // 4 x 4 means by filtered reads); tells the reader. Decided per frame.
+    int HalvesForItsReader(CVXGLVFPhase* phase);
     CVXGLVFNode* AppendAfter(CVXGLVFNode* output, CVXGLVFEffect* effect);
 
     STVXGLVF_RECT m_rect;

@@ -346,7 +346,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     // pixel's centre, which it hands them first (PHASE_CENTRE): an input
     // whose samples there share one texel, 4:2:0 chroma, reads it once.
     // Not for a phase that folds another, whose reads run mirrored.
-    if (m_bHalved && !compute && !m_pFolded)
+    if (m_bHalved && !m_bQuartered && !compute && !m_pFolded)
         body = "#define PHASE_HALVED 1\nvec2 PHASE_CENTRE;\n";
     m_strKey.clear();
     if (!WriteInputSamplers(body))
@@ -380,11 +380,13 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         effect->BindUniform(EVXGLVF_U_VEC2, "output_texcoord_adjust", m_texcoordAdjust);
     } else if (m_bHalved) {
         // The mean of the four pixels of the whole at the corners of a
-        // quarter of this pixel (the texel centres of the whole).
+        // quarter of this pixel (the texel centres of the whole); drawn at a
+        // quarter, the same corners lie between four texels of the whole,
+        // whose mean each filtered read takes.
         body += last + "\n";
-        m_strKey += last + " halved";
+        m_strKey += last + (m_bQuartered ? " quartered" : " halved");
         body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n";
-        if (!m_pFolded)
+        if (!m_pFolded && !m_bQuartered)
             body += "\tPHASE_CENTRE = tc;\n";
         body += "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
                 "INPUT(tc + q));\n}\n";
@@ -394,6 +396,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         body += VXGLVF_DataText(library->GetFooter());
     }
     m_bCompiledHalved = m_bHalved && !compute;
+    m_bCompiledQuartered = m_bCompiledHalved && m_bQuartered;
     m_pCompiledFolded = m_pFolded;
     size_t held = 0;
     WriteUniformDeclarations(m_nodes, held, header);
@@ -633,7 +636,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     // take the program of that source: compiled once, then from the cache.
     // So do held values that change or settle.
     if (!m_pCompute &&
-        (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_pFolded != m_pCompiledFolded ||
+        (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_bQuartered != m_bCompiledQuartered ||
+         m_pFolded != m_pCompiledFolded ||
          ConstantInputs() != m_compiledConstants || HeldArrays() != m_compiledHeld) &&
         !Compile(cache))
         return false;
@@ -895,6 +899,7 @@ std::vector<uint8_t> CVXGLVFPhase::OneColourState(const float rgba[4]) const
     Put(state, &m_outputSize, sizeof m_outputSize);
     Put(state, m_rect, sizeof m_rect);
     Put(state, &m_bHalved, sizeof m_bHalved);
+    Put(state, &m_bQuartered, sizeof m_bQuartered);
     return state;
 }
 
@@ -918,6 +923,7 @@ std::vector<uint8_t> CVXGLVFPhase::DrawState() const
     put(&m_virtualSize, sizeof m_virtualSize);
     put(m_rect, sizeof m_rect);
     put(&m_bHalved, sizeof m_bHalved);
+    put(&m_bQuartered, sizeof m_bQuartered);
     for (const CVXGLVFPhase* input : m_inputs) {
         const bool mipmaps = ReadsWithMipmaps(input);
         put(&mipmaps, sizeof mipmaps);
@@ -965,7 +971,8 @@ bool CVXGLVFPhase::KeepsLastPicture()
     const bool inputsKept = std::all_of(m_inputs.begin(), m_inputs.end(),
                                         [](const CVXGLVFPhase* input) { return input->m_bKeptNow; });
     m_bKeptNow = false;
-    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved) {
+    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved &&
+        m_bQuartered == m_bCompiledQuartered) {
         m_pOutputTex = m_pKept; // the target a draw would have (a clear needs a float one)
         float colour[4];
         std::vector<uint8_t> state;
