@@ -16,10 +16,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <QImage>
 
 #include "BenchPlant.h"
 #include "MainFrm.h"
@@ -198,18 +201,25 @@ inline void Click(ui::Wnd* pane, ui::UINT id)
     ui::testkit::DrainPosted();
 }
 
-// Runs the UI thread's queue until the player painted more than painted, or
-// the limit; false at the limit.
-inline bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds limit)
+// Runs the UI thread's queue until the player painted more than painted
+// (with before, a picture other than before: a frame made before the step
+// shows the old one), or the limit; false at the limit.
+inline bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds limit, const QImage* before = nullptr)
 {
     const Clock::time_point end = Clock::now() + limit;
-    while (rig->Preview()->GetPaintedCount() <= painted) {
+    int compared = painted;
+    for (;;) {
+        const int now = rig->Preview()->GetPaintedCount();
+        if (now > compared) {
+            if (!before || rig->Preview()->GetLastPicture() != *before)
+                return true;
+            compared = now;
+        }
         if (Clock::now() > end)
             return false;
         if (ui::testkit::DrainPosted() == 0)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return true;
 }
 
 // The times of 60 steps the player follows: each step's UI time, and for
@@ -233,23 +243,32 @@ struct SPlayerSteps {
 };
 
 // Step i of 60 taken by step(i), then the posted work run and drawn drawn
-// (the UI time), then the queue run until the player painted. The player's
-// picture of the opening and drawn's first picture (the test kit's, with its
-// pages put in) come before the first step, so no step pays for them.
+// (the UI time), then the queue run until the player painted (with changes,
+// until it painted a picture other than the one before the step: each step
+// changes it). prepare(i), when given, runs untimed before step i, with what
+// it posts. The player's picture of the opening and drawn's first picture
+// (the test kit's, with its pages put in) come before the first step, so no
+// step pays for them.
 template <class Step>
-SPlayerSteps StepsPlayerFollows(Rig* rig, ui::HWND drawn, Step step)
+SPlayerSteps StepsPlayerFollows(Rig* rig, ui::HWND drawn, Step step, bool changes = false,
+                                const std::function<void(int)>& prepare = {})
 {
     PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
     benchmark::DoNotOptimize(ui::testkit::Render(drawn));
     SPlayerSteps steps;
     for (int i = 0; i < 60; ++i) {
+        if (prepare) {
+            prepare(i);
+            ui::testkit::DrainPosted();
+        }
         const int painted = rig->Preview()->GetPaintedCount();
+        const QImage before = rig->Preview()->GetLastPicture();
         const Clock::time_point start = Clock::now();
         step(i);
         ui::testkit::DrainPosted();
         benchmark::DoNotOptimize(ui::testkit::Render(drawn));
         steps.ui.push_back(Ms(start));
-        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1))) {
+        if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1), changes ? &before : nullptr)) {
             ++steps.missed;
             continue;
         }

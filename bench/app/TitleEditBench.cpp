@@ -1,10 +1,12 @@
 // A title edited in the real main frame over the real engine (FramePaneRig.h),
 // its text pane opened as a double click opens it, its frame on the player:
 // - characters typed into the pane's edit as the keyboard posts them (a key
-//   press and release to the edit's widget), 60 of them: each one's UI time
+//   press and release to the edit's widget), 60 of them, each at the
+//   text's start: each one's UI time
 //   (the edit, the engine's text, the refresh, the pane drawn), p50 and p99,
-//   and until the player painted the new picture: p50, p99, the frames it
-//   painted per character and characters it did not follow within 1 s;
+//   and until the player painted the new picture (a paint of the picture
+//   before the character does not count): p50, p99, the frames it painted
+//   per character and characters it did not follow within 1 s;
 // - the title's move handle dragged 60 steps (what the frame window hands
 //   the edit: its record moved and the edit's notice to its windows; the
 //   frame window's own drag is ObjFrameBench's): the same figures.
@@ -76,13 +78,18 @@ void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
 {
     CZETextAttrDlg* page = pane->GetPage();
     page->GetEdit().SetFocus();
-    page->GetEdit().SetSel(-1, -1);
-    page->SyncSelection(false);
     QWidget* inner = ui::kit::EditInnerWidget(page->GetEdit().GetSafeHwnd());
     if (!inner) {
         state.SkipWithError("no edit widget");
         return;
     }
+    // Each at the start of the text, the caret put there before it as a
+    // click puts it: typed at the end, the line runs past the picture's edge
+    // after some 50 characters and the picture no longer changes.
+    const auto caretAtStart = [page](int) {
+        page->GetEdit().SetSel(0, 0);
+        page->SyncSelection(false);
+    };
     StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
         const QChar c(ushort('a' + i % 26));
         const int key = Qt::Key_A + i % 26;
@@ -90,7 +97,7 @@ void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         QCoreApplication::sendEvent(inner, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(inner, &release);
-    }).Report(state);
+    }, true, caretAtStart).Report(state);
 }
 
 void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
@@ -107,7 +114,7 @@ void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         info->m_position[1] = 0.2f + 0.002f * float(i);
         info->m_nChanged = 0x02;
         anchor->NotifyPartersChanged(nullptr, 2);
-    }).Report(state);
+    }, true).Report(state);
 }
 
 struct SCase {

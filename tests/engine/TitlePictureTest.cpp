@@ -479,6 +479,68 @@ TEST_F(TitlePictureTest, ATitleDrawnInItsBoxIsThePictureDrawnWhole)
     }
 }
 
+// A title changed between two frames of the same chain (a character typed,
+// the title moved to another cell, turned) is drawn again into the picture
+// the chain left only where the title was or is: each frame is byte for byte
+// the one drawn whole (VXGLVF_WHOLE_PHASES), at the player's size and the
+// export's, and differs from the frame before it.
+TEST_F(TitlePictureTest, ATitleChangedIsDrawnAgainOnlyWhereItChangedAsTheWholeDraw)
+{
+    struct Change {
+        const char* name;
+        void (*apply)(CVXIFObjUnit* unit);
+    };
+    const Change changes[] = {
+        {"typed", [](CVXIFObjUnit* unit) {
+             auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
+             ASSERT_NE(text, nullptr);
+             const CVXIdxRange end{5, 5};
+             text->SetCurSel(&end);
+             EXPECT_EQ(text->InputString(u"s", -1), 1);
+         }},
+        {"moved", [](CVXIFObjUnit* unit) {
+             const int cell = 9;
+             EXPECT_EQ(unit->SetValue(504, &cell, 0), 1);
+         }},
+        {"turned", [](CVXIFObjUnit* unit) {
+             const int32_t turn = 30;
+             EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
+         }},
+    };
+    const struct {
+        int width, height;
+    } sizes[] = {{576, 324}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        PreviewSize preview(size.width, size.height);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ", " + change.name);
+            Handle title = Title(5);
+            ASSERT_TRUE(title);
+            UnitPicture drawn;
+            const Picture before = Render(m_if, title, kSteady, drawn);
+            CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
+            ASSERT_NE(unit, nullptr);
+            change.apply(unit);
+            unit->UpdateData();
+            m_if->ReleaseObjUnit(&unit);
+            const Picture part = Render(m_if, title, kSteady, drawn);
+            setenv("VXGLVF_WHOLE_PHASES", "1", 1);
+            const Picture whole = Render(m_if, title, kSteady, drawn);
+            unsetenv("VXGLVF_WHOLE_PHASES");
+            ASSERT_EQ(whole.size(), size_t(size.width) * size.height * 4);
+            ASSERT_EQ(part.size(), whole.size());
+            ASSERT_EQ(before.size(), whole.size());
+            EXPECT_NE(before, whole) << "the change shows";
+            const auto differs = std::mismatch(whole.begin(), whole.end(), part.begin());
+            if (differs.first != whole.end()) {
+                const size_t pixel = size_t(differs.first - whole.begin()) / 4;
+                ADD_FAILURE() << "first differing pixel at " << pixel % size_t(size.width) << ","
+                              << pixel / size_t(size.width);
+            }
+        }
+    }
+}
+
 // The title on V2 over a clip on V1 in an exported file: the file's frame is
 // the clip's colour with the unit's picture over it in place, within what
 // H.264 at constant quality 30 changes.

@@ -60,7 +60,7 @@ void CZEPreviewWnd::PaintPresented()
     dc->DrawImage(client, picture, QPainter::CompositionMode_Source);
     ui::ReleaseDC(m_hWnd, dc);
     ++m_nPainted;
-    m_lastPicture = picture.size();
+    m_lastPicture = std::move(picture);
 }
 
 void CZEPreviewWnd::LoadCursors()

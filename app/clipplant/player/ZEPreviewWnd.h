@@ -41,12 +41,13 @@ public:
     QSize GetPixelSize() const override;
     void Present(QImage image) override;
 
-    // Pictures painted into the window so far, and the size of the last one.
+    // Pictures painted into the window so far, and the last one.
     int GetPaintedCount() const { return m_nPainted; }
     // Pictures presented so far (any thread); those not painted were replaced
     // by newer ones before the UI thread took them.
     int GetPresentedCount() const { return m_nPresented.load(); }
-    QSize GetLastPictureSize() const { return m_lastPicture; }
+    QSize GetLastPictureSize() const { return m_lastPicture.size(); }
+    const QImage& GetLastPicture() const { return m_lastPicture; }
 
     // The zoom tool's cursors: idle (2161), left held (2160), right held
     // (2162); arrows when their pictures are missing.
@@ -76,6 +77,6 @@ private:
     std::atomic<bool> m_bPosted{false};
     std::atomic<int> m_nPresented{0};
     int m_nPainted = 0;
-    QSize m_lastPicture;
+    QImage m_lastPicture; // shares the painted picture's bytes
     std::array<QCursor, 3> m_cursors;
 };

@@ -1,6 +1,7 @@
 #include "VXGLVFChain.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -822,8 +823,15 @@ void CVXGLVFChain::SetPackedOutput(uint32_t frameBuffer, const std::string& foot
     m_strPackedFooter = frameBuffer ? footer : std::string();
 }
 
-bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height)
+bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height, uint64_t* content)
 {
+    // The target holds this chain's last picture only as long as nothing
+    // else draws into it: each draw names what it leaves there anew.
+    static std::atomic<uint64_t> s_nNames{0};
+    const bool held = content && *content != 0 && *content == m_nDrawnContent && x == 0 && y == 0;
+    if (content)
+        *content = 0;
+    m_nDrawnContent = 0;
     if (!(m_nFlags & kFinalized) || (m_nFlags & kFailed) || m_phases.empty()) {
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::RenderToTarget: the chain is %s",
                    (m_nFlags & kFailed) ? "broken" : "not finalized");
@@ -925,7 +933,14 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             glViewport(x, y, width, height);
         }
         setSrgb(srgb);
+        // A packed draw leaves the frame texture as it was: neither held nor named.
+        phase->m_bTargetHeld = !packs && held && phase->m_outputSize.width == static_cast<uint32_t>(width) &&
+                               phase->m_outputSize.height == static_cast<uint32_t>(height);
         ok = phase->Execute(m_pCache, m_nVertexBuffer);
+        if (ok && content && !packs) {
+            m_nDrawnContent = ++s_nNames;
+            *content = m_nDrawnContent;
+        }
     }
 
     for (auto& phase : m_phases) {

@@ -54,7 +54,11 @@ public:
     bool Finalize();
     // Renders every phase, the last into frameBuffer with the given viewport.
     // False (drawing nothing) when the chain is not finalized or failed.
-    bool RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height);
+    // content, when given, names the picture the target holds (0 unknown)
+    // and is set to the one drawn: when the target holds this chain's last
+    // picture, the last phase draws only what changed (CVXGLVFPhase::
+    // ChangedPart).
+    bool RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height, uint64_t* content = nullptr);
 
     // For the next renders (until set again; 0 and empty: off): where the
     // last phase can, it draws packed 4:2:2 itself into frameBuffer instead
@@ -134,6 +138,7 @@ private:
     float m_fAspectB;
     uint32_t m_nFlags = 0;
     bool m_bFoldsPhases = true;
+    uint64_t m_nDrawnContent = 0; // the name of the picture last drawn into a target, 0 none
     bool m_bPreview = false;
     uint32_t m_nPackedFrameBuffer = 0;
     std::string m_strPackedFooter;

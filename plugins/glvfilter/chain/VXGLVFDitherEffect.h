@@ -20,6 +20,9 @@ public:
     ~CVXGLVFDitherEffect() override;
 
     int GetTypeId() const override { return kTypeId; }
+    // The noise follows the output's size and the bits, both in the draw's
+    // values.
+    uint64_t GetContentStamp() const override { return 1; }
     const std::string* GetShaderSource(std::string& key) override;
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     // Kind 0 is the chain's output size; a new size makes new noise.

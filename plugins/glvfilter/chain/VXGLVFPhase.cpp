@@ -10,6 +10,7 @@
 #include <glad/gl.h>
 
 #include "VXGLVFAlphaEffect.h"
+#include "VXGLVFFFixEffect.h"
 #include "VXGLVFFlatInput.h"
 #include "VXGLVFFrmBuffer.h"
 #include "VXGLVFGammaEffect.h"
@@ -481,7 +482,7 @@ bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
     return static_cast<CVXGLVFInput*>(m_nodes[0]->GetEffect())->GetOneColour(rgba);
 }
 
-bool CVXGLVFPhase::BindOutput(const float* clear)
+bool CVXGLVFPhase::BindOutput(const float* clear, bool clears)
 {
     if (m_pCompute) {
         if (m_pOutputTex) {
@@ -506,7 +507,8 @@ bool CVXGLVFPhase::BindOutput(const float* clear)
         glClearColor(clear[0], clear[1], clear[2], clear[3]);
     else
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (clears)
+        glClear(GL_COLOR_BUFFER_BIT);
     SetOrtho(m_outputSize);
     const VXVector3 scale{static_cast<float>(m_outputSize.width), static_cast<float>(m_outputSize.height), 1.0f};
     m_model.Scale_i(&scale, &m_model);
@@ -665,15 +667,22 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     const uint32_t clearMask = ClearInputs(boxes);
     const bool split = clearMask && ((m_outside.mask == clearMask && m_outside.program) ||
                                      (m_outside.mask != clearMask && CompileOutside(cache, clearMask)));
-    m_bDrewBox = false;
     m_nSplitNow = 0;
     const uint32_t program = cache->TakeInstance(m_pProgram);
     if (!program)
         return false;
     glUseProgram(program);
+    // The picture the phase holds until this draw, and its box.
+    m_bLastBoxed = m_bBoxed;
+    std::copy(m_box, m_box + 4, m_lastBox);
+    m_bBoxed = false;
+    m_bDrewPart = false;
     float colour[4];
     const bool oneColour = DrawsOneColour(colour);
-    bool drawn = BindOutput(oneColour ? colour : nullptr);
+    // The chain's target is cleared as it is drawn, whole or in part.
+    const bool intoTarget = !m_pOutputTex && !m_pCompute && !oneColour;
+    std::vector<uint8_t> targetState;
+    bool drawn = BindOutput(oneColour ? colour : nullptr, !intoTarget);
     std::vector<uint8_t> state;
     if (drawn && oneColour && m_pOutputTex)
         state = OneColourState(colour);
@@ -738,12 +747,25 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             int32_t box[4];
             // The target is cleared to transparent black: a boxed draw
             // leaves the rest so.
-            m_bDrewBox = DrawnBox(box);
-            if (m_bDrewBox)
-                std::copy(box, box + 4, m_drewBox);
+            m_bBoxed = DrawnBox(box);
+            if (m_bBoxed)
+                std::copy(box, box + 4, m_box);
+            if (intoTarget) {
+                // What the target holds outside the part that changes is what
+                // this draw would give there.
+                if (!m_pFolded)
+                    targetState = DrawState();
+                m_bDrewPart = m_bTargetHeld && !targetState.empty() && targetState == m_targetState &&
+                              ChangedPart(m_part);
+                if (m_bDrewPart) {
+                    glEnable(GL_SCISSOR_TEST);
+                    glScissor(m_part[0], m_part[1], m_part[2] - m_part[0], m_part[3] - m_part[1]);
+                }
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
             if (!array) {
                 drawn = false;
-            } else if (m_bDrewBox) {
+            } else if (m_bBoxed) {
                 DrawRects(*array, {{box[0], box[1], box[2], box[3]}});
             } else if (split) {
                 m_nSplitNow = clearMask;
@@ -755,6 +777,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
                 glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
                 glBindVertexArray(0);
             }
+            if (m_bDrewPart)
+                glDisable(GL_SCISSOR_TEST);
             if (array)
                 m_pPool->PutVertexArray(array);
         }
@@ -769,6 +793,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             for (CVXGLVFNode* node : phase->m_nodes)
                 node->GetEffect()->ClearGLState(phase);
     }
+    m_targetState = drawn && intoTarget ? std::move(targetState) : std::vector<uint8_t>();
     // A picture drawn from nothing but stamped nodes is kept for the next
     // frames while their state stays.
     if (m_pKept && m_pKept != m_pOutputTex)
@@ -833,7 +858,18 @@ void CVXGLVFPhase::DrawRects(const STVXGLVF_VTXARRAY& array, const std::vector<s
             continue;
         const int32_t y = m_pFrameBuffer ? height - r[3] : r[1];
         const int32_t pair = m_strPacking.empty() ? 1 : 2; // a packed fragment's pixels
-        glScissor(m_rect[0] + r[0] / pair, m_rect[1] + y, (r[2] - r[0]) / pair, r[3] - r[1]);
+        int32_t x0 = m_rect[0] + r[0] / pair, x1 = x0 + (r[2] - r[0]) / pair;
+        int32_t y0 = m_rect[1] + y, y1 = y0 + r[3] - r[1];
+        if (m_bDrewPart) {
+            // Only the part that changed is drawn again (Execute).
+            x0 = std::max(x0, m_part[0]);
+            y0 = std::max(y0, m_part[1]);
+            x1 = std::min(x1, m_part[2]);
+            y1 = std::min(y1, m_part[3]);
+            if (x0 >= x1 || y0 >= y1)
+                continue;
+        }
+        glScissor(x0, y0, x1 - x0, y1 - y0);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     glBindVertexArray(0);
@@ -921,8 +957,8 @@ bool CVXGLVFPhase::ClearOutside(int32_t box[4], bool folded) const
 {
     if (m_pCompute || m_bHalved)
         return false;
-    if (!folded && m_bDrewBox) {
-        std::copy(m_drewBox, m_drewBox + 4, box);
+    if (!folded && m_bBoxed) {
+        std::copy(m_box, m_box + 4, box);
         return true;
     }
     if (m_nodes.size() != 1 || !m_nodes[0]->IsInput())
@@ -1024,6 +1060,54 @@ bool CVXGLVFPhase::DrawnBox(int32_t box[4]) const
         return false;
     return box[0] >= 0 && box[1] >= 0 && box[2] <= static_cast<int32_t>(m_outputSize.width) &&
            box[3] <= static_cast<int32_t>(m_outputSize.height) && box[0] <= box[2] && box[1] <= box[3];
+}
+
+bool CVXGLVFPhase::ChangedPart(int32_t part[4]) const
+{
+    if (std::getenv("VXGLVF_WHOLE_PHASES") || m_pCompute || m_pFolded || m_bHalved || m_pOutputTex ||
+        !ReadsAtItsPixels() || m_rect[0] != 0 || m_rect[1] != 0 ||
+        m_rect[2] != static_cast<int32_t>(m_outputSize.width) || m_rect[3] != static_cast<int32_t>(m_outputSize.height))
+        return false;
+    // Rows top first, as the inputs' boxes.
+    int32_t box[4] = {static_cast<int32_t>(m_outputSize.width), static_cast<int32_t>(m_outputSize.height), 0, 0};
+    const auto add = [&box](const int32_t b[4]) {
+        if (b[0] >= b[2] || b[1] >= b[3])
+            return;
+        box[0] = std::min(box[0], b[0]);
+        box[1] = std::min(box[1], b[1]);
+        box[2] = std::max(box[2], b[2]);
+        box[3] = std::max(box[3], b[3]);
+    };
+    for (const CVXGLVFPhase* input : m_inputs) {
+        if (!DrawsAtTexelsOf(input) || ReadsWithMipmaps(input))
+            return false;
+        if (input->m_bKeptNow)
+            continue;
+        if (!input->m_bBoxed || !input->m_bLastBoxed)
+            return false;
+        add(input->m_box);
+        add(input->m_lastBox);
+    }
+    if (box[0] >= box[2] || box[1] >= box[3]) {
+        std::fill(part, part + 4, 0);
+        return true;
+    }
+    // The boxes are the picture's rows top first; the chain's output flip
+    // leaves the target's rows in GL's order, the bottom one first. Without
+    // that one flip the rows would not be known.
+    size_t flips = 0;
+    for (const CVXGLVFNode* node : m_nodes)
+        if (!node->IsInput() && node->GetEffect()->GetTypeId() == CVXGLVFFFixEffect::kFlipVertical &&
+            dynamic_cast<const CVXGLVFFFixEffect*>(node->GetEffect()))
+            ++flips;
+    if (flips != 1)
+        return false;
+    const int32_t height = static_cast<int32_t>(m_outputSize.height);
+    part[0] = box[0];
+    part[1] = height - box[3];
+    part[2] = box[2];
+    part[3] = height - box[1];
+    return true;
 }
 
 bool CVXGLVFPhase::ReadsAtItsPixels() const

@@ -63,6 +63,9 @@ public:
     bool KeepsLastPicture();
     // Whether this frame's output is the kept picture (for tests).
     bool KeptLastPicture() const { return m_bKeptNow; }
+    // Whether the last draw into the chain's target drew only the part that
+    // changed since the picture the target held (for tests).
+    bool DrewChangedPart() const { return m_bDrewPart; }
     // The inputs (a bit each) this frame's draw took as transparent black
     // around their boxes (ClearInputs), for tests.
     uint32_t SplitInputsNow() const { return m_nSplitNow; }
@@ -99,6 +102,10 @@ public:
     // near them elsewhere (a gamma curve sees the texels' mean).
     bool m_bQuartered = false;
     CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
+    // Set by the chain each frame on its last phase: the target holds the
+    // picture of this phase's last draw. The draw then goes only where the
+    // picture changes (ChangedPart).
+    bool m_bTargetHeld = false;
     // Set by the chain each frame: an input phase drawn inside this phase's
     // program instead of into a texture of its own (see CanFold). Its pixel
     // is rounded to the half floats its texture would have held, so the
@@ -150,7 +157,15 @@ private:
     void WriteUniformDeclarations(const std::vector<CVXGLVFNode*>& nodes, size_t& held, std::string& header);
     void ResolveLocations();
     // Binds the phase's target and clears it to clear (null: transparent black).
-    bool BindOutput(const float* clear = nullptr);
+    bool BindOutput(const float* clear = nullptr, bool clears = true);
+    // For a draw into the chain's target that holds this phase's last
+    // picture: the rectangle of the target (left, bottom, right, top in GL's
+    // rows) outside which this draw gives the picture that is there. So when
+    // the phase reads each input at its pixel at its size, ends in the
+    // chain's output flip, and every input kept its picture or drew only
+    // inside a box this frame and last (a title over a blank): the union of
+    // those boxes. False to draw whole.
+    bool ChangedPart(int32_t part[4]) const;
     // True, with the colour, when the phase is a one-colour input alone
     // drawing into a float texture: clearing to the colour draws it.
     bool DrawsOneColour(float rgba[4]) const;
@@ -247,9 +262,17 @@ private:
     CVXGLVF2DTex* m_pKept = nullptr;
     std::vector<uint8_t> m_keptState;
     bool m_bKeptNow = false; // this frame's output is m_pKept
-    // The box of the last draw (DrawnBox), while its picture stands.
-    bool m_bDrewBox = false;
-    int32_t m_drewBox[4] = {};
+    // The box of the picture the phase holds (DrawnBox) and of the one
+    // before it, while each was drawn boxed.
+    int32_t m_box[4] = {};
+    int32_t m_lastBox[4] = {};
+    bool m_bBoxed = false;
+    bool m_bLastBoxed = false;
+    // The state of the last draw into the chain's target, empty when it may
+    // not be drawn in part after it.
+    std::vector<uint8_t> m_targetState;
+    bool m_bDrewPart = false;
+    int32_t m_part[4] = {}; // that part, in the target's pixels (x0, y0, x1, y1)
     // The program for outside the boxes of a split draw (ClearInputs).
     struct OutsideProgram {
         CVXGLVFMDObject* program = nullptr; // a reference held in the cache

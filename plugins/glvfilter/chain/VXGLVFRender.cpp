@@ -161,7 +161,7 @@ void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
             packedFrameBuffer = 0;
     }
     chain->SetPackedOutput(packedFrameBuffer, packedFooter);
-    const bool rendered = chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height);
+    const bool rendered = chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height, &m_pFrmTex->m_nContent);
     chain->SetPackedOutput(0, {});
     if (!rendered)
         return nullptr;

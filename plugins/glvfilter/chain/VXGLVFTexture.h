@@ -45,6 +45,10 @@ public:
     // gives no name.
     bool Create(uint32_t width, uint32_t height);
     void Bind(int on) override;
+
+    // The name of the picture a chain drew into it last (CVXGLVFChain::
+    // RenderToTarget), 0 unknown.
+    uint64_t m_nContent = 0;
 };
 
 // A pooled texture (intermediate results and input uploads).

@@ -72,6 +72,8 @@ public:
     int ReadsAtItsPixel() const override { return m_row.pointReads || GetVariant() == 1 ? 1 : 0; }
     int GetAlphaHandling() const override { return m_row.alphaHandling; }
     int GetInputCount() const override { return m_row.inputs; }
+    // The overlay has no values: its picture is its inputs'.
+    uint64_t GetContentStamp() const override { return m_row.hook == EVXGLVF_HOOK_OVERLAY ? 1 : 0; }
     // Null (and one ERROR per type id) when the pack lacks the source, so
     // the chain never compiles another node's text under this key.
     const std::string* GetShaderSource(std::string& key) override;
