@@ -61,6 +61,19 @@ public:
     bool KeepsLastPicture();
     // Whether this frame's output is the kept picture (for tests).
     bool KeptLastPicture() const { return m_bKeptNow; }
+    // A new frame: nothing is kept yet (phases drawn inside others are not
+    // asked).
+    void StartFrame() { m_bKeptNow = false; }
+    // A kept picture drawn from the chain's inputs alone, while every reader
+    // kept its own, is read by no one: its texture is deleted and its state
+    // stays, so that the phase still counts as kept (KeepsLastPicture then
+    // leaves it without an output texture) until a reader must draw, which
+    // draws it again first (DrawIfDropped).
+    void DropKeptPicture();
+    // Draws the phase into a texture of the pool when its picture was
+    // dropped but stands for this frame; false when that draw fails.
+    bool DrawIfDropped(CVXGLVFProgramCache* cache, uint32_t vertexBuffer, uint32_t internalFormat);
+    bool HoldsDroppedPicture() const { return m_bDropped; }
 
     bool IsCompute() const { return m_pCompute != nullptr; }
     const std::string& GetKey() const { return m_strKey; }
@@ -197,6 +210,8 @@ private:
     CVXGLVF2DTex* m_pKept = nullptr;
     std::vector<uint8_t> m_keptState;
     bool m_bKeptNow = false; // this frame's output is m_pKept
+    bool m_bDropped = false;      // m_keptState stands without m_pKept (DropKeptPicture)
+    int32_t m_nDroppedFormat = 0; // the dropped texture's internal format
 };
 
 // The orthographic projection of rect (left, top, right, bottom) with depth

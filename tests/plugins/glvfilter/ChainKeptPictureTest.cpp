@@ -16,6 +16,7 @@
 #include "VXGLVFMotionEffect.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFPhase.h"
+#include "VXGLVFRendPool.h"
 #include "VXGLVFResizeEffect.h"
 
 namespace vxtest {
@@ -74,16 +75,28 @@ public:
     // from its last one.
     bool Kept(int type) const
     {
-        for (const auto& phase : m_chain->GetPhases())
-            if (std::any_of(phase->m_nodes.begin(), phase->m_nodes.end(),
-                            [type](const CVXGLVFNode* node) { return node->GetTypeId() == type; }))
-                return phase->KeptLastPicture();
-        ADD_FAILURE() << "no phase holds type " << type;
-        return false;
+        const CVXGLVFPhase* phase = PhaseOf(type);
+        return phase && phase->KeptLastPicture();
+    }
+    // Whether that phase's kept picture went back for lack of a reader.
+    bool Dropped(int type) const
+    {
+        const CVXGLVFPhase* phase = PhaseOf(type);
+        return phase && phase->HoldsDroppedPicture();
     }
     size_t PhaseCount() const { return m_chain->GetPhases().size(); }
 
 private:
+    const CVXGLVFPhase* PhaseOf(int type) const
+    {
+        for (const auto& phase : m_chain->GetPhases())
+            if (std::any_of(phase->m_nodes.begin(), phase->m_nodes.end(),
+                            [type](const CVXGLVFNode* node) { return node->GetTypeId() == type; }))
+                return phase.get();
+        ADD_FAILURE() << "no phase holds type " << type;
+        return nullptr;
+    }
+
     FlatPicture m_picture;
     CVXGLVFEFParam m_store;
     std::unique_ptr<CVXGLVFChain> m_chain;
@@ -140,6 +153,49 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{"ReaderChanged", {200, 7, 4.0f, 0.25f}, true, true},
                       KeepCase{"OneColour", {90, 8, 4.0f, 0.5f, false}, false, false}),
     [](const ::testing::TestParamInfo<KeepCase>& info) { return info.param.name; });
+
+// The still's copy is read only by the placement: once the placement keeps
+// its picture too, the copy's texture is deleted (the pool holds one object
+// fewer) and the copy still counts as kept, so that frames go on without a
+// draw or a new object; when the placement must draw again, the copy is
+// drawn first. For a
+// still with a picture and for one of one colour (a clear).
+class DroppedStillCopy : public KeptStillPhases {};
+
+TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
+{
+    FrameState state = GetParam().second;
+    StillChain chain(Manager(), state);
+    ASSERT_TRUE(chain.Finish());
+    CVXGLVFRendPool* pool = Manager()->GetRendPool();
+    const std::vector<uint8_t> expected = Fresh(state);
+    EXPECT_EQ(chain.Render(), expected);
+    const uint32_t objects = pool->GetObjectCount();
+    EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+
+    EXPECT_EQ(chain.Render(), expected);
+    EXPECT_TRUE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
+    EXPECT_TRUE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    EXPECT_EQ(pool->GetObjectCount(), objects - 1);
+
+    const uint64_t made = pool->GetMadeCount();
+    EXPECT_EQ(chain.Render(), expected);
+    EXPECT_TRUE(chain.Kept(CVXGLVFFlatInput::kTypeId));
+    EXPECT_TRUE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    EXPECT_EQ(pool->GetMadeCount(), made);
+
+    state.left = 6.0f;
+    chain.Set(state);
+    EXPECT_EQ(chain.Render(), Fresh(state));
+    EXPECT_TRUE(chain.Kept(CVXGLVFFlatInput::kTypeId));
+    EXPECT_FALSE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
+    EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DroppedStillCopy,
+                         ::testing::Values(KeepCase{"Picture", {}, true, true},
+                                           KeepCase{"OneColour", {200, 7, 4.0f, 0.5f, false}, true, true}),
+                         [](const ::testing::TestParamInfo<KeepCase>& info) { return info.param.name; });
 
 // A picture placed by the motion effect over a blank frame of one colour
 // (as the raster module hands a GIF or a graphic), under a multiply: the

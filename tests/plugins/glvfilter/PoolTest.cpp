@@ -104,6 +104,53 @@ TEST_F(Pool, FrameBuffersFollowTheirTextures)
     pool.Clear();
 }
 
+// GL keeps the store of a deleted texture while a frame buffer has it
+// attached: a texture the pool trims or deletes leaves its buffer (idle, to
+// serve again) with nothing attached, and the buffer bound at the time stays
+// bound.
+TEST_F(Pool, ADeletedTextureLeavesNothingAttachedToItsBuffer)
+{
+    for (const bool trimmed : {true, false}) {
+        SCOPED_TRACE(trimmed ? "trimmed when idle" : "deleted while taken");
+        CVXGLVFRendPool pool;
+        CVXGLVF2DTex* texture = pool.Get2DTex({16, 16}, GL_RGBA16F);
+        ASSERT_NE(texture, nullptr);
+        CVXGLVFFrmBuffer* frameBuffer = pool.TakeFrameBufferFor(texture);
+        ASSERT_NE(frameBuffer, nullptr);
+        pool.PutFrameBuffer(frameBuffer);
+        const auto attached = [frameBuffer] {
+            GLint bound = 0, type = GL_NONE;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer->m_nName);
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+            return type != GL_NONE;
+        };
+        EXPECT_TRUE(attached());
+        CVXGLVF2DTex* other = pool.Get2DTex({8, 8}, GL_RGBA16F);
+        CVXGLVFFrmBuffer* drawing = pool.TakeFrameBufferFor(other);
+        ASSERT_NE(drawing, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawing->m_nName);
+        if (trimmed) {
+            pool.Put2DTex(texture);
+            pool.Trim2DTex(0);
+        } else {
+            pool.Delete2DTex(texture);
+        }
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), drawing->m_nName);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        EXPECT_FALSE(attached());
+        EXPECT_EQ(frameBuffer->m_pTexture, nullptr);
+        EXPECT_EQ(pool.GetIdleFrameBufferCount(), 1u);
+        pool.PutFrameBuffer(drawing);
+        pool.Put2DTex(other);
+        pool.Clear();
+    }
+}
+
 TEST_F(Pool, ByteSizesAndPixelFormats)
 {
     CVXGLVFRendPool pool;
