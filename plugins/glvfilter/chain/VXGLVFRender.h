@@ -56,6 +56,8 @@ public:
     // over itself (the path of drivers without GL_MESA_pack_invert).
     void UsePixelBuffer() { m_bPackInvert = false; }
     uint32_t GetFlags() const { return m_nFlags; }
+    // The bytes the read-back's pixel buffer holds.
+    uint64_t GetPixelBufferBytes() const;
 
     // Creates the pool with the output frame buffer and pixel buffer; null
     // (with all three deleted again) when a GL name cannot be made.

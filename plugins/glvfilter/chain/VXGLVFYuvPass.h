@@ -62,6 +62,8 @@ public:
     // Converts it into packed 4:2:2 at image (width * 2 bytes a row, rows top
     // first); width must be even. False as Convert.
     bool ConvertPacked(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, uint8_t* image);
+    // The bytes of the targets' stores as GL holds them (for tests).
+    uint64_t GetTargetBytes() const;
 
 private:
     static constexpr int kTextures = 4;
@@ -75,10 +77,12 @@ private:
     uint32_t Program(int pass, int samples);
     // Binds the source and works out the matrix for a picture of width x
     // height, keeping the caller's frame buffer and viewport for End.
-    bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space);
+    bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, bool packed);
     void End();
-    // Sizes the targets for a picture of width x height; false on failure.
-    bool Size(int width, int height);
+    // Sizes the targets of one layout (planar or packed) for a picture of
+    // width x height, the other layout's to a texel (a store is memory
+    // whether it is drawn or not); false on failure.
+    bool Size(int width, int height, bool packed);
     // Draws one plane pass (its program, the matrix of Begin) into the frame
     // buffer's attachments and reads each back into its plane.
     bool Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
@@ -101,5 +105,6 @@ private:
     int32_t m_viewport[4] = {};
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
+    bool m_bPacked = false; // the layout the targets are sized for
     bool m_bFailed = false;
 };
