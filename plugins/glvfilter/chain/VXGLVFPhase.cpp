@@ -920,7 +920,7 @@ bool CVXGLVFPhase::KeepsLastPicture()
 
 void CVXGLVFPhase::DropKeptPicture()
 {
-    if (!m_pKept || !m_bKeptNow || !m_inputs.empty())
+    if (!m_pKept || !m_bKeptNow || !m_inputs.empty() || m_bReadAgain)
         return;
     if (m_pOutputTex == m_pKept)
         m_pOutputTex = nullptr;
@@ -934,6 +934,9 @@ bool CVXGLVFPhase::DrawIfDropped(CVXGLVFProgramCache* cache, uint32_t vertexBuff
 {
     if (!m_bDropped || !m_bKeptNow || m_pOutputTex)
         return true;
+    // Its readers draw now and then: it keeps its picture from now on, rather
+    // than taking a new store for each of their draws.
+    m_bReadAgain = true;
     m_pOutputTex = m_pPool->Get2DTex(m_outputSize, internalFormat);
     return m_pOutputTex && Execute(cache, vertexBuffer);
 }

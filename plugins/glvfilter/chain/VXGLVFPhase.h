@@ -68,7 +68,8 @@ public:
     // kept its own, is read by no one: its texture is deleted and its state
     // stays, so that the phase still counts as kept (KeepsLastPicture then
     // leaves it without an output texture) until a reader must draw, which
-    // draws it again first (DrawIfDropped).
+    // draws it again first (DrawIfDropped); a picture drawn again so is kept
+    // from then on.
     void DropKeptPicture();
     // Draws the phase into a texture of the pool when its picture was
     // dropped but stands for this frame; false when that draw fails.
@@ -212,6 +213,7 @@ private:
     bool m_bKeptNow = false; // this frame's output is m_pKept
     bool m_bDropped = false;      // m_keptState stands without m_pKept (DropKeptPicture)
     int32_t m_nDroppedFormat = 0; // the dropped texture's internal format
+    bool m_bReadAgain = false;    // a reader drew after a drop: no more drops
 };
 
 // The orthographic projection of rect (left, top, right, bottom) with depth

@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
 // its picture too, the copy's texture is deleted (the pool holds one object
 // fewer) and the copy still counts as kept, so that frames go on without a
 // draw or a new object; when the placement must draw again, the copy is
-// drawn first. For a
+// drawn first, and kept from then on (a placement that draws now and then
+// would take a new store for the copy each time). For a
 // still with a picture and for one of one colour (a clear).
 class DroppedStillCopy : public KeptStillPhases {};
 
@@ -190,6 +191,11 @@ TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
     EXPECT_TRUE(chain.Kept(CVXGLVFFlatInput::kTypeId));
     EXPECT_FALSE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
     EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(chain.Render(), Fresh(state));
+        EXPECT_TRUE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
+        EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DroppedStillCopy,
