@@ -3,7 +3,8 @@
 // (150) and "VXGLVF.Vignette.Circle" on real MLT with the conversion service
 // (the chain the services build and keep), then
 // - the whole frame through the services, read back as RGBA;
-// - the kept chain rendered and read back bare (its renderer, no MLT);
+// - the kept chain rendered and read back bare (its renderer, no MLT), as
+//   RGBA and as packed 4:2:2 (by the Y'CbCr pass or by the last phase);
 // - the kept chain's phases drawn one by one, each followed by glFinish, the
 //   first once with a new picture (upload and draw) and once without (draw
 //   only: the input keeps its textures until it is given a new picture), and
@@ -291,9 +292,10 @@ void BM_StageServicesFrame(benchmark::State& state)
 }
 BENCHMARK(BM_StageServicesFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// The kept chain rendered and read back by its renderer, a new picture each
-// frame, without MLT.
-void BM_StageBareFrame(benchmark::State& state)
+// The kept chain rendered and read back by its renderer in format, a new
+// picture each frame, without MLT; packs: whether its last phase may draw
+// packed 4:2:2 itself.
+void RenderBare(benchmark::State& state, mlt_image_format format, bool packs = true)
 {
     Stages& s = Stages::Get();
     CVXGLVFEFData* data = s.Kept();
@@ -306,21 +308,33 @@ void BM_StageBareFrame(benchmark::State& state)
     {
         CVXGLVFContextLock hold(s.manager);
         CVXGLVFRender* render = s.manager->GetRender();
+        render->SetPacksInLastPhase(packs);
         for (auto _ : state) {
             input->SetImage(s.picture.data());
             void* picture = nullptr;
-            if (render->PrepareTarget({kWidth, kHeight}, mlt_image_rgba)) {
+            if (render->PrepareTarget({kWidth, kHeight}, format)) {
                 picture = render->RenderAndRead(data->GetChain(), frame);
                 render->ReleaseTarget();
             }
-            if (!picture)
+            if (!picture || render->GetReadFormat() != format)
                 state.SkipWithError("no picture");
             benchmark::DoNotOptimize(picture);
         }
+        if (format == mlt_image_yuv422)
+            state.counters["last_phase"] = render->DrewPackedInLastPhase() ? 1 : 0;
+        render->SetPacksInLastPhase(true);
     }
     mlt_frame_close(frame);
 }
+
+void BM_StageBareFrame(benchmark::State& state) { RenderBare(state, mlt_image_rgba); }
 BENCHMARK(BM_StageBareFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Into the encoder's packed 4:2:2, as the export asks: by the Y'CbCr pass
+// after the chain's RGBA picture (0) or by the chain's last phase itself, a
+// fragment per pixel pair (1).
+void BM_StageBarePacked(benchmark::State& state) { RenderBare(state, mlt_image_yuv422, state.range(0) != 0); }
+BENCHMARK(BM_StageBarePacked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // An RGBA8 target of the output size with a pixel buffer for its read-back.
 struct Target {

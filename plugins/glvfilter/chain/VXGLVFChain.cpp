@@ -21,6 +21,17 @@
 
 namespace {
 
+// Whether a phase's program draws by the pixel's position or takes a
+// derivative: drawn at another resolution than its pixels (halved, or a
+// fragment a pixel pair), it would see another position or step.
+bool DrawsByPositionOrSlope(const std::string& source)
+{
+    for (const char* word : {"gl_FragCoord", "dFdx", "dFdy", "fwidth"})
+        if (source.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
 // The type ids of the conversions the fix-up inserts, as the effects answer them.
 constexpr int kAlphaDivision = CVXGLVFAlphaEffect::kDivide;
 constexpr int kAlphaMultiplication = CVXGLVFAlphaEffect::kMultiply;
@@ -754,7 +765,7 @@ void CVXGLVFChain::ComputePhaseSize(CVXGLVFPhase* phase, bool last)
     phase->m_rect[3] = static_cast<int32_t>(size.height);
 }
 
-bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
+int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
 {
     CVXGLVFNode* reader = nullptr;
     int index = -1;
@@ -764,30 +775,51 @@ bool CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
                 if (node->m_incoming[j] != phase->m_pOutput || node->m_linkTypes[j] != 1)
                     continue;
                 if (reader)
-                    return false; // read more than once: the whole is needed
+                    return 0; // read more than once: the whole is needed
                 reader = node;
                 index = static_cast<int>(j);
             }
     if (!reader)
-        return false;
+        return 0;
     // The means are exact only when every effect of the phase reads at its
     // pixel (the corners of a quarter pixel are the whole's texel centres,
     // in its inputs' textures too, so its input pictures have its size) and
     // none draws by the pixel's position or takes a derivative (which would
     // see twice the whole's step: a wipe's soft edge twice as wide).
     const STVXGLVF_SIZE size = phase->m_outputSize;
-    const std::string& source = phase->GetSource();
     bool halves = !phase->IsCompute() && size == phase->m_virtualSize && phase->m_rect[0] == 0 &&
-                  phase->m_rect[1] == 0 && source.find("gl_FragCoord") == std::string::npos &&
-                  source.find("dFdx") == std::string::npos && source.find("dFdy") == std::string::npos &&
-                  source.find("fwidth") == std::string::npos;
+                  phase->m_rect[1] == 0 && !DrawsByPositionOrSlope(phase->GetSource());
     for (const CVXGLVFNode* node : phase->m_nodes)
         halves = halves && (node->IsInput() ? node->m_outputSize == size : node->GetEffect()->ReadsAtItsPixel());
     for (const CVXGLVFPhase* input : phase->m_inputs)
         halves = halves && input->m_outputSize == size;
-    halves = halves && reader->GetEffect()->ReadsInputHalved(index, size);
-    reader->GetEffect()->SetInputHalved(index, halves ? 1 : 0);
-    return halves;
+    int halvings = halves ? std::clamp(reader->GetEffect()->ReadsInputHalved(index, size), 0, 2) : 0;
+    // A quarter's filtered reads give the means of the texels around them
+    // where every picture the phase reads is filtered so: its inputs' own
+    // planes (no texel picked by number, as a packed 4:2:2 input does) and
+    // no texture of an effect's own.
+    const bool quarters = phase->GetSource().find("texelFetch") == std::string::npos &&
+                          std::all_of(phase->m_nodes.begin(), phase->m_nodes.end(), [](const CVXGLVFNode* node) {
+                              return node->IsInput() || node->GetEffect()->GetValues(EVXGLVF_U_SAMPLER).GetCount() == 0;
+                          });
+    if (halvings > 1 && !quarters)
+        halvings = 1;
+    reader->GetEffect()->SetInputHalved(index, halvings);
+    return halvings;
+}
+
+bool CVXGLVFChain::PacksItsOutput(const CVXGLVFPhase* phase, int width, int height) const
+{
+    const STVXGLVF_SIZE size{static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    return !m_strPackedFooter.empty() && !phase->IsCompute() && width % 2 == 0 && phase->m_outputSize == size &&
+           phase->m_virtualSize == size && phase->m_rect[0] == 0 && phase->m_rect[1] == 0 &&
+           phase->m_rect[2] == width && phase->m_rect[3] == height && !DrawsByPositionOrSlope(phase->GetSource());
+}
+
+void CVXGLVFChain::SetPackedOutput(uint32_t frameBuffer, const std::string& footer)
+{
+    m_nPackedFrameBuffer = frameBuffer;
+    m_strPackedFooter = frameBuffer ? footer : std::string();
 }
 
 bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height)
@@ -846,6 +878,7 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         return phase->m_pOutputTex && phase->Execute(m_pCache, m_nVertexBuffer);
     };
     bool ok = true;
+    m_bDrewPacked = false;
     for (size_t i = 0; ok && i < m_phases.size(); ++i) {
         CVXGLVFPhase* phase = m_phases[i].get();
         const bool last = i + 1 == m_phases.size();
@@ -853,9 +886,12 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             m_pDither->SetOutputSize(0, {static_cast<uint32_t>(width), static_cast<uint32_t>(height)});
         InformPhaseInputSizes(phase);
         ComputePhaseSize(phase, last);
-        phase->m_bHalved = !last && HalvesForItsReader(phase);
+        const int halvings = last ? 0 : HalvesForItsReader(phase);
+        phase->m_bHalved = halvings > 0;
+        phase->m_bQuartered = halvings > 1;
         if (phase->m_bHalved) {
-            phase->m_outputSize = {phase->m_outputSize.width / 2, phase->m_outputSize.height / 2};
+            const uint32_t divisor = 1u << halvings;
+            phase->m_outputSize = {phase->m_outputSize.width / divisor, phase->m_outputSize.height / divisor};
             phase->m_rect[2] = static_cast<int32_t>(phase->m_outputSize.width);
             phase->m_rect[3] = static_cast<int32_t>(phase->m_outputSize.height);
         }
@@ -889,8 +925,11 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             ok = false;
             break;
         }
+        const bool packs = x == 0 && y == 0 && PacksItsOutput(phase, width, height);
+        phase->m_strPacking = packs ? m_strPackedFooter : std::string();
+        m_bDrewPacked = packs;
         if (!phase->IsCompute()) {
-            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, packs ? m_nPackedFrameBuffer : frameBuffer);
             const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
             if (status != GL_FRAMEBUFFER_COMPLETE) {
                 VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFChain::RenderToTarget: target frame buffer %u incomplete (0x%x)",

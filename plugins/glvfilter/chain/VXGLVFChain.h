@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "VXDefs.h"
@@ -55,6 +56,16 @@ public:
     // False (drawing nothing) when the chain is not finalized or failed.
     bool RenderToTarget(uint32_t frameBuffer, int x, int y, int width, int height);
 
+    // For the next renders (until set again; 0 and empty: off): where the
+    // last phase can, it draws packed 4:2:2 itself into frameBuffer instead
+    // of its RGBA picture into the target, its program ended by footer
+    // (CVXGLVFYuvPass::BeginPackedPhase). It can when it draws the whole
+    // target, an even width, at its own size and no effect of it draws by
+    // the pixel's position or takes a derivative (a fragment stands for two
+    // pixels). DrewPacked tells which the last render did.
+    void SetPackedOutput(uint32_t frameBuffer, const std::string& footer);
+    bool DrewPacked() const { return m_bDrewPacked; }
+
     // On (the default), a phase that only the next reads at its pixels is
     // drawn inside that one's program (CVXGLVFPhase::m_pFolded); off draws
     // every phase into a texture (for comparisons).
@@ -98,9 +109,13 @@ private:
     bool StartsNewPhase(CVXGLVFPhase* phase, CVXGLVFNode* consumer, CVXGLVFNode* input);
     void ComputePhaseSize(CVXGLVFPhase* phase, bool last);
     void InformPhaseInputSizes(CVXGLVFPhase* phase);
-    // Whether phase (not the last) draws on half its size for its one
-    // reader, which takes it so; tells the reader. Decided per frame.
-    bool HalvesForItsReader(CVXGLVFPhase* phase);
+    // How many times phase (not the last) halves its size for its one
+    // reader, which takes it so: 0, 1 (the 2 x 2 means) or 2 (a quarter, the
+    // 4 x 4 means by filtered reads); tells the reader. Decided per frame.
+    int HalvesForItsReader(CVXGLVFPhase* phase);
+    // Whether the last phase, sized for a target of width x height, may draw
+    // packed 4:2:2 (see SetPackedOutput).
+    bool PacksItsOutput(const CVXGLVFPhase* phase, int width, int height) const;
     CVXGLVFNode* AppendAfter(CVXGLVFNode* output, CVXGLVFEffect* effect);
 
     STVXGLVF_RECT m_rect;
@@ -120,4 +135,7 @@ private:
     uint32_t m_nFlags = 0;
     bool m_bFoldsPhases = true;
     bool m_bPreview = false;
+    uint32_t m_nPackedFrameBuffer = 0;
+    std::string m_strPackedFooter;
+    bool m_bDrewPacked = false;
 };

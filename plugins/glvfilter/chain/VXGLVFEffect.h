@@ -148,8 +148,9 @@ public:
     // 1 when the effect can take its input index, a picture of size, as a
     // picture of half the size whose pixels are the means of each 2 x 2 of
     // the whole (as a wide blur draws on half the size anyway): that input's
-    // phase may then draw so, for a quarter of its pixels. The chain says
-    // each frame, before the effect draws, whether it did.
+    // phase may then draw so, for a quarter of its pixels; 2 when also as a
+    // quarter of the size, the means of each 4 x 4. The chain says each
+    // frame, before the effect draws, how many times it halved (0 to 2).
     virtual int ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const
     {
         (void)index;

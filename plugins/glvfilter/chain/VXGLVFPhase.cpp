@@ -345,7 +345,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     // pixel's centre, which it hands them first (PHASE_CENTRE): an input
     // whose samples there share one texel, 4:2:0 chroma, reads it once.
     // Not for a phase that folds another, whose reads run mirrored.
-    if (m_bHalved && !compute && !m_pFolded)
+    if (m_bHalved && !m_bQuartered && !compute && !m_pFolded)
         body = "#define PHASE_HALVED 1\nvec2 PHASE_CENTRE;\n";
     m_strKey.clear();
     if (!WriteInputSamplers(body))
@@ -379,20 +379,28 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
         effect->BindUniform(EVXGLVF_U_VEC2, "output_texcoord_adjust", m_texcoordAdjust);
     } else if (m_bHalved) {
         // The mean of the four pixels of the whole at the corners of a
-        // quarter of this pixel (the texel centres of the whole).
+        // quarter of this pixel (the texel centres of the whole); drawn at a
+        // quarter, the same corners lie between four texels of the whole,
+        // whose mean each filtered read takes.
         body += last + "\n";
-        m_strKey += last + " halved";
+        m_strKey += last + (m_bQuartered ? " quartered" : " halved");
         body += "uniform vec2 PHASE_QUARTER;\nvoid main()\n{\n\tvec2 q = PHASE_QUARTER;\n";
-        if (!m_pFolded)
+        if (!m_pFolded && !m_bQuartered)
             body += "\tPHASE_CENTRE = tc;\n";
         body += "\tFragColor = 0.25 * (INPUT(tc - q) + INPUT(tc + vec2(q.x, -q.y)) + INPUT(tc + vec2(-q.x, q.y)) + "
                 "INPUT(tc + q));\n}\n";
+    } else if (!m_strPacking.empty()) {
+        body += last + "\n";
+        m_strKey += last + " packed " + m_strPacking;
+        body += m_strPacking;
     } else {
         body += last + "\n";
         m_strKey += last;
         body += VXGLVF_DataText(library->GetFooter());
     }
     m_bCompiledHalved = m_bHalved && !compute;
+    m_bCompiledQuartered = m_bCompiledHalved && m_bQuartered;
+    m_strCompiledPacking = m_strPacking;
     m_pCompiledFolded = m_pFolded;
     size_t held = 0;
     WriteUniformDeclarations(m_nodes, held, header);
@@ -443,7 +451,8 @@ void CVXGLVFPhase::SetOrtho(const STVXGLVF_SIZE& size)
     m_model.Identity();
     VXGLVF_OrthoMatrix(m_projection, 0.0f, 0.0f, static_cast<float>(size.width), static_cast<float>(size.height),
                        -100.0f, 100.0f);
-    glViewport(m_rect[0], m_rect[1], m_rect[2] - m_rect[0], m_rect[3] - m_rect[1]);
+    // Drawn packed, a fragment stands for a pixel pair.
+    glViewport(m_rect[0], m_rect[1], (m_rect[2] - m_rect[0]) / (m_strPacking.empty() ? 1 : 2), m_rect[3] - m_rect[1]);
 }
 
 bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
@@ -631,7 +640,8 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     // take the program of that source: compiled once, then from the cache.
     // So do held values that change or settle.
     if (!m_pCompute &&
-        (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_pFolded != m_pCompiledFolded ||
+        (VariantsChanged() || m_bHalved != m_bCompiledHalved || m_bQuartered != m_bCompiledQuartered ||
+         m_pFolded != m_pCompiledFolded || m_strPacking != m_strCompiledPacking ||
          ConstantInputs() != m_compiledConstants || HeldArrays() != m_compiledHeld) &&
         !Compile(cache))
         return false;
@@ -657,7 +667,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
         // over where a phase reads earlier phases into its own target; the
         // inputs this phase reads directly turn theirs over unless it draws
         // only from inputs into its own target.
-        const bool flip = m_pFrameBuffer && !m_inputs.empty();
+        const bool flip = (m_pFrameBuffer && !m_inputs.empty()) || !m_strPacking.empty();
         const bool flipInputs = !m_pCompute && !(m_pFrameBuffer && m_inputs.empty());
         int unit = static_cast<int>(m_inputs.size());
         // A folded phase's effects state as for their own draw into its
@@ -821,6 +831,7 @@ std::vector<uint8_t> CVXGLVFPhase::OneColourState(const float rgba[4]) const
     Put(state, &m_outputSize, sizeof m_outputSize);
     Put(state, m_rect, sizeof m_rect);
     Put(state, &m_bHalved, sizeof m_bHalved);
+    Put(state, &m_bQuartered, sizeof m_bQuartered);
     return state;
 }
 
@@ -844,6 +855,7 @@ std::vector<uint8_t> CVXGLVFPhase::DrawState() const
     put(&m_virtualSize, sizeof m_virtualSize);
     put(m_rect, sizeof m_rect);
     put(&m_bHalved, sizeof m_bHalved);
+    put(&m_bQuartered, sizeof m_bQuartered);
     for (const CVXGLVFPhase* input : m_inputs) {
         const bool mipmaps = ReadsWithMipmaps(input);
         put(&mipmaps, sizeof mipmaps);
@@ -892,7 +904,7 @@ bool CVXGLVFPhase::KeepsLastPicture()
                                         [](const CVXGLVFPhase* input) { return input->m_bKeptNow; });
     m_bKeptNow = false;
     if ((m_pKept || m_bDropped) && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() &&
-        m_bHalved == m_bCompiledHalved) {
+        m_bHalved == m_bCompiledHalved && m_bQuartered == m_bCompiledQuartered) {
         m_pOutputTex = m_pKept; // the target a draw would have (a clear needs a float one)
         float colour[4];
         std::vector<uint8_t> state;

@@ -100,6 +100,13 @@ public:
     // (its effects read at their pixels, so the means are those of the
     // picture the phase would draw whole). m_virtualSize stays the whole.
     bool m_bHalved = false;
+    // With m_bHalved, set by the chain each frame: the phase draws on a
+    // quarter of its size (sides multiples of 4), each pixel the mean of
+    // four filtered reads at the centres of its 2 x 2 quarters, each the
+    // mean of 2 x 2 texels of its inputs' pictures: the 4 x 4 means of the
+    // whole's pixels where the phase's effects are linear in their inputs,
+    // near them elsewhere (a gamma curve sees the texels' mean).
+    bool m_bQuartered = false;
     CVXGLVF2DTex* m_pOutputTex = nullptr; // from the pool while drawing a frame
     // Set by the chain each frame: an input phase drawn inside this phase's
     // program instead of into a texture of its own (see CanFold). Its pixel
@@ -111,6 +118,11 @@ public:
     // read does not.
     CVXGLVFPhase* m_pFolded = nullptr;
     std::vector<int32_t> m_samplerUnits;  // one per input phase
+    // Set by the chain each frame on its last phase: the text that ends the
+    // program where the phase draws packed 4:2:2 itself, a fragment per
+    // pixel pair (CVXGLVFYuvPass::BeginPackedPhase), its rows turned over
+    // into a viewport of half its width; empty to draw its RGBA picture.
+    std::string m_strPacking;
 
     // Whether input, a phase read by this one, may be drawn inside this
     // phase this frame (both sized): it reads no phase but the one it draws
@@ -193,6 +205,8 @@ private:
     std::string m_strSource;
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
+    bool m_bCompiledQuartered = false; // ... by filtered reads, of m_bQuartered
+    std::string m_strCompiledPacking; // the m_strPacking the program ends with
     const CVXGLVFPhase* m_pCompiledFolded = nullptr; // the phase the program draws inside
     std::vector<int> m_compiledConstants; // ConstantInputs when compiled
     std::vector<std::vector<float>> m_compiledHeld; // HeldArrays when compiled

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include <framework/mlt.h>
 #include <glad/gl.h>
@@ -159,8 +160,24 @@ void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
     // (the pixel buffer's size belongs to the last read-back).
     const int width = static_cast<int>(m_pFrmTex->m_nWidth);
     const int height = static_cast<int>(m_pFrmTex->m_nHeight);
-    if (!chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height))
+    // Packed 4:2:2 comes from the chain's last phase itself where it can
+    // draw it; else from the pass after it.
+    uint32_t packedFrameBuffer = 0;
+    std::string packedFooter;
+    if (m_nFormat == mlt_image_yuv422 && m_bPacksInLastPhase) {
+        if (!m_pYuv)
+            m_pYuv = std::make_unique<CVXGLVFYuvPass>();
+        if (!m_pYuv->BeginPackedPhase(width, height, m_space, &packedFrameBuffer, &packedFooter))
+            packedFrameBuffer = 0;
+    }
+    chain->SetPackedOutput(packedFrameBuffer, packedFooter);
+    const bool rendered = chain->RenderToTarget(m_pOutput->m_nName, 0, 0, width, height);
+    chain->SetPackedOutput(0, {});
+    if (!rendered)
         return nullptr;
+    m_bDrewPacked = chain->DrewPacked();
+    if (m_bDrewPacked)
+        return ReadPackedPhase(frame);
 
     if (m_nFormat == VXGLVF_FORMAT_TEXTURE) {
         GLsync frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -180,6 +197,21 @@ void* CVXGLVFRender::RenderAndRead(CVXGLVFChain* chain, mlt_frame frame)
             return picture;
     }
     return ReadBack(frame);
+}
+
+void* CVXGLVFRender::ReadPackedPhase(mlt_frame frame)
+{
+    const int size = VXGLVF_ImageSize(mlt_image_yuv422, static_cast<int>(m_pFrmTex->m_nWidth),
+                                      static_cast<int>(m_pFrmTex->m_nHeight));
+    auto* image = static_cast<uint8_t*>(mlt_pool_alloc(size));
+    if (!image) {
+        VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFRender::ReadPackedPhase: no memory for %d bytes", size);
+        return nullptr;
+    }
+    m_pYuv->ReadPackedPhase(image);
+    mlt_frame_set_image(frame, image, size, mlt_pool_release);
+    m_nReadFormat = mlt_image_yuv422;
+    return image;
 }
 
 void* CVXGLVFRender::ReadYuv(mlt_frame frame)

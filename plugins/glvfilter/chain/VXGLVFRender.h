@@ -55,6 +55,13 @@ public:
     // Reads back through the pixel buffer even where GL could turn the rows
     // over itself (the path of drivers without GL_MESA_pack_invert).
     void UsePixelBuffer() { m_bPackInvert = false; }
+    // Off draws packed 4:2:2 by the Y'CbCr pass after the chain even where
+    // the chain's last phase could draw it itself (for comparisons); on by
+    // default.
+    void SetPacksInLastPhase(bool on) { m_bPacksInLastPhase = on; }
+    // Whether the last picture read back was drawn packed by the chain's
+    // last phase.
+    bool DrewPackedInLastPhase() const { return m_nReadFormat == mlt_image_yuv422 && m_bDrewPacked; }
     uint32_t GetFlags() const { return m_nFlags; }
     // The bytes the read-back's pixel buffer holds.
     uint64_t GetPixelBufferBytes() const;
@@ -66,11 +73,15 @@ public:
 private:
     void* ReadBack(mlt_frame frame);
     void* ReadYuv(mlt_frame frame);
+    // The packed 4:2:2 picture the chain's last phase drew.
+    void* ReadPackedPhase(mlt_frame frame);
 
     uint32_t m_nFlags = 0;
     // GL_MESA_pack_invert: glReadPixels hands rows over top row first, so
     // the read-back copies once, straight into the frame's picture.
     bool m_bPackInvert = false;
+    bool m_bPacksInLastPhase = true;
+    bool m_bDrewPacked = false;
     int32_t m_nFormat = 0;
     int32_t m_nReadFormat = 0;
     STVXGLVF_YUV_SPACE m_space;

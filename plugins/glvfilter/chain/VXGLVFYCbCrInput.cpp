@@ -141,8 +141,10 @@ void CVXGLVFYCbCrInput::SetGLState(CVXGLVFPhase* phase, int* unit)
                            static_cast<uint32_t>(phase->m_rect[2] - phase->m_rect[0]) * scale == m_planes[0].width &&
                            static_cast<uint32_t>(phase->m_rect[3] - phase->m_rect[1]) * scale == m_planes[0].height;
     // So is chroma in a phase drawn halved that works it out per block
-    // (PHASE_HALVED, defined where it folds no phase), at its samples.
-    const bool blockChroma = ChromaPerBlock() && phase && phase->m_bHalved && !phase->m_pFolded && !phase->IsCompute();
+    // (PHASE_HALVED, defined where it folds no phase and draws no quarter),
+    // at its samples.
+    const bool blockChroma = ChromaPerBlock() && phase && phase->m_bHalved && !phase->m_bQuartered && !phase->m_pFolded &&
+                             !phase->IsCompute();
     for (int i = 0; i < m_nTextures; ++i) {
         const Plane& plane = m_planes[i];
         const bool nearest = i == 0 ? pointLuma : blockChroma;

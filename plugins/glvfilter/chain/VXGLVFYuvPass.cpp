@@ -58,9 +58,7 @@ void main()
 #if PASS == 2
     vec3 left = At(2 * at.x, at.y);
     vec3 right = At(2 * at.x + 1, at.y);
-    vec3 c = 0.5 * (left + right);
-    first = vec4(dot(left, lumaRow.rgb) + lumaRow.a, dot(c, cbRow.rgb) + cbRow.a,
-                 dot(right, lumaRow.rgb) + lumaRow.a, dot(c, crRow.rgb) + crRow.a);
+    first = PackedPair(left, right);
     second = vec4(0.0);
 #else
     vec4 a = vec4(0.0);
@@ -79,6 +77,33 @@ void main()
     first = a;
     second = b;
 #endif
+}
+)";
+
+// A pixel pair's Y0 Cb Y1 Cr, chroma from the pair's mean (the mean of the
+// colours, then one matrix: the same as converting each and averaging).
+constexpr const char* kPackedPair = R"(
+vec4 PackedPair(vec3 left, vec3 right)
+{
+    vec3 c = 0.5 * (left + right);
+    return vec4(dot(left, lumaRow.rgb) + lumaRow.a, dot(c, cbRow.rgb) + cbRow.a,
+                dot(right, lumaRow.rgb) + lumaRow.a, dot(c, crRow.rgb) + crRow.a);
+}
+)";
+
+// The end of a chain's last phase that draws packed 4:2:2 itself: its
+// picture at the pair's two pixel centres (pairStep either side of the
+// fragment's), each rounded as the RGBA8 target the pass would read held it,
+// so the bytes are the pass's up to float order.
+constexpr const char* kPackedPhaseFooter = R"(
+vec3 StoredLevels(vec4 colour)
+{
+    return floor(clamp(colour.rgb, 0.0, 1.0) * 255.0 + 0.5) / 255.0;
+}
+
+void main()
+{
+    FragColor = PackedPair(StoredLevels(INPUT(tc - pairStep)), StoredLevels(INPUT(tc + pairStep)));
 }
 )";
 
@@ -164,6 +189,19 @@ CVXGLVFYuvPass::~CVXGLVFYuvPass()
 
 bool CVXGLVFYuvPass::Supports(const STVXGLVF_YUV_SPACE& space) { return FindLumaSet(space.colorspace) != nullptr; }
 
+std::string CVXGLVFYuvPass::RowConstants() const
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << std::showpoint;
+    const char* names[3] = {"lumaRow", "cbRow", "crRow"};
+    for (int row = 0; row < 3; ++row)
+        text << "const vec4 " << names[row] << " = vec4(" << m_rows[row][0] << ", " << m_rows[row][1] << ", "
+             << m_rows[row][2] << ", " << m_rows[row][3] << ");\n";
+    return text.str();
+}
+
 // The program of one pass with samples a texel for the constants of
 // Begin (found by its text, else linked), or 0.
 uint32_t CVXGLVFYuvPass::Program(int pass, int samples)
@@ -175,11 +213,7 @@ uint32_t CVXGLVFYuvPass::Program(int pass, int samples)
          << "\nconst int sourceHeight = " << m_nHeight << ";\nconst ivec2 last = ivec2(" << m_nWidth - 1 << ", "
          << m_nHeight - 1 << ");\nconst vec2 texelSize = vec2(" << 1.0f / static_cast<float>(m_nWidth) << ", "
          << 1.0f / static_cast<float>(m_nHeight) << ");\n";
-    const char* names[3] = {"lumaRow", "cbRow", "crRow"};
-    for (int row = 0; row < 3; ++row)
-        text << "const vec4 " << names[row] << " = vec4(" << m_rows[row][0] << ", " << m_rows[row][1] << ", "
-             << m_rows[row][2] << ", " << m_rows[row][3] << ");\n";
-    text << kFragment;
+    text << RowConstants() << kPackedPair << kFragment;
     const std::string source = text.str();
     const auto found =
         std::find_if(m_linked.begin(), m_linked.end(), [&source](const Linked& l) { return l.text == source; });
@@ -312,10 +346,10 @@ bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int ta
     return true;
 }
 
-bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, bool packed)
+bool CVXGLVFYuvPass::SetMatrix(const STVXGLVF_YUV_SPACE& space)
 {
     const LumaSet* set = FindLumaSet(space.colorspace);
-    if (!set || width <= 0 || height <= 0 || !Ready() || !Size(width, height, packed))
+    if (!set)
         return false;
     // Rows of the matrix onto [0, 1] codes, the offset in the fourth place:
     // studio range puts luma on 16-235 and chroma on 16-240 of 255.
@@ -326,7 +360,18 @@ bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLV
     const double chromaOffset = 128.0 / 255.0;
     const double cb = chromaScale / (2.0 * (1.0 - set->kb));
     const double cr = chromaScale / (2.0 * (1.0 - set->kr));
+    const float rows[3][4] = {
+        {float(lumaScale * set->kr), float(lumaScale * kg), float(lumaScale * set->kb), float(lumaOffset)},
+        {float(-cb * set->kr), float(-cb * kg), float(cb * (1.0 - set->kb)), float(chromaOffset)},
+        {float(cr * (1.0 - set->kr)), float(-cr * kg), float(-cr * set->kb), float(chromaOffset)}};
+    std::memcpy(m_rows, rows, sizeof m_rows);
+    return true;
+}
 
+bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, bool packed)
+{
+    if (width <= 0 || height <= 0 || !SetMatrix(space) || !Ready() || !Size(width, height, packed))
+        return false;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_nPreviousFrameBuffer);
     glGetIntegerv(GL_VIEWPORT, m_viewport);
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFrameBuffer);
@@ -337,11 +382,6 @@ bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLV
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source);
     glBindSampler(0, m_nSampler);
-    const float rows[3][4] = {
-        {float(lumaScale * set->kr), float(lumaScale * kg), float(lumaScale * set->kb), float(lumaOffset)},
-        {float(-cb * set->kr), float(-cb * kg), float(cb * (1.0 - set->kb)), float(chromaOffset)},
-        {float(cr * (1.0 - set->kr)), float(-cr * kg), float(-cr * set->kb), float(chromaOffset)}};
-    std::memcpy(m_rows, rows, sizeof m_rows);
     return true;
 }
 
@@ -393,4 +433,40 @@ bool CVXGLVFYuvPass::ConvertPacked(uint32_t source, int width, int height, const
         VXI_LogOut(EVX_LOG_ERROR, "CVXGLVFYuvPass::ConvertPacked: the 4:2:2 picture of %dx%d cannot be drawn", width,
                    height);
     return done;
+}
+
+bool CVXGLVFYuvPass::BeginPackedPhase(int width, int height, const STVXGLVF_YUV_SPACE& space, uint32_t* frameBuffer,
+                                      std::string* footer)
+{
+    if (width <= 0 || height <= 0 || width % 2 != 0 || !SetMatrix(space) || !Ready() || !Size(width, height, true))
+        return false;
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFrameBuffer);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_textures[3], 0);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, 0, 0);
+    const GLenum attachment = GL_COLOR_ATTACHMENT0;
+    glDrawBuffers(1, &attachment);
+    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (!complete)
+        return false;
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << std::showpoint << RowConstants() << "const vec2 pairStep = vec2(" << 0.5f / static_cast<float>(width)
+         << ", 0.0);\n" << kPackedPair << kPackedPhaseFooter;
+    *frameBuffer = m_nFrameBuffer;
+    *footer = text.str();
+    return true;
+}
+
+void CVXGLVFYuvPass::ReadPackedPhase(uint8_t* image)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_nFrameBuffer);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glReadPixels(0, 0, m_nWidth / 2, m_nHeight, GL_RGBA, GL_UNSIGNED_BYTE, image);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }

@@ -6,7 +6,9 @@
 // chroma the pair's mean. The bytes are read back straight into the
 // caller's picture: 1.5 or 2 bytes a pixel instead of 4, and no
 // RGBA-to-YCbCr conversion on the CPU. Alpha is not read: the planes carry the colour as a
-// CPU conversion of the RGBA picture would. Owned by the render object; used
+// CPU conversion of the RGBA picture would. Packed 4:2:2 may instead end the
+// chain's last phase itself (BeginPackedPhase): no RGBA picture, no draw of
+// the pass's own. Owned by the render object; used
 // under the manager mutex with the GL context current.
 #pragma once
 
@@ -65,6 +67,19 @@ public:
     // The bytes of the targets' stores as GL holds them (for tests).
     uint64_t GetTargetBytes() const;
 
+    // Packed 4:2:2 drawn by the chain's last phase itself, one fragment a
+    // pixel pair (no RGBA picture and no pass of its own): makes the packed
+    // target for width x height (even) and gives its frame buffer and the
+    // text that ends the phase's program (the matrix and the pair's step as
+    // constants, then main: each pixel rounded to the 8-bit levels an RGBA
+    // target would have stored, then converted as ConvertPacked does). The
+    // phase must draw with its rows turned over (top row at y = 0) into a
+    // viewport of width / 2 x height. False when a GL object cannot be made.
+    bool BeginPackedPhase(int width, int height, const STVXGLVF_YUV_SPACE& space, uint32_t* frameBuffer,
+                          std::string* footer);
+    // Reads what the phase drew into image as ConvertPacked lays it out.
+    void ReadPackedPhase(uint8_t* image);
+
 private:
     static constexpr int kTextures = 4;
     // Programs kept: the five of a size and space (luma and chroma at four
@@ -78,6 +93,11 @@ private:
     // Binds the source and works out the matrix for a picture of width x
     // height, keeping the caller's frame buffer and viewport for End.
     bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, bool packed);
+    // Works out the matrix rows of space into m_rows; false for a space
+    // without a matrix.
+    bool SetMatrix(const STVXGLVF_YUV_SPACE& space);
+    // The matrix rows as constants of a program.
+    std::string RowConstants() const;
     void End();
     // Sizes the targets of one layout (planar or packed) for a picture of
     // width x height, the other layout's to a texel (a store is memory

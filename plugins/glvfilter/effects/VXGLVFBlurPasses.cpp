@@ -40,9 +40,10 @@ void CVXGLVFBlurPassEffect::InformInputSize(int index, const STVXGLVF_SIZE& size
     // whole's, where the taps expect it.
     // The input's phase has told whether it draws halved (its reader is
     // asked as it draws, before this pass's sizes are worked out).
+    // A quarter input is the blur's quarter already.
     if (!m_first) {
-        m_bHalved = Halves(size);
-        m_bQuartered = m_bHalved && m_bHalvedInput && Quarters(size);
+        m_bHalved = Halves(size) || m_nInputHalvings > 1;
+        m_bQuartered = m_nInputHalvings > 1 || (m_bHalved && m_nInputHalvings == 1 && Quarters(size));
     }
 }
 
@@ -62,13 +63,20 @@ bool CVXGLVFBlurPassEffect::Quarters(const STVXGLVF_SIZE& size) const
 
 int CVXGLVFBlurPassEffect::ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const
 {
-    return index == 0 && !m_first && Halves(size) ? 1 : 0;
+    if (index != 0 || m_first || !Halves(size))
+        return 0;
+    return Quarters(size) ? 2 : 1;
 }
 
 void CVXGLVFBlurPassEffect::SetInputHalved(int index, int halved)
 {
     if (index == 0 && !m_first)
-        m_bHalvedInput = halved != 0;
+        m_nInputHalvings = std::clamp(halved, 0, 2);
+}
+
+uint32_t CVXGLVFBlurPassEffect::InputShrink() const
+{
+    return m_bHalved ? 1u << m_nInputHalvings : 1u;
 }
 
 void CVXGLVFBlurPassEffect::GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const
@@ -124,8 +132,7 @@ void CVXGLVFBlurPassEffect::SetGLState(CVXGLVFPhase* phase, int* unit)
     (void)phase;
     (void)unit;
     m_taps = CurrentTaps();
-    const bool halvedInput = m_bHalvedInput && m_bHalved;
-    const float columns = halvedInput ? static_cast<float>(m_input.width / 2) : static_cast<float>(m_input.width);
+    const auto columns = static_cast<float>(m_input.width / InputShrink());
     m_step[0] = m_nAxis == 0 && m_input.width ? 1.0f / columns : 0.0f;
     m_step[1] = m_nAxis == 1 && m_input.height ? 1.0f / static_cast<float>(m_input.height) : 0.0f;
 }
@@ -137,15 +144,17 @@ STVXGLVF_BLUR_TAPS CVXGLVFBlurPassEffect::CurrentTaps() const
     const STVXGLVF_SIZE& whole = m_first && !m_first->m_input.IsEmpty() ? m_first->m_input : m_input;
     // A halved input has the two-column box the vertical pass's input has
     // of two rows: the horizontal pass then blurs it as that one does.
-    const bool halvedInput = m_bHalvedInput && m_bHalved;
+    const bool halvedInput = !m_first && InputShrink() == 2;
     float sigma = Deviation(whole, m_nAxis);
     if (IsQuartered()) {
         // The horizontal pass reads the halved input between every two of
-        // its columns and rows, the vertical pass the quarter at its texels.
+        // its columns and rows, or a quarter input at its texels; the
+        // vertical pass the quarter at its texels.
+        const bool quarterInput = (m_first ? m_first->m_nInputHalvings : m_nInputHalvings) > 1;
         float deviations[2];
-        VXGLVF_QuarteredBlurDeviations(sigma, deviations);
+        VXGLVF_QuarteredBlurDeviations(sigma, deviations, quarterInput);
         STVXGLVF_BLUR_TAPS taps;
-        VXGLVF_BlurTaps(deviations[m_nAxis], taps, m_nAxis == 0, true);
+        VXGLVF_BlurTaps(deviations[m_nAxis], taps, m_nAxis == 0 && !quarterInput, true);
         return taps;
     }
     if (IsHalved()) {

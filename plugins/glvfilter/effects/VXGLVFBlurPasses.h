@@ -7,10 +7,11 @@
 // service refreshes the class, not the passes). From a deviation of
 // kVXGLVF_BlurHalveFrom texels (a preview's: kVXGLVF_PreviewBlurHalveFrom)
 // the horizontal pass draws half the picture's size and the vertical pass's
-// consumer enlarges its picture back (VXGLVFBlurTaps.h); from kVXGLVF_BlurQuarterFrom, when its input's phase
-// is drawn halved, it halves that again and the pair blurs a quarter of the
-// size. The pair decides per frame. Rendering thread, under the manager
-// mutex.
+// consumer enlarges its picture back (VXGLVFBlurTaps.h); from
+// kVXGLVF_BlurQuarterFrom the pair blurs a quarter of the size: its input's
+// phase draws at a quarter (the 4 x 4 means) where it can, else halved, and
+// the horizontal pass halves that again. The pair decides per frame.
+// Rendering thread, under the manager mutex.
 #pragma once
 
 #include "VXGLVFBlurTaps.h"
@@ -44,8 +45,9 @@ public:
     // Works out the taps for the blur's current values and the input's size.
     void SetGLState(CVXGLVFPhase* phase, int* unit) override;
     // The horizontal pass of a halving blur takes its input's phase drawn
-    // on half the size (2 x 2 means): it then blurs that across, as the
-    // vertical pass does down, instead of reading the whole picture.
+    // on half the size (2 x 2 means), of a quartering one on a quarter (4 x 4
+    // means): it then blurs that across, as the vertical pass does down,
+    // instead of reading the whole picture.
     int ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const override;
     void SetInputHalved(int index, int halved) override;
     // Where its taps fall on whole texels (the pass draws its input's size).
@@ -64,6 +66,8 @@ private:
     // (when it reads it halved).
     bool Halves(const STVXGLVF_SIZE& size) const;
     bool Quarters(const STVXGLVF_SIZE& size) const;
+    // The horizontal pass's input's side over the whole's: 1, 2 or 4.
+    uint32_t InputShrink() const;
     // The taps for the blur's current values and the input's size.
     STVXGLVF_BLUR_TAPS CurrentTaps() const;
 
@@ -77,8 +81,8 @@ private:
     const float* const m_resolution;
     const float m_fHalveFrom;
     bool m_bHalved = false;
-    bool m_bQuartered = false; // halves the halved input again this frame
-    bool m_bHalvedInput = false; // the horizontal pass's input is drawn halved this frame
+    bool m_bQuartered = false; // draws a quarter of the whole this frame
+    int m_nInputHalvings = 0; // the horizontal pass's input is drawn halved (1) or at a quarter (2) this frame
     STVXGLVF_SIZE m_input;
     STVXGLVF_BLUR_TAPS m_taps;
     float m_step[2] = {};

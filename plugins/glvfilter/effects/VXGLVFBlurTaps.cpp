@@ -57,7 +57,7 @@ void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2])
     deviations[1] = static_cast<float>(std::sqrt(std::max(down, 0.0)));
 }
 
-void VXGLVF_QuarteredBlurDeviations(float sigma, float deviations[2])
+void VXGLVF_QuarteredBlurDeviations(float sigma, float deviations[2], bool quarterInput)
 {
     // Variances in texels of the whole picture, r = 4 texels to a quarter's
     // one. Across: the input's two-column box, (2^2 - 1)/12, the horizontal
@@ -65,10 +65,10 @@ void VXGLVF_QuarteredBlurDeviations(float sigma, float deviations[2])
     // enlargement's r^2/6. Down: the boxes of the input's two rows and of the
     // two halved rows the horizontal pass reads between, together one of r
     // rows, (r^2 - 1)/12, the vertical pass's r^2 (s1^2 + 1/6), the
-    // enlargement's r^2/6.
+    // enlargement's r^2/6. A quarter input has that box across too.
     const double full = double(sigma) * sigma + 1.0 / 6.0;
-    const double across = (full - 3.0 / 12.0 - 16.0 / 6.0) / 4.0 - 1.0 / 6.0;
     const double down = (full - 15.0 / 12.0 - 16.0 / 6.0) / 16.0 - 1.0 / 6.0;
+    const double across = quarterInput ? down : (full - 3.0 / 12.0 - 16.0 / 6.0) / 4.0 - 1.0 / 6.0;
     deviations[0] = static_cast<float>(std::sqrt(std::max(across, 0.0)));
     deviations[1] = static_cast<float>(std::sqrt(std::max(down, 0.0)));
 }

@@ -65,8 +65,10 @@ void VXGLVF_HalvedBlurDeviations(float sigma, float deviations[2]);
 // The same for a blur drawn on a quarter of the size from an input drawn
 // halved (2 x 2 means): [0] the horizontal pass's, in texels of the halved
 // input it reads between every two columns and rows, [1] the vertical
-// pass's, in texels of the quarter.
-void VXGLVF_QuarteredBlurDeviations(float sigma, float deviations[2]);
+// pass's, in texels of the quarter. quarterInput: the input is drawn at a
+// quarter (4 x 4 means), which the horizontal pass reads at its texels, as
+// the vertical pass does the quarter: both take [1].
+void VXGLVF_QuarteredBlurDeviations(float sigma, float deviations[2], bool quarterInput = false);
 
 // The taps of a Gaussian of deviation sigma texels; none (the centre at
 // weight 1) below a thousandth of a texel. betweenTexels: the pixel drawn

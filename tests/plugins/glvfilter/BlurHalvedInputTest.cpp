@@ -75,6 +75,46 @@ struct Planes420 {
     std::vector<uint8_t> y, cb, cr, cbcr;
 };
 
+// Draws its input, whose phase it asks to draw halved (halvings 1) or at a
+// quarter (2), at a quarter of the input's size: read at its pixels, a
+// quarter input gives its own texels, a halved one the means of each 2 x 2
+// of them (the 4 x 4 means of the whole either way).
+class QuarterReaderEffect : public SourceTestEffect {
+public:
+    explicit QuarterReaderEffect(int halvings)
+        : SourceTestEffect(9022, "vec4 FUNCNAME(vec2 tc)\n{\n\treturn INPUT(tc);\n}\n"), m_nAsked(halvings)
+    {
+        AddFlags(VXGLVF_EF_TEX_INPUTS | VXGLVF_EF_CHANGES_SIZE);
+    }
+    int GetAlphaHandling() const override { return VXGLVF_ALPHA_KEEP; }
+    void InformInputSize(int index, const STVXGLVF_SIZE& size) override
+    {
+        if (index == 0)
+            m_input = size;
+    }
+    void GetOutputSize(STVXGLVF_SIZE& real, STVXGLVF_SIZE& virtualSize) const override
+    {
+        real = virtualSize = {m_input.width / 4, m_input.height / 4};
+    }
+    int ReadsInputHalved(int index, const STVXGLVF_SIZE& size) const override
+    {
+        (void)size;
+        return index == 0 ? m_nAsked : 0;
+    }
+    void SetInputHalved(int index, int halved) override
+    {
+        if (index == 0)
+            m_nHalvings = halved;
+    }
+    int ReadsInputAtTexelCentres(int index) const override { return index == 0 && m_nHalvings == 2 ? 1 : 0; }
+    int Halvings() const { return m_nHalvings; }
+
+private:
+    const int m_nAsked;
+    int m_nHalvings = -1;
+    STVXGLVF_SIZE m_input;
+};
+
 class BlurHalvedInput : public EffectLookTest {
 protected:
     // in -> front -> Blur at intensity. A front whose effects read at their
@@ -115,15 +155,7 @@ protected:
         CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
                            &m_cache);
         chain.SetPreview(preview);
-        CVXGLVFNode* last = nullptr;
-        if (planes) {
-            last = chain.AddInput(planes->MakeInput(Manager()->GetRendPool(), split, together));
-        } else {
-            auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
-                                               GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
-            input->SetPixelData(in.rgba.data());
-            last = chain.AddInput(input);
-        }
+        CVXGLVFNode* last = AddInput(chain, in, planes, split, together);
         const auto append = [&chain, &last](CVXGLVFEffect* effect) {
             CVXGLVFNode* node = chain.AddEffect(effect);
             CVXGLVFNode::Connect(last, node);
@@ -153,12 +185,65 @@ protected:
     struct {
         int width, height;
     } m_smallest = {};
+
+    // in (or planes) -> front -> a reader asking for halvings, drawn at a
+    // quarter of in's size; the reader's input phase drew at inputSize,
+    // halved `halved` times.
+    LookPicture Quarter(const LookPicture& in, int halvings, Front front, const Planes420* planes, bool split,
+                        STVXGLVF_SIZE& inputSize, int& halved)
+    {
+        auto* reader = new QuarterReaderEffect(halvings);
+        LookPicture out(in.width / 4, in.height / 4);
+        CVXGLVFChain chain(static_cast<float>(in.width), static_cast<float>(in.height), Manager()->GetRendPool(),
+                           &m_cache);
+        CVXGLVFNode* input = AddInput(chain, in, planes, split, false);
+        CVXGLVFNode* last = chain.AddEffect(front == kSaturation
+                                                ? static_cast<CVXGLVFEffect*>(Catalogued("Saturation", {{"Level", "1.5"}}))
+                                                : new MultiplyTestEffect(1.0f, VXGLVF_EF_STRONG_ONE_TO_ONE));
+        CVXGLVFNode::Connect(input, last);
+        CVXGLVFNode::Connect(last, chain.AddEffect(reader));
+        RenderTarget target(out.width, out.height);
+        EXPECT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr) &&
+                    chain.RenderToTarget(target.FrameBuffer(), 0, 0, out.width, out.height));
+        // The reader's input phase: the one whose picture is drawn halved.
+        for (const auto& phase : chain.GetPhases()) {
+            if (phase->m_bHalved)
+                inputSize = phase->m_outputSize;
+        }
+        halved = reader->Halvings();
+        out.rgba = target.Read();
+        return out;
+    }
+
+private:
+    CVXGLVFNode* AddInput(CVXGLVFChain& chain, const LookPicture& in, const Planes420* planes, bool split, bool together)
+    {
+        if (planes)
+            return chain.AddInput(planes->MakeInput(Manager()->GetRendPool(), split, together));
+        auto* input = new CVXGLVFFlatInput(CVXGLVFFlatInput::kRGBAPostmultiplied, CVXGLVFFlatInput::kFixNone,
+                                           GL_UNSIGNED_BYTE, in.width, in.height, Manager()->GetRendPool());
+        input->SetPixelData(in.rgba.data());
+        return chain.AddInput(input);
+    }
 };
+
+// From a deviation of 7 pixels (intensity 94 at 540 lines) the blur's input
+// phase draws at a quarter: its means are those of its codes (a decoded
+// picture's luma, a picture's own curve), not of the light, which a hard
+// edge darkens (APhaseDrawnAtAQuarterTakesTheMeansOfEach4x4), and the blur
+// samples it every four columns as it always did every four rows. Against
+// the blur of the whole input that costs up to 11 levels at the scene's hard
+// edges, 0.21 of a level on average (at 100: RGBA 6 without a saturation
+// and 10 with, 4:2:0 6 and 7); the two side by side look the same.
+constexpr int kQuartersFrom = 94;
+constexpr int kQuarterMost = 12;
+constexpr double kQuarterMean = 0.25;
 
 // Within three levels, and 0.05 of a level on average, on a scene of hard
 // edges, with a saturation in the input's phase or not, from the deviation
-// where the blur starts halving (3.5 pixels) up: the two halvings differ only
-// in the order of the box and the blur across. (A horizontal pass that took
+// where the blur starts halving (3.5 pixels) up to where it quarters (within
+// the quarter's bounds from there): the two halvings differ only in the
+// order of the box and the blur across. (A horizontal pass that took
 // the halved input's taps as the whole's misses by up to 53 levels.)
 // The same holds for a decoded picture's 4:2:0 planes (three, or luma and
 // one plane of Cb, Cr pairs), whose halved phase works out each 2 x 2
@@ -182,8 +267,9 @@ TEST_F(BlurHalvedInput, LooksAsTheBlurOfTheWholeInput)
                                                 << intensity);
                 const LookPicture halved = Blur(scene, intensity, front, true, input.planes, false, input.split);
                 const LookPicture whole = Blur(scene, intensity, front, false, input.planes, false, input.split);
-                EXPECT_LE(MaxDifference(halved, whole), 3);
-                EXPECT_LE(MeanDifference(halved, whole), 0.1);
+                const bool quarters = intensity >= kQuartersFrom;
+                EXPECT_LE(MaxDifference(halved, whole), quarters ? kQuarterMost : 3);
+                EXPECT_LE(MeanDifference(halved, whole), quarters ? kQuarterMean : 0.1);
             }
 }
 
@@ -204,10 +290,10 @@ TEST_F(BlurHalvedInput, ChromaUploadedInPairsDrawsAsThePlanes)
         }
 }
 
-// From a deviation of 7 pixels a blur whose input is drawn halved blurs a
-// quarter of the picture (the horizontal pass halves the halved picture
-// again), and still looks as the blur of the whole input within the bounds
-// above; below it, or with the whole input, it stays on half the size.
+// From a deviation of 7 pixels a blur whose input can be drawn smaller blurs
+// a quarter of the picture (its input's phase drawn at a quarter), and still
+// looks as the blur of the whole input within the quarter's bounds above;
+// below it, or with the whole input, it stays on half the size.
 TEST_F(BlurHalvedInput, AWideBlurOfAHalvedInputRunsOnAQuarter)
 {
     const LookPicture scene = Scene(kWidth, kHeight);
@@ -223,8 +309,8 @@ TEST_F(BlurHalvedInput, AWideBlurOfAHalvedInputRunsOnAQuarter)
         EXPECT_EQ(m_smallest.height, kHeight / c.divisor);
         if (c.halves && c.divisor == 4) {
             const LookPicture whole = Blur(scene, c.intensity, kSaturation, false);
-            EXPECT_LE(MaxDifference(out, whole), 3);
-            EXPECT_LE(MeanDifference(out, whole), 0.1);
+            EXPECT_LE(MaxDifference(out, whole), kQuarterMost);
+            EXPECT_LE(MeanDifference(out, whole), kQuarterMean);
         }
     }
 }
@@ -255,6 +341,46 @@ TEST_F(BlurHalvedInput, APreviewsBlurHalvesFromASmallerDeviation)
             EXPECT_EQ(m_smallest.width, kWidth / (c.previewHalves ? 2 : 1)) << "the preview's blur";
             EXPECT_LE(MaxDifference(preview, whole), 10);
             EXPECT_LE(MeanDifference(preview, whole), 0.11);
+        }
+}
+
+// A phase drawn at a quarter (four filtered reads a pixel) draws the 4 x 4
+// means a halved phase read between its texels gives, but in the picture's
+// own curve: its filtered reads take the mean of the codes (a decoded
+// picture's luma, an RGBA picture before its expansion), not of the light,
+// which at the scene's hard edges darkens a quarter pixel (a 2 x 2 block
+// half black, half white takes the light of the code 0.5, about a quarter,
+// for a half). Measured: RGBA up to 33 and 36 levels (without and with the
+// saturation), 0.13 and 0.14 on average; 4:2:0 up to 27 and 47, 0.24 and
+// 0.25 on average. (With the halved phase's chroma per block it misses by
+// 28 to 44 levels on average; with its reads a texel nearer the centre,
+// the 2 x 2 means in the middle, by 0.26 to 0.39.)
+TEST_F(BlurHalvedInput, APhaseDrawnAtAQuarterTakesTheMeansOfEach4x4)
+{
+    const LookPicture scene = Scene(kWidth, kHeight);
+    const Planes420 planes(scene);
+    const struct {
+        const Planes420* planes;
+        bool split;
+        const char* name;
+        int most;
+        double mean;
+    } inputs[] = {{nullptr, false, "RGBA", 40, 0.2}, {&planes, false, "4:2:0 planes", 48, 0.3},
+                  {&planes, true, "4:2:0, Cb Cr plane", 48, 0.3}};
+    for (const auto& input : inputs)
+        for (Front front : {kPassThrough, kSaturation}) {
+            SCOPED_TRACE(testing::Message() << input.name << ", " << (front == kSaturation ? "saturation" : "pass-through"));
+            STVXGLVF_SIZE quarterSize, halvedSize;
+            int quarterings = 0, halvings = 0;
+            const LookPicture quarter =
+                Quarter(scene, 2, front, input.planes, input.split, quarterSize, quarterings);
+            EXPECT_EQ(quarterings, 2);
+            EXPECT_EQ(quarterSize, (STVXGLVF_SIZE{kWidth / 4, kHeight / 4}));
+            const LookPicture halved = Quarter(scene, 1, front, input.planes, input.split, halvedSize, halvings);
+            EXPECT_EQ(halvings, 1);
+            EXPECT_EQ(halvedSize, (STVXGLVF_SIZE{kWidth / 2, kHeight / 2}));
+            EXPECT_LE(MaxDifference(quarter, halved), input.most);
+            EXPECT_LE(MeanDifference(quarter, halved), input.mean);
         }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -487,6 +489,57 @@ TEST_F(RenderObject, UnpreparedOrBadCallsAnswerNothing)
     EXPECT_EQ(m_render->RenderAndRead(m_chain.get(), nullptr), nullptr);
     m_render->ReleaseTarget();
     EXPECT_EQ(VXGLVF_CreateRendPool(nullptr), nullptr);
+}
+
+// Packed 4:2:2 comes from the chain's last phase, a fragment per pixel
+// pair, only where that phase draws by neither the pixel's position nor a
+// derivative (either would see the pair's, not the pixel's): those chains'
+// bytes are the pass's exactly; the others' within the level the two round
+// apart. Every column and row differ, so a pair out of place shows.
+TEST_F(RenderObject, PackedYuvComesFromTheLastPhaseWhereItCanDrawAPixelPair)
+{
+    for (uint32_t y = 0; y < kHeight; ++y)
+        for (uint32_t x = 0; x < kWidth; ++x) {
+            uint8_t* pixel = &m_picture.pixels[(static_cast<size_t>(y) * kWidth + x) * 4];
+            pixel[0] = static_cast<uint8_t>(15 * x);
+            pixel[1] = static_cast<uint8_t>(30 * y);
+        }
+    const struct {
+        const char* name;
+        const char* body; // the effect's function body on c, its input at tc
+        bool packs;
+    } cases[] = {
+        {"at its pixel", "return vec4(c.rgb * 0.8, c.a);", true},
+        {"by the pixel's position", "return vec4(mod(floor(gl_FragCoord.x), 2.0) * c.rgb, c.a);", false},
+        {"by a derivative", "return vec4(c.rgb * dFdx(tc.x) * 8.0, c.a);", false},
+    };
+    int typeId = 9040;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVXGLVFChain chain(1.0f, 1.0f, m_pool, Manager()->GetProgramCache());
+        auto* effect = new SourceTestEffect(typeId++, std::string("vec4 FUNCNAME(vec2 tc)\n{\n\tvec4 c = INPUT(tc);\n\t") +
+                                                          c.body + "\n}\n");
+        effect->AddFlags(VXGLVF_EF_GAMMA_ENCODED);
+        CVXGLVFNode::Connect(chain.AddInput(m_picture.MakeInput(m_pool)), chain.AddEffect(effect));
+        ASSERT_TRUE(chain.SetOutput(VXGLVF_GAMMA_REC709, nullptr));
+        std::vector<uint8_t> pictures[2];
+        for (const bool lastPhase : {false, true}) {
+            FramePtr frame(mlt_frame_init(nullptr));
+            m_render->SetPacksInLastPhase(lastPhase);
+            ASSERT_EQ(m_render->PrepareTarget({kWidth, kHeight}, mlt_image_yuv422), 1);
+            const auto* bytes = static_cast<const uint8_t*>(m_render->RenderAndRead(&chain, frame.get()));
+            ASSERT_NE(bytes, nullptr);
+            EXPECT_EQ(m_render->GetReadFormat(), mlt_image_yuv422);
+            EXPECT_EQ(m_render->DrewPackedInLastPhase(), lastPhase && c.packs);
+            pictures[lastPhase].assign(bytes, bytes + kWidth * kHeight * 2);
+            m_render->ReleaseTarget();
+        }
+        int most = 0;
+        for (size_t i = 0; i < pictures[0].size(); ++i)
+            most = std::max(most, std::abs(pictures[0][i] - pictures[1][i]));
+        EXPECT_LE(most, c.packs ? 1 : 0);
+    }
+    m_render->SetPacksInLastPhase(true);
 }
 
 } // namespace

@@ -78,7 +78,8 @@ protected:
             mlt_properties_set(props, "consumer.color_range", range);
         Process(frame, "movit.convert");
         mlt_frame_push_get_image(frame, SheetPicture);
-        Process(frame, "VXGLVF.Saturation");
+        for (const char* effect : m_effects)
+            Process(frame, effect);
         uint8_t* image = nullptr;
         mlt_image_format format = viaRgba ? mlt_image_rgba : yuv;
         int w = width, h = height;
@@ -130,6 +131,7 @@ protected:
     }
 
     std::vector<mlt_filter> m_filters;
+    std::vector<const char*> m_effects = {"VXGLVF.Saturation"}; // the chain, in order
 };
 
 // Tolerances: luma is the same sum on both sides, off by one where the two
@@ -226,6 +228,61 @@ TEST_F(ServiceYuvOutputTest, ThePackedPictureMatchesTheCpuConversion)
         }
         Release();
     }
+}
+
+// Packed 4:2:2 drawn by the chain's last phase itself (a fragment per pixel
+// pair, no RGBA picture) against the same chain's RGBA picture converted by
+// the pass after it: the same sums in another float order, so a byte is off
+// by one level at most and almost every byte agrees.
+TEST_F(ServiceYuvOutputTest, TheLastPhasesPackedPictureIsThePasss)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> effects;
+        int width, height;
+        int colorspace;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"saturation", {"VXGLVF.Saturation"}, 160, 90, 709, nullptr},
+        {"saturation, blur, vignette", {"VXGLVF.Saturation", "VXGLVF.Blur", "VXGLVF.Vignette.Circle"}, 160, 90, 709,
+         nullptr},
+        {"grading and vignette, BT.601 full range, odd height",
+         {"VXGLVF.Lift.Gain.Gamma", "VXGLVF.Saturation", "VXGLVF.Vignette.Circle"}, 158, 89, 601, "jpeg"},
+        {"blur last", {"VXGLVF.Vignette.Circle", "VXGLVF.Blur"}, 96, 54, 709, nullptr},
+    };
+    // The shipped pack: the blur's, vignette's and mosaic's sources are in it.
+    ASSERT_NE(Shipped(), nullptr);
+    VXGLVF_SetShaderLib(Shipped());
+    if (!Shipped()->IsLoaded())
+        ASSERT_EQ(Shipped()->LoadCoreSources(), 1);
+    CVXGLVFRender* render = Manager()->GetRender();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_effects = c.effects;
+        m_profile->colorspace = c.colorspace;
+        int passSpace = 0, phaseSpace = 0;
+        render->SetPacksInLastPhase(false);
+        std::vector<uint8_t> pass = Planes(false, c.width, c.height, c.range, &passSpace, mlt_image_yuv422);
+        EXPECT_FALSE(render->DrewPackedInLastPhase());
+        render->SetPacksInLastPhase(true);
+        std::vector<uint8_t> phase = Planes(false, c.width, c.height, c.range, &phaseSpace, mlt_image_yuv422);
+        EXPECT_TRUE(render->DrewPackedInLastPhase());
+        ASSERT_FALSE(pass.empty());
+        ASSERT_EQ(phase.size(), pass.size());
+        EXPECT_EQ(phaseSpace, passSpace);
+        int most = 0;
+        size_t differ = 0;
+        for (size_t i = 0; i < pass.size(); ++i) {
+            const int gap = std::abs(phase[i] - pass[i]);
+            most = std::max(most, gap);
+            differ += gap ? 1 : 0;
+        }
+        EXPECT_LE(most, 1);
+        EXPECT_LE(double(differ) / double(pass.size()), 0.002) << differ << " bytes of " << pass.size() << " differ";
+        Release();
+    }
+    m_effects = {"VXGLVF.Saturation"};
 }
 
 } // namespace

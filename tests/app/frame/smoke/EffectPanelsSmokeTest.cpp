@@ -33,13 +33,6 @@ constexpr long long kSliderId = 10997;
 // scale 1: tiles 110 px wide, the mark 87, 47 into a tile.
 constexpr int kBlurMarkX = 87 + 3 * 110, kBlurMarkY = 47;
 
-// The window's box in the frame's picture.
-QRect BoxInFrame(const WindowLocator& locator, const TreeWindow& w)
-{
-    const std::optional<TreeWindow> top = locator.TopOf(w);
-    return top ? QRect(w.left - top->left, w.topEdge - top->topEdge, w.Width(), w.Height()) : QRect();
-}
-
 // The emptied project the counting saves start from (a valid one, as the
 // program may read it back), marked so that it is not taken for a saved one.
 constexpr const char* kEmptiedProject = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- emptied -->\n<CBRANWEKP "

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PictureInTheBin.h"
+#include "PlayerPane.h"
 
 namespace smoke {
 
@@ -213,24 +214,12 @@ public:
         return false;
     }
 
-    // Ctrl+S (again while nothing comes) until the project, written as
-    // emptied first, satisfies done; the last text read.
+    // Ctrl+S until the project, emptied once first, satisfies done
+    // (SaveProjectUntil); the last text read.
     template <typename Done>
     std::string SaveUntil(const char* emptied, Done done) const
     {
-        std::string text;
-        const auto until = Clock::now() + m_limit;
-        do {
-            std::ofstream(m_run.project) << emptied;
-            if (!m_run.input->Key('s', {kControl}))
-                break;
-            const auto wait = Clock::now() + std::chrono::seconds(10);
-            do {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                text = ReadFile(m_run.project);
-            } while (text == emptied && Clock::now() < wait);
-        } while (!done(text) && Clock::now() < until);
-        return text;
+        return SaveProjectUntil(*m_run.input, m_run.project, emptied, done, m_limit);
     }
 
 private:

@@ -32,13 +32,6 @@ constexpr const char* kEmptiedProject = "<?xml version=\"1.0\" encoding=\"UTF-8\
 // balance's Select button.
 constexpr int kPaneOk = kTrialPaneOk, kPaneCancel = kTrialPaneCancel, kPlay = 10392, kSelect = 10905;
 
-// The window's box in the frame's picture.
-QRect BoxInFrame(const WindowLocator& locator, const TreeWindow& w)
-{
-    const std::optional<TreeWindow> top = locator.TopOf(w);
-    return top ? QRect(w.left - top->left, w.topEdge - top->topEdge, w.Width(), w.Height()) : QRect();
-}
-
 // An attribute of the saved effect of id (its CRFilter tag); empty without
 // the tag or the attribute, or before the file is written whole.
 std::string SavedAttribute(const std::string& text, int id, const std::string& name)

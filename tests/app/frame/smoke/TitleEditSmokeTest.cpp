@@ -100,10 +100,13 @@ protected:
     std::string Tree() const { return ReadFile(m_dump); }
     const WindowLocator& Locator() const { return *m_locator; }
     std::optional<TreeWindow> Shown(long long id) const { return Locator().Find(WindowQuery().Id(id)); }
-    std::string TitleOf(long long id) const
+    // The player's time read-out on the root: it paints the time (its
+    // window has no text), so a picture of it tells whether playback moved.
+    QRect TimeBox() const
     {
-        const std::optional<TreeWindow> w = Shown(id);
-        return w ? w->title : std::string();
+        const std::optional<TreeWindow> w = Shown(kTime);
+        const std::optional<QPoint> at = w ? m_input->ToRoot(Locator(), *w, 0, 0) : std::nullopt;
+        return at ? QRect(*at, QSize(w->Width(), w->Height())) : QRect();
     }
     static bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = kLimit)
     {
@@ -339,12 +342,13 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
     // "Qor 2" over the old text: the edit takes its Q and its Space, the
     // timeline and the player neither (the saved text below says the edit
     // took all of it).
-    const std::string time = TitleOf(kTime);
+    const QRect time = TimeBox();
+    ASSERT_FALSE(time.isEmpty()) << "the player's time read-out";
     m_input->Click(*m_input->CentreOf(Locator(), *edit));
     ASSERT_TRUE(m_input->Key('a', {kControl}) && Type(*m_input, "Qor 2"));
     const QImage typed = StillUntil([&](const QImage& s) { return Changed(s, opened, m_preview) > 200; });
     ASSERT_GT(Changed(typed, opened, m_preview), 200) << "the player did not follow the text";
-    EXPECT_EQ(TitleOf(kTime), time) << "Space played";
+    EXPECT_EQ(Changed(typed, opened, time), 0) << "Space played";
     EXPECT_EQ(ClipEnd(rows[1]), end) << "Q added a clip";
     EXPECT_FALSE(ClipEnd(rows[0]).has_value()) << "Q added a clip on V2";
 
@@ -399,7 +403,7 @@ TEST_F(TitleEdit, TextStyleAndPlaceFromThePaneAreSavedUndoneAndReopened)
         SaveShot(Grab(), "title-edit-unsaved");
     ASSERT_TRUE(edited(text)) << TitleIn(text) << " after " << old << ":\n" << text;
     EXPECT_EQ(MainClips(text), 1u) << "Q added a clip";
-    EXPECT_EQ(TitleOf(kTime), time) << "Space played";
+    EXPECT_EQ(Changed(Grab(), opened, time), 0) << "Space played";
 
     // Ctrl+Z, Ctrl+S: the old text, look and place.
     ASSERT_TRUE(m_input->Key('z', {kControl}));
