@@ -932,7 +932,8 @@ bool CVXGLVFPhase::KeepsLastPicture()
 
 void CVXGLVFPhase::DropKeptPicture()
 {
-    if (!m_pKept || !m_bKeptNow || !m_inputs.empty() || m_bReadAgain)
+    float colour[4];
+    if (!m_pKept || !m_bKeptNow || !m_inputs.empty() || m_bReadAgain || !DrawsOneColour(colour))
         return;
     if (m_pOutputTex == m_pKept)
         m_pOutputTex = nullptr;

@@ -64,8 +64,9 @@ public:
     // A new frame: nothing is kept yet (phases drawn inside others are not
     // asked).
     void StartFrame() { m_bKeptNow = false; }
-    // A kept picture drawn from the chain's inputs alone, while every reader
-    // kept its own, is read by no one: its texture is deleted and its state
+    // A kept picture of one colour drawn from the chain's inputs alone (a
+    // clear, cheap to draw again), while every reader kept its own, is read
+    // by no one: its texture is deleted and its state
     // stays, so that the phase still counts as kept (KeepsLastPicture then
     // leaves it without an output texture) until a reader must draw, which
     // draws it again first (DrawIfDropped); a picture drawn again so is kept

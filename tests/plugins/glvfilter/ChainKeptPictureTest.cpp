@@ -155,17 +155,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeepCase>& info) { return info.param.name; });
 
 // The still's copy is read only by the placement: once the placement keeps
-// its picture too, the copy's texture is deleted (the pool holds one object
-// fewer) and the copy still counts as kept, so that frames go on without a
-// draw or a new object; when the placement must draw again, the copy is
-// drawn first, and kept from then on (a placement that draws now and then
-// would take a new store for the copy each time). For a
-// still with a picture and for one of one colour (a clear).
-class DroppedStillCopy : public KeptStillPhases {};
+// its picture too, a copy of one colour (a clear, cheap to draw again) gives
+// its texture up (the pool holds one object fewer) and still counts as kept,
+// so that frames go on without a draw or a new object; when the placement
+// must draw again, the copy is drawn first, and kept from then on (a
+// placement that draws now and then would take a new store each time). A
+// copy of a picture keeps its texture throughout.
+struct DropCase {
+    const char* name;
+    bool ramp;  // a picture, else one colour
+    bool drops; // whether the copy gives its texture up
+};
+
+class DroppedStillCopy : public GLChainTest, public ::testing::WithParamInterface<DropCase> {
+protected:
+    std::vector<uint8_t> Fresh(const FrameState& state)
+    {
+        StillChain chain(Manager(), state);
+        EXPECT_TRUE(chain.Finish());
+        return chain.Render();
+    }
+};
 
 TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
 {
-    FrameState state = GetParam().second;
+    const DropCase& c = GetParam();
+    FrameState state;
+    state.ramp = c.ramp;
     StillChain chain(Manager(), state);
     ASSERT_TRUE(chain.Finish());
     CVXGLVFRendPool* pool = Manager()->GetRendPool();
@@ -176,13 +192,13 @@ TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
 
     EXPECT_EQ(chain.Render(), expected);
     EXPECT_TRUE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
-    EXPECT_TRUE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
-    EXPECT_EQ(pool->GetObjectCount(), objects - 1);
+    EXPECT_EQ(chain.Dropped(CVXGLVFFlatInput::kTypeId), c.drops);
+    EXPECT_EQ(pool->GetObjectCount(), objects - (c.drops ? 1 : 0));
 
     const uint64_t made = pool->GetMadeCount();
     EXPECT_EQ(chain.Render(), expected);
     EXPECT_TRUE(chain.Kept(CVXGLVFFlatInput::kTypeId));
-    EXPECT_TRUE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    EXPECT_EQ(chain.Dropped(CVXGLVFFlatInput::kTypeId), c.drops);
     EXPECT_EQ(pool->GetMadeCount(), made);
 
     state.left = 6.0f;
@@ -199,9 +215,8 @@ TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DroppedStillCopy,
-                         ::testing::Values(KeepCase{"Picture", {}, true, true},
-                                           KeepCase{"OneColour", {200, 7, 4.0f, 0.5f, false}, true, true}),
-                         [](const ::testing::TestParamInfo<KeepCase>& info) { return info.param.name; });
+                         ::testing::Values(DropCase{"Picture", true, false}, DropCase{"OneColour", false, true}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 // A picture placed by the motion effect over a blank frame of one colour
 // (as the raster module hands a GIF or a graphic), under a multiply: the
