@@ -111,7 +111,8 @@ struct KeepCase {
     bool copyKept, placementKept;
 };
 
-class KeptStillPhases : public GLChainTest, public ::testing::WithParamInterface<KeepCase> {
+// A new chain's render of a state, which draws everything.
+class StillChainTest : public GLChainTest {
 protected:
     std::vector<uint8_t> Fresh(const FrameState& state)
     {
@@ -120,6 +121,8 @@ protected:
         return chain.Render();
     }
 };
+
+class KeptStillPhases : public StillChainTest, public ::testing::WithParamInterface<KeepCase> {};
 
 TEST_P(KeptStillPhases, DrawAnewOnlyWhatChanged)
 {
@@ -167,15 +170,7 @@ struct DropCase {
     bool drops; // whether the copy gives its texture up
 };
 
-class DroppedStillCopy : public GLChainTest, public ::testing::WithParamInterface<DropCase> {
-protected:
-    std::vector<uint8_t> Fresh(const FrameState& state)
-    {
-        StillChain chain(Manager(), state);
-        EXPECT_TRUE(chain.Finish());
-        return chain.Render();
-    }
-};
+class DroppedStillCopy : public StillChainTest, public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
 {
