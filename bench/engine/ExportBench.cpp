@@ -40,6 +40,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -476,15 +477,29 @@ void BM_ExportEngineTimeline(benchmark::State& state)
     }
 }
 
-// Times a peer's program (ffmpeg, melt): its wall time and CPU seconds.
+// Times a peer's program (ffmpeg, melt): its wall time, CPU seconds and
+// peak memory. A child's peak as the system counts it includes this
+// process's own at the spawn (the program starts from this process's
+// memory), so after one of our exports it reads as ours: GNU time, small
+// itself, reports the program's own where it is installed.
 void TimeProgram(benchmark::State& state, const std::vector<std::string>& args)
 {
+    const std::string peakFile = Target("peer-peak.txt");
+    const bool timed = ::access("/usr/bin/time", X_OK) == 0;
+    std::vector<std::string> command = args;
+    if (timed)
+        command.insert(command.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile});
     for (auto _ : state) {
         const double cpu = CpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
         long peak = 0;
-        if (!vxbench::RunProgram(args, &peak))
+        if (!vxbench::RunProgram(command, &peak))
             state.SkipWithError((args.front() + " failed").c_str());
+        if (std::FILE* file = timed ? std::fopen(peakFile.c_str(), "r") : nullptr) {
+            if (std::fscanf(file, "%ld", &peak) != 1)
+                state.SkipWithError("GNU time gave no peak memory");
+            std::fclose(file);
+        }
         state.SetIterationTime(Seconds(start));
         state.counters["cpu_s"] = CpuSeconds(RUSAGE_CHILDREN) - cpu;
         state.counters["peak_mb"] = double(peak) / 1024.0;

@@ -125,6 +125,9 @@ int CVXExportController::StartExport(CVXXController* controller, CVXTractor* tim
     AttachPauseGate();
 
     controller->ClearData();
+    // The preview's pictures, released into the framework's pool as its
+    // consumer stopped, would stay there through the export: they go back.
+    mlt_pool_purge();
     // The encoder pulls frames on its own thread without announcing it: the
     // effects the user set render only once the GL side is initialised. An
     // effects module that cannot draw would make every picture a stand-in:

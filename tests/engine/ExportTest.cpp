@@ -10,6 +10,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -234,6 +236,48 @@ TEST_F(ExportTest, ClipsKeepNoPictureCopiesWhileAnExportRuns)
         if (!stopped)
             EXPECT_EQ(vxtest::Probe(file).videoFrames, kFrames);
     }
+}
+
+// Blocks of size's class that the framework's pool holds released, as its
+// statistics give them (at the verbose level of its log).
+int PooledBlocks(int size)
+{
+    std::FILE* stream = std::tmpfile();
+    const int level = mlt_log_get_level();
+    mlt_log_set_level(MLT_LOG_VERBOSE);
+    mlt_log_set_streamptr(stream);
+    mlt_pool_stat();
+    mlt_log_set_streamptr(nullptr); // as the engine leaves it
+    mlt_log_set_level(level);
+    std::rewind(stream);
+    int pooled = 0;
+    char line[512];
+    while (std::fgets(line, sizeof line, stream)) {
+        int classSize = 0, allocated = 0, returned = 0;
+        const char* at = std::strstr(line, "size ");
+        if (at && std::sscanf(at, "size %d allocated %d returned %d", &classSize, &allocated, &returned) == 3 &&
+            classSize >= size && classSize < 2 * size)
+            pooled += returned;
+    }
+    std::fclose(stream);
+    return pooled;
+}
+
+// The pictures the preview released into the framework's pool go back to
+// the system when an export starts, instead of staying through it.
+TEST_F(ExportTest, AnExportStartsWithTheFrameworksPoolEmptied)
+{
+    SetVideoSettings();
+    // A class of block no picture of the test's clips takes.
+    constexpr int kBlock = 48 << 20;
+    mlt_pool_release(mlt_pool_alloc(kBlock));
+    ASSERT_EQ(PooledBlocks(kBlock), 1);
+    const std::string file = m_dir.File("purged.mp4");
+    m_if->StartExport(file.c_str());
+    EXPECT_EQ(PooledBlocks(kBlock), 0);
+    ASSERT_TRUE(WaitForEnd());
+    m_if->StopExport();
+    EXPECT_EQ(vxtest::Probe(file).videoFrames, kFrames);
 }
 
 TEST_F(ExportTest, AudioOnlyExportWritesMp3)

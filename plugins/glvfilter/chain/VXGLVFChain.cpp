@@ -855,10 +855,19 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
     glDepthMask(GL_FALSE);
 
     for (auto& phase : m_phases)
-        phase->m_nConsumers = 0;
+        phase->m_nConsumers = 0, phase->StartFrame();
     for (auto& phase : m_phases)
         for (CVXGLVFPhase* input : phase->m_inputs)
             ++input->m_nConsumers;
+    // A phase that draws a dropped picture's reader draws that picture first.
+    auto drawDroppedInputs = [&](CVXGLVFPhase* reader) {
+        for (CVXGLVFPhase* input : reader->m_inputs) {
+            setSrgb(GL_TRUE);
+            if (!input->DrawIfDropped(m_pCache, m_nVertexBuffer, m_nIntermediateFormat))
+                return false;
+        }
+        return true;
+    };
 
     // A phase that reads no phase, or only the one it draws inside itself,
     // and has one reader waits for it, which may draw it inside its own
@@ -871,6 +880,8 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         // while they stay as they are.
         if (phase->KeepsLastPicture())
             return true;
+        if (!drawDroppedInputs(phase))
+            return false;
         phase->m_pOutputTex = m_pPool->Get2DTex(phase->m_outputSize, m_nIntermediateFormat);
         return phase->m_pOutputTex && phase->Execute(m_pCache, m_nVertexBuffer);
     };
@@ -918,6 +929,10 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             ok = drawIntoTexture(phase);
             continue;
         }
+        if (!drawDroppedInputs(phase)) {
+            ok = false;
+            break;
+        }
         const bool packs = x == 0 && y == 0 && PacksItsOutput(phase, width, height);
         phase->m_strPacking = packs ? m_strPackedFooter : std::string();
         m_bDrewPacked = packs;
@@ -943,6 +958,20 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
         }
     }
 
+    // Pictures drawn from the inputs alone whose every reader kept its own
+    // picture are not read until a reader draws again: their memory goes.
+    for (auto& phase : m_phases) {
+        CVXGLVFPhase* drawn = phase.get();
+        const auto reads = [drawn](const std::unique_ptr<CVXGLVFPhase>& reader) {
+            return std::find(reader->m_inputs.begin(), reader->m_inputs.end(), drawn) != reader->m_inputs.end();
+        };
+        bool read = false, readersKept = true;
+        for (auto& reader : m_phases)
+            if (reads(reader))
+                read = true, readersKept = readersKept && reader->KeptLastPicture();
+        if (ok && read && readersKept)
+            drawn->DropKeptPicture();
+    }
     for (auto& phase : m_phases) {
         phase->m_bMipmapDone = 0;
         phase->ReleaseOutput();

@@ -31,6 +31,18 @@ int CVXGLVFFrmBuffer::Attach(CVXGLVFTexture* texture)
     return 1;
 }
 
+void CVXGLVFFrmBuffer::LetGo()
+{
+    if (m_nName && m_pTexture) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_nName);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    Detach();
+}
+
 void CVXGLVFFrmBuffer::Detach()
 {
     if (m_pTexture)

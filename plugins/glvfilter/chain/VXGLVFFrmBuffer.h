@@ -23,6 +23,9 @@ public:
     int Attach(CVXGLVFTexture* texture);
     // Forgets the attached texture (the texture is going away or moving on).
     void Detach();
+    // Detaches the texture in GL too, which keeps a deleted texture's store
+    // while a frame buffer has it attached (the texture is being deleted).
+    void LetGo();
 
     bool m_bRecords;
     uint32_t m_nName = 0;

@@ -474,9 +474,9 @@ bool CVXGLVFPhase::DrawsOneColour(float rgba[4]) const
 {
     // A float target keeps the colour as the draw would write it (no
     // quantising, no sRGB encoding of the clear).
-    if (m_pCompute || !m_pOutputTex || m_nodes.size() != 1 || !m_nodes[0]->IsInput())
+    if (m_pCompute || (!m_pOutputTex && !m_bDropped) || m_nodes.size() != 1 || !m_nodes[0]->IsInput())
         return false;
-    const auto format = static_cast<GLenum>(m_pOutputTex->m_nInternalFormat);
+    const auto format = static_cast<GLenum>(m_pOutputTex ? m_pOutputTex->m_nInternalFormat : m_nDroppedFormat);
     if (format != GL_RGBA16F && format != GL_RGBA32F)
         return false;
     return static_cast<CVXGLVFInput*>(m_nodes[0]->GetEffect())->GetOneColour(rgba);
@@ -799,6 +799,7 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     if (m_pKept && m_pKept != m_pOutputTex)
         m_pPool->Put2DTex(m_pKept);
     m_pKept = state.empty() ? nullptr : m_pOutputTex;
+    m_bDropped = false;
     m_keptState = std::move(state);
     cache->PutInstance(m_pProgram, program);
     if (m_pFrameBuffer) {
@@ -1228,8 +1229,8 @@ bool CVXGLVFPhase::KeepsLastPicture()
     const bool inputsKept = std::all_of(m_inputs.begin(), m_inputs.end(),
                                         [](const CVXGLVFPhase* input) { return input->m_bKeptNow; });
     m_bKeptNow = false;
-    if (m_pKept && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() && m_bHalved == m_bCompiledHalved &&
-        m_bQuartered == m_bCompiledQuartered) {
+    if ((m_pKept || m_bDropped) && !m_pCompute && !m_pFolded && inputsKept && !VariantsChanged() &&
+        m_bHalved == m_bCompiledHalved && m_bQuartered == m_bCompiledQuartered) {
         m_pOutputTex = m_pKept; // the target a draw would have (a clear needs a float one)
         float colour[4];
         std::vector<uint8_t> state;
@@ -1250,8 +1251,33 @@ bool CVXGLVFPhase::KeepsLastPicture()
     if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
     m_pKept = nullptr;
+    m_bDropped = false;
     m_keptState.clear();
     return false;
+}
+
+void CVXGLVFPhase::DropKeptPicture()
+{
+    float colour[4];
+    if (!m_pKept || !m_bKeptNow || !m_inputs.empty() || m_bReadAgain || !DrawsOneColour(colour))
+        return;
+    if (m_pOutputTex == m_pKept)
+        m_pOutputTex = nullptr;
+    m_nDroppedFormat = m_pKept->m_nInternalFormat;
+    m_pPool->Delete2DTex(m_pKept);
+    m_pKept = nullptr;
+    m_bDropped = true;
+}
+
+bool CVXGLVFPhase::DrawIfDropped(CVXGLVFProgramCache* cache, uint32_t vertexBuffer, uint32_t internalFormat)
+{
+    if (!m_bDropped || !m_bKeptNow || m_pOutputTex)
+        return true;
+    // Its readers draw now and then: it keeps its picture from now on, rather
+    // than taking a new store for each of their draws.
+    m_bReadAgain = true;
+    m_pOutputTex = m_pPool->Get2DTex(m_outputSize, internalFormat);
+    return m_pOutputTex && Execute(cache, vertexBuffer);
 }
 
 void CVXGLVFPhase::BindUnfilteredInputs()

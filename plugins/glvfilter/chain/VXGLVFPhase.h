@@ -69,6 +69,21 @@ public:
     // The inputs (a bit each) this frame's draw took as transparent black
     // around their boxes (ClearInputs), for tests.
     uint32_t SplitInputsNow() const { return m_nSplitNow; }
+    // A new frame: nothing is kept yet (phases drawn inside others are not
+    // asked).
+    void StartFrame() { m_bKeptNow = false; }
+    // A kept picture of one colour drawn from the chain's inputs alone (a
+    // clear, cheap to draw again), while every reader kept its own, is read
+    // by no one: its texture is deleted and its state
+    // stays, so that the phase still counts as kept (KeepsLastPicture then
+    // leaves it without an output texture) until a reader must draw, which
+    // draws it again first (DrawIfDropped); a picture drawn again so is kept
+    // from then on.
+    void DropKeptPicture();
+    // Draws the phase into a texture of the pool when its picture was
+    // dropped but stands for this frame; false when that draw fails.
+    bool DrawIfDropped(CVXGLVFProgramCache* cache, uint32_t vertexBuffer, uint32_t internalFormat);
+    bool HoldsDroppedPicture() const { return m_bDropped; }
 
     bool IsCompute() const { return m_pCompute != nullptr; }
     const std::string& GetKey() const { return m_strKey; }
@@ -283,6 +298,9 @@ private:
     OutsideProgram m_outside;
     uint32_t m_nClearMask = 0; // the inputs written as transparent black while compiling
     uint32_t m_nSplitNow = 0;
+    bool m_bDropped = false;      // m_keptState stands without m_pKept (DropKeptPicture)
+    int32_t m_nDroppedFormat = 0; // the dropped texture's internal format
+    bool m_bReadAgain = false;    // a reader drew after a drop: no more drops
 };
 
 // The orthographic projection of rect (left, top, right, bottom) with depth

@@ -86,6 +86,14 @@ void CVXGLVFRendPool::Put2DTex(CVXGLVF2DTex* texture)
     Trim2DTexLocked(m_limits.tex2DBytes);
 }
 
+void CVXGLVFRendPool::Delete2DTex(CVXGLVF2DTex* texture)
+{
+    if (!texture)
+        return;
+    std::lock_guard<std::mutex> hold(m_lock);
+    Forget(m_tex2D, texture);
+}
+
 void CVXGLVFRendPool::Trim2DTexLocked(uint64_t bytes)
 {
     while (m_nIdleBytes > bytes && !m_tex2D.idle.empty()) {

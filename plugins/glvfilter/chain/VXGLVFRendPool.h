@@ -48,6 +48,9 @@ public:
 
     CVXGLVF2DTex* Get2DTex(const STVXGLVF_SIZE& size, uint32_t internalFormat);
     void Put2DTex(CVXGLVF2DTex* texture);
+    // Deletes a texture taken from the pool, which no phase needs any longer
+    // (its memory goes now rather than to the idle list).
+    void Delete2DTex(CVXGLVF2DTex* texture);
 
     // An idle frame texture of that size, or a new one; null on failure.
     CVXGLVFFrmTex* GetFrmTex(const STVXGLVF_SIZE& size);

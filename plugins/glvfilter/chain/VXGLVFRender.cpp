@@ -99,12 +99,17 @@ int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format, const ST
         const uint64_t bytes = static_cast<uint64_t>(size.width) * size.height * 4;
         ready = m_pPixels && m_pPixels->m_nName;
         // Y'CbCr is read without the buffer (it grows only if that pass
-        // cannot draw).
-        if (ready && format != mlt_image_yuv420p && format != mlt_image_yuv422 && m_pPixels->m_nCapacity < bytes) {
+        // cannot draw): once that pass has drawn, the store an RGBA picture
+        // left (the preview's before an export) goes.
+        const bool yuv = format == mlt_image_yuv420p || format == mlt_image_yuv422;
+        const uint64_t capacity = !yuv ? std::max(bytes, m_pPixels->m_nCapacity)
+                                  : m_nReadFormat == format ? 0
+                                                            : m_pPixels->m_nCapacity;
+        if (ready && capacity != m_pPixels->m_nCapacity) {
             glBindBuffer(GL_PIXEL_PACK_BUFFER, m_pPixels->m_nName);
-            glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
             glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-            m_pPixels->m_nCapacity = bytes;
+            m_pPixels->m_nCapacity = capacity;
         }
         if (ready) {
             m_pPixels->m_nWidth = static_cast<int32_t>(size.width);
@@ -123,6 +128,11 @@ int CVXGLVFRender::PrepareTarget(const STVXGLVF_SIZE& size, int format, const ST
     m_nFormat = format;
     m_space = space;
     return 1;
+}
+
+uint64_t CVXGLVFRender::GetPixelBufferBytes() const
+{
+    return m_pPixels ? m_pPixels->m_nCapacity : 0;
 }
 
 void CVXGLVFRender::ReleaseTarget()

@@ -63,6 +63,8 @@ public:
     // last phase.
     bool DrewPackedInLastPhase() const { return m_nReadFormat == mlt_image_yuv422 && m_bDrewPacked; }
     uint32_t GetFlags() const { return m_nFlags; }
+    // The bytes the read-back's pixel buffer holds.
+    uint64_t GetPixelBufferBytes() const;
 
     // Creates the pool with the output frame buffer and pixel buffer; null
     // (with all three deleted again) when a GL name cannot be made.

@@ -135,7 +135,7 @@ CVXGLVF2DTex::CVXGLVF2DTex() : m_nPixelType(GL_UNSIGNED_BYTE), m_nPixelFormat(GL
 CVXGLVF2DTex::~CVXGLVF2DTex()
 {
     if (m_pOwner)
-        m_pOwner->Detach();
+        m_pOwner->LetGo();
 }
 
 bool CVXGLVF2DTex::Create(const STVXGLVF_SIZE& size, uint32_t internalFormat, const void* data)

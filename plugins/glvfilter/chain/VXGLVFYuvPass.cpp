@@ -273,26 +273,46 @@ bool CVXGLVFYuvPass::Ready()
     return true;
 }
 
-bool CVXGLVFYuvPass::Size(int width, int height)
+bool CVXGLVFYuvPass::Size(int width, int height, bool packed)
 {
-    if (width == m_nWidth && height == m_nHeight)
+    if (width == m_nWidth && height == m_nHeight && packed == m_bPacked)
         return true;
     const int chroma[2] = {(width + 1) / 2, (height + 1) / 2};
     // The packed target: four bytes a pixel pair.
     const int sizes[kTextures][2] = {
         {width, height}, {chroma[0], chroma[1]}, {chroma[0], chroma[1]}, {chroma[0] * 4, height}};
     for (int i = 0; i < kTextures; ++i) {
-        const int samples = SamplesPerTexel(sizes[i][0], sizes[i][0]);
+        const bool drawn = (i == 3) == packed;
+        const int samples = drawn ? SamplesPerTexel(sizes[i][0], sizes[i][0]) : 1;
         glBindTexture(GL_TEXTURE_2D, m_textures[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, samples == 4 ? GL_RGBA8 : GL_R8, std::max(1, sizes[i][0] / samples),
-                     std::max(1, sizes[i][1]), 0, samples == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, samples == 4 ? GL_RGBA8 : GL_R8, drawn ? std::max(1, sizes[i][0] / samples) : 1,
+                     drawn ? std::max(1, sizes[i][1]) : 1, 0, samples == 4 ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                     nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     m_nWidth = width;
     m_nHeight = height;
+    m_bPacked = packed;
     return true;
+}
+
+uint64_t CVXGLVFYuvPass::GetTargetBytes() const
+{
+    uint64_t bytes = 0;
+    for (uint32_t texture : m_textures) {
+        if (!texture)
+            continue;
+        GLint width = 0, height = 0, format = 0;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+        bytes += uint64_t(width) * uint64_t(height) * (format == GL_RGBA8 ? 4u : 1u);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return bytes;
 }
 
 bool CVXGLVFYuvPass::Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
@@ -348,9 +368,9 @@ bool CVXGLVFYuvPass::SetMatrix(const STVXGLVF_YUV_SPACE& space)
     return true;
 }
 
-bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space)
+bool CVXGLVFYuvPass::Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, bool packed)
 {
-    if (width <= 0 || height <= 0 || !SetMatrix(space) || !Ready() || !Size(width, height))
+    if (width <= 0 || height <= 0 || !SetMatrix(space) || !Ready() || !Size(width, height, packed))
         return false;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_nPreviousFrameBuffer);
     glGetIntegerv(GL_VIEWPORT, m_viewport);
@@ -379,7 +399,7 @@ void CVXGLVFYuvPass::End()
 bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space,
                              uint8_t* const planes[3], const int strides[3])
 {
-    if (!Begin(source, width, height, space))
+    if (!Begin(source, width, height, space, false))
         return false;
     // The targets are laid out for the framework's own strides (a plane row
     // of whole texels); a caller's wider rows must keep that layout.
@@ -403,7 +423,7 @@ bool CVXGLVFYuvPass::Convert(uint32_t source, int width, int height, const STVXG
 bool CVXGLVFYuvPass::ConvertPacked(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space,
                                    uint8_t* image)
 {
-    if (width % 2 != 0 || !Begin(source, width, height, space))
+    if (width % 2 != 0 || !Begin(source, width, height, space, true))
         return false;
     uint8_t* const planes[2] = {image, nullptr};
     const int strides[2] = {width * 2, 0};
@@ -418,7 +438,7 @@ bool CVXGLVFYuvPass::ConvertPacked(uint32_t source, int width, int height, const
 bool CVXGLVFYuvPass::BeginPackedPhase(int width, int height, const STVXGLVF_YUV_SPACE& space, uint32_t* frameBuffer,
                                       std::string* footer)
 {
-    if (width <= 0 || height <= 0 || width % 2 != 0 || !SetMatrix(space) || !Ready() || !Size(width, height))
+    if (width <= 0 || height <= 0 || width % 2 != 0 || !SetMatrix(space) || !Ready() || !Size(width, height, true))
         return false;
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);

@@ -64,6 +64,8 @@ public:
     // Converts it into packed 4:2:2 at image (width * 2 bytes a row, rows top
     // first); width must be even. False as Convert.
     bool ConvertPacked(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, uint8_t* image);
+    // The bytes of the targets' stores as GL holds them (for tests).
+    uint64_t GetTargetBytes() const;
 
     // Packed 4:2:2 drawn by the chain's last phase itself, one fragment a
     // pixel pair (no RGBA picture and no pass of its own): makes the packed
@@ -90,15 +92,17 @@ private:
     uint32_t Program(int pass, int samples);
     // Binds the source and works out the matrix for a picture of width x
     // height, keeping the caller's frame buffer and viewport for End.
-    bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space);
+    bool Begin(uint32_t source, int width, int height, const STVXGLVF_YUV_SPACE& space, bool packed);
     // Works out the matrix rows of space into m_rows; false for a space
     // without a matrix.
     bool SetMatrix(const STVXGLVF_YUV_SPACE& space);
     // The matrix rows as constants of a program.
     std::string RowConstants() const;
     void End();
-    // Sizes the targets for a picture of width x height; false on failure.
-    bool Size(int width, int height);
+    // Sizes the targets of one layout (planar or packed) for a picture of
+    // width x height, the other layout's to a texel (a store is memory
+    // whether it is drawn or not); false on failure.
+    bool Size(int width, int height, bool packed);
     // Draws one plane pass (its program, the matrix of Begin) into the frame
     // buffer's attachments and reads each back into its plane.
     bool Draw(int pass, int samplesPerTexel, int targetWidth, int targetHeight, uint8_t* const planes[2],
@@ -121,5 +125,6 @@ private:
     int32_t m_viewport[4] = {};
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
+    bool m_bPacked = false; // the layout the targets are sized for
     bool m_bFailed = false;
 };

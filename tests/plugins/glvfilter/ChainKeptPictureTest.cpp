@@ -16,6 +16,7 @@
 #include "VXGLVFMotionEffect.h"
 #include "VXGLVFNode.h"
 #include "VXGLVFPhase.h"
+#include "VXGLVFRendPool.h"
 #include "VXGLVFResizeEffect.h"
 
 namespace vxtest {
@@ -74,16 +75,28 @@ public:
     // from its last one.
     bool Kept(int type) const
     {
-        for (const auto& phase : m_chain->GetPhases())
-            if (std::any_of(phase->m_nodes.begin(), phase->m_nodes.end(),
-                            [type](const CVXGLVFNode* node) { return node->GetTypeId() == type; }))
-                return phase->KeptLastPicture();
-        ADD_FAILURE() << "no phase holds type " << type;
-        return false;
+        const CVXGLVFPhase* phase = PhaseOf(type);
+        return phase && phase->KeptLastPicture();
+    }
+    // Whether that phase's kept picture went back for lack of a reader.
+    bool Dropped(int type) const
+    {
+        const CVXGLVFPhase* phase = PhaseOf(type);
+        return phase && phase->HoldsDroppedPicture();
     }
     size_t PhaseCount() const { return m_chain->GetPhases().size(); }
 
 private:
+    const CVXGLVFPhase* PhaseOf(int type) const
+    {
+        for (const auto& phase : m_chain->GetPhases())
+            if (std::any_of(phase->m_nodes.begin(), phase->m_nodes.end(),
+                            [type](const CVXGLVFNode* node) { return node->GetTypeId() == type; }))
+                return phase.get();
+        ADD_FAILURE() << "no phase holds type " << type;
+        return nullptr;
+    }
+
     FlatPicture m_picture;
     CVXGLVFEFParam m_store;
     std::unique_ptr<CVXGLVFChain> m_chain;
@@ -98,7 +111,8 @@ struct KeepCase {
     bool copyKept, placementKept;
 };
 
-class KeptStillPhases : public GLChainTest, public ::testing::WithParamInterface<KeepCase> {
+// A new chain's render of a state, which draws everything.
+class StillChainTest : public GLChainTest {
 protected:
     std::vector<uint8_t> Fresh(const FrameState& state)
     {
@@ -107,6 +121,8 @@ protected:
         return chain.Render();
     }
 };
+
+class KeptStillPhases : public StillChainTest, public ::testing::WithParamInterface<KeepCase> {};
 
 TEST_P(KeptStillPhases, DrawAnewOnlyWhatChanged)
 {
@@ -140,6 +156,62 @@ INSTANTIATE_TEST_SUITE_P(
                       KeepCase{"ReaderChanged", {200, 7, 4.0f, 0.25f}, true, true},
                       KeepCase{"OneColour", {90, 8, 4.0f, 0.5f, false}, false, false}),
     [](const ::testing::TestParamInfo<KeepCase>& info) { return info.param.name; });
+
+// The still's copy is read only by the placement: once the placement keeps
+// its picture too, a copy of one colour (a clear, cheap to draw again) gives
+// its texture up (the pool holds one object fewer) and still counts as kept,
+// so that frames go on without a draw or a new object; when the placement
+// must draw again, the copy is drawn first, and kept from then on (a
+// placement that draws now and then would take a new store each time). A
+// copy of a picture keeps its texture throughout.
+struct DropCase {
+    const char* name;
+    bool ramp;  // a picture, else one colour
+    bool drops; // whether the copy gives its texture up
+};
+
+class DroppedStillCopy : public StillChainTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DroppedStillCopy, GoesWhileItsReaderKeepsAndComesBackForItsDraw)
+{
+    const DropCase& c = GetParam();
+    FrameState state;
+    state.ramp = c.ramp;
+    StillChain chain(Manager(), state);
+    ASSERT_TRUE(chain.Finish());
+    CVXGLVFRendPool* pool = Manager()->GetRendPool();
+    const std::vector<uint8_t> expected = Fresh(state);
+    EXPECT_EQ(chain.Render(), expected);
+    const uint32_t objects = pool->GetObjectCount();
+    EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+
+    EXPECT_EQ(chain.Render(), expected);
+    EXPECT_TRUE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
+    EXPECT_EQ(chain.Dropped(CVXGLVFFlatInput::kTypeId), c.drops);
+    EXPECT_EQ(pool->GetObjectCount(), objects - (c.drops ? 1 : 0));
+
+    const uint64_t made = pool->GetMadeCount();
+    EXPECT_EQ(chain.Render(), expected);
+    EXPECT_TRUE(chain.Kept(CVXGLVFFlatInput::kTypeId));
+    EXPECT_EQ(chain.Dropped(CVXGLVFFlatInput::kTypeId), c.drops);
+    EXPECT_EQ(pool->GetMadeCount(), made);
+
+    state.left = 6.0f;
+    chain.Set(state);
+    EXPECT_EQ(chain.Render(), Fresh(state));
+    EXPECT_TRUE(chain.Kept(CVXGLVFFlatInput::kTypeId));
+    EXPECT_FALSE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
+    EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_EQ(chain.Render(), Fresh(state));
+        EXPECT_TRUE(chain.Kept(CVXGLVFResizeEffect::kTypeId));
+        EXPECT_FALSE(chain.Dropped(CVXGLVFFlatInput::kTypeId));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DroppedStillCopy,
+                         ::testing::Values(DropCase{"Picture", true, false}, DropCase{"OneColour", false, true}),
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return info.param.name; });
 
 // A picture placed by the motion effect over a blank frame of one colour
 // (as the raster module hands a GIF or a graphic), under a multiply: the

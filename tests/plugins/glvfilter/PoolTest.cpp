@@ -21,6 +21,7 @@
 #include "VXGLVFRendPool.h"
 #include "VXGLVFRender.h"
 #include "VXGLVFTexture.h"
+#include "VXGLVFYuvPass.h"
 #include "VXSysFunc.h"
 
 namespace vxtest {
@@ -104,6 +105,53 @@ TEST_F(Pool, FrameBuffersFollowTheirTextures)
     pool.PutFrameBuffer(reused);
     pool.Put2DTex(next);
     pool.Clear();
+}
+
+// GL keeps the store of a deleted texture while a frame buffer has it
+// attached: a texture the pool trims or deletes leaves its buffer (idle, to
+// serve again) with nothing attached, and the buffer bound at the time stays
+// bound.
+TEST_F(Pool, ADeletedTextureLeavesNothingAttachedToItsBuffer)
+{
+    for (const bool trimmed : {true, false}) {
+        SCOPED_TRACE(trimmed ? "trimmed when idle" : "deleted while taken");
+        CVXGLVFRendPool pool;
+        CVXGLVF2DTex* texture = pool.Get2DTex({16, 16}, GL_RGBA16F);
+        ASSERT_NE(texture, nullptr);
+        CVXGLVFFrmBuffer* frameBuffer = pool.TakeFrameBufferFor(texture);
+        ASSERT_NE(frameBuffer, nullptr);
+        pool.PutFrameBuffer(frameBuffer);
+        const auto attached = [frameBuffer] {
+            GLint bound = 0, type = GL_NONE;
+            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer->m_nName);
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                                  GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+            glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+            return type != GL_NONE;
+        };
+        EXPECT_TRUE(attached());
+        CVXGLVF2DTex* other = pool.Get2DTex({8, 8}, GL_RGBA16F);
+        CVXGLVFFrmBuffer* drawing = pool.TakeFrameBufferFor(other);
+        ASSERT_NE(drawing, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, drawing->m_nName);
+        if (trimmed) {
+            pool.Put2DTex(texture);
+            pool.Trim2DTex(0);
+        } else {
+            pool.Delete2DTex(texture);
+        }
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<GLuint>(bound), drawing->m_nName);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        EXPECT_FALSE(attached());
+        EXPECT_EQ(frameBuffer->m_pTexture, nullptr);
+        EXPECT_EQ(pool.GetIdleFrameBufferCount(), 1u);
+        pool.PutFrameBuffer(drawing);
+        pool.Put2DTex(other);
+        pool.Clear();
+    }
 }
 
 TEST_F(Pool, ByteSizesAndPixelFormats)
@@ -249,6 +297,71 @@ TEST_F(RenderObject, ReadsBackRgbaBytes)
     }
     m_render->ReleaseTarget();
     EXPECT_EQ(m_render->GetFlags() & CVXGLVFRender::kPrepared, 0u);
+}
+
+// Y'CbCr is read without the pixel buffer: the store an RGBA read left goes
+// once the Y'CbCr pass has drawn (not while it may still fall back to the
+// buffer), and an RGBA read afterwards has it again, for either layout.
+TEST_F(RenderObject, YCbCrReadsLetTheRgbaPixelBufferGo)
+{
+    m_render->UsePixelBuffer();
+    constexpr uint64_t kRgbaBytes = uint64_t(kWidth) * kHeight * 4;
+    const auto read = [this](int format) {
+        FramePtr frame(mlt_frame_init(nullptr));
+        EXPECT_EQ(m_render->PrepareTarget({kWidth, kHeight}, format), 1);
+        const uint64_t prepared = m_render->GetPixelBufferBytes();
+        EXPECT_NE(m_render->RenderAndRead(m_chain.get(), frame.get()), nullptr);
+        EXPECT_EQ(m_render->GetReadFormat(), format);
+        return prepared;
+    };
+    for (const int format : {int(mlt_image_yuv422), int(mlt_image_yuv420p)}) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(read(mlt_image_rgba), kRgbaBytes);
+        EXPECT_EQ(read(format), kRgbaBytes);
+        EXPECT_EQ(read(format), 0u);
+        EXPECT_EQ(read(format), 0u);
+        EXPECT_EQ(read(mlt_image_rgba), kRgbaBytes);
+    }
+    m_render->ReleaseTarget();
+}
+
+// The Y'CbCr pass holds stores of the picture's size for the layout it
+// draws only (planar 4:2:0 or packed 4:2:2), and switching layouts gives
+// the pictures a pass that drew only that layout gives.
+TEST_F(RenderObject, TheYCbCrPassHoldsTheStoresOfOneLayout)
+{
+    constexpr int kW = 16, kH = 8;
+    std::vector<uint8_t> rgba(kW * kH * 4);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : 7 * i);
+    GLuint source = 0;
+    glGenTextures(1, &source);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kW, kH, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const auto convert = [&](CVXGLVFYuvPass& pass, bool packed) {
+        std::vector<uint8_t> image(size_t(VXGLVF_ImageSize(packed ? mlt_image_yuv422 : mlt_image_yuv420p, kW, kH)));
+        if (packed) {
+            EXPECT_TRUE(pass.ConvertPacked(source, kW, kH, {}, image.data()));
+        } else {
+            uint8_t* planes[3];
+            int strides[3];
+            VXGLVF_Yuv420Planes(image.data(), kW, kH, planes, strides);
+            EXPECT_TRUE(pass.Convert(source, kW, kH, {}, planes, strides));
+        }
+        return image;
+    };
+    CVXGLVFYuvPass onlyPlanar, onlyPacked, both;
+    const std::vector<uint8_t> planar = convert(onlyPlanar, false);
+    const std::vector<uint8_t> packed = convert(onlyPacked, true);
+    constexpr uint64_t kPlanarBytes = kW * kH + 2 * (kW / 2) * (kH / 2), kPackedBytes = kW * 2 * kH;
+    EXPECT_EQ(onlyPlanar.GetTargetBytes(), kPlanarBytes + 1);
+    EXPECT_EQ(onlyPacked.GetTargetBytes(), kPackedBytes + 3);
+    for (const bool layout : {true, false, true}) {
+        EXPECT_EQ(convert(both, layout), layout ? packed : planar);
+        EXPECT_EQ(both.GetTargetBytes(), layout ? kPackedBytes + 3 : kPlanarBytes + 1);
+    }
+    glDeleteTextures(1, &source);
 }
 
 // The bytes read back are the target's picture top row first, byte for byte
