@@ -83,6 +83,13 @@ void CVXEngine::Start()
 
 int CVXEngine::InitPreview(VXHostCallback callback)
 {
+    // Without the framework core (its module folder missing or without
+    // avformat or core) the framework's first producer would start it again
+    // on its own default folder and crash there.
+    if (!mlt_factory_repository()) {
+        VXI_LogOut(EVX_LOG_ERROR, "engine: the framework core did not start; the engine does not start");
+        return 0;
+    }
     m_pGraphic = VXIGP_LoadGraphic();
     m_pCallback = callback;
     if (m_pGraphic) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -48,6 +50,24 @@ TEST_F(LoadTest, SecondLoadAnswersTheFirstInterfaceAndKeepsItsCallback)
     EXPECT_EQ(g_pEngIFHandler, first);
     EXPECT_EQ(VXIEG_Load(&OtherCallback), first);
     EXPECT_EQ(g_pVXEngine->GetHostCallback(), m_host.GetHostCallback());
+}
+
+// A module folder without the framework core (here an empty one) is a load
+// that fails with a line in the log, not a crash.
+TEST_F(LoadTest, WithoutTheFrameworkCoreTheLoadFails)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TempDir empty;
+    EXPECT_EXIT(
+        {
+            mlt_factory_close();
+            setenv("MLT_REPOSITORY", empty.Path().c_str(), 1);
+            const bool failed = VXIEG_Load(m_host.GetHostCallback()) == nullptr;
+            std::fflush(stderr);
+            // No exit handlers: the leak check would weigh what MLT keeps.
+            std::_Exit(failed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "the framework core does not start");
 }
 
 TEST_F(LoadTest, UnloadFreesTheEngineAndALaterLoadStartsAgain)
