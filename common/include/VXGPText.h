@@ -188,12 +188,19 @@ private:
     int LoadLines(CVXIFGPTextUnitPicker* picker);
     // Hands run index of line lineIndex (in range) over; 0 past its runs.
     int FeedRun(CVXIFGPTextUnitPicker* picker, int lineIndex, int index);
-    // Drawing (VXGPTextDraw.cpp): a line between left and right at y, and
-    // one run's outline, shadow and fill at pos.
-    void DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float right, float y);
+    // Drawing (VXGPTextDraw.cpp): a line between left and right at y,
+    // answering its height, and one run's outline, shadow and fill at pos.
+    // What the line's draw measured of a run: MeasureRun's width and height
+    // and GetRunAscent.
+    struct RunMetrics {
+        float width = 0.0f;
+        float height = 0.0f;
+        float ascent = 0.0f;
+    };
+    float DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float right, float y);
     void UpdateOutline(CVXGPString& run);
     void DrawShadow(CVXGPDC* dc, CVXGPString& run, ST_FPOINT pos);
-    void DrawRunText(CVXGPDC* dc, CVXGPString& run, const ST_FPOINT& pos);
+    void DrawRunText(CVXGPDC* dc, CVXGPString& run, const ST_FPOINT& pos, const RunMetrics& metrics);
     // Attribute changes at the caret or over the selection.
     int ApplyToSelection(int type, CVXLogContext* object);
     int FitChangedFont(CVXLogContext* object);

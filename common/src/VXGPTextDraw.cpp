@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "VXFont.h"
 #include "VXGCUnit.h"
@@ -75,11 +76,8 @@ void CVXGPText::Draw(CVXGPDC* dc, const ST_FRECT&)
         DrawBG(dc, rect);
         const float margin = GetDefHorMargin();
         float y = rect.top;
-        for (int i = 0; i < GetGPLineCount(); ++i) {
-            CVXGPStrLine& line = *m_pLines->Get(i);
-            DrawLine(dc, line, rect.left + margin, rect.right - margin, y);
-            y += GetLineSize(line, nullptr).height;
-        }
+        for (int i = 0; i < GetGPLineCount(); ++i)
+            y += DrawLine(dc, *m_pLines->Get(i), rect.left + margin, rect.right - margin, y);
         dc->EndBatch();
     }
     SetInvalidData(0);
@@ -100,11 +98,30 @@ void CVXGPText::DrawBG(CVXGPDC* dc, const ST_FRECT& box)
     dc->SetBrush(before);
 }
 
-void CVXGPText::DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float right, float y)
+float CVXGPText::DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float right, float y)
 {
     if (line.IsEmpty())
-        return;
-    const float room = right - left - GetLineSize(line, nullptr).width;
+        return 0.0f;
+    // Each run measured once: its text is shaped once per draw, not again
+    // for the line's width, its place, its fill and the next line's place.
+    // The sums and maxima are GetLineSize's, in its order.
+    std::vector<RunMetrics> metrics;
+    metrics.reserve(size_t(line.GetCount()));
+    float width = 0.0f;
+    float height = -1.0f;
+    float ascent = 0.0f; // runs of different heights share the line's baseline
+    for (CVXGPString* run : line) {
+        RunMetrics& m = metrics.emplace_back();
+        ST_FSIZE size;
+        MeasureRun(*run, run->m_strText.GetString(), run->GetLength(), size);
+        m.width = size.width;
+        m.height = size.height;
+        m.ascent = GetRunAscent(*run);
+        width += m.width;
+        height = std::max(height, m.ascent + GetRunDescent(*run));
+        ascent = std::max(ascent, m.ascent);
+    }
+    const float room = right - left - width;
     float x = left;
     switch (GeHorTextAlign()) {
     case EVX_HOR_ALIGN_CENTER:
@@ -116,19 +133,18 @@ void CVXGPText::DrawLine(CVXGPDC* dc, CVXGPStrLine& line, float left, float righ
     default:
         break;
     }
-    // Runs of different heights share the line's baseline.
-    float ascent = 0.0f;
-    for (CVXGPString* run : line)
-        ascent = std::max(ascent, GetRunAscent(*run));
-    for (CVXGPString* run : line) {
-        const ST_FPOINT pos{x, y + ascent - GetRunAscent(*run)};
-        if (run->GetLength() > 0 && run->m_pAtt) {
-            UpdateOutline(*run);
-            DrawShadow(dc, *run, pos);
-            DrawRunText(dc, *run, pos);
+    for (int i = 0; i < line.GetCount(); ++i) {
+        CVXGPString& run = *line.Get(i);
+        const RunMetrics& m = metrics[size_t(i)];
+        const ST_FPOINT pos{x, y + ascent - m.ascent};
+        if (run.GetLength() > 0 && run.m_pAtt) {
+            UpdateOutline(run);
+            DrawShadow(dc, run, pos);
+            DrawRunText(dc, run, pos, m);
         }
-        x += GetRunWidth(*run);
+        x += m.width;
     }
+    return height;
 }
 
 void CVXGPText::UpdateOutline(CVXGPString& run)
@@ -161,11 +177,11 @@ void CVXGPText::DrawShadow(CVXGPDC* dc, CVXGPString& run, ST_FPOINT pos)
     dc->DrawPath(pos, run.m_pPath.get(), 0);
 }
 
-void CVXGPText::DrawRunText(CVXGPDC* dc, CVXGPString& run, const ST_FPOINT& pos)
+void CVXGPText::DrawRunText(CVXGPDC* dc, CVXGPString& run, const ST_FPOINT& pos, const RunMetrics& metrics)
 {
     CVXRGPStrAtt& att = *run.m_pAtt;
-    const float w = GetRunWidth(run);
-    const float h = GetRunHeight(run);
+    const float w = metrics.width;
+    const float h = metrics.height;
     auto font = Hold(att, att.GetGCFont());
     CVXFont* realised = font ? font->GetObject() : nullptr;
     const bool underline = realised && realised->IsUnderline();

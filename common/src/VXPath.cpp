@@ -15,9 +15,11 @@ namespace {
 
 std::atomic<uint64_t> g_nextStamp{1};
 
-// Groups closer than this across x are drawn together: two pixels keep a
-// whole empty column between them under any fractional offset.
-constexpr qreal kApart = 2.5;
+// Groups closer than this across x are drawn together. Qt rounds a path's
+// points to a 64th of a pixel before it rasterises them, so groups a pixel
+// and a quarter apart fall in different columns under any offset; narrower
+// groups fill faster, as a row's cost grows with the square of its cells.
+constexpr qreal kApart = 1.25;
 
 } // namespace
 

@@ -55,8 +55,8 @@ public:
     // The path Apart, kept until it changes; on the owner's thread only.
     const Pieces& GetPieces() const;
 
-    // path's contours in groups, in their order, whose x ranges lie at least
-    // two pixels apart (a single group: path itself). Filled one after the
+    // path's contours in groups, in their order, whose x ranges lie more
+    // than a pixel apart (a single group: path itself). Filled one after the
     // other under any translation they give the bytes of filling path: the
     // groups touch no common pixel, and each closed contour adds nothing to
     // the winding of the pixels right of it. Qt's rasteriser keeps each

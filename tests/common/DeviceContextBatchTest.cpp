@@ -376,4 +376,96 @@ TEST(DeviceContextTitleKindsTest, EveryKindGivesTheBytesOfDrawingWhole)
     }
 }
 
+// Narrow glyphs a little more than a pixel apart are filled group by group;
+// under any offset, down to a 64th of a pixel either side of a pixel's edge,
+// they give the bytes of filling the whole outline at once. The texts and
+// sizes put gaps between neighbouring glyphs on both sides of the distance
+// that groups them (a pixel and a quarter).
+TEST(DeviceContextTitleKindsTest, GlyphsFilledInGroupsGiveTheBytesOfTheWholeFill)
+{
+    vxtest::EnsureGuiApp();
+    constexpr int kW = 320;
+    constexpr int kH = 48;
+    struct Kind {
+        const char16_t* face;
+        uint8_t style;
+        int height;
+        const char16_t* text;
+    };
+    const Kind kinds[] = {
+        {u"DejaVu Sans", 0, 11, u"illlIIii1l|l!j"},
+        {u"DejaVu Sans", 0, 17, u"ill|IliIl1j!i"},
+        {u"DejaVu Sans", EVX_FONT_BOLD, 9, u"Title illIIl"},
+        {u"DejaVu Serif", 0, 14, u"rnmrnirlf"},
+        {u"DejaVu Serif", EVX_FONT_ITALIC, 21, u"illjfi|l"},
+        {u"NanumGothic", 0, 13, u"ㅣ ㅣㅣ 이ㅣ il"},
+    };
+    // Offsets across a pixel, each a 256th past a 32nd, and the pixel's edge.
+    std::vector<float> offsets{0.0f, 1.0f - 1.0f / 64};
+    for (int k = 0; k < 32; ++k)
+        offsets.push_back(float(k) / 32 + 1.0f / 256);
+    std::unique_ptr<CVXBrush> fill(VXI_CreateBrush());
+    ASSERT_EQ(fill->CreateSolidBrush(0xE0FFFF40, nullptr), 1);
+    const auto& qbrush = *static_cast<const QBrush*>(fill->GetHandle());
+    int grouped = 0; // gaps of a pixel and a quarter to two and a half
+    int together = 0; // gaps under a pixel and a quarter
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(QString::fromStdU16String(kind.text).toStdString());
+        CVXLogFont logical(kind.face, kind.style, kind.height);
+        std::unique_ptr<CVXFont> font(VXI_CreateFont());
+        ASSERT_EQ(font->Create(&logical), 1);
+        std::unique_ptr<CVXPath> path(VXI_CreatePath());
+        const std::u16string text = kind.text;
+        ASSERT_EQ(path->SetString(font.get(), text.c_str(), int(text.size())), 1);
+        gdi::GpPath shape;
+        shape.setFillRule(Qt::WindingFill);
+        gdi::AddTextOutline(shape, *static_cast<const QFont*>(font->GetHandle()), QString::fromStdU16String(text));
+        // The gaps between the contours' x ranges, left to right.
+        std::vector<std::pair<qreal, qreal>> ranges;
+        for (int i = 0; i < shape.elementCount(); ++i) {
+            const QPainterPath::Element e = shape.elementAt(i);
+            if (e.isMoveTo() || ranges.empty())
+                ranges.emplace_back(e.x, e.x);
+            ranges.back().first = std::min(ranges.back().first, e.x);
+            ranges.back().second = std::max(ranges.back().second, e.x);
+        }
+        std::sort(ranges.begin(), ranges.end());
+        qreal reach = ranges.empty() ? 0 : ranges.front().second;
+        for (const auto& [left, right] : ranges) {
+            const qreal gap = left - reach;
+            grouped += gap >= 1.25 && gap < 2.5;
+            together += gap > 0 && gap < 1.25;
+            reach = std::max(reach, right);
+        }
+        for (const float dx : offsets)
+            for (const float dy : {0.0f, 0.3f}) {
+                SCOPED_TRACE(testing::Message() << "at " << dx << ", " << dy);
+                const ST_FPOINT at{4.0f + dx, 6.0f + dy};
+                QImage reference(kW, kH, QImage::Format_ARGB32_Premultiplied);
+                reference.fill(0);
+                {
+                    QPainter painter(&reference);
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    painter.setWorldTransform(QTransform::fromTranslate(at.x, at.y));
+                    painter.fillPath(shape, qbrush);
+                }
+                CVXBitmap bitmap;
+                ASSERT_EQ(bitmap.Create(ST_SIZE{kW, kH}, 1), 1);
+                std::unique_ptr<CVXDC> dc(VXI_CreateDC());
+                dc->SetBitmap(&bitmap);
+                dc->SetPen(nullptr);
+                dc->SetBrush(fill.get());
+                dc->DrawPath(at, path.get(), 0);
+                ST_SIZE size;
+                const uint8_t* bytes = bitmap.GetBitDataPtr(size);
+                size_t differ = 0;
+                for (int y = 0; y < kH; ++y)
+                    differ += size_t(std::memcmp(bytes + size_t(y) * kW * 4, reference.constScanLine(y), size_t(kW) * 4) != 0);
+                EXPECT_EQ(differ, 0u) << "rows that differ";
+            }
+    }
+    EXPECT_GT(grouped, 0) << "no gap is grouped apart only at the new distance";
+    EXPECT_GT(together, 0) << "no gap keeps glyphs together";
+}
+
 } // namespace
