@@ -46,6 +46,16 @@ public:
     float m_fPathRatio = 0.0f;
     // One reference, obtained from and given back to the pool.
     CVXRGPStrAtt* m_pAtt = nullptr;
+    // The run's own text as CVXGPText::MeasureRun last measured it, with the
+    // realised font's hash and the page ratio it was measured in: a typed
+    // character's text is shaped once, not by every layout step and draw.
+    struct Measured {
+        CVXWString text;
+        uint32_t font = 0;
+        float ratio = 0.0f;
+        ST_FSIZE size{};
+    };
+    Measured m_measured;
 
 private:
     CVXGPTextAtt* m_pPool;

@@ -45,6 +45,8 @@ public:
     }
 
     CVXStrMeasure* operator->() const { return m_pMeasure.get(); }
+    // The realised font's hash; 0 without one.
+    uint32_t FontHash() const { return m_pUnit ? m_pUnit->GetHashCode() : 0; }
     explicit operator bool() const { return m_pMeasure != nullptr; }
 
     void Measure(const VXWChar* text, int length, ST_FSIZE& size) const
@@ -105,7 +107,24 @@ CoveredRuns Covered(const ST_GPTEXT_SEL& sel, int lineIndex, int runCount)
 
 void CVXGPText::MeasureRun(CVXGPString& run, const VXWChar* text, int length, ST_FSIZE& size)
 {
-    RunMeasurer::Plain(run).Measure(text, length, size);
+    const RunMeasurer measure = RunMeasurer::Plain(run);
+    // Only the run's own text is kept, and only while it, the realised font
+    // and the page ratio stay as they were.
+    const bool own = text && text == run.m_strText.GetString() && length == run.GetLength() && length > 0;
+    const uint32_t font = measure.FontHash();
+    CVXGPString::Measured& kept = run.m_measured;
+    if (own && font != 0 && kept.font == font && kept.ratio == GetRatio() && kept.text.GetLength() == length &&
+        std::equal(text, text + length, kept.text.GetString())) {
+        size = kept.size;
+        return;
+    }
+    measure.Measure(text, length, size);
+    if (own && font != 0) {
+        kept.text.SetString(text, length);
+        kept.font = font;
+        kept.ratio = GetRatio();
+        kept.size = size;
+    }
 }
 
 void CVXGPText::MeasureRunAt(CVXGPString& run, int height, const VXWChar* text, int length, ST_FSIZE& size)

@@ -386,6 +386,61 @@ TEST_F(GPTextDrawTest, RunsMakeTheirOutlineAtTheirFirstDraw)
     }
 }
 
+// What a run keeps from its last draw (its outline and its text's measure)
+// goes when its text, face, size, style or page changes: the change made to
+// a drawn text draws the bytes, in the box, of a text made changed and drawn
+// once. The second run changes: its measure makes the box.
+TEST_F(GPTextDrawTest, ARunChangedAfterADrawDrawsAsOneMadeChanged)
+{
+    const auto font = [](CVXGPText& text, CVXGPString& run, const char16_t* face, uint8_t style, int height) {
+        CVXLogFont changed(face, style, height);
+        text.ApplyPart(run, 1, &changed);
+    };
+    const auto retext = [](CVXGPString& run, const std::u16string& to) {
+        run.m_strText.SetString(to.c_str(), int(to.size()));
+        run.SetChanged();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(CVXGPText&, CVXGPString&)> change;
+    };
+    const Case cases[] = {
+        {"a character typed", [&](CVXGPText&, CVXGPString& run) { retext(run, u"tles"); }},
+        {"a character taken out", [&](CVXGPText&, CVXGPString& run) { retext(run, u"te"); }},
+        {"as long, other characters", [&](CVXGPText&, CVXGPString& run) { retext(run, u"tWe"); }},
+        {"face", [&](CVXGPText& text, CVXGPString& run) { font(text, run, u"DejaVu Serif", 0, 50); }},
+        {"size", [&](CVXGPText& text, CVXGPString& run) { font(text, run, u"DejaVu Sans", 0, 64); }},
+        {"bold", [&](CVXGPText& text, CVXGPString& run) { font(text, run, u"DejaVu Sans", EVX_FONT_BOLD, 50); }},
+        {"italic", [&](CVXGPText& text, CVXGPString& run) { font(text, run, u"DejaVu Sans", EVX_FONT_ITALIC, 50); }},
+        {"page", [](CVXGPText& text, CVXGPString&) { text.SetPageRes(ST_SIZE{960, 540}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_text.SetPageRes(ST_SIZE{0, 0});
+        SetLines({{{u"Ti"}, {u"tle"}}});
+        c.change(m_text, Run(0, 1));
+        m_text.InvalidData();
+        const Picture made = Render();
+        const CVXSize madeBox = m_text.GetTextBox();
+        ASSERT_GT(made.width, 0);
+
+        m_text.SetPageRes(ST_SIZE{0, 0});
+        SetLines({{{u"Ti"}, {u"tle"}}});
+        const Picture before = Render();
+        c.change(m_text, Run(0, 1));
+        m_text.InvalidData();
+        const Picture after = Render();
+        EXPECT_NE(after.pixels, before.pixels);
+        EXPECT_EQ(m_text.GetTextBox().width, madeBox.width);
+        EXPECT_EQ(m_text.GetTextBox().height, madeBox.height);
+        EXPECT_EQ(after.width, made.width);
+        EXPECT_EQ(after.height, made.height);
+        if (after.width == made.width && after.height == made.height)
+            EXPECT_EQ(after.pixels, made.pixels);
+    }
+    m_text.SetPageRes(ST_SIZE{0, 0});
+}
+
 TEST_F(GPTextDrawTest, NoBackgroundAndNoDeviceContext)
 {
     SetLines({{{u"A"}}});
