@@ -217,8 +217,11 @@ inline bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds li
         }
         if (Clock::now() > end)
             return false;
+        // Blocked as the program's loop blocks: a poll would take the
+        // processor the frame is drawn with.
         if (ui::testkit::DrainPosted() == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ui::testkit::WaitForEvents(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()) +
+                                       std::chrono::milliseconds(1));
     }
 }
 
