@@ -267,6 +267,17 @@ TEST_F(DeviceContextBatchTest, ARedrawGivesTheBytesOfDrawingWhole)
     }
 }
 
+// How many rows of bitmap (w x h) differ from image's.
+size_t RowsDiffering(CVXBitmap& bitmap, const QImage& image, int w, int h)
+{
+    ST_SIZE size;
+    const uint8_t* bytes = bitmap.GetBitDataPtr(size);
+    size_t differ = 0;
+    for (int y = 0; y < h; ++y)
+        differ += size_t(std::memcmp(bytes + size_t(y) * size_t(w) * 4, image.constScanLine(y), size_t(w) * 4) != 0);
+    return differ;
+}
+
 // Titles of many kinds, drawn at once and in bands, give the bytes of
 // QPainter drawing each pass whole on one thread: small and large glyphs
 // (taller than a band), bold and italic ones leaning into each other, thin
@@ -366,12 +377,7 @@ TEST(DeviceContextTitleKindsTest, EveryKindGivesTheBytesOfDrawingWhole)
             }
             if (batched)
                 dc->EndBatch();
-            ST_SIZE size;
-            const uint8_t* bytes = bitmap.GetBitDataPtr(size);
-            size_t differ = 0;
-            for (int y = 0; y < kH; ++y)
-                differ += size_t(std::memcmp(bytes + size_t(y) * kW * 4, reference.constScanLine(y), size_t(kW) * 4) != 0);
-            EXPECT_EQ(differ, 0u) << "rows that differ";
+            EXPECT_EQ(RowsDiffering(bitmap, reference, kW, kH), 0u) << "rows that differ";
         }
     }
 }
@@ -383,23 +389,23 @@ TEST(DeviceContextTitleKindsTest, EveryKindGivesTheBytesOfDrawingWhole)
 // that groups them (a pixel and a quarter).
 TEST(DeviceContextTitleKindsTest, GlyphsFilledInGroupsGiveTheBytesOfTheWholeFill)
 {
+    struct Glyphs {
+        const char16_t* text;
+        const char16_t* face;
+        int height;
+        uint8_t style;
+    };
+    const Glyphs kinds[] = {
+        {u"illlIIii1l|l!j", u"DejaVu Sans", 11, 0},
+        {u"ill|IliIl1j!i", u"DejaVu Sans", 17, 0},
+        {u"Title illIIl", u"DejaVu Sans", 9, EVX_FONT_BOLD},
+        {u"rnmrnirlf", u"DejaVu Serif", 14, 0},
+        {u"illjfi|l", u"DejaVu Serif", 21, EVX_FONT_ITALIC},
+        {u"ㅣ ㅣㅣ 이ㅣ il", u"NanumGothic", 13, 0},
+    };
     vxtest::EnsureGuiApp();
     constexpr int kW = 320;
     constexpr int kH = 48;
-    struct Kind {
-        const char16_t* face;
-        uint8_t style;
-        int height;
-        const char16_t* text;
-    };
-    const Kind kinds[] = {
-        {u"DejaVu Sans", 0, 11, u"illlIIii1l|l!j"},
-        {u"DejaVu Sans", 0, 17, u"ill|IliIl1j!i"},
-        {u"DejaVu Sans", EVX_FONT_BOLD, 9, u"Title illIIl"},
-        {u"DejaVu Serif", 0, 14, u"rnmrnirlf"},
-        {u"DejaVu Serif", EVX_FONT_ITALIC, 21, u"illjfi|l"},
-        {u"NanumGothic", 0, 13, u"ㅣ ㅣㅣ 이ㅣ il"},
-    };
     // Offsets across a pixel, each a 256th past a 32nd, and the pixel's edge.
     std::vector<float> offsets{0.0f, 1.0f - 1.0f / 64};
     for (int k = 0; k < 32; ++k)
@@ -409,7 +415,7 @@ TEST(DeviceContextTitleKindsTest, GlyphsFilledInGroupsGiveTheBytesOfTheWholeFill
     const auto& qbrush = *static_cast<const QBrush*>(fill->GetHandle());
     int grouped = 0; // gaps of a pixel and a quarter to two and a half
     int together = 0; // gaps under a pixel and a quarter
-    for (const Kind& kind : kinds) {
+    for (const Glyphs& kind : kinds) {
         SCOPED_TRACE(QString::fromStdU16String(kind.text).toStdString());
         CVXLogFont logical(kind.face, kind.style, kind.height);
         std::unique_ptr<CVXFont> font(VXI_CreateFont());
@@ -456,12 +462,7 @@ TEST(DeviceContextTitleKindsTest, GlyphsFilledInGroupsGiveTheBytesOfTheWholeFill
                 dc->SetPen(nullptr);
                 dc->SetBrush(fill.get());
                 dc->DrawPath(at, path.get(), 0);
-                ST_SIZE size;
-                const uint8_t* bytes = bitmap.GetBitDataPtr(size);
-                size_t differ = 0;
-                for (int y = 0; y < kH; ++y)
-                    differ += size_t(std::memcmp(bytes + size_t(y) * kW * 4, reference.constScanLine(y), size_t(kW) * 4) != 0);
-                EXPECT_EQ(differ, 0u) << "rows that differ";
+                EXPECT_EQ(RowsDiffering(bitmap, reference, kW, kH), 0u) << "rows that differ";
             }
     }
     EXPECT_GT(grouped, 0) << "no gap is grouped apart only at the new distance";
