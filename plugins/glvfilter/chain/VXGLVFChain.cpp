@@ -882,7 +882,7 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             return true;
         if (!drawDroppedInputs(phase))
             return false;
-        phase->m_pOutputTex = m_pPool->Get2DTex(phase->m_outputSize, m_nIntermediateFormat);
+        phase->m_pOutputTex = phase->TakeOutputTexture(m_nIntermediateFormat);
         return phase->m_pOutputTex && phase->Execute(m_pCache, m_nVertexBuffer);
     };
     bool ok = true;

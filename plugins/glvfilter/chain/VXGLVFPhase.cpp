@@ -126,6 +126,8 @@ CVXGLVFPhase::~CVXGLVFPhase()
 {
     if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
+    if (m_pBoxedLast)
+        m_pPool->Put2DTex(m_pBoxedLast);
     ReleaseOutside();
     if (m_pCache && m_pProgram)
         m_pCache->ReleaseProgram(m_pProgram);
@@ -681,8 +683,13 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     const bool oneColour = DrawsOneColour(colour);
     // The chain's target is cleared as it is drawn, whole or in part.
     const bool intoTarget = !m_pOutputTex && !m_pCompute && !oneColour;
+    // Its own last boxed picture, transparent black outside m_lastBox, is
+    // cleared once the new box is known.
+    const bool intoLastBoxed = m_pOutputTex && m_pOutputTex == m_pBoxedLast && m_bLastBoxed && !oneColour &&
+                               WholeRect();
+    m_pBoxedLast = nullptr;
     std::vector<uint8_t> targetState;
-    bool drawn = BindOutput(oneColour ? colour : nullptr, !intoTarget);
+    bool drawn = BindOutput(oneColour ? colour : nullptr, !intoTarget && !intoLastBoxed);
     std::vector<uint8_t> state;
     if (drawn && oneColour && m_pOutputTex)
         state = OneColourState(colour);
@@ -750,6 +757,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             m_bBoxed = DrawnBox(box);
             if (m_bBoxed)
                 std::copy(box, box + 4, m_box);
+            m_bBoxedWhole = m_bBoxed && WholeRect();
+            if (intoLastBoxed)
+                ClearLastBoxed();
             if (intoTarget) {
                 // What the target holds outside the part that changes is what
                 // this draw would give there.
@@ -1248,7 +1258,14 @@ bool CVXGLVFPhase::KeepsLastPicture()
     }
     if (m_bKeptNow)
         return true;
-    if (m_pKept)
+    if (m_pBoxedLast)
+        m_pPool->Put2DTex(m_pBoxedLast);
+    m_pBoxedLast = nullptr;
+    // A picture drawn only inside its box is drawn again into the same
+    // texture, which needs clearing only where a box was or is.
+    if (m_pKept && m_bBoxed && m_bBoxedWhole && !m_pCompute && !m_bHalved)
+        m_pBoxedLast = m_pKept;
+    else if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
     m_pKept = nullptr;
     m_bDropped = false;
@@ -1368,5 +1385,42 @@ void CVXGLVFPhase::ReleaseOutput()
 {
     if (m_pOutputTex && m_pOutputTex != m_pKept)
         m_pPool->Put2DTex(m_pOutputTex);
+    // Left when the draw failed before it took the texture over.
+    if (m_pBoxedLast && m_pBoxedLast != m_pOutputTex)
+        m_pPool->Put2DTex(m_pBoxedLast);
     m_pOutputTex = nullptr;
+    m_pBoxedLast = nullptr;
+}
+
+CVXGLVF2DTex* CVXGLVFPhase::TakeOutputTexture(uint32_t internalFormat)
+{
+    CVXGLVF2DTex* last = m_pBoxedLast;
+    if (last && last->GetSize() == m_outputSize && last->m_nInternalFormat == static_cast<int32_t>(internalFormat))
+        return last;
+    if (last)
+        m_pPool->Put2DTex(last);
+    m_pBoxedLast = nullptr;
+    return m_pPool->Get2DTex(m_outputSize, internalFormat);
+}
+
+bool CVXGLVFPhase::WholeRect() const
+{
+    return m_rect[0] == 0 && m_rect[1] == 0 && m_rect[2] == static_cast<int32_t>(m_outputSize.width) &&
+           m_rect[3] == static_cast<int32_t>(m_outputSize.height);
+}
+
+void CVXGLVFPhase::ClearLastBoxed() const
+{
+    // Rows top first in the boxes, GL's order (bottom first) in the texture.
+    const int32_t height = static_cast<int32_t>(m_outputSize.height);
+    glEnable(GL_SCISSOR_TEST);
+    for (const int32_t* b : {m_lastBox, m_bBoxed ? m_box : nullptr}) {
+        if (!b || b[0] >= b[2] || b[1] >= b[3])
+            continue;
+        glScissor(b[0], height - b[3], b[2] - b[0], b[3] - b[1]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (!m_bBoxed)
+        glClear(GL_COLOR_BUFFER_BIT);
 }

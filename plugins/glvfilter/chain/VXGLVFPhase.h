@@ -80,6 +80,11 @@ public:
     // draws it again first (DrawIfDropped); a picture drawn again so is kept
     // from then on.
     void DropKeptPicture();
+    // The texture this frame's draw goes into: the one holding the phase's
+    // last picture when that was drawn only inside its box and was not kept
+    // (Execute then clears only the old and the new box), else one of the
+    // pool's. Null when the pool has none.
+    CVXGLVF2DTex* TakeOutputTexture(uint32_t internalFormat);
     // Draws the phase into a texture of the pool when its picture was
     // dropped but stands for this frame; false when that draw fails.
     bool DrawIfDropped(CVXGLVFProgramCache* cache, uint32_t vertexBuffer, uint32_t internalFormat);
@@ -181,6 +186,13 @@ private:
     // inside a box this frame and last (a title over a blank): the union of
     // those boxes. False to draw whole.
     bool ChangedPart(int32_t part[4]) const;
+    // Clears the output texture, holding the last picture drawn boxed (in
+    // m_lastBox), inside that box and this draw's (m_box), or whole when
+    // this draw is not boxed: the texture is then what a whole clear gives
+    // wherever this draw does not write.
+    void ClearLastBoxed() const;
+    // Whether m_rect is the whole output.
+    bool WholeRect() const;
     // True, with the colour, when the phase is a one-colour input alone
     // drawing into a float texture: clearing to the colour draws it.
     bool DrawsOneColour(float rgba[4]) const;
@@ -283,6 +295,10 @@ private:
     int32_t m_lastBox[4] = {};
     bool m_bBoxed = false;
     bool m_bLastBoxed = false;
+    bool m_bBoxedWhole = false; // m_bBoxed, drawn with m_rect the whole output
+    // The texture of the last boxed picture while the phase draws it again
+    // (TakeOutputTexture), from KeepsLastPicture to the draw.
+    CVXGLVF2DTex* m_pBoxedLast = nullptr;
     // The state of the last draw into the chain's target, empty when it may
     // not be drawn in part after it.
     std::vector<uint8_t> m_targetState;
