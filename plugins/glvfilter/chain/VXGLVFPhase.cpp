@@ -1411,16 +1411,35 @@ bool CVXGLVFPhase::WholeRect() const
 
 void CVXGLVFPhase::ClearLastBoxed() const
 {
-    // Rows top first in the boxes, GL's order (bottom first) in the texture.
+    if (!m_bBoxed) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    // The draw writes every pixel of its box (no program of a boxed phase
+    // discards, and nothing blends): only the old box's strips outside the
+    // new one are cleared, none while the title only grows. Rows top first
+    // in the boxes, GL's order (bottom first) in the texture.
+    const int32_t* o = m_lastBox;
+    const int32_t* n = m_box;
+    const int32_t top = std::max(o[1], std::min(n[1], o[3]));
+    const int32_t bottom = std::min(o[3], std::max(n[3], o[1]));
+    const int32_t strips[4][4] = {
+        {o[0], o[1], o[2], top},                            // above the new box
+        {o[0], bottom, o[2], o[3]},                         // below it
+        {o[0], top, std::min(o[2], n[0]), bottom},          // left of it
+        {std::max(o[0], n[2]), top, o[2], bottom},          // right of it
+    };
     const int32_t height = static_cast<int32_t>(m_outputSize.height);
-    glEnable(GL_SCISSOR_TEST);
-    for (const int32_t* b : {m_lastBox, m_bBoxed ? m_box : nullptr}) {
-        if (!b || b[0] >= b[2] || b[1] >= b[3])
+    bool scissored = false;
+    for (const auto& r : strips) {
+        if (r[0] >= r[2] || r[1] >= r[3])
             continue;
-        glScissor(b[0], height - b[3], b[2] - b[0], b[3] - b[1]);
+        if (!scissored)
+            glEnable(GL_SCISSOR_TEST);
+        scissored = true;
+        glScissor(r[0], height - r[3], r[2] - r[0], r[3] - r[1]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glDisable(GL_SCISSOR_TEST);
-    if (!m_bBoxed)
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (scissored)
+        glDisable(GL_SCISSOR_TEST);
 }

@@ -187,9 +187,9 @@ private:
     // those boxes. False to draw whole.
     bool ChangedPart(int32_t part[4]) const;
     // Clears the output texture, holding the last picture drawn boxed (in
-    // m_lastBox), inside that box and this draw's (m_box), or whole when
-    // this draw is not boxed: the texture is then what a whole clear gives
-    // wherever this draw does not write.
+    // m_lastBox), where that box lies outside this draw's (m_box), or whole
+    // when this draw is not boxed: the texture is then what a whole clear
+    // gives wherever this draw does not write.
     void ClearLastBoxed() const;
     // Whether m_rect is the whole output.
     bool WholeRect() const;
