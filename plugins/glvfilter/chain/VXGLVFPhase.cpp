@@ -424,6 +424,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     for (const CVXGLVFPhase* folded : FoldedPhases())
         WriteUniformDeclarations(folded->m_nodes, held, header);
     m_strSource = header + body;
+    m_nSourceWords = -1;
     if (compute) {
         m_pProgram = cache->GetComputeProgram(m_strSource, m_strKey);
         auto value = std::make_unique<CVXGLVFEFValue>("outbuf", &m_nOutbufUnit);
@@ -620,7 +621,7 @@ bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
         return false;
     // Its own pixel positions would be this phase's, which may run the rows
     // the other way.
-    if (input->GetSource().find("gl_FragCoord") != std::string::npos)
+    if (input->SourceHas(kFragCoord))
         return false;
     float colour[4];
     const bool flat = input->m_nodes.size() == 1 && input->m_nodes[0]->IsInput() &&
@@ -1002,6 +1003,7 @@ bool CVXGLVFPhase::CompileOutside(CVXGLVFProgramCache* cache, uint32_t mask)
     m_pProgram = main;
     m_strKey = key;
     m_strSource = source;
+    m_nSourceWords = -1;
     m_attributes = attributes;
     if (same) {
         SetLocations(locations);
@@ -1401,6 +1403,18 @@ CVXGLVF2DTex* CVXGLVFPhase::TakeOutputTexture(uint32_t internalFormat)
         m_pPool->Put2DTex(last);
     m_pBoxedLast = nullptr;
     return m_pPool->Get2DTex(m_outputSize, internalFormat);
+}
+
+bool CVXGLVFPhase::SourceHas(uint32_t words) const
+{
+    if (m_nSourceWords < 0) {
+        const auto holds = [this](const char* word) { return m_strSource.find(word) != std::string::npos; };
+        uint32_t words = holds("gl_FragCoord") ? kFragCoord : 0u;
+        words |= holds("dFdx") || holds("dFdy") || holds("fwidth") ? kSlope : 0u;
+        words |= holds("texelFetch") ? kTexelFetch : 0u;
+        m_nSourceWords = words;
+    }
+    return (static_cast<uint32_t>(m_nSourceWords) & words) != 0;
 }
 
 bool CVXGLVFPhase::WholeRect() const

@@ -93,6 +93,12 @@ public:
     bool IsCompute() const { return m_pCompute != nullptr; }
     const std::string& GetKey() const { return m_strKey; }
     const std::string& GetSource() const { return m_strSource; }
+    // Words of the program text the chain asks about for every frame,
+    // found once per text.
+    enum : uint32_t { kFragCoord = 1, kSlope = 2, kTexelFetch = 4 };
+    // Whether the text holds any of words (gl_FragCoord; dFdx, dFdy or
+    // fwidth; texelFetch).
+    bool SourceHas(uint32_t words) const;
     CVXGLVFMDObject* GetProgram() const { return m_pProgram; }
 
     CVXGLVFNode* m_pOutput;
@@ -267,6 +273,7 @@ private:
     CVXGLVFMDObject* m_pProgram = nullptr; // a reference held in the cache
     std::string m_strKey;
     std::string m_strSource;
+    mutable int64_t m_nSourceWords = -1; // the words m_strSource holds, -1 not yet looked for
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
     bool m_bCompiledQuartered = false; // ... by filtered reads, of m_bQuartered
