@@ -491,36 +491,21 @@ TEST_F(TitlePictureTest, ATitleChangedIsDrawnAgainOnlyWhereItChangedAsTheWholeDr
 {
     struct Change {
         const char* name;
+        // A text typed over the selection, or else apply.
+        CVXIdxRange selection;
+        const VXWChar* typed;
         void (*apply)(CVXIFObjUnit* unit);
         int steps = 1; // each drawn
     };
     const Change changes[] = {
-        {"typed", [](CVXIFObjUnit* unit) {
-             auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
-             ASSERT_NE(text, nullptr);
-             const CVXIdxRange end{5, 5};
-             text->SetCurSel(&end);
-             EXPECT_EQ(text->InputString(u"s", -1), 1);
-         }},
-        {"typed twice at the start", [](CVXIFObjUnit* unit) {
-             auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
-             ASSERT_NE(text, nullptr);
-             const CVXIdxRange start{0, 0};
-             text->SetCurSel(&start);
-             EXPECT_EQ(text->InputString(u"W", -1), 1);
-         }, 2},
-        {"cut short", [](CVXIFObjUnit* unit) {
-             auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
-             ASSERT_NE(text, nullptr);
-             const CVXIdxRange all{0, 5};
-             text->SetCurSel(&all);
-             EXPECT_EQ(text->InputString(u"Ti", -1), 2);
-         }},
-        {"moved", [](CVXIFObjUnit* unit) {
+        {"typed", {5, 5}, u"s", nullptr},
+        {"typed twice at the start", {0, 0}, u"W", nullptr, 2},
+        {"cut short", {0, 5}, u"Ti", nullptr},
+        {"moved", {}, nullptr, [](CVXIFObjUnit* unit) {
              const int cell = 9;
              EXPECT_EQ(unit->SetValue(504, &cell, 0), 1);
          }},
-        {"turned", [](CVXIFObjUnit* unit) {
+        {"turned", {}, nullptr, [](CVXIFObjUnit* unit) {
              const int32_t turn = 30;
              EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
          }},
@@ -535,7 +520,15 @@ TEST_F(TitlePictureTest, ATitleChangedIsDrawnAgainOnlyWhereItChangedAsTheWholeDr
             const auto applyTo = [this, &change](const Handle& title) {
                 CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
                 ASSERT_NE(unit, nullptr);
-                change.apply(unit);
+                if (change.typed) {
+                    auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
+                    ASSERT_NE(text, nullptr);
+                    text->SetCurSel(&change.selection);
+                    const int length = int(std::char_traits<VXWChar>::length(change.typed));
+                    EXPECT_EQ(text->InputString(change.typed, -1), length);
+                } else {
+                    change.apply(unit);
+                }
                 unit->UpdateData();
                 m_if->ReleaseObjUnit(&unit);
             };
