@@ -480,29 +480,32 @@ TEST_F(TitlePictureTest, ATitleDrawnInItsBoxIsThePictureDrawnWhole)
 }
 
 // A title changed between two frames of the same chain (a character typed,
-// the title moved to another cell, turned) is drawn again into the picture
-// the chain left only where the title was or is: each frame is byte for byte
-// the one drawn whole (VXGLVF_WHOLE_PHASES), at the player's size and the
-// export's, and differs from the frame before it.
+// at its end or, twice with a frame between, at its start; the text cut
+// short; the title moved to another cell, turned) is drawn again into the
+// picture the chain left only where the title was or is, and the title's
+// own picture into its last texture cleared only in its old and new boxes:
+// each frame is byte for byte the one drawn whole (VXGLVF_WHOLE_PHASES),
+// also by a title given the same changes and drawn once, at the player's
+// size and the export's, and differs from the frame before it.
 TEST_F(TitlePictureTest, ATitleChangedIsDrawnAgainOnlyWhereItChangedAsTheWholeDraw)
 {
     struct Change {
         const char* name;
+        // A text typed over the selection, or else apply.
+        CVXIdxRange selection;
+        const VXWChar* typed;
         void (*apply)(CVXIFObjUnit* unit);
+        int steps = 1; // each drawn
     };
     const Change changes[] = {
-        {"typed", [](CVXIFObjUnit* unit) {
-             auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
-             ASSERT_NE(text, nullptr);
-             const CVXIdxRange end{5, 5};
-             text->SetCurSel(&end);
-             EXPECT_EQ(text->InputString(u"s", -1), 1);
-         }},
-        {"moved", [](CVXIFObjUnit* unit) {
+        {"typed", {5, 5}, u"s", nullptr},
+        {"typed twice at the start", {0, 0}, u"W", nullptr, 2},
+        {"cut short", {0, 5}, u"Ti", nullptr},
+        {"moved", {}, nullptr, [](CVXIFObjUnit* unit) {
              const int cell = 9;
              EXPECT_EQ(unit->SetValue(504, &cell, 0), 1);
          }},
-        {"turned", [](CVXIFObjUnit* unit) {
+        {"turned", {}, nullptr, [](CVXIFObjUnit* unit) {
              const int32_t turn = 30;
              EXPECT_EQ(unit->SetValue(502, &turn, 0), 1);
          }},
@@ -514,28 +517,51 @@ TEST_F(TitlePictureTest, ATitleChangedIsDrawnAgainOnlyWhereItChangedAsTheWholeDr
         PreviewSize preview(size.width, size.height);
         for (const Change& change : changes) {
             SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + ", " + change.name);
+            const auto applyTo = [this, &change](const Handle& title) {
+                CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
+                ASSERT_NE(unit, nullptr);
+                if (change.typed) {
+                    auto* text = dynamic_cast<CVXIFGPTextUnitFeature*>(unit->m_pFeature);
+                    ASSERT_NE(text, nullptr);
+                    text->SetCurSel(&change.selection);
+                    const int length = int(std::char_traits<VXWChar>::length(change.typed));
+                    EXPECT_EQ(text->InputString(change.typed, -1), length);
+                } else {
+                    change.apply(unit);
+                }
+                unit->UpdateData();
+                m_if->ReleaseObjUnit(&unit);
+            };
             Handle title = Title(5);
             ASSERT_TRUE(title);
             UnitPicture drawn;
             const Picture before = Render(m_if, title, kSteady, drawn);
-            CVXIFObjUnit* unit = m_if->GetClipObjUnit(title.get(), 0, 0);
-            ASSERT_NE(unit, nullptr);
-            change.apply(unit);
-            unit->UpdateData();
-            m_if->ReleaseObjUnit(&unit);
-            const Picture part = Render(m_if, title, kSteady, drawn);
+            Picture part;
+            for (int step = 0; step < change.steps; ++step) {
+                ASSERT_NO_FATAL_FAILURE(applyTo(title));
+                part = Render(m_if, title, kSteady, drawn);
+            }
+            Handle fresh = Title(5);
+            ASSERT_TRUE(fresh);
+            for (int step = 0; step < change.steps; ++step)
+                ASSERT_NO_FATAL_FAILURE(applyTo(fresh));
             setenv("VXGLVF_WHOLE_PHASES", "1", 1);
             const Picture whole = Render(m_if, title, kSteady, drawn);
+            const Picture drawnOnce = Render(m_if, fresh, kSteady, drawn);
             unsetenv("VXGLVF_WHOLE_PHASES");
             ASSERT_EQ(whole.size(), size_t(size.width) * size.height * 4);
             ASSERT_EQ(part.size(), whole.size());
             ASSERT_EQ(before.size(), whole.size());
             EXPECT_NE(before, whole) << "the change shows";
-            const auto differs = std::mismatch(whole.begin(), whole.end(), part.begin());
-            if (differs.first != whole.end()) {
-                const size_t pixel = size_t(differs.first - whole.begin()) / 4;
-                ADD_FAILURE() << "first differing pixel at " << pixel % size_t(size.width) << ","
-                              << pixel / size_t(size.width);
+            for (const Picture* reference : {&whole, &drawnOnce}) {
+                ASSERT_EQ(reference->size(), part.size());
+                const auto differs = std::mismatch(reference->begin(), reference->end(), part.begin());
+                if (differs.first != reference->end()) {
+                    const size_t pixel = size_t(differs.first - reference->begin()) / 4;
+                    ADD_FAILURE() << (reference == &whole ? "against the whole draw" : "against a title drawn once")
+                                  << ": first differing pixel at " << pixel % size_t(size.width) << ","
+                                  << pixel / size_t(size.width);
+                }
             }
         }
     }

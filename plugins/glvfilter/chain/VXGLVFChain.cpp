@@ -25,12 +25,9 @@ namespace {
 // Whether a phase's program draws by the pixel's position or takes a
 // derivative: drawn at another resolution than its pixels (halved, or a
 // fragment a pixel pair), it would see another position or step.
-bool DrawsByPositionOrSlope(const std::string& source)
+bool DrawsByPositionOrSlope(const CVXGLVFPhase* phase)
 {
-    for (const char* word : {"gl_FragCoord", "dFdx", "dFdy", "fwidth"})
-        if (source.find(word) != std::string::npos)
-            return true;
-    return false;
+    return phase->SourceHas(CVXGLVFPhase::kFragCoord | CVXGLVFPhase::kSlope);
 }
 
 // The type ids of the conversions the fix-up inserts, as the effects answer them.
@@ -789,7 +786,7 @@ int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
     // see twice the whole's step: a wipe's soft edge twice as wide).
     const STVXGLVF_SIZE size = phase->m_outputSize;
     bool halves = !phase->IsCompute() && size == phase->m_virtualSize && phase->m_rect[0] == 0 &&
-                  phase->m_rect[1] == 0 && !DrawsByPositionOrSlope(phase->GetSource());
+                  phase->m_rect[1] == 0 && !DrawsByPositionOrSlope(phase);
     for (const CVXGLVFNode* node : phase->m_nodes)
         halves = halves && (node->IsInput() ? node->m_outputSize == size : node->GetEffect()->ReadsAtItsPixel());
     for (const CVXGLVFPhase* input : phase->m_inputs)
@@ -799,7 +796,7 @@ int CVXGLVFChain::HalvesForItsReader(CVXGLVFPhase* phase)
     // where every picture the phase reads is filtered so: its inputs' own
     // planes (no texel picked by number, as a packed 4:2:2 input does) and
     // no texture of an effect's own.
-    const bool quarters = phase->GetSource().find("texelFetch") == std::string::npos &&
+    const bool quarters = !phase->SourceHas(CVXGLVFPhase::kTexelFetch) &&
                           std::all_of(phase->m_nodes.begin(), phase->m_nodes.end(), [](const CVXGLVFNode* node) {
                               return node->IsInput() || node->GetEffect()->GetValues(EVXGLVF_U_SAMPLER).GetCount() == 0;
                           });
@@ -814,7 +811,7 @@ bool CVXGLVFChain::PacksItsOutput(const CVXGLVFPhase* phase, int width, int heig
     const STVXGLVF_SIZE size{static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
     return !m_strPackedFooter.empty() && !phase->IsCompute() && width % 2 == 0 && phase->m_outputSize == size &&
            phase->m_virtualSize == size && phase->m_rect[0] == 0 && phase->m_rect[1] == 0 &&
-           phase->m_rect[2] == width && phase->m_rect[3] == height && !DrawsByPositionOrSlope(phase->GetSource());
+           phase->m_rect[2] == width && phase->m_rect[3] == height && !DrawsByPositionOrSlope(phase);
 }
 
 void CVXGLVFChain::SetPackedOutput(uint32_t frameBuffer, const std::string& footer)
@@ -882,7 +879,7 @@ bool CVXGLVFChain::RenderToTarget(uint32_t frameBuffer, int x, int y, int width,
             return true;
         if (!drawDroppedInputs(phase))
             return false;
-        phase->m_pOutputTex = m_pPool->Get2DTex(phase->m_outputSize, m_nIntermediateFormat);
+        phase->m_pOutputTex = phase->TakeOutputTexture(m_nIntermediateFormat);
         return phase->m_pOutputTex && phase->Execute(m_pCache, m_nVertexBuffer);
     };
     bool ok = true;

@@ -126,6 +126,8 @@ CVXGLVFPhase::~CVXGLVFPhase()
 {
     if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
+    if (m_pBoxedLast)
+        m_pPool->Put2DTex(m_pBoxedLast);
     ReleaseOutside();
     if (m_pCache && m_pProgram)
         m_pCache->ReleaseProgram(m_pProgram);
@@ -422,6 +424,7 @@ bool CVXGLVFPhase::Compile(CVXGLVFProgramCache* cache)
     for (const CVXGLVFPhase* folded : FoldedPhases())
         WriteUniformDeclarations(folded->m_nodes, held, header);
     m_strSource = header + body;
+    m_nSourceWords = -1;
     if (compute) {
         m_pProgram = cache->GetComputeProgram(m_strSource, m_strKey);
         auto value = std::make_unique<CVXGLVFEFValue>("outbuf", &m_nOutbufUnit);
@@ -618,7 +621,7 @@ bool CVXGLVFPhase::CanFold(const CVXGLVFPhase* input) const
         return false;
     // Its own pixel positions would be this phase's, which may run the rows
     // the other way.
-    if (input->GetSource().find("gl_FragCoord") != std::string::npos)
+    if (input->SourceHas(kFragCoord))
         return false;
     float colour[4];
     const bool flat = input->m_nodes.size() == 1 && input->m_nodes[0]->IsInput() &&
@@ -681,8 +684,13 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
     const bool oneColour = DrawsOneColour(colour);
     // The chain's target is cleared as it is drawn, whole or in part.
     const bool intoTarget = !m_pOutputTex && !m_pCompute && !oneColour;
+    // Its own last boxed picture, transparent black outside m_lastBox, is
+    // cleared once the new box is known.
+    const bool intoLastBoxed = m_pOutputTex && m_pOutputTex == m_pBoxedLast && m_bLastBoxed && !oneColour &&
+                               WholeRect();
+    m_pBoxedLast = nullptr;
     std::vector<uint8_t> targetState;
-    bool drawn = BindOutput(oneColour ? colour : nullptr, !intoTarget);
+    bool drawn = BindOutput(oneColour ? colour : nullptr, !intoTarget && !intoLastBoxed);
     std::vector<uint8_t> state;
     if (drawn && oneColour && m_pOutputTex)
         state = OneColourState(colour);
@@ -750,6 +758,9 @@ bool CVXGLVFPhase::Execute(CVXGLVFProgramCache* cache, uint32_t vertexBuffer)
             m_bBoxed = DrawnBox(box);
             if (m_bBoxed)
                 std::copy(box, box + 4, m_box);
+            m_bBoxedWhole = m_bBoxed && WholeRect();
+            if (intoLastBoxed)
+                ClearLastBoxed();
             if (intoTarget) {
                 // What the target holds outside the part that changes is what
                 // this draw would give there.
@@ -992,6 +1003,7 @@ bool CVXGLVFPhase::CompileOutside(CVXGLVFProgramCache* cache, uint32_t mask)
     m_pProgram = main;
     m_strKey = key;
     m_strSource = source;
+    m_nSourceWords = -1;
     m_attributes = attributes;
     if (same) {
         SetLocations(locations);
@@ -1248,7 +1260,14 @@ bool CVXGLVFPhase::KeepsLastPicture()
     }
     if (m_bKeptNow)
         return true;
-    if (m_pKept)
+    if (m_pBoxedLast)
+        m_pPool->Put2DTex(m_pBoxedLast);
+    m_pBoxedLast = nullptr;
+    // A picture drawn only inside its box is drawn again into the same
+    // texture, which needs clearing only where a box was or is.
+    if (m_pKept && m_bBoxed && m_bBoxedWhole && !m_pCompute && !m_bHalved)
+        m_pBoxedLast = m_pKept;
+    else if (m_pKept)
         m_pPool->Put2DTex(m_pKept);
     m_pKept = nullptr;
     m_bDropped = false;
@@ -1368,5 +1387,73 @@ void CVXGLVFPhase::ReleaseOutput()
 {
     if (m_pOutputTex && m_pOutputTex != m_pKept)
         m_pPool->Put2DTex(m_pOutputTex);
+    // Left when the draw failed before it took the texture over.
+    if (m_pBoxedLast && m_pBoxedLast != m_pOutputTex)
+        m_pPool->Put2DTex(m_pBoxedLast);
     m_pOutputTex = nullptr;
+    m_pBoxedLast = nullptr;
+}
+
+CVXGLVF2DTex* CVXGLVFPhase::TakeOutputTexture(uint32_t internalFormat)
+{
+    CVXGLVF2DTex* last = m_pBoxedLast;
+    if (last && last->GetSize() == m_outputSize && last->m_nInternalFormat == static_cast<int32_t>(internalFormat))
+        return last;
+    if (last)
+        m_pPool->Put2DTex(last);
+    m_pBoxedLast = nullptr;
+    return m_pPool->Get2DTex(m_outputSize, internalFormat);
+}
+
+bool CVXGLVFPhase::SourceHas(uint32_t words) const
+{
+    if (m_nSourceWords < 0) {
+        const auto holds = [this](const char* word) { return m_strSource.find(word) != std::string::npos; };
+        uint32_t words = holds("gl_FragCoord") ? kFragCoord : 0u;
+        words |= holds("dFdx") || holds("dFdy") || holds("fwidth") ? kSlope : 0u;
+        words |= holds("texelFetch") ? kTexelFetch : 0u;
+        m_nSourceWords = words;
+    }
+    return (static_cast<uint32_t>(m_nSourceWords) & words) != 0;
+}
+
+bool CVXGLVFPhase::WholeRect() const
+{
+    return m_rect[0] == 0 && m_rect[1] == 0 && m_rect[2] == static_cast<int32_t>(m_outputSize.width) &&
+           m_rect[3] == static_cast<int32_t>(m_outputSize.height);
+}
+
+void CVXGLVFPhase::ClearLastBoxed() const
+{
+    if (!m_bBoxed) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    // The draw writes every pixel of its box (no program of a boxed phase
+    // discards, and nothing blends): only the old box's strips outside the
+    // new one are cleared, none while the title only grows. Rows top first
+    // in the boxes, GL's order (bottom first) in the texture.
+    const int32_t* o = m_lastBox;
+    const int32_t* n = m_box;
+    const int32_t top = std::max(o[1], std::min(n[1], o[3]));
+    const int32_t bottom = std::min(o[3], std::max(n[3], o[1]));
+    const int32_t strips[4][4] = {
+        {o[0], o[1], o[2], top},                            // above the new box
+        {o[0], bottom, o[2], o[3]},                         // below it
+        {o[0], top, std::min(o[2], n[0]), bottom},          // left of it
+        {std::max(o[0], n[2]), top, o[2], bottom},          // right of it
+    };
+    const int32_t height = static_cast<int32_t>(m_outputSize.height);
+    bool scissored = false;
+    for (const auto& r : strips) {
+        if (r[0] >= r[2] || r[1] >= r[3])
+            continue;
+        if (!scissored)
+            glEnable(GL_SCISSOR_TEST);
+        scissored = true;
+        glScissor(r[0], height - r[3], r[2] - r[0], r[3] - r[1]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (scissored)
+        glDisable(GL_SCISSOR_TEST);
 }

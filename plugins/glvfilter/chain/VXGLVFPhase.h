@@ -80,6 +80,11 @@ public:
     // draws it again first (DrawIfDropped); a picture drawn again so is kept
     // from then on.
     void DropKeptPicture();
+    // The texture this frame's draw goes into: the one holding the phase's
+    // last picture when that was drawn only inside its box and was not kept
+    // (Execute then clears only the old and the new box), else one of the
+    // pool's. Null when the pool has none.
+    CVXGLVF2DTex* TakeOutputTexture(uint32_t internalFormat);
     // Draws the phase into a texture of the pool when its picture was
     // dropped but stands for this frame; false when that draw fails.
     bool DrawIfDropped(CVXGLVFProgramCache* cache, uint32_t vertexBuffer, uint32_t internalFormat);
@@ -88,6 +93,12 @@ public:
     bool IsCompute() const { return m_pCompute != nullptr; }
     const std::string& GetKey() const { return m_strKey; }
     const std::string& GetSource() const { return m_strSource; }
+    // Words of the program text the chain asks about for every frame,
+    // found once per text.
+    enum : uint32_t { kFragCoord = 1, kSlope = 2, kTexelFetch = 4 };
+    // Whether the text holds any of words (gl_FragCoord; dFdx, dFdy or
+    // fwidth; texelFetch).
+    bool SourceHas(uint32_t words) const;
     CVXGLVFMDObject* GetProgram() const { return m_pProgram; }
 
     CVXGLVFNode* m_pOutput;
@@ -181,6 +192,13 @@ private:
     // inside a box this frame and last (a title over a blank): the union of
     // those boxes. False to draw whole.
     bool ChangedPart(int32_t part[4]) const;
+    // Clears the output texture, holding the last picture drawn boxed (in
+    // m_lastBox), where that box lies outside this draw's (m_box), or whole
+    // when this draw is not boxed: the texture is then what a whole clear
+    // gives wherever this draw does not write.
+    void ClearLastBoxed() const;
+    // Whether m_rect is the whole output.
+    bool WholeRect() const;
     // True, with the colour, when the phase is a one-colour input alone
     // drawing into a float texture: clearing to the colour draws it.
     bool DrawsOneColour(float rgba[4]) const;
@@ -255,6 +273,7 @@ private:
     CVXGLVFMDObject* m_pProgram = nullptr; // a reference held in the cache
     std::string m_strKey;
     std::string m_strSource;
+    mutable int64_t m_nSourceWords = -1; // the words m_strSource holds, -1 not yet looked for
     std::vector<int> m_variants; // each node's GetVariant when compiled
     bool m_bCompiledHalved = false; // the program draws the means of m_bHalved
     bool m_bCompiledQuartered = false; // ... by filtered reads, of m_bQuartered
@@ -283,6 +302,10 @@ private:
     int32_t m_lastBox[4] = {};
     bool m_bBoxed = false;
     bool m_bLastBoxed = false;
+    bool m_bBoxedWhole = false; // m_bBoxed, drawn with m_rect the whole output
+    // The texture of the last boxed picture while the phase draws it again
+    // (TakeOutputTexture), from KeepsLastPicture to the draw.
+    CVXGLVF2DTex* m_pBoxedLast = nullptr;
     // The state of the last draw into the chain's target, empty when it may
     // not be drawn in part after it.
     std::vector<uint8_t> m_targetState;
