@@ -324,6 +324,9 @@ void CZETextPropertyDlg::OnTextLayout()
     if (!engine)
         return;
     engine->UpdateData();
+    // The player's frame is asked for first: it is drawn while the frame
+    // over it and the boxes follow.
+    engine->Refresh(0);
     if (CZEObjFrameData* frame = GetPreviewFrame(); frame && frame->m_pInfo) {
         CZEObjFrameInfo* info = frame->m_pInfo;
         if (float* position = info->GetPosition()) {
@@ -340,7 +343,6 @@ void CZETextPropertyDlg::OnTextLayout()
     }
     if (CZETextAttrDlg* page = GetPage())
         page->ShowPosition();
-    engine->Refresh(0);
 }
 
 // ---- The end ---------------------------------------------------------------------

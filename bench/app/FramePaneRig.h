@@ -217,8 +217,11 @@ inline bool PumpUntilPainted(Rig* rig, int painted, std::chrono::milliseconds li
         }
         if (Clock::now() > end)
             return false;
+        // Blocked as the program's loop blocks: a poll would take the
+        // processor the frame is drawn with.
         if (ui::testkit::DrainPosted() == 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ui::testkit::WaitForEvents(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()) +
+                                       std::chrono::milliseconds(1));
     }
 }
 
@@ -242,31 +245,34 @@ struct SPlayerSteps {
     }
 };
 
-// Step i of 60 taken by step(i), then the posted work run and drawn drawn
-// (the UI time), then the queue run until the player painted (with changes,
-// until it painted a picture other than the one before the step: each step
-// changes it). prepare(i), when given, runs untimed before step i, with what
-// it posts. The player's picture of the opening and drawn's first picture
-// (the test kit's, with its pages put in) come before the first step, so no
-// step pays for them.
+// Step i of 60 taken by step(i), then the posted work run and what changed
+// in drawn painted and put on the screen as the event loop does between
+// frames (the UI time), then the queue run until the player painted (with
+// changes, until it painted a picture other than the one before the step:
+// each step changes it). prepare(i), when given, runs untimed before step i,
+// with what it posts and paints. The player's picture of the opening and
+// drawn's first picture (the test kit's, with its pages put in) come before
+// the first step, so no step pays for them.
 template <class Step>
 SPlayerSteps StepsPlayerFollows(Rig* rig, ui::HWND drawn, Step step, bool changes = false,
                                 const std::function<void(int)>& prepare = {})
 {
     PumpUntilPainted(rig, rig->Preview()->GetPaintedCount(), std::chrono::milliseconds(500));
     benchmark::DoNotOptimize(ui::testkit::Render(drawn));
+    ui::testkit::Present(drawn);
     SPlayerSteps steps;
     for (int i = 0; i < 60; ++i) {
         if (prepare) {
             prepare(i);
             ui::testkit::DrainPosted();
+            ui::testkit::Present(drawn);
         }
         const int painted = rig->Preview()->GetPaintedCount();
         const QImage before = rig->Preview()->GetLastPicture();
         const Clock::time_point start = Clock::now();
         step(i);
         ui::testkit::DrainPosted();
-        benchmark::DoNotOptimize(ui::testkit::Render(drawn));
+        ui::testkit::Present(drawn);
         steps.ui.push_back(Ms(start));
         if (!PumpUntilPainted(rig, painted, std::chrono::seconds(1), changes ? &before : nullptr)) {
             ++steps.missed;

@@ -62,10 +62,14 @@ private:
 
     // The picture as GetPicture gives it.
     void KeepPicture(const SVX_FRAME_IMAGE& image, ST_SIZE size);
+    // Fills the upload texture from the kept copy when Upload left it owed;
+    // false when that fails.
+    bool PayUpload();
 
     CVXGLTexture m_upload;
     QImage m_picture;
     bool m_bKeepsPicture = true;
+    bool m_bUploadOwed = false; // the upload texture holds an older picture than the copy
     int32_t m_bFullRange = 0;
     ST_SIZE m_frameSize;
     int32_t m_nColorSpace = 0;

@@ -85,15 +85,43 @@ int CVXGPSource::Upload(CVXIFGPFrame* frame)
         image->nHeight != size.height || size.width > INT_MAX / kBytesPerPixel ||
         image->nStride < size.width * kBytesPerPixel)
         return 0;
+    // While the window copies pictures on the CPU, a draw through GL is the
+    // rare case (a resize in flight): the upload texture is filled from the
+    // copy only when Convert needs it, not for every frame shown.
+    const bool sameSize = size.width == m_frameSize.width && size.height == m_frameSize.height;
+    if (m_bKeepsPicture && sameSize && m_upload.Exists() && m_pRender->m_target.Exists()) {
+        KeepPicture(*image, size);
+        if (!m_picture.isNull()) {
+            m_bUploadOwed = true;
+            ReadColorSpace(*frame);
+            return 1;
+        }
+    }
     CContext context(m_pGraphic);
     if (!TakePicture(*image, size))
         return 0;
+    m_bUploadOwed = false;
     if (m_bKeepsPicture)
         KeepPicture(*image, size);
     else
         m_picture = QImage();
     ReadColorSpace(*frame);
     return 1;
+}
+
+bool CVXGPSource::PayUpload()
+{
+    if (!m_bUploadOwed)
+        return true;
+    // The copy is red first and opaque, as the draw shows the picture.
+    if (m_picture.isNull() || !m_upload.UploadPixels(m_picture.constBits(), int(m_picture.bytesPerLine())))
+        return false;
+    if (m_nUploadOrder != 0) {
+        m_upload.SetRedBlueSwapped(false);
+        m_nUploadOrder = 0;
+    }
+    m_bUploadOwed = false;
+    return true;
 }
 
 bool CVXGPSource::TakePicture(const SVX_FRAME_IMAGE& image, ST_SIZE size)
@@ -183,6 +211,8 @@ int CVXGPSource::Convert()
     if (!m_upload.Exists() || !m_pRender->m_target.Exists() || !technique || !device)
         return 0;
     CContext context(m_pGraphic);
+    if (!PayUpload())
+        return 0;
     m_pGraphic->PushViewport();
     m_pGraphic->PushProjection();
     m_pGraphic->PushWorld();

@@ -338,6 +338,54 @@ TEST_F(VXGPDeviceTest, APictureAtItsOwnSizeIsCopiedAsTheDrawShowsIt)
     device->SetCopiesPictures(true);
 }
 
+// While the window copies pictures, a shown picture reaches the upload texture
+// only when a draw through GL needs it: that draw (the window no longer
+// copying, as during a resize) shows the last picture taken, not the one the
+// texture held, byte for byte as when it was uploaded for GL at once, in both
+// colour orders.
+TEST_F(VXGPDeviceTest, AGLDrawAfterCopiedPicturesShowsTheLastPictureTaken)
+{
+    auto* device = static_cast<CVXGPDevice*>(m_pDevice);
+    auto upload = [&](const QImage& bytes, int order) {
+        VXIGP_DeleteFrame(&m_pFrame);
+        m_pEngineFrame = new CTestFrame(bytes);
+        m_pEngineFrame->Image().nColorOrder = order;
+        m_pFrame = VXIGP_CreateFrame(m_pEngineFrame);
+        EXPECT_EQ(m_pSource->Upload(m_pFrame), 1);
+    };
+    for (int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        const QImage first = Patterned(kWidth, kHeight, 0);
+        const QImage last = Patterned(kWidth, kHeight, order).mirrored(true, false);
+        // The GL draw of the last picture uploaded for GL at once.
+        device->SetCopiesPictures(false);
+        m_pDevice->DrawSource(m_pSource);
+        upload(last, order);
+        m_pDevice->DrawSource(m_pSource);
+        const QImage want = m_window.Take();
+        // The first picture drawn through GL, the last one shown while
+        // copying, then a GL draw without an upload.
+        upload(first, 0);
+        m_pDevice->DrawSource(m_pSource);
+        m_window.Take();
+        device->SetCopiesPictures(true);
+        m_pDevice->DrawSource(m_pSource);
+        upload(last, order);
+        m_pDevice->DrawSource(m_pSource);
+        const QImage copied = m_window.Take();
+        device->SetCopiesPictures(false);
+        m_pDevice->DrawSource(m_pSource);
+        const QImage drawn = m_window.Take();
+        ASSERT_EQ(drawn.size(), want.size());
+        EXPECT_NE(drawn.pixel(kWidth / 2, kHeight / 2), kBackground);
+        for (int y = 0; y < kHeight; ++y) {
+            ASSERT_EQ(std::memcmp(drawn.constScanLine(y), want.constScanLine(y), size_t(kWidth) * 4), 0) << "row " << y;
+            ASSERT_EQ(std::memcmp(copied.constScanLine(y), want.constScanLine(y), size_t(kWidth) * 4), 0) << "row " << y;
+        }
+    }
+    device->SetCopiesPictures(true);
+}
+
 // A picture that does not fit at its own size is scaled on the CPU as the GL
 // draw samples it: within 2 of its values at every pixel (the texture unit's
 // own weight rounding), the bars exactly the background, for pictures made

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -62,6 +63,16 @@ int DrainPosted()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return count;
+}
+
+void WaitForEvents(std::chrono::milliseconds limit)
+{
+    // The timer only ends a wait nothing else ends; a message posted since
+    // the last drain has posted its wake already, so the wait returns at once.
+    QTimer cap;
+    cap.setSingleShot(true);
+    cap.start(int(std::clamp<int64_t>(limit.count(), 0, 1 << 30)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 namespace {

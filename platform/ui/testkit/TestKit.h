@@ -4,6 +4,7 @@
 // UI thread only.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,11 @@ void EnsureApp();
 // dispatching adds, and Qt's posted events (deferred deletes included);
 // answers how many messages ran.
 int DrainPosted();
+
+// Waits as the program's loop waits between messages, using no processor:
+// until a message is posted, a Qt event or a due timer comes (what came is
+// run), or limit passes.
+void WaitForEvents(std::chrono::milliseconds limit);
 
 // Paints what is invalid, then composes hwnd's surface and those of its
 // visible children (recursively, clipped to each parent's client area) into a

@@ -1,6 +1,9 @@
-// The test kit itself: the spy's copies of notification records.
+// The test kit itself: the spy's copies of notification records, and the
+// wait between messages.
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "UiTestSupport.h"
 #include "ui/testkit/SpyParent.h"
@@ -54,6 +57,26 @@ TEST_F(TestKitTest, SpyCopiesRecordsBeforeFreeingThem)
     EXPECT_EQ(notes[2].kind, 25);
     EXPECT_FALSE(notes[2].valueInline);
     EXPECT_EQ(notes[2].valuePointer, &marker);
+}
+
+// The wait ends when another thread posts (the message has run by then),
+// long before its limit.
+TEST_F(TestKitTest, WaitForEventsEndsWhenAMessageIsPosted)
+{
+    testkit::SpyParent spy({26});
+    testkit::DrainPosted();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    std::thread poster([&spy] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ui::PostMessage(spy, ZE_CTRL_NOTIFY, 26, 0);
+    });
+    while (spy.Of(ZE_CTRL_NOTIFY).empty() && Clock::now() - start < std::chrono::seconds(20))
+        testkit::WaitForEvents(std::chrono::seconds(30));
+    poster.join();
+    EXPECT_EQ(spy.Of(ZE_CTRL_NOTIFY).size(), 1u);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+
 }
 
 } // namespace
