@@ -232,14 +232,24 @@ struct SPlayerSteps {
     std::vector<double> ui, player, frames;
     int missed = 0;
 
+    // Another run's steps after these.
+    void Append(const SPlayerSteps& more)
+    {
+        ui.insert(ui.end(), more.ui.begin(), more.ui.end());
+        player.insert(player.end(), more.player.begin(), more.player.end());
+        frames.insert(frames.end(), more.frames.begin(), more.frames.end());
+        missed += more.missed;
+    }
+
     // As the counters p50_ms, p99_ms, player_p50_ms, player_p99_ms,
-    // player_frames_max and player_missed.
+    // player_max_ms, player_frames_max and player_missed.
     void Report(benchmark::State& state) const
     {
         state.counters["p50_ms"] = Percentile(ui, 0.5);
         state.counters["p99_ms"] = Percentile(ui, 0.99);
         state.counters["player_p50_ms"] = Percentile(player, 0.5);
         state.counters["player_p99_ms"] = Percentile(player, 0.99);
+        state.counters["player_max_ms"] = Percentile(player, 1.0);
         state.counters["player_frames_max"] = Percentile(frames, 1.0);
         state.counters["player_missed"] = missed;
     }

@@ -2,11 +2,13 @@
 // its text pane opened as a double click opens it, its frame on the player:
 // - characters typed into the pane's edit as the keyboard posts them (a key
 //   press and release to the edit's widget), 60 of them, each at the
-//   text's start: each one's UI time
+//   text's start, in four rounds (the text put back between them, untimed:
+//   of 60 times the 99th percentile is the slowest one): each one's UI time
 //   (the edit, the engine's text, the refresh, the pane drawn), p50 and p99,
 //   and until the player painted the new picture (a paint of the picture
-//   before the character does not count): p50, p99, the frames it painted
-//   per character and characters it did not follow within 1 s;
+//   before the character does not count): p50, p99 and the slowest, the
+//   frames it painted per character and characters it did not follow
+//   within 1 s;
 // - the title's move handle dragged 60 steps (what the frame window hands
 //   the edit: its record moved and the edit's notice to its windows; the
 //   frame window's own drag is ObjFrameBench's): the same figures.
@@ -14,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -74,6 +77,17 @@ CZETextPropertyDlg* OpenTitle(Rig* rig)
     return nullptr;
 }
 
+constexpr int kTypingRounds = 4;
+
+// A key press and release to the edit's widget, as the keyboard posts them.
+void TypeKey(QWidget* inner, int key, QChar c, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QString(c));
+    QCoreApplication::sendEvent(inner, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(c));
+    QCoreApplication::sendEvent(inner, &release);
+}
+
 void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
 {
     CZETextAttrDlg* page = pane->GetPage();
@@ -90,14 +104,22 @@ void Typing(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
         page->GetEdit().SetSel(0, 0);
         page->SyncSelection(false);
     };
-    StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
-        const QChar c(ushort('a' + i % 26));
-        const int key = Qt::Key_A + i % 26;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(inner, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(inner, &release);
-    }, true, caretAtStart).Report(state);
+    SPlayerSteps steps;
+    for (int round = 0; round < kTypingRounds; ++round) {
+        if (round > 0) {
+            // The text put back as typed over the whole of it.
+            page->GetEdit().SetSel(0, -1);
+            page->SyncSelection(false);
+            TypeKey(inner, Qt::Key_T, u'T', Qt::ShiftModifier);
+            for (const char16_t c : std::u16string_view(u"itle"))
+                TypeKey(inner, Qt::Key_A + (c - u'a'), QChar(c));
+            ui::testkit::DrainPosted();
+        }
+        steps.Append(StepsPlayerFollows(rig, pane->GetSafeHwnd(), [&](int i) {
+            TypeKey(inner, Qt::Key_A + i % 26, QChar(ushort('a' + i % 26)));
+        }, true, caretAtStart));
+    }
+    steps.Report(state);
 }
 
 void MoveHandle(benchmark::State& state, Rig* rig, CZETextPropertyDlg* pane)
@@ -121,7 +143,7 @@ struct SCase {
     const char* name;
     void (*run)(benchmark::State&, Rig*, CZETextPropertyDlg*);
 };
-constexpr SCase kCases[] = {{"TypingSixtyCharacters", Typing}, {"MoveHandleSixtySteps", MoveHandle}};
+constexpr SCase kCases[] = {{"TypingFourRoundsOfSixty", Typing}, {"MoveHandleSixtySteps", MoveHandle}};
 
 void BM_TitleEdit(benchmark::State& state)
 {
