@@ -226,12 +226,6 @@ bool Dc::OpenPainterOver(QPainter& painter, const QRect& rect, bool keepsOpacity
     // Bottom-up memory is drawn flipped: the whole clip is looked after.
     if (m_bitmap && m_bitmap->BottomUp())
         return OpenPainter(painter, keepsOpacity);
-    PrepareOver(rect, keepsOpacity, replaces);
-    return OpenPainter(painter, true, true, true);
-}
-
-QRegion Dc::PrepareOver(const QRect& rect, bool keepsOpacity, bool replaces) const
-{
     const QRegion area = EffectiveClip().intersected(rect.translated(m_origin + m_state.viewport));
     if (m_pending && !m_pending->empty()) {
         if (replaces)
@@ -240,31 +234,7 @@ QRegion Dc::PrepareOver(const QRect& rect, bool keepsOpacity, bool replaces) con
             WritePending(area);
     }
     m_filled.DrawnOver(area, true, !keepsOpacity);
-    return area;
-}
-
-bool Dc::CopyOver(const QRect& rect, const QImage& image)
-{
-    // The player's picture, as large as its window, comes here for every
-    // frame: a painter would hand its rows to worker threads to copy.
-    QImage* surface = Target();
-    if (!surface || surface->isNull() || (m_bitmap && m_bitmap->BottomUp()) || image.size() != rect.size() ||
-        image.format() != surface->format() ||
-        (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_RGB32))
-        return false;
-    const QRegion area = PrepareOver(rect, false, true);
-    m_filled.DrawnOver(EffectiveClip(), false, false); // as the painter's opening notes it
-    const QPoint at = rect.topLeft() + m_origin + m_state.viewport;
-    uchar* to = surface->bits();
-    const qsizetype toStride = surface->bytesPerLine(), fromStride = image.bytesPerLine();
-    const uchar* from = image.constBits();
-    for (const QRect& r : area) {
-        const QPoint source = r.topLeft() - at;
-        for (int y = 0; y < r.height(); ++y)
-            std::memcpy(to + (r.top() + y) * toStride + qsizetype(r.left()) * 4,
-                        from + (source.y() + y) * fromStride + qsizetype(source.x()) * 4, size_t(r.width()) * 4);
-    }
-    return true;
+    return OpenPainter(painter, true, true, true);
 }
 
 bool Dc::FillOpaque(const QRect& rect, const QColor& color)
@@ -818,8 +788,6 @@ bool Dc::DrawImage(const RECT& dest, const QImage& image, QPainter::CompositionM
 {
     if (image.isNull() || dest.IsEmpty())
         return false;
-    if (mode == QPainter::CompositionMode_Source && CopyOver(ToQRect(dest), image))
-        return true;
     QPainter painter;
     if (!OpenPainterOver(painter, ToQRect(dest), mode == QPainter::CompositionMode_SourceOver,
                          mode == QPainter::CompositionMode_Source))

@@ -200,12 +200,6 @@ private:
     // there rather than over the whole clip. One that replaces every pixel
     // there (source mode) drops the pending fills rather than writing them.
     bool OpenPainterOver(QPainter& painter, const QRect& rect, bool keepsOpacity, bool replaces = false) const;
-    // OpenPainterOver's bookkeeping without the painter: the part of rect
-    // (logical) drawn, in surface coordinates.
-    QRegion PrepareOver(const QRect& rect, bool keepsOpacity, bool replaces) const;
-    // A picture of rect's size and the surface's format replacing rect, its
-    // rows copied; false (nothing done) when it cannot be copied so.
-    bool CopyOver(const QRect& rect, const QImage& image);
     // Fills the logical rectangle with an opaque colour in source mode.
     bool FillOpaque(const QRect& rect, const QColor& color);
     // FillOpaque with a premultiplied pixel of any alpha.
