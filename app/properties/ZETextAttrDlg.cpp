@@ -1194,7 +1194,11 @@ void CZETextAttrDlg::RefreshQuickControls()
         } else if (const auto* shadow = dynamic_cast<const CZEGCShadowData*>(part)) {
             colour = shadow->m_nColor;
         }
-        chip.m_nOpacity = PercentOfAlpha(colour >> 24);
+        // The chip's face shows the opacity too: a new one alone redraws it.
+        const int opacity = PercentOfAlpha(colour >> 24);
+        if (opacity != chip.m_nOpacity && chip.GetSafeHwnd())
+            chip.Invalidate(ui::FALSE);
+        chip.m_nOpacity = opacity;
         chip.SetColor(colour & 0xFFFFFF);
     }
 }

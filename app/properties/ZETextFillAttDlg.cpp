@@ -54,9 +54,12 @@ bool CreateSelector(CZEPopupCtrlWnd& selector, ui::Wnd* page)
     return true;
 }
 
-// Shows a selector's choice: 1-based selection and face, or none.
+// Shows a selector's choice: 1-based selection and face, or none. The pages
+// show their brush again on every refresh: the choice shown stays as it is.
 void ShowSelection(CZEPopupCtrlWnd& selector, int selection, int face)
 {
+    if (selection == selector.m_nSelection && face == selector.m_nFaceId && selector.m_btnDrop.GetSafeHwnd())
+        return;
     selector.m_nSelection = selection;
     selector.m_nFaceId = face;
     if (selector.m_btnDrop.GetSafeHwnd())
@@ -176,9 +179,11 @@ void CZETextFillGradationDlg::EnableControls(int on)
     m_kind.EnableControl(on != 0);
     m_preset.EnableControl(on != 0);
     for (CZEStatic* label : {&m_start, &m_end}) {
-        label->m_clrText = on ? 0xAAAAAA : 0x444444;
+        const gdi::COLORREF text = on ? 0xAAAAAA : 0x444444;
+        const bool recoloured = text != label->m_clrText;
+        label->m_clrText = text;
         label->EnableWindow(on ? ui::TRUE : ui::FALSE);
-        if (label->GetSafeHwnd())
+        if (recoloured && label->GetSafeHwnd())
             label->Invalidate();
     }
 }
@@ -283,8 +288,10 @@ void CZETextFillImageDlg::ShowPicked()
         ShowSelection(m_picker, 0, kNoPictureFace);
     else
         ShowSelection(m_picker, id + 1, 843 + id);
-    m_path.SetWindowText(m_pBrush && m_pBrush->m_strImagePath.GetString() ? m_pBrush->m_strImagePath.GetString()
-                                                                          : u"");
+    const char16_t* path =
+        m_pBrush && m_pBrush->m_strImagePath.GetString() ? m_pBrush->m_strImagePath.GetString() : u"";
+    if (!m_path.GetSafeHwnd() || m_path.GetWindowText() != path)
+        m_path.SetWindowText(path);
 }
 
 void CZETextFillImageDlg::ShowBrush()

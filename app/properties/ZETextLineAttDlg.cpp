@@ -143,7 +143,12 @@ void CZETextShadowAttDlg::BindPart(CZEGCUnitData* part)
 {
     auto* shadow = dynamic_cast<CZEGCShadowData*>(part);
     BindFields(shadow, shadow ? &shadow->m_nColor : nullptr, shadow ? &shadow->m_fValueA : nullptr);
-    m_nPlacement = shadow ? std::clamp(int(shadow->m_nValueB), 0, 9) : 0;
+    const int placement = shadow ? std::clamp(int(shadow->m_nValueB), 0, 9) : 0;
+    // Bound again to the placement it shows (each refresh binds): nothing to draw.
+    if (placement == m_nPlacement && m_bPlacementShown)
+        return;
+    m_nPlacement = placement;
+    m_bPlacementShown = GetSafeHwnd() != nullptr;
     ShowPlacement();
 }
 

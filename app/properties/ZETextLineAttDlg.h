@@ -76,4 +76,5 @@ private:
 
     std::array<CZEImageButton, 9> m_places;
     int m_nPlacement = 0;
+    bool m_bPlacementShown = false; // the buttons show m_nPlacement since a bind
 };

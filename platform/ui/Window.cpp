@@ -954,14 +954,22 @@ BOOL UpdateLayeredWindow(HWND hwnd, const POINT* position, const SIZE* size, con
             return FALSE;
     }
     const QPoint source = sourceOrigin ? gdi::ToQPoint(*sourceOrigin) : QPoint();
-    host->Surface().fill(Qt::transparent);
+    const QRect drawn(source, host->Surface().size());
+    // A whole picture at full strength replaces every pixel: it is copied
+    // without clearing the surface first (a layer over the player is
+    // updated on each typed key). Anything else is laid over a clear one.
+    const bool replaces = (!blend || blend->SourceConstantAlpha == 255) && picture.rect().contains(drawn);
+    if (!replaces)
+        host->surface.fill(Qt::transparent);
     host->pending.clear();
     {
         QPainter painter(&host->surface);
-        if (blend)
+        if (replaces)
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        else if (blend)
             painter.setOpacity(blend->SourceConstantAlpha / 255.0);
         const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        painter.drawImage(QPoint(), premultiplied, QRect(source, host->surface.size()));
+        painter.drawImage(QPoint(), premultiplied, drawn);
     }
     host->MarkDrawn(host->surface.rect());
     host->invalid = QRegion();

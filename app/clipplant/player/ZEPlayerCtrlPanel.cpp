@@ -464,15 +464,17 @@ void CZEPlayerCtrlPanel::ShowTimeAt(int frame)
     UpdateStepButtons();
 }
 
+// Every shown frame comes here; while paused the time stays, and the button
+// is redrawn only when the time it shows changes.
 void CZEPlayerCtrlPanel::ShowEngineTime(const SZE_PLAY_TIME* time)
 {
     if (!time) {
-        m_time.SetTime(nullptr, true);
+        m_time.SetTime(nullptr, false);
         m_section.SetPos(0);
         return;
     }
     const SZE_TIMECODE shown = ToTimecode(*time);
-    m_time.SetTime(&shown, true);
+    m_time.SetTime(&shown, false);
 }
 
 void CZEPlayerCtrlPanel::SetTransportLook(bool timeline)

@@ -168,7 +168,11 @@ void CZEPlayerWnd::SetMark(int handle, int value)
 
 void CZEPlayerWnd::SetPos(int position)
 {
-    m_pCtrlPanel->m_section.SetPos(position);
+    // Each shown frame reports its position: a frame shown again where the
+    // cursor stands (a refresh while paused) leaves the bar as it is.
+    CZEPlaySectionCtrl& bar = m_pCtrlPanel->m_section;
+    if (position != bar.m_nCursor || !bar.GetSafeHwnd())
+        bar.SetPos(position);
     m_pCtrlPanel->UpdateStepButtons();
 }
 

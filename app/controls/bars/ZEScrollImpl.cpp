@@ -65,7 +65,8 @@ void CZEScrollImpl::UpdateScrollBars()
             a.maximum = 0;
         }
     }
-    if (m_bManaged) {
+    if (m_bManaged && BarsDiffer(axes[0].maximum, *axes[0].page, *axes[0].pos, axes[1].maximum, *axes[1].page,
+                                 *axes[1].pos)) {
         for (const Axis& a : axes) {
             ui::SCROLLINFO info;
             info.fMask = ui::SIF_RANGE | ui::SIF_PAGE | ui::SIF_POS;
@@ -82,6 +83,29 @@ void CZEScrollImpl::UpdateScrollBars()
     }
     if (axes[1].delta != 0 || (m_bManaged && axes[0].delta != 0))
         ScrollContents(axes[0].delta, axes[1].delta);
+}
+
+// Bars set again to what they hold (a relayout of unchanged sizes, as each
+// typed key makes) neither change nor need the window drawn again.
+bool CZEScrollImpl::BarsDiffer(int hMax, int hPage, int hPos, int vMax, int vPage, int vPos) const
+{
+    const struct {
+        int bar, maximum, page, pos;
+        uint32_t style;
+    } wanted[] = {{ui::SB_HORZ, hMax, hPage, hPos, ui::WS_HSCROLL}, {ui::SB_VERT, vMax, vPage, vPos, ui::WS_VSCROLL}};
+    const uint32_t style = m_pWnd->GetStyle();
+    for (const auto& w : wanted) {
+        ui::SCROLLINFO now;
+        now.fMask = ui::SIF_RANGE | ui::SIF_PAGE | ui::SIF_POS;
+        if (!ui::GetScrollInfo(*m_pWnd, w.bar, &now))
+            return true;
+        // The bar shows while its range exceeds the page (as the kit decides).
+        const bool needed = w.maximum > 0 && (w.page == 0 || w.page <= w.maximum);
+        if (now.nMin != 0 || now.nMax != w.maximum || int(now.nPage) != w.page || now.nPos != w.pos ||
+            ((style & w.style) != 0) != needed)
+            return true;
+    }
+    return false;
 }
 
 void CZEScrollImpl::SetScrollSizes(const ui::RECT* page, const ui::RECT* content, const ui::POINT* position)

@@ -48,6 +48,7 @@ public:
 private:
     int Step(bool vertical, int code);
     bool HasWindow() const { return m_pWnd && m_pWnd->GetSafeHwnd(); }
+    bool BarsDiffer(int hMax, int hPage, int hPos, int vMax, int vPage, int vPos) const;
     void ScrollContents(int dx, int dy);
 };
 

@@ -41,6 +41,10 @@ CZEColorButton::~CZEColorButton()
 
 void CZEColorButton::SetColor(gdi::COLORREF color)
 {
+    // The owners show their values again on every refresh: the same colour
+    // leaves the face as it is.
+    if (color == m_nColor)
+        return;
     m_nColor = color;
     if (GetSafeHwnd())
         Invalidate(ui::FALSE);

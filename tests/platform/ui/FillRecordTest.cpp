@@ -271,4 +271,45 @@ TEST_F(FillRecordDc, WhatAContextSaysItFilledIsWhatItsSurfaceHolds)
     Dc::DeleteDC(source);
 }
 
+// A picture drawn in source mode lands where a painter would put it: with
+// the context's origin and viewport, through its clip, partly outside the
+// surface, on a window's context and on memory, in both 32-bit formats.
+TEST_F(FillRecordDc, APictureInSourceModeLandsAsAPainterPutsIt)
+{
+    const struct {
+        const char* name;
+        QImage::Format format;
+        QPoint origin, viewport;
+        QRegion clip; // in surface coordinates
+        RECT dest;
+    } cases[] = {
+        {"whole", QImage::Format_ARGB32_Premultiplied, {0, 0}, {0, 0}, QRegion(0, 0, 44, 34), {0, 0, 44, 34}},
+        {"origin and hole", QImage::Format_ARGB32_Premultiplied, {3, 2}, {0, 0},
+         QRegion(3, 2, 38, 30) - QRegion(12, 0, 4, 34), {1, 1, 31, 21}},
+        {"viewport, partly outside", QImage::Format_RGB32, {0, 0}, {5, 4}, QRegion(0, 0, 44, 34), {20, 18, 50, 38}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture(c.dest.right - c.dest.left, c.dest.bottom - c.dest.top, c.format);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qPremultiply(qRgba(x * 9, y * 11, 40, c.format == QImage::Format_RGB32 ? 255 : 60 + x)));
+        QImage surface(44, 34, c.format), expected;
+        surface.fill(QColor(10, 20, 30));
+        expected = surface.copy();
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(c.clip);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(QRect(QPoint(c.dest.left, c.dest.top) + c.origin + c.viewport, picture.size()), picture);
+        }
+        {
+            Dc dc(&surface, c.origin, c.clip);
+            dc.SetViewportOrg(c.viewport.x(), c.viewport.y());
+            EXPECT_TRUE(dc.DrawImage(c.dest, picture, QPainter::CompositionMode_Source));
+        }
+        EXPECT_EQ(surface, expected);
+    }
+}
+
 } // namespace

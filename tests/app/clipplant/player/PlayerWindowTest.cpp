@@ -327,6 +327,31 @@ TEST_F(PlayerWindow, PresentedPicturesArePaintedIntoTheWindow)
     EXPECT_EQ(shown.pixel(size.width() - 2, size.height() - 2) & 0xFFFFFF, 0x00FF00u);
 }
 
+// Each shown frame reports its time and position (a refresh while paused
+// the same ones): what the panel shows already leaves it unpainted, a new
+// time or position paints it.
+TEST_F(PlayerWindow, AFrameShownAgainLeavesTheTimeAndThePositionUnpainted)
+{
+    Make(800, 600);
+    Panel().m_section.SetRange(0, 100, -1, true);
+    Panel().m_time.SetMaxFrame(100 * 30); // without a plant the time has no range
+    struct Step {
+        uint8_t seconds;
+        int position;
+        bool painted;
+    };
+    const Step steps[] = {{1, 10, true}, {1, 10, false}, {2, 10, true}, {2, 10, false}, {2, 11, true}, {2, 11, false}};
+    const ui::HWND top = m_parent->GetSafeHwnd();
+    ui::testkit::Present(top);
+    for (const Step& step : steps) {
+        const SZE_PLAY_TIME time{0, 0, step.seconds, 0};
+        m_player->ShowPlayTime(&time);
+        m_player->SetPos(step.position);
+        EXPECT_EQ(ui::testkit::Present(top) > 0, step.painted) << int(step.seconds) << "s at " << step.position;
+    }
+    EXPECT_EQ(Panel().m_section.m_nCursor, 11);
+}
+
 // The play marks: a mark dragged past the other stops on it with its value;
 // a mark follows the pointer exactly; with the marks hidden nothing
 // highlights, while the offered handles still drag; the band and lines have

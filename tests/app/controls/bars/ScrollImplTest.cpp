@@ -16,13 +16,24 @@ namespace {
 
 using namespace ui;
 
+// Counts the paints a window is given.
+class PaintCountWnd : public CZEWnd {
+public:
+    int paints = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        paints += message == WM_PAINT;
+        return CZEWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
 class ScrollImplTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { testkit::EnsureApp(); }
     void SetUp() override
     {
         spy = std::make_unique<testkit::SpyParent>(std::set<WPARAM>{}, 300, 300);
-        window = std::make_unique<CZEWnd>();
+        window = std::make_unique<PaintCountWnd>();
         const RECT rect{0, 0, 100, 100};
         ASSERT_TRUE(ZE_CreateZEWnd(window.get(), WS_CHILD | WS_VISIBLE, &rect, spy.get(), 1));
         state.m_pWnd = window.get();
@@ -36,7 +47,7 @@ protected:
         testkit::DrainPosted();
     }
     std::unique_ptr<testkit::SpyParent> spy;
-    std::unique_ptr<CZEWnd> window;
+    std::unique_ptr<PaintCountWnd> window;
     CZEScrollImpl state;
 };
 
@@ -84,3 +95,24 @@ TEST_F(ScrollImplTest, AShrunkClientKeepsThePositionsProportion)
 }
 
 } // namespace
+
+// Sizes set again to what the bars hold (a relayout per typed key) leave the
+// window unpainted; a new range, a bar that hides or shows, repaints it.
+TEST_F(ScrollImplTest, OnlyChangedBarsRepaintTheWindow)
+{
+    struct Step {
+        int width, height; // the content
+        bool painted;
+    };
+    const Step steps[] = {{0, 400, true},  {0, 400, false}, {0, 500, true}, {0, 500, false},
+                          {300, 500, true}, {300, 500, false}, {0, 40, true},  {0, 40, false}};
+    testkit::DrainPosted();
+    for (const Step& step : steps) {
+        const int before = window->paints;
+        const RECT content{0, 0, step.width, step.height};
+        state.SetScrollSizes(nullptr, &content, nullptr);
+        testkit::DrainPosted();
+        EXPECT_EQ(window->paints > before, step.painted) << step.width << "x" << step.height;
+    }
+    EXPECT_FALSE(window->GetStyle() & WS_VSCROLL);
+}

@@ -153,6 +153,22 @@ TEST_F(ColorButton, TheExtendedChoiceRunsTheDialogOnceThenItsFlagIsClear)
     EXPECT_EQ(Changes().size(), 2u);
 }
 
+// The owners show their colours again on each refresh: the colour the
+// button shows leaves it valid, another one invalidates it.
+TEST_F(ColorButton, OnlyANewColourInvalidatesTheButton)
+{
+    struct Step {
+        COLORREF colour;
+        bool invalid;
+    };
+    const Step steps[] = {{0x123456, true}, {0x123456, false}, {0x654321, true}, {0x654321, false}};
+    for (const Step& step : steps) {
+        testkit::DrainPosted();
+        row.m_button.SetColor(step.colour);
+        EXPECT_EQ(GetUpdateRect(row.m_button.GetSafeHwnd(), nullptr, FALSE) != FALSE, step.invalid) << step.colour;
+    }
+}
+
 TEST_F(ColorButton, TheSwatchAndTheStyledBarAreDrawnInTheColour)
 {
     const struct {
